@@ -1,0 +1,1 @@
+#include "MyutyFiles.h"

@@ -1,0 +1,20 @@
+#pragma once
+#include "MainHooks.h"
+#include "MainState.h"
+
+#include <QMainWindow>
+
+// The panel window. It owns the shared state and the hooks and wires the
+// modules together; each concern lives in its own class.
+class TRigmoMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TRigmoMainForm(const QString& homeFolder, QWidget* parent = nullptr);
+
+    TMainState& State() { return m_state; }
+    TMainHooks& Hooks() { return m_hooks; }
+
+private:
+    TMainState m_state;
+    TMainHooks m_hooks;
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Every fixed text the program shows or writes, in one place.
+#include <QString>
+
+namespace ResourceStr {
+QString MainCaption();   // "Rigmo コントロール"
+QString Version();       // " 1.4"
+}
