@@ -24,6 +24,12 @@ struct TMainState {
     QString SendCommandFile;
     QString ReceiveCommandFile;
 
+    // Window geometry (outer frame, screen coordinates) from [Window].
+    int MainTop = 0;
+    int MainLeft = 0;
+    int MainWidth = 800;
+    int MainHeight = 274;
+
     // Caption and settings values held by the main window.
     QString TitleText;
     int CommandLength = 2;
