@@ -1,1 +1,252 @@
 #include "TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// One iconv conversion over a whole buffer. With stopOnError the result is
+// false at the first unconvertible input; otherwise a bad input byte becomes
+// U+FFFD (only used when decoding, where output is UTF-8).
+class TIconv {
+public:
+    TIconv(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+    ~TIconv()
+    {
+        if (valid())
+            iconv_close(m_cd);
+    }
+    TIconv(const TIconv&) = delete;
+    TIconv& operator=(const TIconv&) = delete;
+    bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+
+    bool convert(const QByteArray& in, QByteArray& out, bool stopOnError)
+    {
+        out.clear();
+        if (!valid())
+            return false;
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        char* src = const_cast<char*>(in.constData());
+        size_t srcLeft = size_t(in.size());
+        char buffer[4096];
+        while (srcLeft > 0) {
+            char* dst = buffer;
+            size_t dstLeft = sizeof buffer;
+            const size_t rc = iconv(m_cd, &src, &srcLeft, &dst, &dstLeft);
+            out.append(buffer, qsizetype(dst - buffer));
+            if (rc != size_t(-1))
+                continue;
+            if (errno == E2BIG)
+                continue;
+            if (stopOnError)
+                return false;
+            // EILSEQ or EINVAL (truncated at the end): drop one byte.
+            out.append(QString(QChar(char16_t(kReplacement))).toUtf8());
+            ++src;
+            --srcLeft;
+            iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        }
+        char* dst = buffer;
+        size_t dstLeft = sizeof buffer;
+        if (iconv(m_cd, nullptr, nullptr, &dst, &dstLeft) == size_t(-1) && stopOnError)
+            return false;
+        out.append(buffer, qsizetype(dst - buffer));
+        return true;
+    }
+
+private:
+    iconv_t m_cd;
+};
+
+QString FileError(const QString& path, const QString& what)
+{
+    return QStringLiteral("%1: %2").arg(path, what);
+}
+
+} // namespace
+
+bool IsValidUtf8(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int extra;
+        char32_t cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= n)
+            return false;
+        for (int k = 1; k <= extra; ++k) {
+            const unsigned char t = p[i + k];
+            if ((t & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (t & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+        if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF))
+            || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+QString DecodeCp932(const QByteArray& bytes)
+{
+    TIconv cd("UTF-8", "CP932");
+    QByteArray utf8;
+    cd.convert(bytes, utf8, false);
+    return QString::fromUtf8(utf8);
+}
+
+bool EncodeCp932(const QString& text, QByteArray& out)
+{
+    TIconv cd("CP932", "UTF-8");
+    QByteArray encoded;
+    if (!cd.convert(text.toUtf8(), encoded, true))
+        return false;
+    // Some characters have a one-way CP932 form (U+301C becomes 0x8160,
+    // which reads back as U+FF5E): only an exact round trip counts.
+    TIconv back("UTF-8", "CP932");
+    QByteArray utf8;
+    if (!back.convert(encoded, utf8, true) || QString::fromUtf8(utf8) != text)
+        return false;
+    out = encoded;
+    return true;
+}
+
+QString DecodeText(const QByteArray& bytes, TTextEncoding* used)
+{
+    if (IsValidUtf8(bytes)) {
+        if (used)
+            *used = TTextEncoding::Utf8;
+        const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+        return QString::fromUtf8(bom ? bytes.mid(3) : bytes);
+    }
+    if (used)
+        *used = TTextEncoding::Cp932;
+    return DecodeCp932(bytes);
+}
+
+QByteArray EncodeText(const QString& text, TTextEncoding* used)
+{
+    QByteArray out;
+    if (EncodeCp932(text, out)) {
+        if (used)
+            *used = TTextEncoding::Cp932;
+        return out;
+    }
+    if (used)
+        *used = TTextEncoding::Utf8;
+    return text.toUtf8();
+}
+
+QStringList SplitTextLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+QString JoinTextLines(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines) {
+        text += line;
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+bool ReadTextFile(const QString& path, QString& text, QString* error)
+{
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = FileError(path, QFileInfo(path).isDir() ? QStringLiteral("is a folder")
+                                                              : file.errorString());
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = FileError(path, file.errorString());
+        return false;
+    }
+    text = DecodeText(bytes);
+    return true;
+}
+
+bool ReadTextLines(const QString& path, QStringList& lines, QString* error)
+{
+    QString text;
+    if (!ReadTextFile(path, text, error))
+        return false;
+    lines = SplitTextLines(text);
+    return true;
+}
+
+bool WriteTextFile(const QString& path, const QString& text, QString* error)
+{
+    const QByteArray bytes = EncodeText(text);
+    QSaveFile file(path);
+    // QSaveFile refuses a read-only target, so the rename never replaces it.
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = FileError(path, file.errorString());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = FileError(path, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool WriteTextLines(const QString& path, const QStringList& lines, QString* error)
+{
+    return WriteTextFile(path, JoinTextLines(lines), error);
+}
+
+QString FileNameFromFile(const QString& name)
+{
+    QString result = name;
+    result.replace(u'\\', u'/');
+    return result;
+}

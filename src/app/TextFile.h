@@ -1,6 +1,39 @@
 #pragma once
-// The one reader and writer of the program's text files: UTF-8 (BOM skipped)
-// or CP932 on reading, CP932 when every character fits (else UTF-8) on
-// writing, CR LF line ends, atomic replacement.
+// The one reader and writer of the program's text files.
+//
+// Reading: the bytes are taken as UTF-8 when they are valid UTF-8 (a leading
+// BOM is skipped), otherwise as CP932 (Windows Shift-JIS); a byte sequence
+// that is not CP932 either becomes U+FFFD. Lines end at CR LF, a lone CR or a
+// lone LF.
+// Writing: every line is followed by CR LF; the text is stored in CP932 when
+// every character survives the round trip, else in UTF-8 without BOM, so no
+// character is ever lost. The file is replaced atomically (QSaveFile): a
+// failing write leaves the old file whole.
+// Errors come back as false plus a text that names the file.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+enum class TTextEncoding { Utf8, Cp932 };
+
+// Byte-level helpers (also for serial data and fuzzers).
+bool IsValidUtf8(const QByteArray& bytes);
+QString DecodeCp932(const QByteArray& bytes);
+// True when every character of text has a CP932 form that decodes back to it;
+// out then holds that form. On false out is left untouched.
+bool EncodeCp932(const QString& text, QByteArray& out);
+QString DecodeText(const QByteArray& bytes, TTextEncoding* used = nullptr);
+QByteArray EncodeText(const QString& text, TTextEncoding* used = nullptr);
+
+// Line helpers. A final line end does not start an empty last line.
+QStringList SplitTextLines(const QString& text);
+QString JoinTextLines(const QStringList& lines);   // every line + CR LF
+
+// Whole files.
+bool ReadTextFile(const QString& path, QString& text, QString* error = nullptr);
+bool ReadTextLines(const QString& path, QStringList& lines, QString* error = nullptr);
+bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
+bool WriteTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+
+// A file name stored in a file may use '\' between folders.
+QString FileNameFromFile(const QString& name);

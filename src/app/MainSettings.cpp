@@ -1,0 +1,105 @@
+#include "MainSettings.h"
+
+#include "IniDocument.h"
+#include "MyutyFiles.h"
+#include "TextFile.h"
+#include "WindowSettings.h"
+
+namespace {
+
+// Sections and keys of the main window.
+const QString kMachine = QStringLiteral("Machine");
+const QString kWindow = QStringLiteral("Window");
+const QString kFiles = QStringLiteral("Files");
+const QString kParameter = QStringLiteral("Parameter");
+const QString kInitial = QStringLiteral("Initial");
+const QString kSked = QStringLiteral("SKED Send");
+const QString kDebug = QStringLiteral("TRCV_DEBUG");
+const QString kUpDown = QStringLiteral("UpDownInv");
+
+const QString kStartupPrefix = QStringLiteral("SendIniList");
+const QString kPeriodicPrefix = QStringLiteral("Send Command");
+
+struct TFileKey {
+    const char* key;
+    const char* def;
+    QString TMainState::*field;
+};
+
+const TFileKey kFileKeys[] = {
+    {"PartsFile", "MyParts.def", &TMainState::PartsFile},
+    {"DialPartsFile", "DialParts.DEF", &TMainState::DialPartsFile},
+    {"SendCommand", "SC_Rigmo.SCM", &TMainState::SendCommandFile},
+    {"ReceiveCommand", "RC_Rigmo.RCM", &TMainState::ReceiveCommandFile},
+};
+
+QString Text(const TIniDocument& doc, const QString& section, const QString& key, const QString& def)
+{
+    return doc.Value(section, key).value_or(def);
+}
+
+int Int(const TIniDocument& doc, const QString& section, const QString& key, int def)
+{
+    return SettingIntValue(doc.Value(section, key), def);
+}
+
+void SetInt(TIniDocument& doc, const QString& section, const QString& key, int value)
+{
+    doc.SetValue(section, key, QString::number(value));
+}
+
+} // namespace
+
+QString DefaultTitleText() { return QStringLiteral("Rigmo コントロール "); }
+
+void ReadSettings(TMainState& state)
+{
+    TIniDocument doc;
+    doc.Load(state.SettingsFileName);   // unreadable: every value at its default
+
+    state.TitleText = Text(doc, kMachine, QStringLiteral("name"), DefaultTitleText());
+
+    const TWindowGeometry g = ReadWindowGeometry(doc, WindowKeys::Main());
+    state.MainTop = g.Top;
+    state.MainLeft = g.Left;
+    state.MainWidth = g.Width;
+    state.MainHeight = g.Height;
+    state.SelectedDigitColor = Int(doc, kWindow, QStringLiteral("UpDnSelectedColor"), 8421504);
+
+    for (const TFileKey& f : kFileKeys)
+        state.*f.field = FileNameFromFile(Text(doc, kFiles, QLatin1String(f.key), QLatin1String(f.def)));
+
+    state.CommandLength = Int(doc, kParameter, QStringLiteral("CommandLength"), 2);
+    state.SendFreqTime = Int(doc, kInitial, QStringLiteral("SendFreqTime"), 10);
+    state.StartupList = doc.ReadList(kInitial, kStartupPrefix);
+    state.Period = Int(doc, kSked, QStringLiteral("Period"), 200);
+    state.PeriodicList = doc.ReadList(kSked, kPeriodicPrefix);
+    state.MonitorOn = Int(doc, kDebug, QStringLiteral("TRCV_DEBUG"), 0) != 0;
+    state.MouseInversion = Int(doc, kUpDown, QStringLiteral("Mouse"), 0);
+}
+
+bool WriteSettings(const TMainState& state, QString* error)
+{
+    TIniDocument doc;
+    if (!doc.Load(state.SettingsFileName, error))
+        return false;
+
+    doc.SetValue(kMachine, QStringLiteral("name"), state.TitleText);
+
+    WriteWindowGeometry(doc, WindowKeys::Main(),
+                        TWindowGeometry{state.MainTop, state.MainLeft, state.MainWidth, state.MainHeight});
+    SetInt(doc, kWindow, QStringLiteral("UpDnSelectedColor"), state.SelectedDigitColor);
+
+    for (const TFileKey& f : kFileKeys)
+        doc.SetValue(kFiles, QLatin1String(f.key), state.*f.field);
+
+    SetInt(doc, kParameter, QStringLiteral("CommandLength"), state.CommandLength);
+    SetInt(doc, kInitial, QStringLiteral("SendFreqTime"), state.SendFreqTime);
+    doc.WriteList(kInitial, kStartupPrefix, state.StartupList);
+    SetInt(doc, kSked, QStringLiteral("Period"), state.Period);
+    doc.WriteList(kSked, kPeriodicPrefix, state.PeriodicList);
+    SetInt(doc, kDebug, QStringLiteral("TRCV_DEBUG"), 0);
+    SetInt(doc, kUpDown, QStringLiteral("Mouse"), state.MouseInversion);
+
+    return doc.Save(state.SettingsFileName, error);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The [Window] geometry keys of one window: <Prefix>_Top and <Prefix>_Left,
+// and for windows whose size is stored also <Prefix>_Width and
+// <Prefix>_Height. Every default position is 0. Plain ints, no toolkit.
+#include <QString>
+
+struct TWindowGeometryKeys {
+    QString Prefix;            // "Main", "SendCommand", ...
+    int DefaultWidth = 0;      // used only when HasSize
+    int DefaultHeight = 0;
+    bool HasSize = false;      // false: the window keeps its designed size
+};
+
+struct TWindowGeometry {
+    int Top = 0;
+    int Left = 0;
+    int Width = 0;             // meaningful only when the keys have a size
+    int Height = 0;
+};
+
+namespace WindowKeys {
+// The windows of the program and their keys.
+const TWindowGeometryKeys& Main();             // 800 x 274
+const TWindowGeometryKeys& BscProperty();
+const TWindowGeometryKeys& PartsEdit();
+const TWindowGeometryKeys& SendCommand();      // 640 x 480
+const TWindowGeometryKeys& ReceiveCommand();   // 640 x 480
+const TWindowGeometryKeys& EditorEdit();
+const TWindowGeometryKeys& SKEDSend();
+const TWindowGeometryKeys& Log();              // 460 x 700
+const TWindowGeometryKeys& MeterEdit();
+const TWindowGeometryKeys& PartsList();
+const TWindowGeometryKeys& DialEdit();
+} // namespace WindowKeys
+
+class TIniDocument;
+
+// Missing or malformed keys give the defaults.
+TWindowGeometry ReadWindowGeometry(const QString& file, const TWindowGeometryKeys& keys);
+TWindowGeometry ReadWindowGeometry(const TIniDocument& doc, const TWindowGeometryKeys& keys);
+// 0, or -1 when the file could not be written (it is then left as it was).
+int WriteWindowGeometry(const QString& file, const TWindowGeometryKeys& keys, const TWindowGeometry& geometry);
+void WriteWindowGeometry(TIniDocument& doc, const TWindowGeometryKeys& keys, const TWindowGeometry& geometry);
