@@ -5,4 +5,6 @@
 namespace ResourceStr {
 QString MainCaption();   // "Rigmo コントロール"
 QString Version();       // " 1.4"
+// Part pictures.
+QString ImageFileError();   // "Cannot read the picture %1: %2"
 }
