@@ -9,6 +9,7 @@ PACKAGES=(
   libjpeg-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk dbus
+  libhamlib-utils
 )
 
 missing=()
