@@ -104,6 +104,17 @@ bool TRigsimProcess::WaitForLogLine(const std::string& wanted)
     }
 }
 
+std::string TRigsimProcess::WaitForLogStartingWith(const std::string& prefix)
+{
+    for (;;) {
+        const std::string line = ReadLine(err_, errBuffer_);
+        if (line.empty() && errBuffer_.empty())
+            return {};
+        if (line.rfind(prefix, 0) == 0)
+            return line;
+    }
+}
+
 int TRigsimProcess::Stop()
 {
     if (pid_ <= 0)

@@ -24,6 +24,9 @@ public:
     void Control(const std::string& line);
     // Waits until standard error carries a line equal to `line`.
     bool WaitForLogLine(const std::string& line);
+    // Waits for a line of standard error that starts with `prefix` and returns
+    // it; empty when none came.
+    std::string WaitForLogStartingWith(const std::string& prefix);
     // Asks it to stop (SIGTERM) and waits for the exit; returns the exit code.
     int Stop();
 

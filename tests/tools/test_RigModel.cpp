@@ -141,6 +141,15 @@ TEST(RigInformation, RitOffsetAndMemoryChannelHaveTheirPlaces)
     EXPECT_EQ(rig.Feed("IF;"), "IF00014195000     -025010123020000000;");
 }
 
+TEST(RigState, ReportListsEverySettingAsItsReadAnswer)
+{
+    TRigModel rig;
+    rig.Feed("FB00003550000;AG0010;");
+    EXPECT_EQ(rig.StateReport(),
+              "PS1;AI0;FA00014195000;FB00003550000;FR0;FT0;MD2;AG0010;RG255;SQ0000;PC100;SL03;SH08;FW0000;"
+              "IF00014195000     +000000000020000000;");
+}
+
 TEST(RigLine, SeveralCommandsInOneWriteAnswerInOrder)
 {
     TRigModel rig;

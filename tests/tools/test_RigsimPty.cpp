@@ -184,3 +184,24 @@ TEST_F(RigsimPty, FrontPanelChangeIsPushedWhenAutoInformationIsOn)
     rig_.Control("FA00021074000;");
     EXPECT_EQ(client_.ReadAnswers(1), "FA00021074000;");
 }
+
+TEST_F(RigsimPty, ControlPipeTakesLinesFromAnyWriter)
+{
+    const std::string pipe = (dir_ / "control").string();
+    StartRig({"--control", pipe});
+    struct stat st;
+    ASSERT_EQ(stat(pipe.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    // Two writers one after the other: the first one closing must not end the pipe.
+    for (const char* line : {"FA00003700000;\n", "MD1;\nstate\n"}) {
+        FILE* f = fopen(pipe.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        fputs(line, f);
+        fclose(f);
+    }
+    const std::string state = rig_.WaitForLogStartingWith("state ");
+    EXPECT_NE(state.find("FA00003700000;"), std::string::npos) << state;
+    EXPECT_NE(state.find("MD1;"), std::string::npos) << state;
+    EXPECT_EQ(rig_.Stop(), 0);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(pipe))) << "the pipe goes with rigsim";
+}

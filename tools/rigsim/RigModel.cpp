@@ -376,6 +376,14 @@ std::string TRigModel::Answer(std::string_view name)
     return std::string(kUnknown);
 }
 
+std::string TRigModel::StateReport()
+{
+    std::string out;
+    for (std::string_view name : {"PS", "AI", "FA", "FB", "FR", "FT", "MD", "AG", "RG", "SQ", "PC", "SL", "SH", "FW"})
+        out += Answer(name);
+    return out + InformationAnswer();
+}
+
 std::string TRigModel::InformationAnswer() const
 {
     // 38 characters: frequency, five blanks, RIT/XIT offset, RIT, XIT, memory

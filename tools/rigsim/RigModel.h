@@ -92,6 +92,9 @@ public:
     double SignalLevelAt(long long frequency) const;
     int ReadMeter();                      // one S-meter reading, 0..30; the meter moves per reading
 
+    // Every setting as the rig would answer its reads, for logs and tests.
+    std::string StateReport();
+
     long long ReceiveFrequency() const;
     long long TransmitFrequency() const;
     static bool InBand(long long frequency);

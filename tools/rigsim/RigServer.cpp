@@ -22,6 +22,41 @@ TRigServer::~TRigServer()
 {
     ClosePty();
     RemoveLink();
+    if (pipe_.fd >= 0) {
+        close(pipe_.fd);
+        close(pipeKeeper_);
+        unlink(options_.controlPath.c_str());
+    }
+}
+
+void TRigServer::SetControlFd(int fd, bool quitOnEof)
+{
+    input_.fd = fd;
+    input_.quitOnEof = quitOnEof;
+}
+
+bool TRigServer::OpenControlPipe(std::string& error)
+{
+    const char* path = options_.controlPath.c_str();
+    struct stat st;
+    if (lstat(path, &st) == 0) {
+        if (!S_ISFIFO(st.st_mode)) {
+            error = options_.controlPath + " exists and is not a named pipe; not replacing it";
+            return false;
+        }
+    } else if (mkfifo(path, 0600) != 0) {
+        error = "mkfifo " + options_.controlPath + ": " + std::strerror(errno);
+        return false;
+    }
+    pipe_.fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Our own writer end keeps the pipe from reading as ended each time a
+    // writer ("echo silent > pipe") closes it.
+    pipeKeeper_ = pipe_.fd < 0 ? -1 : open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (pipe_.fd < 0 || pipeKeeper_ < 0) {
+        error = "open " + options_.controlPath + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 bool TRigServer::Open(std::string& error)
@@ -33,6 +68,8 @@ bool TRigServer::Open(std::string& error)
             return false;
         }
     }
+    if (!options_.controlPath.empty() && !OpenControlPipe(error))
+        return false;
     return CreatePty(error);
 }
 
@@ -231,6 +268,14 @@ void TRigServer::HandleControl(const std::string& line)
         Reopen();
     else if (word == "quit")
         quit_ = true;
+    else if (word == "trace on")
+        options_.traffic = true;
+    else if (word == "trace off")
+        options_.traffic = false;
+    else if (word == "state") {
+        std::fprintf(stderr, "state %s\n", model_.StateReport().c_str());
+        std::fflush(stderr);
+    }
     else if (word.find(';') != std::string::npos) {
         if (master_ >= 0)
             Queue(model_.FrontPanel(word), Clock::now());
@@ -240,25 +285,28 @@ void TRigServer::HandleControl(const std::string& line)
         std::fprintf(stderr, "rigsim: unknown control line: %s\n", word.c_str());
 }
 
-void TRigServer::ReadControl()
+void TRigServer::ReadControl(TControl& control)
 {
     char buf[1024];
-    const ssize_t n = read(controlFd_, buf, sizeof buf);
+    const ssize_t n = read(control.fd, buf, sizeof buf);
     if (n < 0 && (errno == EINTR || errno == EAGAIN))
         return;
     if (n <= 0) {
-        controlFd_ = -1;
-        if (quitOnEof_)
+        control.fd = -1;
+        if (control.quitOnEof)
             quit_ = true;
         return;
     }
-    controlBuffer_.append(buf, static_cast<std::size_t>(n));
+    control.buffer.append(buf, static_cast<std::size_t>(n));
     std::size_t end;
-    while ((end = controlBuffer_.find('\n')) != std::string::npos) {
-        const std::string line = controlBuffer_.substr(0, end);
-        controlBuffer_.erase(0, end + 1);
+    while ((end = control.buffer.find('\n')) != std::string::npos) {
+        const std::string line = control.buffer.substr(0, end);
+        control.buffer.erase(0, end + 1);
         HandleControl(line);
     }
+    // A line without an end that grows without bound is nobody's control line.
+    if (control.buffer.size() > 4096)
+        control.buffer.clear();
 }
 
 void TRigServer::Step(int maxWaitMs, const sigset_t* waitMask)
@@ -279,17 +327,22 @@ void TRigServer::Step(int maxWaitMs, const sigset_t* waitMask)
         wantWrite = false;
     }
 
-    pollfd fds[2];
+    pollfd fds[3];
     nfds_t count = 0;
     int lineIndex = -1;
-    int controlIndex = -1;
+    int inputIndex = -1;
+    int pipeIndex = -1;
     if (master_ >= 0) {
         fds[count] = {master_, static_cast<short>(POLLIN | (wantWrite ? POLLOUT : 0)), 0};
         lineIndex = static_cast<int>(count++);
     }
-    if (controlFd_ >= 0) {
-        fds[count] = {controlFd_, POLLIN, 0};
-        controlIndex = static_cast<int>(count++);
+    if (input_.fd >= 0) {
+        fds[count] = {input_.fd, POLLIN, 0};
+        inputIndex = static_cast<int>(count++);
+    }
+    if (pipe_.fd >= 0) {
+        fds[count] = {pipe_.fd, POLLIN, 0};
+        pipeIndex = static_cast<int>(count++);
     }
     timespec ts{static_cast<time_t>(wait.count() / 1000), static_cast<long>((wait.count() % 1000) * 1000000)};
     const int ready = ppoll(fds, count, &ts, waitMask);
@@ -297,8 +350,10 @@ void TRigServer::Step(int maxWaitMs, const sigset_t* waitMask)
     if (ready > 0) {
         if (lineIndex >= 0 && (fds[lineIndex].revents & POLLIN))
             ReadLine();
-        if (controlIndex >= 0 && (fds[controlIndex].revents & (POLLIN | POLLHUP | POLLERR)))
-            ReadControl();
+        if (inputIndex >= 0 && (fds[inputIndex].revents & (POLLIN | POLLHUP | POLLERR)))
+            ReadControl(input_);
+        if (pipeIndex >= 0 && (fds[pipeIndex].revents & (POLLIN | POLLHUP | POLLERR)))
+            ReadControl(pipe_);
     }
 
     now = Clock::now();

@@ -20,6 +20,7 @@ struct TRigServerOptions {
     long reopenAfter = -1;        // after this many commands the next bytes make it close and reopen (-1: never)
     int reopenGapMs = 1000;       // how long the device stays away
     bool traffic = false;         // log each command and answer on stderr
+    std::string controlPath;      // a named pipe made here that takes control lines
 };
 
 class TRigServer {
@@ -41,8 +42,9 @@ public:
     std::function<void(const std::string&)> onSlavePath;
 
     // Lines of control words ("silent", "talk", "garbage", "clean", "reopen",
-    // "quit") or front-panel commands ("FA00007050000;") come from this fd.
-    void SetControlFd(int fd, bool quitOnEof) { controlFd_ = fd; quitOnEof_ = quitOnEof; }
+    // "state", "trace on", "trace off", "quit") or front-panel commands
+    // ("FA00007050000;") come from this fd, and from the control pipe.
+    void SetControlFd(int fd, bool quitOnEof);
 
     // Waits at most maxWaitMs for traffic or a due event and handles what is
     // there. With a mask the wait is a ppoll with that signal mask.
@@ -54,13 +56,15 @@ public:
 
 private:
     struct TDelayed { Clock::time_point due; std::string bytes; };
+    struct TControl { int fd = -1; bool quitOnEof = false; std::string buffer; };
 
     bool CreatePty(std::string& error);
     void ClosePty();
     void UpdateLink();
     void RemoveLink();
     void ReadLine();
-    void ReadControl();
+    void ReadControl(TControl& control);
+    bool OpenControlPipe(std::string& error);
     void HandleControl(const std::string& line);
     void Queue(std::string bytes, Clock::time_point now);
     void MoveDue(Clock::time_point now);
@@ -79,9 +83,9 @@ private:
     bool reopenPending_ = false;
     Clock::time_point reopenAt_{};
     bool reopenedOnCount_ = false;
-    int controlFd_ = -1;
-    bool quitOnEof_ = false;
-    std::string controlBuffer_;
+    TControl input_;
+    TControl pipe_;
+    int pipeKeeper_ = -1;
     bool quit_ = false;
 };
 

@@ -40,9 +40,11 @@ void Usage(FILE* to)
         "  --reopen-after N     after N commands close the pseudo-terminal, reopen it\n"
         "  --reopen-gap MS      how long it stays closed (default 1000)\n"
         "  --quit-on-eof        end when standard input ends\n"
+        "  --control PATH       make a named pipe PATH that takes control lines too\n"
         "  --verbose            log the traffic (and control lines) on standard error\n"
         "Standard input takes control lines: silent, talk, garbage, clean, reopen, quit,\n"
-        "or front-panel commands such as FA00007050000;MD1; (reported when AI is on).\n");
+        "state (the settings on standard error), trace on, trace off, or front-panel\n"
+        "commands such as FA00007050000;MD1; (reported when AI is on).\n");
 }
 
 bool ParseLong(const char* text, long low, long high, long& out)
@@ -60,7 +62,7 @@ bool ParseLong(const char* text, long low, long high, long& out)
 
 int main(int argc, char** argv)
 {
-    enum { kLink = 1, kDelay, kBaud, kSeed, kSignal, kFrequency, kSilent, kGarbage, kReopen, kGap, kQuitOnEof, kVerbose, kHelp };
+    enum { kLink = 1, kDelay, kBaud, kSeed, kSignal, kFrequency, kSilent, kGarbage, kReopen, kGap, kQuitOnEof, kVerbose, kControl, kHelp };
     static const option longOptions[] = {
         {"link", required_argument, nullptr, kLink},
         {"delay", required_argument, nullptr, kDelay},
@@ -74,6 +76,7 @@ int main(int argc, char** argv)
         {"reopen-gap", required_argument, nullptr, kGap},
         {"quit-on-eof", no_argument, nullptr, kQuitOnEof},
         {"verbose", no_argument, nullptr, kVerbose},
+        {"control", required_argument, nullptr, kControl},
         {"help", no_argument, nullptr, kHelp},
         {nullptr, 0, nullptr, 0},
     };
@@ -138,6 +141,7 @@ int main(int argc, char** argv)
             break;
         case kQuitOnEof: quitOnEof = true; break;
         case kVerbose: server.traffic = true; break;
+        case kControl: server.controlPath = optarg; break;
         case kHelp: Usage(stdout); return 0;
         default: Usage(stderr); return 2;
         }
