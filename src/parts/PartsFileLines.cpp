@@ -1,0 +1,72 @@
+#include "PartsFileLines.h"
+
+#include "Myutyfunc.h"
+#include "PartsCommaText.h"
+#include "PartsFields.h"
+
+namespace PartsDef {
+
+std::vector<int> PartsFileOrder()
+{
+    std::vector<int> order{0, 100, 101, 102, 103};
+    for (int n = 200; n <= 329; ++n)
+        order.push_back(n);
+    return order;
+}
+
+std::optional<int> DefinitionTarget(const QString& line)
+{
+    const qsizetype comma = line.indexOf(u',');
+    const QString head = comma < 0 ? QString() : line.left(comma);
+    if (!LooksNumeric(head))
+        return std::nullopt;
+    return ReadFieldInteger(head).value_or(0);
+}
+
+TLoadOutcome ApplyPartsLines(const QStringList& lines, const TLineApplier& apply)
+{
+    TLoadOutcome outcome;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::optional<int> n = DefinitionTarget(lines[i]);
+        if (!n)
+            continue;
+        QString error;
+        if (!apply(*n, lines[i], &error)) {
+            outcome.FailedLine = static_cast<int>(i);
+            outcome.Error = error;
+            return outcome;
+        }
+        ++outcome.Applied;
+    }
+    return outcome;
+}
+
+std::optional<TDialPartsLine> ParseDialPartsLine(const QString& line)
+{
+    const QStringList f = SplitPartsCommaText(line);
+    if (f.isEmpty())
+        return std::nullopt;
+    const std::optional<int> number = ReadFieldInteger(f[0]);
+    if (!number || *number < 100 || *number > 103)
+        return std::nullopt;
+    TDialPartsLine out;
+    out.Number = *number;
+    auto at = [&](int i, int def) {
+        return i < f.size() ? ReadFieldInteger(f[i]).value_or(def) : def;
+    };
+    const TDialTuning defaults;
+    out.Tuning.SelectedDigit = at(1, defaults.SelectedDigit);
+    out.Tuning.MinFrequency = at(2, defaults.MinFrequency);
+    out.Tuning.MaxFrequency = at(3, defaults.MaxFrequency);
+    out.Tuning.StepWidth = at(4, defaults.StepWidth);
+    return out;
+}
+
+QString BuildDialPartsLine(int number, const TDialTuning& t)
+{
+    return BuildPartsCommaText({QString::number(number), QString::number(t.SelectedDigit),
+                                QString::number(t.MinFrequency), QString::number(t.MaxFrequency),
+                                QString::number(t.StepWidth)});
+}
+
+} // namespace PartsDef
