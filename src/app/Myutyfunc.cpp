@@ -1,56 +1,14 @@
 #include "Myutyfunc.h"
 
+#include "CommaText.h"
+
 #include <cmath>
 #include <limits>
 
-namespace {
-
-bool IsSkipped(QChar c) { return c.unicode() >= 1 && c.unicode() <= 31; }
-bool EndsField(QChar c) { return c.unicode() <= 31 || c == u','; }
-
-} // namespace
-
 void SplitCommaText(QStringList& list, const QString& text)
 {
-    list.clear();
-    // A NUL ends the text, as it would a C string; past it nothing is read.
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    const qsizetype n = nul < 0 ? text.size() : nul;
-    qsizetype i = 0;
-    while (i < n && IsSkipped(text.at(i)))
-        ++i;
-    while (i < n) {
-        QString field;
-        if (text.at(i) == u'"') {
-            ++i;
-            while (i < n) {
-                if (text.at(i) == u'"') {
-                    if (i + 1 < n && text.at(i + 1) == u'"') {
-                        field += u'"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                field += text.at(i);
-                ++i;
-            }
-        } else {
-            const qsizetype start = i;
-            while (i < n && !EndsField(text.at(i)))
-                ++i;
-            field = text.mid(start, i - start);
-        }
-        list.append(field);
-        while (i < n && IsSkipped(text.at(i)))
-            ++i;
-        if (i < n && text.at(i) == u',') {
-            ++i;
-            while (i < n && IsSkipped(text.at(i)))
-                ++i;
-        }
-    }
+    // The parts files split by the same steps, with blanks ending a field.
+    list = SplitCommaFields(text, TCommaRules{31, false});
 }
 
 bool LooksNumeric(const QString& text)
