@@ -4,8 +4,11 @@
 // nothing (use Call, which also gives a default result).
 #include <QString>
 #include <QStringList>
+#include <QtCore/qnamespace.h>
 #include <functional>
 #include <utility>
+
+class QWidget;
 
 struct TMainHooks {
     // Parts and parts files.
@@ -16,6 +19,26 @@ struct TMainHooks {
     std::function<void(const QString& file)> SavePartsFile;
     std::function<void(int number)> RefreshPart;
     std::function<void(int number)> PartDefinitionApplied;
+    // Part values by number (the registry supplies these).
+    std::function<QWidget*(int number)> FindPartByNumber;
+    std::function<void(int number, const QString& text)> SetPartValue;
+    std::function<QString(int number, int digits)> FormatPartValue;
+
+    // The parts' events, wired by the registry to every part; sender is the
+    // control that fired (a part or one of its sub-controls, whose Tag is the
+    // part number). Edit mode and the command engine fill them.
+    std::function<void(QWidget* sender)> ComponentClick;
+    std::function<void(QWidget* sender)> ComponentDblClick;
+    std::function<void(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>
+        ComponentMouseDown;
+    std::function<void(QWidget* sender, Qt::KeyboardModifiers shift, int x, int y)> ComponentMouseMove;
+    std::function<void(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>
+        ComponentMouseUp;
+    std::function<void(QWidget* sender)> EditorOnChange;
+    std::function<void(QWidget* sender)> SpinEditMouseEnter;
+    std::function<void(QWidget* sender)> SpinEditMouseLeave;
+    std::function<void(QWidget* sender)> FreqMouseEnter;
+    std::function<void(QWidget* sender)> FreqMouseLeave;
 
     // Command tables: true when the file was read.
     std::function<bool(const QString& file)> LoadSendTable;

@@ -1,0 +1,49 @@
+#include "PartNumbers.h"
+
+using namespace PartNumbers;
+
+TPartKind PartKindOf(int n)
+{
+    if (n == Background)
+        return TPartKind::Background;
+    if (n >= FirstDial && n <= LastDial)
+        return TPartKind::Dial;
+    if (n >= FirstButton && n <= LastButton)
+        return TPartKind::Button;
+    if (n >= FirstDisplay && n <= LastDisplay)
+        return TPartKind::Display;
+    if (n >= FirstMeter && n <= LastMeter)
+        return TPartKind::Meter;
+    return TPartKind::None;
+}
+
+QString PartName(int n)
+{
+    switch (PartKindOf(n)) {
+    case TPartKind::None: return {};
+    case TPartKind::Background: return QStringLiteral("panel0");
+    default: return QStringLiteral("Parts") + QString::number(n);
+    }
+}
+
+int KindBase(int n)
+{
+    switch (PartKindOf(n)) {
+    case TPartKind::Background: return Background;
+    case TPartKind::Dial: return FirstDial;
+    case TPartKind::Button: return FirstButton;
+    case TPartKind::Display: return FirstDisplay;
+    case TPartKind::Meter: return FirstMeter;
+    case TPartKind::None: break;
+    }
+    return -1;
+}
+
+TMeterBarLayout MeterBarLayout(int w, int h)
+{
+    TMeterBarLayout l;
+    l.Horizontal = w >= h;
+    l.Width = l.Horizontal ? w - 30 : w - 2;
+    l.Height = h - 2;
+    return l;
+}
