@@ -1,5 +1,6 @@
 #include "RigmoMain.h"
 
+#include "PartRegistry.h"
 #include "ResourceStr.h"
 
 TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, QWidget* parent)
@@ -8,4 +9,8 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, QWidget* parent)
     m_state.HomeFolder = homeFolder.endsWith('/') ? homeFolder : homeFolder + '/';
     setWindowTitle(ResourceStr::MainCaption());
     resize(634, 397);
+    m_parts = std::make_unique<TPartRegistry>(this, m_state, m_hooks);
+    Call(m_hooks.CreateAllParts);
 }
+
+TRigmoMainForm::~TRigmoMainForm() = default;

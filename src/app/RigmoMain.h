@@ -4,17 +4,24 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
+class TPartRegistry;
+
 // The panel window. It owns the shared state and the hooks and wires the
 // modules together; each concern lives in its own class.
 class TRigmoMainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TRigmoMainForm(const QString& homeFolder, QWidget* parent = nullptr);
+    ~TRigmoMainForm() override;
 
     TMainState& State() { return m_state; }
     TMainHooks& Hooks() { return m_hooks; }
+    TPartRegistry& Parts() { return *m_parts; }
 
 private:
     TMainState m_state;
     TMainHooks m_hooks;
+    std::unique_ptr<TPartRegistry> m_parts;
 };
