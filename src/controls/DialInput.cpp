@@ -1,0 +1,213 @@
+#include "DialInput.h"
+
+#include "Dial.h"
+#include "DialMath.h"
+#include "DspEdit.h"
+#include "MainHooks.h"
+#include "MainState.h"
+#include "ResourceStr.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace {
+
+bool IsDialNumber(int n) { return n >= 100 && n <= 103; }
+
+} // namespace
+
+int PartTagOf(const QWidget* w)
+{
+    if (!w)
+        return -1;
+    const QVariant tag = w->property("Tag");
+    return tag.isValid() ? tag.toInt() : -1;
+}
+
+TDialInput::TDialInput(TMainState& state, TMainHooks& hooks, TDialLookup dials, TDisplayLookup displays,
+    QObject* parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_hooks(hooks)
+    , m_dials(std::move(dials))
+    , m_displays(std::move(displays))
+{
+}
+
+void TDialInput::Install(QWidget* window)
+{
+    m_window = window;
+    window->installEventFilter(this);
+}
+
+// ---- pointer tracking ----
+
+void TDialInput::RestoreWheelLines()
+{
+    QApplication::setWheelScrollLines(int(m_state.SavedWheelLines));
+}
+
+void TDialInput::FreqMouseEnter(QWidget* sender)
+{
+    if (m_state.PanelEditMode || !sender)
+        return;
+    QApplication::setWheelScrollLines(1);
+    m_pointerOverDigit = true;
+    m_digitUnderPointer = DialMath::NumberInName(sender->objectName(), 5);
+}
+
+void TDialInput::FreqMouseLeave(QWidget*)
+{
+    RestoreWheelLines();
+    if (!m_state.PanelEditMode)
+        m_pointerOverDigit = false;
+}
+
+void TDialInput::SpinEditMouseEnter(QWidget* sender)
+{
+    m_displayUnderPointer = std::max(0, PartTagOf(sender));
+}
+
+void TDialInput::SpinEditMouseLeave(QWidget*)
+{
+    m_displayUnderPointer = 0;
+    RestoreWheelLines();
+    if (!m_state.PanelEditMode)
+        m_pointerOverDigit = false;
+}
+
+// ---- wheel ----
+
+bool TDialInput::FormMouseWheelDown(const QPoint& globalPos)
+{
+    return MouseWheel(true, globalPos);
+}
+
+bool TDialInput::FormMouseWheelUp(const QPoint& globalPos)
+{
+    return MouseWheel(false, globalPos);
+}
+
+bool TDialInput::MouseWheel(bool down, const QPoint& globalPos)
+{
+    const int step = down ? m_state.WheelDownStep : m_state.WheelUpStep;
+    bool handled = false;
+    m_state.ReplySuppressed = true;
+    Call(m_hooks.SendDisableAction);
+    struct TEnd {
+        TDialInput* self;
+        ~TEnd()
+        {
+            self->m_state.ReplySuppressed = false;
+            Call(self->m_hooks.SendEnableAction);
+        }
+    } end { this };
+
+    if (m_pointerOverDigit && m_digitUnderPointer > 0) {
+        if (m_state.MonitorOn)
+            Call(m_hooks.AddLogLine, ResourceStr::DialReplySuppressed());
+        const int tag = PartTagOf(QApplication::widgetAt(globalPos));
+        if (TDial* dial = IsDialNumber(tag) && m_dials ? m_dials(tag) : nullptr)
+            dial->StepFrequency(step, m_digitUnderPointer);
+        handled = true;
+    }
+    if (m_displayUnderPointer > 0) {
+        if (TDspEdit* display = m_displays ? m_displays(m_displayUnderPointer) : nullptr) {
+            // A notch down is the up arrow, whatever the inversion setting says.
+            if (down)
+                display->UpClick();
+            else
+                display->DownClick();
+        }
+        handled = true;
+    }
+    return handled;
+}
+
+bool TDialInput::Wheel(QWheelEvent* e)
+{
+    m_wheelRemainder += e->angleDelta().y();
+    bool handled = false;
+    const QPoint pos = e->globalPosition().toPoint();
+    while (m_wheelRemainder >= 120) {
+        m_wheelRemainder -= 120;
+        handled |= FormMouseWheelUp(pos);
+    }
+    while (m_wheelRemainder <= -120) {
+        m_wheelRemainder += 120;
+        handled |= FormMouseWheelDown(pos);
+    }
+    return handled;
+}
+
+// ---- keys ----
+
+bool TDialInput::DialogKey(int key, QWidget* activeControl)
+{
+    if (m_state.PanelEditMode)
+        return false;
+    if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    const int tag = PartTagOf(activeControl);
+    TDial* dial = IsDialNumber(tag) && m_dials ? m_dials(tag) : nullptr;
+    if (!dial)
+        return true;
+    const int o = dial->SelectedDigit();
+    const bool valid = o >= 1 && o <= 9;
+    switch (key) {
+    case Qt::Key_Left:
+        if (valid)
+            dial->MoveSelectionByKey(std::min(o + 1, 9));
+        break;
+    case Qt::Key_Right:
+        if (valid)
+            dial->MoveSelectionByKey(std::max(o - 1, 1));
+        break;
+    case Qt::Key_Up:
+        if (valid) {
+            dial->PlusButton(o)->setFocus(Qt::OtherFocusReason);
+            dial->StepFrequency(+1, o);
+        }
+        break;
+    case Qt::Key_Down:
+        if (valid)
+            dial->MinusButton(o)->setFocus(Qt::OtherFocusReason);
+        dial->StepFrequency(-1, o);
+        break;
+    }
+    return true;
+}
+
+// ---- layout ----
+
+void TDialInput::LayoutDial(int number)
+{
+    if (!IsDialNumber(number) || !m_dials)
+        return;
+    if (TDial* dial = m_dials(number))
+        dial->LayoutDial(m_state.MouseInversion);
+}
+
+void TDialInput::DialResize(QWidget* sender)
+{
+    LayoutDial(PartTagOf(sender));
+}
+
+bool TDialInput::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window) {
+        if (event->type() == QEvent::Wheel) {
+            if (Wheel(static_cast<QWheelEvent*>(event)))
+                return true;
+        } else if (event->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier) {
+                if (DialogKey(k->key(), QApplication::focusWidget()))
+                    return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The main window's handlers for tuning: pointer tracking over the dial
+// digits and the displays, the mouse wheel and the arrow keys. The main
+// window owns one, installs it on itself and hands it the parts by number.
+#include <QObject>
+#include <QPoint>
+#include <functional>
+
+class QWheelEvent;
+class QWidget;
+class TDial;
+class TDspEdit;
+struct TMainState;
+struct TMainHooks;
+
+class TDialInput : public QObject {
+    Q_OBJECT
+public:
+    using TDialLookup = std::function<TDial*(int number)>;
+    using TDisplayLookup = std::function<TDspEdit*(int number)>;
+
+    TDialInput(TMainState& state, TMainHooks& hooks, TDialLookup dials, TDisplayLookup displays,
+        QObject* parent = nullptr);
+
+    // Watches the window for wheel notches and arrow keys.
+    void Install(QWidget* window);
+
+    bool PointerOverDigit() const { return m_pointerOverDigit; }
+    int DigitUnderPointer() const { return m_digitUnderPointer; }
+    int DisplayUnderPointer() const { return m_displayUnderPointer; }
+
+    void FreqMouseEnter(QWidget* sender);
+    void FreqMouseLeave(QWidget* sender);
+    void SpinEditMouseEnter(QWidget* sender);
+    void SpinEditMouseLeave(QWidget* sender);
+
+    // One notch towards the user (down) or away (up) at a screen point; true when handled.
+    bool FormMouseWheelDown(const QPoint& globalPos);
+    bool FormMouseWheelUp(const QPoint& globalPos);
+    // A wheel event of any size, cut into notches of 120.
+    bool Wheel(QWheelEvent* e);
+
+    // The dialog-key handler's arrow keys in normal mode; true when handled.
+    // Other keys, and every key in edit mode, are left to the caller.
+    bool DialogKey(int key, QWidget* activeControl);
+
+    // Places a dial's sub-controls for its size (nothing unless 100-103).
+    void LayoutDial(int number);
+    void DialResize(QWidget* sender);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool MouseWheel(bool down, const QPoint& globalPos);
+    void RestoreWheelLines();
+
+    TMainState& m_state;
+    TMainHooks& m_hooks;
+    TDialLookup m_dials;
+    TDisplayLookup m_displays;
+    QWidget* m_window = nullptr;
+    bool m_pointerOverDigit = false;
+    int m_digitUnderPointer = 0;
+    int m_displayUnderPointer = 0;
+    int m_wheelRemainder = 0;
+};
+
+// The part number carried by a control (its Tag), or -1 when it has none.
+int PartTagOf(const QWidget* w);

@@ -1,0 +1,36 @@
+#pragma once
+// A level meter: a flat label with its caption at the left and an LED bar
+// as its only child. The bar's Position is the meter's value.
+#include "RLed.h"
+#include "ikButton.h"
+
+class TMeter : public TikButton {
+    Q_OBJECT
+public:
+    // How the meter editor has placed the bar: kept at its place, right-aligned
+    // (horizontal) or filling the meter (vertical).
+    enum TBarAlign { alNone, alRight, alClient };
+    Q_ENUM(TBarAlign)
+
+    explicit TMeter(QWidget* parent = nullptr);
+
+    TRLed* LedBar() const { return m_ledBar; }
+    TBarAlign BarAlign() const { return m_barAlign; }
+    void SetBarAlign(TBarAlign v);
+
+    // The part number: the meter's Tag and name and the bar's Tag.
+    void SetPartNumber(int number);
+
+    // The bar follows the meter's shape: horizontal and 30 narrower when the
+    // meter is at least as wide as high, else vertical and 2 narrower; always 2 lower.
+    void LayoutLedBar();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void PlaceBar();
+
+    TRLed* m_ledBar = nullptr;
+    TBarAlign m_barAlign = alNone;
+};

@@ -1,0 +1,221 @@
+#include "Meter.h"
+#include "RLed.h"
+
+#include "support/WidgetFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QColor Rgb(int value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+
+// The middle pixel of segment a (1-based) of a bar.
+QColor SegmentPixel(const QImage& img, const TRLed& bar, int a)
+{
+    const int pitch = bar.BarSize();
+    const int along = (a - 1) * pitch + 2 + (pitch - 2) / 2;
+    if (bar.Orientation() == TRLed::trHorizontal)
+        return QColor(img.pixel(along, bar.height() / 2));
+    return QColor(img.pixel(bar.width() / 2, along));
+}
+
+} // namespace
+
+class LedBar : public TWidgetFixture { };
+
+TEST_F(LedBar, DefaultsAndSegmentCount)
+{
+    TRLed bar;
+    EXPECT_EQ(bar.size(), QSize(152, 25));
+    EXPECT_EQ(bar.SegmentCount(), 30);
+    EXPECT_EQ(bar.ColorLow(), 0x00FF00);
+    EXPECT_EQ(bar.ColorUpr(), 111614);
+    EXPECT_EQ(bar.ColorMid(), 0x00FFFF);
+    EXPECT_EQ(bar.ColorHi(), 0x0000FF);
+    EXPECT_EQ(bar.MaxValue(), 100);
+    EXPECT_EQ(bar.BarSize(), 5);
+    EXPECT_EQ(bar.BreakPos1(), 55);
+    EXPECT_EQ(bar.BreakPos2(), 35);
+    EXPECT_EQ(bar.BreakPos3(), 15);
+    EXPECT_EQ(bar.Orientation(), TRLed::trHorizontal);
+}
+
+TEST_F(LedBar, HorizontalSegmentsByPixel)
+{
+    TRLed bar;
+    bar.resize(170, 11);
+    bar.SetPosition(50);   // 16 of 33 lit
+    const QImage img = WidgetTest::Grab(bar);
+    EXPECT_EQ(SegmentPixel(img, bar, 1), Rgb(0x00FF00));                  // low, lit
+    EXPECT_EQ(SegmentPixel(img, bar, 15), Rgb(0x00FF00));
+    EXPECT_EQ(SegmentPixel(img, bar, 16), Rgb(0x00FFFF));                 // middle, lit
+    EXPECT_EQ(SegmentPixel(img, bar, 17), Rgb(0x003F3F));                 // middle, dimmed
+    EXPECT_EQ(SegmentPixel(img, bar, 22), Rgb(RLedMath::DimColor(111614)));   // upper, dimmed
+    EXPECT_EQ(SegmentPixel(img, bar, 33), Rgb(0x00003F));                 // high, dimmed
+    // The gap before a segment and the border rows show the background.
+    EXPECT_EQ(QColor(img.pixel(6, 5)), QColor(Qt::black));
+    EXPECT_EQ(QColor(img.pixel(3, 1)), QColor(Qt::black));
+    EXPECT_EQ(QColor(img.pixel(3, 9)), QColor(Qt::black));
+    EXPECT_EQ(QColor(img.pixel(3, 8)), Rgb(0x00FF00));
+}
+
+TEST_F(LedBar, VerticalFillsFromTheBottomWithHighAtTheTop)
+{
+    TRLed bar;
+    bar.resize(11, 170);
+    bar.SetLoading(true);
+    bar.SetOrientation(TRLed::trVertical);
+    bar.SetLoading(false);
+    ASSERT_EQ(bar.size(), QSize(11, 170));
+    bar.SetMaxValue(30);
+    bar.SetPosition(1);   // lit = 1: only the bottom segment
+    QImage img = WidgetTest::Grab(bar);
+    EXPECT_EQ(SegmentPixel(img, bar, 33), Rgb(0x00FF00));
+    EXPECT_EQ(SegmentPixel(img, bar, 32), Rgb(0x003F00));
+    EXPECT_EQ(SegmentPixel(img, bar, 1), Rgb(0x00003F));
+    bar.SetPosition(30);
+    img = WidgetTest::Grab(bar);
+    EXPECT_EQ(SegmentPixel(img, bar, 1), Rgb(0x0000FF));
+    EXPECT_EQ(SegmentPixel(img, bar, 4), Rgb(0x0000FF));
+    EXPECT_EQ(SegmentPixel(img, bar, 5), Rgb(111614));
+    EXPECT_EQ(SegmentPixel(img, bar, 33), Rgb(0x00FF00));
+}
+
+TEST_F(LedBar, NoSegmentsPaintsOnlyTheBackground)
+{
+    TRLed bar;
+    bar.resize(170, 11);
+    bar.SetBackColor(0x123456);
+    bar.SetMaxValue(0);
+    bar.SetPosition(0);
+    QImage img = WidgetTest::Grab(bar);
+    EXPECT_EQ(SegmentPixel(img, bar, 1), Rgb(0x003F00));   // MaxValue 0: nothing lit
+    bar.SetBarSize(165);                                    // 168 div 165 = 1 segment
+    ASSERT_EQ(bar.BarSize(), 165);
+    bar.resize(100, 11);                                    // 98 div 165 = 0
+    img = WidgetTest::Grab(bar);
+    for (int x = 0; x < img.width(); x += 7)
+        EXPECT_EQ(QColor(img.pixel(x, 5)), Rgb(0x123456)) << x;
+}
+
+TEST_F(LedBar, NegativePositionShowsAnEmptyBar)
+{
+    TRLed bar;
+    bar.resize(170, 11);
+    bar.SetPosition(-40);
+    EXPECT_EQ(bar.Position(), -40);
+    const QImage img = WidgetTest::Grab(bar);
+    EXPECT_EQ(SegmentPixel(img, bar, 1), Rgb(0x003F00));
+}
+
+TEST_F(LedBar, SettersRefuseOutOfRangeValues)
+{
+    TRLed bar;
+    bar.resize(170, 11);
+    bar.SetMaxValue(30);
+    bar.SetPosition(30);
+    bar.SetPosition(31);
+    EXPECT_EQ(bar.Position(), 30);
+    bar.SetPosition(12);
+    EXPECT_EQ(bar.Position(), 12);
+
+    bar.SetBreakPos1(155);
+    EXPECT_EQ(bar.BreakPos1(), 55);
+    bar.SetBreakPos1(154);
+    EXPECT_EQ(bar.BreakPos1(), 154);
+    bar.SetBreakPos3(200);
+    EXPECT_EQ(bar.BreakPos3(), 15);
+
+    bar.SetBarSize(166);   // Width - 4
+    EXPECT_EQ(bar.BarSize(), 5);
+    bar.SetBarSize(10);
+    EXPECT_EQ(bar.BarSize(), 10);
+    EXPECT_EQ(bar.SegmentCount(), 16);
+
+    // Vertical: the height bounds the pitch.
+    bar.SetOrientation(TRLed::trVertical);   // now 11 x 170
+    bar.SetBarSize(166);
+    EXPECT_EQ(bar.BarSize(), 10);
+    bar.SetBarSize(165);
+    EXPECT_EQ(bar.BarSize(), 165);
+}
+
+TEST_F(LedBar, OrientationSwapsTheSizeUnlessLoading)
+{
+    TRLed bar;
+    bar.resize(170, 11);
+    bar.SetOrientation(TRLed::trVertical);
+    EXPECT_EQ(bar.size(), QSize(11, 170));
+    EXPECT_EQ(bar.SegmentCount(), 33);
+    bar.SetOrientation(TRLed::trVertical);
+    EXPECT_EQ(bar.size(), QSize(11, 170));
+    bar.SetLoading(true);
+    bar.SetOrientation(TRLed::trHorizontal);
+    EXPECT_EQ(bar.size(), QSize(11, 170));
+}
+
+class MeterTest : public TWidgetFixture { };
+
+TEST_F(MeterTest, CreationDefaults)
+{
+    TMeter m;
+    EXPECT_EQ(m.size(), QSize(200, 13));
+    EXPECT_FALSE(m.Activate());
+    EXPECT_FALSE(m.Alternative());
+    EXPECT_EQ(m.ButtonStyle(), bsFlat);
+    EXPECT_EQ(m.CaptionA().Alignment(), taLeft);
+    EXPECT_FALSE(m.Gradation());
+    EXPECT_TRUE(m.ParentColor());
+    EXPECT_EQ(m.Font().Name, QStringLiteral("Tahoma"));
+    EXPECT_EQ(m.Font().Color, 16777215);
+    EXPECT_TRUE(m.Font().Style & TFontSpec::fsBold);
+    ASSERT_NE(m.LedBar(), nullptr);
+    EXPECT_EQ(m.LedBar()->parentWidget(), &m);
+    EXPECT_EQ(m.LedBar()->geometry(), QRect(29, 1, 170, 11));
+    EXPECT_EQ(m.LedBar()->SegmentCount(), 33);
+}
+
+TEST_F(MeterTest, BarFollowsTheMeterShape)
+{
+    struct Case {
+        QSize meter;
+        TRLed::TRLedOrientation orientation;
+        QSize bar;
+    };
+    const Case cases[] = {
+        { { 200, 13 }, TRLed::trHorizontal, { 170, 11 } },
+        { { 50, 50 }, TRLed::trHorizontal, { 20, 48 } },
+        { { 13, 200 }, TRLed::trVertical, { 11, 198 } },
+        { { 300, 20 }, TRLed::trHorizontal, { 270, 18 } },
+    };
+    for (const Case& c : cases) {
+        TMeter m;
+        m.resize(c.meter);
+        m.LayoutLedBar();
+        EXPECT_EQ(m.LedBar()->Orientation(), c.orientation) << c.meter.width();
+        EXPECT_EQ(m.LedBar()->size(), c.bar) << c.meter.width();
+        EXPECT_EQ(m.LedBar()->pos(), QPoint(29, 1)) << c.meter.width();
+    }
+}
+
+TEST_F(MeterTest, EditorAlignmentsPlaceTheBar)
+{
+    TMeter m;
+    m.SetBarAlign(TMeter::alRight);
+    m.LayoutLedBar();
+    EXPECT_EQ(m.LedBar()->geometry(), QRect(30, 0, 170, 13));
+    m.resize(13, 200);
+    m.SetBarAlign(TMeter::alClient);
+    m.LayoutLedBar();
+    EXPECT_EQ(m.LedBar()->Orientation(), TRLed::trVertical);
+    EXPECT_EQ(m.LedBar()->geometry(), QRect(0, 0, 13, 200));
+}
+
+TEST_F(MeterTest, PartNumberReachesTheBar)
+{
+    TMeter m;
+    m.SetPartNumber(325);
+    EXPECT_EQ(m.Tag(), 325);
+    EXPECT_EQ(m.objectName(), QStringLiteral("Parts325"));
+    EXPECT_EQ(m.LedBar()->Tag(), 325);
+}
