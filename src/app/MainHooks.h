@@ -60,6 +60,16 @@ struct TMainHooks {
     std::function<void(bool enabled, int intervalMs)> SetTimeOutTimer;
     std::function<void(bool silent)> SetSerialSilent;
 
+    // Serial link: the settings frame fills the port operations; the command
+    // engine fills DispatchReply (one reply, terminator removed) and
+    // SerialDeviceLost (the port was closed because its device went away).
+    std::function<bool()> OpenPort;
+    std::function<void()> ClosePort;
+    std::function<bool()> PortOpen;
+    std::function<bool(const QString& text)> SendString;
+    std::function<void(const QString& reply)> DispatchReply;
+    std::function<void()> SerialDeviceLost;
+
     // Monitor log and peer.
     std::function<void(const QString& text)> AddLogLine;
     std::function<void()> DebugSwAction;

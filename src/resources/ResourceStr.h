@@ -19,4 +19,22 @@ QString NumEditCopy();
 QString NumEditPaste();
 QString NumEditDelete();
 QString NumEditSelectAll();
+
+// Serial port component (ECommError messages).
+QString CommAlreadyOpen();
+QString CommOpenFailed();
+QString CommTransThreadFailed();
+QString CommReceiveThreadFailed();
+QString CommBitRateFailed();
+QString CommCharSizeFailed();
+QString CommParityFailed();
+QString CommStopBitFailed();
+QString CommFlowCtrlFailed();
+QString CommTimeoutsFailed();
+QString CommXonFailed();
+QString CommXoffFailed();
+QString CommBufferFailed();
+
+// Serial settings frame.
+QString SerialNotInteger(const QString& text);
 }

@@ -1,0 +1,16 @@
+#include "CommQtBridge.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+TCommQtBridge::TCommQtBridge(QObject* parent) : QObject(parent) {}
+
+void TCommQtBridge::Post(std::function<void()> call)
+{
+    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+}
+
+void TCommQtBridge::Pump()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}

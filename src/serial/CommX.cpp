@@ -1,0 +1,772 @@
+#include "CommX.h"
+
+#include "PosixSerialDevice.h"
+#include "ResourceStr.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <system_error>
+#include <unistd.h>
+
+// What the posted calls share with the component: they may run after the
+// component is gone (owner null) or after the port was closed and reopened
+// (session moved on).
+struct TCustomCommX::TLink {
+    TCustomCommX* owner = nullptr;  // read and written on the owner's thread only
+    std::atomic<std::uint64_t> session{0};
+    std::mutex mx;                  // guards every TSyncCall::done
+    std::condition_variable cv;
+};
+
+struct TCustomCommX::TSyncCall {
+    bool done = false;
+};
+
+ECommError::ECommError(const QString& message, TSerialError cause)
+    : std::runtime_error(message.toStdString()), m_message(message), m_cause(cause)
+{
+}
+
+TCustomCommX::TCustomCommX(std::unique_ptr<TSerialDevice> device, TCommNotifySink* sink,
+                           const TSerialTimings& timings, TCommClock* clock)
+    : m_device(device ? std::move(device) : std::make_unique<TPosixSerialDevice>()),
+      m_sink(sink),
+      m_timings(timings),
+      m_clock(clock ? clock : &TSystemClock::Instance()),
+      m_link(std::make_shared<TLink>())
+{
+    m_link->owner = this;
+}
+
+TCustomCommX::~TCustomCommX()
+{
+    try {
+        Close();
+    } catch (...) {
+    }
+    m_link->owner = nullptr;
+}
+
+void TCustomCommX::Fail(const QString& message, TSerialError cause)
+{
+    if (!m_sirent)
+        throw ECommError(message, cause);
+}
+
+std::string TCustomCommX::DeviceName() const
+{
+    if (!m_devicePath.empty())
+        return m_devicePath;
+    return "/dev/ttyS" + std::to_string(m_portNo - 1);
+}
+
+std::uintptr_t TCustomCommX::Handle() const
+{
+    const int fd = m_device->PollHandle();
+    return (m_device->IsOpen() && fd >= 0) ? static_cast<std::uintptr_t>(fd) : NoHandle;
+}
+
+// ---- Open and Close ---------------------------------------------------------
+
+void TCustomCommX::Open()
+{
+    if (IsOpen()) {
+        Fail(ResourceStr::CommAlreadyOpen());
+        return;
+    }
+    const TSerialError err = m_device->Open(DeviceName());
+    if (err != TSerialError::None) {
+        Fail(ResourceStr::CommOpenFailed(), err);
+        return;
+    }
+    {
+        std::lock_guard lk(m_qMx);
+        m_pendingBytes = 0;
+        m_pendingBlocks = 0;
+    }
+    m_lostReported = false;
+    m_link->session.fetch_add(1);
+    try {
+        ApplyBufferSizes();
+        m_device->PurgeOutput();
+        m_device->PurgeInput();
+        TLineConfig current;
+        if (m_device->GetConfig(current) == TSerialError::None)
+            m_config = current;
+        ApplyBitRate();
+        ApplyCharSize();
+        ApplyParity();
+        ApplyStop();
+        ApplyFlow();
+        ApplyTimeouts();
+        ApplyXon();
+        ApplyXoff();
+        {
+            std::lock_guard lk(m_countersMx);
+            m_haveCounters = m_device->ReadCounters(m_counters);
+        }
+        StartThreads();
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void TCustomCommX::StartThreads()
+{
+    m_stopWrite = false;
+    m_txStop = false;
+    m_rxStop = false;
+    {
+        std::lock_guard lk(m_qMx);
+        m_txStopQueued = false;
+    }
+    m_rtsHold = 1000 / (std::max(m_bitRate, 10) / 10) + 1;
+    try {
+        m_txRunning = true;
+        m_tx = std::thread([this] { TransmitBody(); });
+    } catch (const std::system_error&) {
+        m_txRunning = false;
+        Fail(ResourceStr::CommTransThreadFailed());
+    }
+    bool rxStarted = false;
+    m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_wakeFd >= 0) {
+        try {
+            m_rxRunning = true;
+            m_rx = std::thread([this] { ReceiveBody(); });
+            rxStarted = true;
+        } catch (const std::system_error&) {
+            m_rxRunning = false;
+        }
+    }
+    if (!rxStarted)
+        Fail(ResourceStr::CommReceiveThreadFailed());
+    m_clock->SleepMs(m_timings.ThreadStartMs);
+}
+
+void TCustomCommX::Close()
+{
+    if (!IsOpen())
+        return;
+    SetDTR(false);
+    SetRTS(false);
+    ClearTransmit();
+    ClearReceive();
+    m_clock->SleepMs(m_timings.CloseSettleMs);
+    StopThreads();
+    m_device->Close();
+    m_link->session.fetch_add(1);
+    m_clock->SleepMs(m_timings.CloseEndMs);
+}
+
+// Unlike the threads of old, which freed themselves, ours are joined before the
+// device is closed: a thread must not poll a descriptor that is being reused.
+// The joins cannot block: every wait of either thread ends on its stop flag.
+void TCustomCommX::StopThreads()
+{
+    {
+        std::lock_guard lk(m_link->mx);
+        m_txStop = true;
+    }
+    m_link->cv.notify_all();
+    {
+        std::lock_guard lk(m_qMx);
+        m_txStopQueued = true;
+    }
+    m_qCv.notify_all();
+    m_clock->SleepMs(m_timings.TransStopMs);
+    {
+        std::lock_guard lk(m_link->mx);
+        m_rxStop = true;
+    }
+    m_link->cv.notify_all();
+    if (m_wakeFd >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] ssize_t n = ::write(m_wakeFd, &one, sizeof one);
+    }
+    if (m_tx.joinable())
+        m_tx.join();
+    if (m_rx.joinable())
+        m_rx.join();
+    m_txRunning = false;
+    m_rxRunning = false;
+    if (m_wakeFd >= 0) {
+        ::close(m_wakeFd);
+        m_wakeFd = -1;
+    }
+    std::lock_guard lk(m_qMx);
+    m_queue.clear();
+    m_pendingBytes = 0;
+    m_pendingBlocks = 0;
+}
+
+void TCustomCommX::Reopen()
+{
+    Close();
+    Open();
+}
+
+// ---- Setters ----------------------------------------------------------------
+
+void TCustomCommX::ApplyConfig(const std::function<void(TLineConfig&)>& change, const QString& message)
+{
+    TLineConfig next = m_config;
+    change(next);
+    const TSerialError err = m_device->SetConfig(next);
+    if (err == TSerialError::None)
+        m_config = next;
+    else
+        Fail(message, err);
+}
+
+void TCustomCommX::SetPortNo(int n)
+{
+    m_portNo = n;
+    if (IsOpen())
+        Reopen();
+}
+
+void TCustomCommX::SetDevicePath(const std::string& path)
+{
+    m_devicePath = path;
+    if (IsOpen())
+        Reopen();
+}
+
+void TCustomCommX::SetBitRate(int v)
+{
+    m_bitRate = v;
+    m_rtsHold = 1000 / (std::max(v, 10) / 10) + 1;
+    if (IsOpen())
+        ApplyBitRate();
+}
+
+void TCustomCommX::ApplyBitRate()
+{
+    if (m_bitRate < 10) {
+        Fail(ResourceStr::CommBitRateFailed(), TSerialError::Unsupported);
+        return;
+    }
+    ApplyConfig([this](TLineConfig& c) { c.BitRate = m_bitRate; }, ResourceStr::CommBitRateFailed());
+}
+
+void TCustomCommX::SetCharSize(int v)
+{
+    m_charSize = v;
+    if (IsOpen())
+        ApplyCharSize();
+}
+
+void TCustomCommX::ApplyCharSize()
+{
+    ApplyConfig([this](TLineConfig& c) { c.CharSize = m_charSize; }, ResourceStr::CommCharSizeFailed());
+}
+
+void TCustomCommX::SetParityBit(TCommParityBits v)
+{
+    m_parity = v;
+    if (IsOpen())
+        ApplyParity();
+}
+
+void TCustomCommX::ApplyParity()
+{
+    if (m_parity < cpbNone || m_parity > cpbEven)
+        return;
+    ApplyConfig([this](TLineConfig& c) { c.Parity = m_parity; }, ResourceStr::CommParityFailed());
+}
+
+void TCustomCommX::SetStopBit(TCommStopBits v)
+{
+    m_stop = v;
+    if (IsOpen())
+        ApplyStop();
+}
+
+void TCustomCommX::ApplyStop()
+{
+    if (m_stop < csb1 || m_stop > csb2)
+        return;
+    ApplyConfig([this](TLineConfig& c) { c.StopBits = m_stop; }, ResourceStr::CommStopBitFailed());
+}
+
+void TCustomCommX::SetFlowCtrl(TCommFlowCtrls v)
+{
+    m_flow = v;
+    if (IsOpen())
+        ApplyFlow();
+}
+
+void TCustomCommX::ApplyFlow()
+{
+    const int flow = m_flow.load();
+    if (flow < cfcRtsCts || flow > cfcNone)
+        return;
+    ApplyConfig(
+        [this, flow](TLineConfig& c) {
+            // Linux has no DTR handshake: DTR/DSR keeps DTR on and sets no
+            // hardware flow.
+            c.RtsCts = flow == cfcRtsCts;
+            c.XonXoff = flow == cfcXonXoff;
+            c.DtrOn = flow != cfcNone;
+            c.RtsOn = flow != cfcHalfHigh;
+            c.XonLimit = m_bufLenReceive / 4;
+            c.XoffLimit = m_bufLenReceive / 4;
+        },
+        ResourceStr::CommFlowCtrlFailed());
+}
+
+// Linux keeps no driver time-outs: the two values bound Read and each
+// block's write, which the component measures itself.
+void TCustomCommX::ApplyTimeouts() {}
+
+void TCustomCommX::SetTimeOutTrans(int ms)
+{
+    m_timeOutTrans = ms;
+    if (IsOpen())
+        ApplyTimeouts();
+}
+
+void TCustomCommX::SetTimeOutReceive(int ms)
+{
+    m_timeOutReceive = ms;
+    if (IsOpen())
+        ApplyTimeouts();
+}
+
+void TCustomCommX::SetXonChar(unsigned char c)
+{
+    m_xon = c;
+    if (IsOpen())
+        ApplyXon();
+}
+
+void TCustomCommX::ApplyXon()
+{
+    ApplyConfig([this](TLineConfig& c) { c.XonChar = m_xon; }, ResourceStr::CommXonFailed());
+}
+
+void TCustomCommX::SetXoffChar(unsigned char c)
+{
+    m_xoff = c;
+    if (IsOpen())
+        ApplyXoff();
+}
+
+void TCustomCommX::ApplyXoff()
+{
+    ApplyConfig([this](TLineConfig& c) { c.XoffChar = m_xoff; }, ResourceStr::CommXoffFailed());
+}
+
+void TCustomCommX::ApplyBufferSizes()
+{
+    const TSerialError err = m_device->SetQueueSizes(m_bufLenReceive, m_bufLenTrans);
+    if (err != TSerialError::None)
+        Fail(ResourceStr::CommBufferFailed(), err);
+}
+
+void TCustomCommX::SetBufLenTrans(int n)
+{
+    m_bufLenTrans = n;
+    if (IsOpen())
+        ApplyBufferSizes();
+}
+
+void TCustomCommX::SetBufLenReceive(int n)
+{
+    m_bufLenReceive = n;
+    if (IsOpen()) {
+        ApplyBufferSizes();
+        ApplyFlow();
+    }
+}
+
+// ---- Lines and purges --------------------------------------------------------
+
+void TCustomCommX::SetRTS(bool on)
+{
+    if (IsOpen())
+        m_device->SetRts(on);
+}
+
+void TCustomCommX::SetDTR(bool on)
+{
+    if (IsOpen())
+        m_device->SetDtr(on);
+}
+
+void TCustomCommX::ClearReceive()
+{
+    if (IsOpen())
+        m_device->PurgeInput();
+}
+
+void TCustomCommX::ClearTransmit()
+{
+    if (!m_txRunning) {
+        if (IsOpen())
+            m_device->PurgeOutput();
+        return;
+    }
+    {
+        std::lock_guard lk(m_link->mx);
+        m_stopWrite = true;
+    }
+    m_link->cv.notify_all();
+    for (;;) {
+        {
+            std::lock_guard port(m_portMx);
+            m_device->PurgeOutput();
+        }
+        std::unique_lock lk(m_qMx);
+        if (m_pendingBytes == 0)
+            break;
+        m_countCv.wait_for(lk, std::chrono::milliseconds(std::max(1, m_timings.PumpSliceMs)),
+                           [this] { return m_pendingBytes == 0; });
+        if (m_pendingBytes == 0)
+            break;
+    }
+    m_stopWrite = false;
+}
+
+// ---- Write ------------------------------------------------------------------
+
+bool TCustomCommX::SendString(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return true;
+    return Write(bytes.constData(), static_cast<int>(bytes.size()));
+}
+
+bool TCustomCommX::SendString(const QString& text)
+{
+    return SendString(text.toLatin1());
+}
+
+int TCustomCommX::PendingBlocks() const
+{
+    std::lock_guard lk(m_qMx);
+    return m_pendingBlocks;
+}
+
+long TCustomCommX::PendingBytes() const
+{
+    std::lock_guard lk(m_qMx);
+    return m_pendingBytes;
+}
+
+void TCustomCommX::PumpOnce()
+{
+    if (m_sink)
+        m_sink->Pump();
+}
+
+bool TCustomCommX::Write(const char* buffer, int count)
+{
+    if (count <= 0)
+        return true;
+    if (!buffer)
+        return false;
+    int done = 0;
+    std::unique_lock lk(m_qMx);
+    while (done < count) {
+        if (!IsOpen() || !m_txRunning)
+            return false;
+        if (m_pendingBlocks >= MaxPendingBlocks) {
+            // Let the GUI thread's events run (receive notifications among
+            // them) while the transmit thread makes room.
+            lk.unlock();
+            m_qCv.notify_all();
+            PumpOnce();
+            lk.lock();
+            m_countCv.wait_for(lk, std::chrono::milliseconds(std::max(1, m_timings.PumpSliceMs)),
+                               [this] { return m_pendingBlocks < MaxPendingBlocks; });
+            continue;
+        }
+        const int size = std::min(std::max(m_bufLenTrans, 1), count - done);
+        m_queue.emplace_back(buffer + done, buffer + done + size);
+        m_pendingBytes += size;
+        m_pendingBlocks += 1;
+        done += size;
+    }
+    lk.unlock();
+    // One wake-up for all the blocks of one call, so that they form one batch.
+    m_qCv.notify_all();
+    return true;
+}
+
+// ---- Transmit thread --------------------------------------------------------
+
+void TCustomCommX::TransmitBody()
+{
+    std::unique_lock lk(m_qMx);
+    for (;;) {
+        m_qCv.wait(lk, [this] { return m_txStopQueued || !m_queue.empty(); });
+        if (m_txStopQueued)
+            break;
+        bool wrote = false;
+        const int flow = m_flow.load();
+        const bool half = flow == cfcHalfHigh || flow == cfcHalfLow;
+        while (!m_queue.empty()) {
+            std::vector<char> block = std::move(m_queue.front());
+            m_queue.pop_front();
+            lk.unlock();
+            if (!m_stopWrite && !m_txStop) {
+                if (!wrote) {
+                    wrote = true;
+                    if (half) {
+                        m_clock->SleepMs(m_timings.HalfDuplexLeadMs);
+                        m_device->SetRts(flow == cfcHalfHigh);
+                        m_clock->SleepMs(m_rtsHold.load());
+                    }
+                }
+                WriteBlock(block);
+            }
+            const long size = static_cast<long>(block.size());
+            block.clear();
+            block.shrink_to_fit();
+            lk.lock();
+            m_pendingBytes = std::max(0L, m_pendingBytes - size);
+            m_pendingBlocks = std::max(0, m_pendingBlocks - 1);
+            m_countCv.notify_all();
+        }
+        if (wrote && half) {
+            lk.unlock();
+            m_device->Drain();
+            m_clock->SleepMs(m_rtsHold.load());
+            m_device->SetRts(flow != cfcHalfHigh);
+            lk.lock();
+        }
+    }
+}
+
+void TCustomCommX::WriteBlock(const std::vector<char>& block)
+{
+    std::size_t off = 0;
+    // Time-outs are real time even when the fixed waits run on a test clock.
+    TCommClock& wall = TSystemClock::Instance();
+    const std::int64_t deadline = wall.NowMs() + m_timeOutTrans.load();
+    while (off < block.size() && !m_stopWrite && !m_txStop) {
+        TSerialError err = TSerialError::None;
+        long n;
+        {
+            std::lock_guard port(m_portMx);
+            n = m_device->Write(block.data() + off, block.size() - off, err);
+        }
+        if (n > 0) {
+            off += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n == 0 || err == TSerialError::WouldBlock) {
+            // A write cut short by the time-out drops the rest of the block.
+            if (wall.NowMs() >= deadline)
+                return;
+            const int fd = m_device->PollHandle();
+            if (fd < 0)
+                return;
+            pollfd p{fd, POLLOUT, 0};
+            const int r = ::poll(&p, 1, std::max(1, m_timings.WriteSliceMs));
+            if (r > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+                ReportLost(TSerialError::Vanished);
+                return;
+            }
+            continue;
+        }
+        if (err == TSerialError::Vanished) {
+            ReportLost(err);
+            return;
+        }
+        const int bits = TakeLineErrors(nullptr);
+        if (bits)
+            NotifySync([this, bits] { ErrorHandler(bits); }, m_txStop, true);
+        return;
+    }
+}
+
+// ---- Receive thread ---------------------------------------------------------
+
+void TCustomCommX::ReceiveBody()
+{
+    const int fd = m_device->PollHandle();
+    // Bytes a handler left unread: poll() would report them at once again, so
+    // until new ones come the thread only looks every RxRecheckMs.
+    long unread = 0;
+    bool quiet = false;
+    while (!m_rxStop) {
+        pollfd p[2] = {{fd, static_cast<short>((unread > 0 || quiet) ? 0 : POLLIN), 0},
+                       {m_wakeFd, POLLIN, 0}};
+        const int timeout = (unread > 0 || quiet) ? std::max(1, m_timings.RxRecheckMs) : -1;
+        const int r = ::poll(p, 2, timeout);
+        m_rxWakeups.fetch_add(1);
+        if (m_rxStop)
+            break;
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            ReportLost(ErrorFromErrno(errno));
+            break;
+        }
+        if (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+            ReportLost(TSerialError::Vanished);
+            break;
+        }
+        bool brk = false;
+        const int bits = TakeLineErrors(&brk);
+        if (bits)
+            NotifySync([this, bits] { ErrorHandler(bits); }, m_rxStop, false);
+        if (brk)
+            NotifySync([this] { BreakHandler(); }, m_rxStop, false);
+        TSerialError err = TSerialError::None;
+        const long n = m_device->InQueue(err);
+        if (n < 0) {
+            if (err == TSerialError::Vanished) {
+                ReportLost(err);
+                break;
+            }
+            quiet = true;
+            continue;
+        }
+        quiet = (p[0].revents & POLLIN) && n == 0;
+        if (n > unread) {
+            NotifySync([this] { DataWaitingHandler(); }, m_rxStop, false);
+            const long left = m_device->InQueue(err);
+            unread = left > 0 ? left : 0;
+        } else {
+            unread = n;
+        }
+    }
+    m_rxRunning = false;
+}
+
+int TCustomCommX::TakeLineErrors(bool* breakSeen)
+{
+    TLineCounters now;
+    if (!m_device->ReadCounters(now))
+        return 0;
+    std::lock_guard lk(m_countersMx);
+    int bits = 0;
+    if (m_haveCounters) {
+        if (now.Overrun != m_counters.Overrun)
+            bits |= ceOverrun;
+        if (now.Parity != m_counters.Parity)
+            bits |= ceParity;
+        if (now.Frame != m_counters.Frame)
+            bits |= ceFrame;
+        if (breakSeen && now.Break != m_counters.Break)
+            *breakSeen = true;
+    }
+    // A break seen by the transmit thread is left for the receive thread.
+    if (!breakSeen)
+        now.Break = m_counters.Break;
+    m_counters = now;
+    m_haveCounters = true;
+    return bits;
+}
+
+void TCustomCommX::NotifySync(std::function<void()> call, const std::atomic<bool>& stop, bool endOnStopWrite)
+{
+    if (!m_sink)
+        return;
+    auto state = std::make_shared<TSyncCall>();
+    std::shared_ptr<TLink> link = m_link;
+    const std::uint64_t session = link->session.load();
+    m_posted.fetch_add(1);
+    m_sink->Post([link, state, session, call = std::move(call)] {
+        if (link->owner && link->session.load() == session)
+            call();
+        {
+            std::lock_guard lk(link->mx);
+            state->done = true;
+        }
+        link->cv.notify_all();
+    });
+    std::unique_lock lk(link->mx);
+    link->cv.wait(lk, [&] { return state->done || stop.load() || (endOnStopWrite && m_stopWrite.load()); });
+}
+
+void TCustomCommX::ReportLost(TSerialError cause)
+{
+    if (m_lostReported.exchange(true) || !m_sink)
+        return;
+    std::shared_ptr<TLink> link = m_link;
+    const std::uint64_t session = link->session.load();
+    m_posted.fetch_add(1);
+    m_sink->Post([link, session, cause] {
+        if (link->owner && link->session.load() == session)
+            link->owner->LostHandler(cause);
+    });
+}
+
+// ---- Owner-thread handlers ---------------------------------------------------
+
+void TCustomCommX::DataWaitingHandler()
+{
+    if (!IsOpen() || !OnReceive)
+        return;
+    const int n = InQueueCount();
+    if (n > 0)
+        OnReceive(*this, n);
+}
+
+void TCustomCommX::BreakHandler()
+{
+    if (IsOpen() && OnBreak)
+        OnBreak(*this);
+}
+
+void TCustomCommX::ErrorHandler(int bits)
+{
+    if (IsOpen() && OnError)
+        OnError(*this, bits);
+}
+
+void TCustomCommX::LostHandler(TSerialError cause)
+{
+    if (!IsOpen())
+        return;
+    Close();
+    if (OnDeviceLost)
+        OnDeviceLost(*this, cause);
+}
+
+// ---- Read -------------------------------------------------------------------
+
+int TCustomCommX::InQueueCount()
+{
+    if (!IsOpen())
+        return 0;
+    TSerialError err;
+    const long n = m_device->InQueue(err);
+    return n > 0 ? static_cast<int>(n) : 0;
+}
+
+int TCustomCommX::Read(char* buffer, int count)
+{
+    if (!buffer || count < 0 || !IsOpen() || !m_rxRunning)
+        return -1;
+    int got = 0;
+    TCommClock& wall = TSystemClock::Instance();
+    const std::int64_t deadline = wall.NowMs() + m_timeOutReceive;
+    for (;;) {
+        TSerialError err = TSerialError::None;
+        const long n = m_device->Read(buffer + got, static_cast<std::size_t>(count - got), err);
+        if (n < 0) {
+            const int bits = TakeLineErrors(nullptr);
+            if (bits)
+                ErrorHandler(bits);
+            return -1;
+        }
+        got += static_cast<int>(n);
+        if (got >= count || wall.NowMs() >= deadline)
+            return got;
+        PumpOnce();
+        if (!IsOpen() || !m_rxRunning)
+            return -1;
+        const int fd = m_device->PollHandle();
+        pollfd p{fd, POLLIN, 0};
+        ::poll(&p, 1, std::max(1, m_timings.PumpSliceMs));
+    }
+}

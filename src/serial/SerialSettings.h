@@ -1,0 +1,44 @@
+#pragma once
+// The serial settings as the frame holds them, their file, and how their
+// names drive the port component. No widgets here.
+#include "CommX.h"
+
+#include <QString>
+#include <QStringList>
+
+struct TSerialSettings {
+    QString Port = QStringLiteral("COM1");
+    int BaudRate = 9600;
+    int ByteSize = 8;
+    QString ParityBit = QStringLiteral("NONE");
+    QString StopBit = QStringLiteral("1");
+    QString FlowControl = QStringLiteral("RTS/CTS");
+
+    bool operator==(const TSerialSettings&) const = default;
+};
+
+// Name tables: exact text, letter case significant; false for any other name.
+bool ParityFromName(const QString& name, TCommParityBits& out);
+bool StopBitFromName(const QString& name, TCommStopBits& out);
+bool FlowCtrlFromName(const QString& name, TCommFlowCtrls& out);
+// "COM12" gives 12 (letter case of "COM" ignored); false without a number >= 1.
+bool PortNoFromName(const QString& name, int& out);
+// A name that starts with '/' is a device path opened as it is.
+bool IsDevicePathName(const QString& name);
+
+// Held settings into the component's properties; a name found in no table
+// leaves its property as it was.
+void ApplyPortSettings(const TSerialSettings& s, TCustomCommX& comm);
+
+// Serial9.INI when it exists in folder, else Serial1.INI (existing or not).
+QString ChooseSerialSettingsFile(const QString& folder);
+TSerialSettings ReadSerialSettings(const QString& file);
+void WriteSerialSettings(const QString& file, const TSerialSettings& s);
+
+// COM1..COM12, then the devices present under devRoot: serial/by-id/*,
+// ttyUSB*, ttyACM*.
+QStringList ListSerialPorts(const QString& devRoot = QStringLiteral("/dev"));
+
+// What follows the error text in the open-failure box: " COM3", or a blank
+// and the device path when the port is a path.
+QString PortSuffix(const TCustomCommX& comm);

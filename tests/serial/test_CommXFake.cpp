@@ -1,0 +1,585 @@
+// The port component on a recording device: call sequences, settings, the
+// transmit queue and the hand-over of notifications, with a manual clock.
+#include "CommX.h"
+#include "FakeSerialDevice.h"
+#include "ManualCommSink.h"
+#include "ResourceStr.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Polls a condition that another thread makes true; the bound only catches a hang.
+template <typename F>
+bool WaitFor(F cond, std::chrono::milliseconds bound = 30s)
+{
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+class CommXFake : public ::testing::Test {
+protected:
+    CommXFake()
+    {
+        auto device = std::make_unique<TFakeSerialDevice>(clock);
+        dev = device.get();
+        comm = std::make_unique<TCommX>(std::move(device), &sink, TSerialTimings(), &clock);
+    }
+    ~CommXFake() override
+    {
+        comm.reset();
+        sink.Pump();
+    }
+
+    std::vector<std::string> OpsSince(std::size_t from) const
+    {
+        const auto ops = dev->Ops();
+        return {ops.begin() + static_cast<long>(std::min(from, ops.size())), ops.end()};
+    }
+
+    TManualClock clock;
+    TManualCommSink sink;
+    TFakeSerialDevice* dev = nullptr;
+    std::unique_ptr<TCommX> comm;
+};
+
+TEST_F(CommXFake, DefaultsOfEveryProperty)
+{
+    EXPECT_EQ(comm->PortNo(), 1);
+    EXPECT_EQ(comm->DeviceName(), "/dev/ttyS0");
+    EXPECT_EQ(comm->BitRate(), 9600);
+    EXPECT_EQ(comm->CharSize(), 8);
+    EXPECT_EQ(comm->ParityBit(), cpbNone);
+    EXPECT_EQ(comm->StopBit(), csb1);
+    EXPECT_EQ(comm->FlowCtrl(), cfcRtsCts);
+    EXPECT_EQ(comm->TimeOutTrans(), 3000);
+    EXPECT_EQ(comm->TimeOutReceive(), 3000);
+    EXPECT_EQ(comm->XonChar(), 17);
+    EXPECT_EQ(comm->XoffChar(), 19);
+    EXPECT_EQ(comm->BufLenTrans(), 2048);
+    EXPECT_EQ(comm->BufLenReceive(), 2048);
+    EXPECT_EQ(comm->Handle(), TCustomCommX::NoHandle);
+    EXPECT_FALSE(comm->Sirent());
+    EXPECT_EQ(comm->RtsHoldTime(), 2);
+}
+
+TEST_F(CommXFake, OpenRunsItsStepsInOrderOneFieldAtATime)
+{
+    TLineConfig initial;
+    initial.BitRate = 1200;
+    initial.CharSize = 5;
+    initial.Parity = 1;
+    initial.StopBits = 2;
+    initial.XonChar = 1;
+    initial.XoffChar = 2;
+    dev->SetInitialConfig(initial);
+    comm->SetPortNo(3);
+    comm->SetBitRate(4800);
+    comm->SetCharSize(7);
+    comm->SetParityBit(cpbEven);
+    comm->SetStopBit(csb1);
+    comm->SetFlowCtrl(cfcXonXoff);
+    comm->SetXonChar('A');
+    comm->SetXoffChar('B');
+    EXPECT_TRUE(dev->Calls().empty()) << "setters on a closed port touch no device";
+
+    comm->Open();
+    ASSERT_TRUE(comm->IsOpen());
+    EXPECT_NE(comm->Handle(), TCustomCommX::NoHandle);
+    EXPECT_TRUE(comm->TransmitRunning());
+    EXPECT_TRUE(comm->ReceiveRunning());
+
+    const std::vector<std::string> expected = {"Open", "SetQueueSizes", "PurgeOutput", "PurgeInput", "GetConfig",
+                                               "SetConfig", "SetConfig", "SetConfig", "SetConfig", "SetConfig",
+                                               "SetConfig", "SetConfig"};
+    const auto calls = dev->Calls();
+    ASSERT_GE(calls.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(calls[i].op, expected[i]) << "step " << i;
+    EXPECT_EQ(calls[0].data, "/dev/ttyS2");
+    EXPECT_EQ(calls[1].data, "2048/2048");
+
+    // Each write of the record changes one more field than the one before.
+    const TLineConfig* c = &calls[5].config;
+    EXPECT_EQ(c[0].BitRate, 4800);
+    EXPECT_EQ(c[0].CharSize, 5);
+    EXPECT_EQ(calls[6].config.CharSize, 7);
+    EXPECT_EQ(calls[6].config.Parity, 1);
+    EXPECT_EQ(calls[7].config.Parity, 2);
+    EXPECT_EQ(calls[7].config.StopBits, 2);
+    EXPECT_EQ(calls[8].config.StopBits, 0);
+    EXPECT_FALSE(calls[8].config.XonXoff);
+    EXPECT_TRUE(calls[9].config.XonXoff);
+    EXPECT_EQ(calls[9].config.XonChar, 1);
+    EXPECT_EQ(calls[10].config.XonChar, 'A');
+    EXPECT_EQ(calls[10].config.XoffChar, 2);
+    EXPECT_EQ(calls[11].config.XoffChar, 'B');
+    EXPECT_EQ(clock.NowMs(), 100) << "the wait after starting the threads";
+}
+
+TEST_F(CommXFake, OpenTwiceRaisesOrWithSirentChangesNothing)
+{
+    comm->Open();
+    try {
+        comm->Open();
+        FAIL() << "no error";
+    } catch (const ECommError& e) {
+        EXPECT_EQ(e.Message(), ResourceStr::CommAlreadyOpen());
+    }
+    comm->SetSirent(true);
+    const std::size_t before = dev->Calls().size();
+    EXPECT_NO_THROW(comm->Open());
+    EXPECT_EQ(dev->Calls().size(), before);
+    EXPECT_TRUE(comm->IsOpen());
+}
+
+TEST_F(CommXFake, MissingDeviceRaisesOrWithSirentStaysClosed)
+{
+    dev->OpenResult = TSerialError::NotFound;
+    try {
+        comm->Open();
+        FAIL() << "no error";
+    } catch (const ECommError& e) {
+        EXPECT_EQ(e.Message(), ResourceStr::CommOpenFailed());
+        EXPECT_EQ(e.Cause(), TSerialError::NotFound);
+    }
+    EXPECT_FALSE(comm->IsOpen());
+    comm->SetSirent(true);
+    EXPECT_NO_THROW(comm->Open());
+    EXPECT_FALSE(comm->IsOpen());
+    EXPECT_FALSE(comm->TransmitRunning());
+    EXPECT_FALSE(comm->ReceiveRunning());
+    EXPECT_EQ(dev->Ops(), (std::vector<std::string>{"Open", "Open"}));
+}
+
+// One row per setting the driver may refuse.
+struct RefusedCase {
+    const char* name;
+    std::function<void(TFakeSerialDevice&)> arrange;
+    std::function<void(TCommX&)> set;
+    std::function<int(const TLineConfig&)> field;
+    QString (*message)();
+};
+
+const RefusedCase kRefused[] = {
+    {"bit_rate", [](auto& d) { d.Refuse = [](const TLineConfig& c) { return c.BitRate == 1234; }; },
+     [](auto& c) { c.SetBitRate(1234); }, [](const TLineConfig& c) { return c.BitRate; },
+     ResourceStr::CommBitRateFailed},
+    {"char_size", [](auto& d) { d.Refuse = [](const TLineConfig& c) { return c.CharSize == 4; }; },
+     [](auto& c) { c.SetCharSize(4); }, [](const TLineConfig& c) { return c.CharSize; },
+     ResourceStr::CommCharSizeFailed},
+    {"parity", [](auto& d) { d.Refuse = [](const TLineConfig& c) { return c.Parity == 1; }; },
+     [](auto& c) { c.SetParityBit(cpbOdd); }, [](const TLineConfig& c) { return c.Parity; },
+     ResourceStr::CommParityFailed},
+    {"stop_bits", [](auto& d) { d.Refuse = [](const TLineConfig& c) { return c.StopBits == 2; }; },
+     [](auto& c) { c.SetStopBit(csb2); }, [](const TLineConfig& c) { return c.StopBits; },
+     ResourceStr::CommStopBitFailed},
+    {"flow_control", [](auto& d) { d.Refuse = [](const TLineConfig& c) { return c.XonXoff; }; },
+     [](auto& c) { c.SetFlowCtrl(cfcXonXoff); }, [](const TLineConfig& c) { return int(c.XonXoff); },
+     ResourceStr::CommFlowCtrlFailed},
+    {"xon_char", [](auto& d) { d.Refuse = [](const TLineConfig& c) { return c.XonChar == 'Q'; }; },
+     [](auto& c) { c.SetXonChar('Q'); }, [](const TLineConfig& c) { return int(c.XonChar); },
+     ResourceStr::CommXonFailed},
+    {"xoff_char", [](auto& d) { d.Refuse = [](const TLineConfig& c) { return c.XoffChar == 'R'; }; },
+     [](auto& c) { c.SetXoffChar('R'); }, [](const TLineConfig& c) { return int(c.XoffChar); },
+     ResourceStr::CommXoffFailed},
+    {"queue_sizes", [](auto& d) { d.QueueSizesResult = TSerialError::Unsupported; },
+     [](auto& c) { c.SetBufLenTrans(4096); }, nullptr, ResourceStr::CommBufferFailed},
+};
+
+class CommXRefused : public CommXFake, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(CommXRefused, AtOpenTheErrorClosesThePort)
+{
+    const RefusedCase& c = GetParam();
+    c.arrange(*dev);
+    c.set(*comm);
+    try {
+        comm->Open();
+        FAIL() << "no error";
+    } catch (const ECommError& e) {
+        EXPECT_EQ(e.Message(), c.message());
+    }
+    EXPECT_FALSE(comm->IsOpen());
+    EXPECT_FALSE(comm->TransmitRunning());
+    EXPECT_EQ(dev->Ops().back(), "Close");
+}
+
+TEST_P(CommXRefused, WhileOpenTheErrorLeavesTheDriversValue)
+{
+    const RefusedCase& c = GetParam();
+    comm->Open();
+    const TLineConfig before = dev->CurrentConfig();
+    c.arrange(*dev);
+    try {
+        c.set(*comm);
+        FAIL() << "no error";
+    } catch (const ECommError& e) {
+        EXPECT_EQ(e.Message(), c.message());
+    }
+    EXPECT_TRUE(comm->IsOpen());
+    EXPECT_EQ(dev->CurrentConfig(), before);
+    EXPECT_EQ(comm->LineConfig(), before);
+}
+
+TEST_P(CommXRefused, WithSirentTheOpenGoesOn)
+{
+    const RefusedCase& c = GetParam();
+    comm->SetSirent(true);
+    const TLineConfig initial = dev->CurrentConfig();
+    c.arrange(*dev);
+    c.set(*comm);
+    EXPECT_NO_THROW(comm->Open());
+    EXPECT_TRUE(comm->IsOpen());
+    if (c.field) {
+        EXPECT_EQ(c.field(dev->CurrentConfig()), c.field(initial));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, CommXRefused, ::testing::ValuesIn(kRefused),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommXFake, SettersApplyAtOnceWhileOpen)
+{
+    const struct {
+        const char* name;
+        std::function<void(TCommX&)> set;
+        std::function<bool(const TLineConfig&)> applied;
+    } rows[] = {
+        {"bit_rate", [](auto& c) { c.SetBitRate(19200); }, [](const auto& l) { return l.BitRate == 19200; }},
+        {"char_size", [](auto& c) { c.SetCharSize(6); }, [](const auto& l) { return l.CharSize == 6; }},
+        {"parity", [](auto& c) { c.SetParityBit(cpbOdd); }, [](const auto& l) { return l.Parity == 1; }},
+        {"stop_one_and_half", [](auto& c) { c.SetStopBit(csb1p5); }, [](const auto& l) { return l.StopBits == 1; }},
+        {"xon", [](auto& c) { c.SetXonChar(0x11 + 1); }, [](const auto& l) { return l.XonChar == 0x12; }},
+        {"xoff", [](auto& c) { c.SetXoffChar(0x14); }, [](const auto& l) { return l.XoffChar == 0x14; }},
+        {"receive_queue_moves_limits", [](auto& c) { c.SetBufLenReceive(4000); },
+         [](const auto& l) { return l.XonLimit == 1000 && l.XoffLimit == 1000; }},
+    };
+    comm->Open();
+    for (const auto& r : rows) {
+        const std::size_t before = dev->CallsOf("SetConfig").size();
+        r.set(*comm);
+        const auto after = dev->CallsOf("SetConfig");
+        ASSERT_EQ(after.size(), before + 1) << r.name;
+        EXPECT_TRUE(r.applied(after.back().config)) << r.name;
+        EXPECT_TRUE(r.applied(dev->CurrentConfig())) << r.name;
+    }
+    EXPECT_EQ(comm->RtsHoldTime(), 1000 / 1920 + 1);
+}
+
+TEST_F(CommXFake, ValuesOutsideTheEnumerationsAreStoredNotApplied)
+{
+    comm->Open();
+    const std::size_t before = dev->CallsOf("SetConfig").size();
+    comm->SetParityBit(static_cast<TCommParityBits>(7));
+    comm->SetStopBit(static_cast<TCommStopBits>(-1));
+    EXPECT_EQ(comm->ParityBit(), 7);
+    EXPECT_EQ(dev->CallsOf("SetConfig").size(), before);
+}
+
+TEST_F(CommXFake, TooLowBitRateIsRefused)
+{
+    comm->Open();
+    try {
+        comm->SetBitRate(9);
+        FAIL() << "no error";
+    } catch (const ECommError& e) {
+        EXPECT_EQ(e.Message(), ResourceStr::CommBitRateFailed());
+    }
+    EXPECT_EQ(dev->CurrentConfig().BitRate, 9600);
+}
+
+TEST_F(CommXFake, EveryFlowControlRowSetsItsLines)
+{
+    const struct {
+        TCommFlowCtrls flow;
+        bool rtsCts, xonXoff, dtrOn, rtsOn;
+    } rows[] = {
+        {cfcRtsCts, true, false, true, true},   {cfcDtrDsr, false, false, true, true},
+        {cfcXonXoff, false, true, true, true},  {cfcHalfHigh, false, false, true, false},
+        {cfcHalfLow, false, false, true, true}, {cfcNone, false, false, false, true},
+    };
+    comm->SetFlowCtrl(cfcNone);
+    comm->Open();
+    for (const auto& r : rows) {
+        comm->SetFlowCtrl(r.flow);
+        const TLineConfig c = dev->CallsOf("SetConfig").back().config;
+        EXPECT_EQ(c.RtsCts, r.rtsCts) << r.flow;
+        EXPECT_EQ(c.XonXoff, r.xonXoff) << r.flow;
+        EXPECT_EQ(c.DtrOn, r.dtrOn) << r.flow;
+        EXPECT_EQ(c.RtsOn, r.rtsOn) << r.flow;
+        EXPECT_EQ(c.XonLimit, 512) << r.flow;
+    }
+}
+
+TEST_F(CommXFake, PortChangeReopensWhenOpenAndOnlyStoresWhenClosed)
+{
+    comm->SetPortNo(5);
+    EXPECT_TRUE(dev->Calls().empty());
+    comm->Open();
+    const std::size_t mark = dev->Calls().size();
+    comm->SetPortNo(7);
+    EXPECT_TRUE(comm->IsOpen());
+    const auto calls = dev->Calls();
+    std::vector<std::string> opens;
+    for (std::size_t i = mark; i < calls.size(); ++i)
+        if (calls[i].op == "Close" || calls[i].op == "Open")
+            opens.push_back(calls[i].op + " " + calls[i].data);
+    EXPECT_EQ(opens, (std::vector<std::string>{"Close ", "Open /dev/ttyS6"}));
+}
+
+TEST_F(CommXFake, CloseRunsItsStepsAndPutsTheSavedConfigurationBack)
+{
+    TLineConfig initial;
+    initial.BitRate = 300;
+    initial.CharSize = 7;
+    initial.RtsCts = false;
+    dev->SetInitialConfig(initial);
+    comm->Open();
+    ASSERT_NE(dev->CurrentConfig(), initial);
+    const std::size_t mark = dev->Calls().size();
+    const auto t0 = clock.NowMs();
+    comm->Close();
+    EXPECT_FALSE(comm->IsOpen());
+    EXPECT_FALSE(comm->TransmitRunning());
+    EXPECT_FALSE(comm->ReceiveRunning());
+    EXPECT_EQ(comm->Handle(), TCustomCommX::NoHandle);
+    EXPECT_EQ(dev->CurrentConfig(), initial);
+
+    const auto calls = dev->Calls();
+    std::vector<std::string> ops;
+    for (std::size_t i = mark; i < calls.size(); ++i)
+        if (ops.empty() || ops.back() != calls[i].op)
+            ops.push_back(calls[i].op + (calls[i].op.rfind("Set", 0) == 0 ? (calls[i].on ? " on" : " off") : ""));
+    EXPECT_EQ(ops, (std::vector<std::string>{"SetDtr off", "SetRts off", "PurgeOutput", "PurgeInput", "Close"}));
+    EXPECT_EQ(calls.back().t - t0, 100 + 50) << "settle and stop waits before the device closes";
+    EXPECT_EQ(clock.NowMs() - t0, 100 + 50 + 200);
+    comm->Close();  // closed: nothing
+    EXPECT_EQ(dev->Calls().size(), calls.size());
+}
+
+TEST_F(CommXFake, WriteSplitsIntoBlocksWrittenInOrder)
+{
+    comm->Open();
+    std::string data(5000, '\0');
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<char>('A' + i % 26);
+    ASSERT_TRUE(comm->SendString(QByteArray::fromStdString(data)));
+    ASSERT_TRUE(WaitFor([&] { return dev->Written().size() == data.size(); }));
+    const auto writes = dev->CallsOf("Write");
+    ASSERT_EQ(writes.size(), 3u);
+    EXPECT_EQ(writes[0].data.size(), 2048u);
+    EXPECT_EQ(writes[1].data.size(), 2048u);
+    EXPECT_EQ(writes[2].data.size(), 904u);
+    EXPECT_EQ(dev->Written(), data);
+    ASSERT_TRUE(WaitFor([&] { return comm->PendingBytes() == 0; }));
+    EXPECT_EQ(comm->PendingBlocks(), 0);
+}
+
+TEST_F(CommXFake, EmptyTextAndClosedPort)
+{
+    EXPECT_FALSE(comm->SendString(QByteArray("FA;"))) << "closed";
+    EXPECT_TRUE(comm->SendString(QByteArray())) << "nothing to send is never an error";
+    comm->Open();
+    EXPECT_TRUE(comm->SendString(QString()));
+    EXPECT_EQ(comm->PendingBlocks(), 0);
+    comm->Close();
+    EXPECT_TRUE(dev->CallsOf("Write").empty());
+    EXPECT_FALSE(comm->Write("x", 1));
+}
+
+TEST_F(CommXFake, WriteWaitsBeyondThirtyTwoPendingBlocksAndKeepsEventsFlowing)
+{
+    comm->SetBufLenTrans(1);
+    comm->SetTimeOutTrans(600000);
+    comm->Open();
+    dev->WritesBlocked = true;
+    int seenAtWait = -1;
+    int pumps = 0;
+    sink.OnPump = [&] {
+        // The caller pumps only while it waits for room.
+        if (pumps++ == 0) {
+            seenAtWait = comm->PendingBlocks();
+            dev->WritesBlocked = false;
+        }
+    };
+    const std::string data = "0123456789abcdefghijklmnopqrstuvwxyzABCD";  // 40 blocks
+    ASSERT_TRUE(comm->SendString(QByteArray::fromStdString(data)));
+    EXPECT_EQ(seenAtWait, 32);
+    EXPECT_GT(pumps, 0);
+    ASSERT_TRUE(WaitFor([&] { return dev->Written().size() == data.size(); }));
+    EXPECT_EQ(dev->Written(), data);
+}
+
+TEST_F(CommXFake, CloseDiscardsQueuedBlocks)
+{
+    comm->SetTimeOutTrans(600000);
+    comm->Open();
+    dev->WritesBlocked = true;
+    ASSERT_TRUE(comm->SendString(QByteArray(5000, 'x')));
+    EXPECT_EQ(comm->PendingBytes(), 5000);
+    comm->Close();
+    EXPECT_EQ(comm->PendingBytes(), 0);
+    EXPECT_EQ(comm->PendingBlocks(), 0);
+    EXPECT_EQ(dev->Written(), "");
+}
+
+struct HalfDuplexCase {
+    const char* name;
+    TCommFlowCtrls flow;
+    bool raise;  // RTS level while sending
+};
+
+class CommXHalfDuplex : public CommXFake, public ::testing::WithParamInterface<HalfDuplexCase> {};
+
+TEST_P(CommXHalfDuplex, BatchIsFramedByRtsAndHoldTimes)
+{
+    const HalfDuplexCase& c = GetParam();
+    comm->SetFlowCtrl(c.flow);
+    comm->SetBufLenTrans(4);
+    comm->Open();
+    ASSERT_EQ(comm->RtsHoldTime(), 2);
+    dev->ClearCalls();
+    const auto t0 = clock.NowMs();
+    ASSERT_TRUE(comm->SendString(QByteArray("abcdefgh")));
+    ASSERT_TRUE(WaitFor([&] { return dev->CallsOf("SetRts").size() == 2; }));
+
+    std::vector<std::string> seq;
+    for (const TFakeCall& call : dev->Calls()) {
+        std::string line = std::to_string(call.t - t0) + " " + call.op;
+        if (call.op == "SetRts")
+            line += call.on ? " on" : " off";
+        if (call.op == "Write")
+            line += " " + call.data;
+        seq.push_back(line);
+    }
+    const std::string on = c.raise ? " on" : " off";
+    const std::string off = c.raise ? " off" : " on";
+    EXPECT_EQ(seq, (std::vector<std::string>{"50 SetRts" + on, "52 Write abcd", "52 Write efgh", "52 Drain",
+                                             "54 SetRts" + off}));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, CommXHalfDuplex,
+                         ::testing::Values(HalfDuplexCase{"hdx_on", cfcHalfHigh, true},
+                                           HalfDuplexCase{"hdx_off", cfcHalfLow, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommXFake, OtherFlowControlsLeaveRtsAlone)
+{
+    comm->Open();
+    dev->ClearCalls();
+    ASSERT_TRUE(comm->SendString(QByteArray("FA;")));
+    ASSERT_TRUE(WaitFor([&] { return dev->Written() == "FA;"; }));
+    EXPECT_TRUE(dev->CallsOf("SetRts").empty());
+    EXPECT_TRUE(dev->CallsOf("Drain").empty());
+}
+
+TEST_F(CommXFake, ReceiveReachesTheHandlerOnThePumpingThread)
+{
+    std::vector<int> sizes;
+    std::string got;
+    std::thread::id where;
+    comm->OnReceive = [&](TCustomCommX& sender, int n) {
+        sizes.push_back(n);
+        where = std::this_thread::get_id();
+        std::string buf(static_cast<std::size_t>(n), '\0');
+        EXPECT_EQ(sender.Read(buf.data(), n), n);
+        got += buf;
+    };
+    comm->Open();
+    dev->InjectInput("IF001;");
+    ASSERT_TRUE(sink.WaitPosted(1));
+    sink.Pump();
+    EXPECT_EQ(sizes, std::vector<int>{6});
+    EXPECT_EQ(got, "IF001;");
+    EXPECT_EQ(where, std::this_thread::get_id());
+}
+
+TEST_F(CommXFake, ReadOnClosedPortOrWithoutBufferFails)
+{
+    char buf[4];
+    EXPECT_EQ(comm->Read(buf, 4), -1);
+    comm->Open();
+    EXPECT_EQ(comm->Read(nullptr, 4), -1);
+    EXPECT_EQ(comm->InQueueCount(), 0);
+    dev->InjectInput("ab");
+    EXPECT_EQ(comm->InQueueCount(), 2);
+    comm->Close();
+    EXPECT_EQ(comm->InQueueCount(), 0);
+}
+
+TEST_F(CommXFake, VanishedDeviceClosesThePortAndIsReportedOnce)
+{
+    int lost = 0;
+    TSerialError cause = TSerialError::None;
+    comm->OnDeviceLost = [&](TCustomCommX& sender, TSerialError e) {
+        ++lost;
+        cause = e;
+        EXPECT_FALSE(sender.IsOpen()) << "already closed when reported";
+    };
+    comm->Open();
+    dev->Vanish();
+    ASSERT_TRUE(sink.WaitPosted(1));
+    ASSERT_TRUE(WaitFor([&] { return !comm->ReceiveRunning(); })) << "the receive thread stops by itself";
+    sink.Pump();
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(cause, TSerialError::Vanished);
+    EXPECT_FALSE(comm->IsOpen());
+    EXPECT_FALSE(comm->TransmitRunning());
+    // Back again: the port opens as before.
+    comm->Open();
+    EXPECT_TRUE(comm->IsOpen());
+}
+
+TEST_F(CommXFake, CloseDoesNotWaitForAReceiveThreadThatWaitsForTheHandler)
+{
+    int handled = 0;
+    comm->OnReceive = [&](TCustomCommX&, int) { ++handled; };
+    comm->Open();
+    dev->InjectInput("FA;");
+    ASSERT_TRUE(sink.WaitPosted(1));  // the receive thread now waits for us
+    comm->Close();                    // must return
+    EXPECT_FALSE(comm->ReceiveRunning());
+    sink.Pump();                      // the stale notification is dropped
+    EXPECT_EQ(handled, 0);
+}
+
+TEST_F(CommXFake, HandlerMayCloseThePort)
+{
+    int handled = 0;
+    comm->OnReceive = [&](TCustomCommX& sender, int) {
+        ++handled;
+        sender.Close();
+    };
+    comm->Open();
+    dev->InjectInput("FA;");
+    ASSERT_TRUE(sink.WaitPosted(1));
+    sink.Pump();
+    EXPECT_EQ(handled, 1);
+    EXPECT_FALSE(comm->IsOpen());
+    EXPECT_FALSE(comm->ReceiveRunning());
+}
+
+TEST_F(CommXFake, NotificationOutlivingTheComponentIsHarmless)
+{
+    int handled = 0;
+    comm->OnReceive = [&](TCustomCommX&, int) { ++handled; };
+    comm->Open();
+    dev->InjectInput("FA;");
+    ASSERT_TRUE(sink.WaitPosted(1));
+    comm.reset();
+    sink.Pump();
+    EXPECT_EQ(handled, 0);
+}
+
+} // namespace
