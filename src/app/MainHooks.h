@@ -44,6 +44,12 @@ struct TMainHooks {
     std::function<bool(const QString& file)> LoadSendTable;
     std::function<bool(const QString& file)> LoadReceiveTable;
 
+    // Command engine: a framed reply (without its terminator), a part's click
+    // and a display's change, by part number.
+    std::function<void(const QString& reply)> DispatchReply;
+    std::function<void(int number)> ComponentClick;
+    std::function<void(int number)> EditorOnChange;
+
     // Dials.
     std::function<void(int dialNumber)> LayoutDial;
     std::function<void(int mouseInversion)> PlaceDialStepButtons;
@@ -59,6 +65,7 @@ struct TMainHooks {
     std::function<void()> SendDisableAction;
     std::function<void(bool enabled, int intervalMs)> SetTimeOutTimer;
     std::function<void(bool silent)> SetSerialSilent;
+    std::function<void()> UpdateCaption;
 
     // Serial link: the settings frame fills the port operations; the command
     // engine fills DispatchReply (one reply, terminator removed) and
@@ -78,6 +85,8 @@ struct TMainHooks {
 
     // Editors.
     std::function<void(int number)> ShowPartEditor;
+    // True while one of the part editors is showing (a click in edit mode then selects for it).
+    std::function<bool()> PartEditorShowing;
 };
 
 template <typename F, typename... A>

@@ -32,4 +32,30 @@ QString CommBufferFailed() { return QStringLiteral("通信用ポートのバッ�
 
 // Serial settings frame.
 QString SerialNotInteger(const QString& text) { return QStringLiteral("'%1' is not a valid integer value").arg(text); }
+// Command engine.
+QString SendTableReadError() { return QStringLiteral("送信コマンドファイルを読込エラー"); }
+QString NotSendTable() { return QStringLiteral("送信コマンドファイルではありません"); }
+QString ReceiveTableReadError() { return QStringLiteral("受信コマンドファイルを読込エラー"); }
+QString NotReceiveTable() { return QStringLiteral("受信コマンドファイルではありません"); }
+QString LogCommandSent() { return QStringLiteral("コマンド送信"); }
+QString LogReplyHead() { return QStringLiteral("受信コマンド=%1"); }
+QString LogReplyParam() { return QStringLiteral("受信パラメータ=%1"); }
+QString LogDigitCount() { return QStringLiteral("桁数=%1"); }
+QString LogFieldCut() { return QStringLiteral("データの切り出し=%1"); }
+QString LogPartValue() { return QStringLiteral("パーツ[%1]d=%2"); }
+QString LogPartState() { return QStringLiteral("パーツ[%1]s=%2"); }
+QString LogPendingDisplay() { return QStringLiteral("表示パーツ[%1]d"); }
+QString LogConnected() { return QStringLiteral("接続しました"); }
+QString LogDisconnected() { return QStringLiteral("切断しました"); }
+QString LogStartupCommands() { return QStringLiteral("起動時コマンド"); }
+QString LogPeriodicStarted() { return QStringLiteral("コマンド定期送信を開始しました"); }
+QString LogPeriodicStopped() { return QStringLiteral("コマンド定期送信を停止しました"); }
+QString ActionConnect() { return QStringLiteral("接続"); }
+QString ActionDisconnect() { return QStringLiteral("切断"); }
+QString ActionSendEnable() { return QStringLiteral("コマンド定期送信開始"); }
+QString ActionSendDisable() { return QStringLiteral("コマンド定期送信停止"); }
+QString ActionMonitor() { return QStringLiteral("モニター"); }
+QString ActionMonitorDisplay() { return QStringLiteral("モニター表示"); }
+QString LogMonitorStoppedForSave() { return QStringLiteral("モニターを停止しました。ログを保存します"); }
+QString LogSaveError() { return QStringLiteral("ログファイルを保存できません"); }
 }

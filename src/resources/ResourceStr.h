@@ -37,4 +37,30 @@ QString CommBufferFailed();
 
 // Serial settings frame.
 QString SerialNotInteger(const QString& text);
+// Command engine: tables, command texts, replies, link, monitor log.
+QString SendTableReadError();   // "送信コマンドファイルを読込エラー"
+QString NotSendTable();   // "送信コマンドファイルではありません"
+QString ReceiveTableReadError();   // "受信コマンドファイルを読込エラー"
+QString NotReceiveTable();   // "受信コマンドファイルではありません"
+QString LogCommandSent();   // "コマンド送信"
+QString LogReplyHead();   // "受信コマンド=%1"
+QString LogReplyParam();   // "受信パラメータ=%1"
+QString LogDigitCount();   // "桁数=%1"
+QString LogFieldCut();   // "データの切り出し=%1"
+QString LogPartValue();   // "パーツ[%1]d=%2"
+QString LogPartState();   // "パーツ[%1]s=%2"
+QString LogPendingDisplay();   // "表示パーツ[%1]d"
+QString LogConnected();   // "接続しました"
+QString LogDisconnected();   // "切断しました"
+QString LogStartupCommands();   // "起動時コマンド"
+QString LogPeriodicStarted();   // "コマンド定期送信を開始しました"
+QString LogPeriodicStopped();   // "コマンド定期送信を停止しました"
+QString ActionConnect();   // "接続"
+QString ActionDisconnect();   // "切断"
+QString ActionSendEnable();   // "コマンド定期送信開始"
+QString ActionSendDisable();   // "コマンド定期送信停止"
+QString ActionMonitor();   // "モニター"
+QString ActionMonitorDisplay();   // "モニター表示"
+QString LogMonitorStoppedForSave();   // "モニターを停止しました。ログを保存します"
+QString LogSaveError();   // "ログファイルを保存できません"
 }

@@ -1,0 +1,214 @@
+#include "CommandEngine.h"
+
+#include "Myutyfunc.h"
+#include "ResourceStr.h"
+
+#include <exception>
+
+using namespace CommandText;
+
+namespace {
+bool IsButtonNumber(int n) { return n >= 200 && n <= 299; }
+bool IsDialNumber(int n) { return n >= 100 && n <= 103; }
+bool IsDisplayNumber(int n) { return n >= 300 && n <= 319; }
+}   // namespace
+
+TCommandEngine::TCommandEngine(TMainState& state, TMainHooks& hooks, TPartAccess& parts, TCommandPort& port)
+    : m_state(state), m_hooks(hooks), m_parts(parts), m_port(port)
+{
+}
+
+void TCommandEngine::SetSendTerminator(const QString& setting)
+{
+    m_terminator = setting;
+    m_terminatorChars = TerminatorCharacters(setting);
+}
+
+void TCommandEngine::Log(const QString& text)
+{
+    if (m_state.MonitorOn)
+        Call(m_hooks.AddLogLine, text);
+}
+
+bool TCommandEngine::LoadSendTable(const QString& fileName, TUserNotice& notice)
+{
+    return LoadCommandTable(m_state.SendTable, fileName, SendTableKind(), notice,
+                            [this](const QString& t) { Log(t); });
+}
+
+bool TCommandEngine::LoadReceiveTable(const QString& fileName, TUserNotice& notice)
+{
+    const bool ok = LoadCommandTable(m_state.ReceiveTable, fileName, ReceiveTableKind(), notice,
+                                     [this](const QString& t) { Log(t); });
+    m_rules.Rebuild(m_state.ReceiveTable);
+    return ok;
+}
+
+int TCommandEngine::ExecuteCommandText(const QString& text)
+{
+    if (!m_port.PortOpen() || TrimBlanks(text).isEmpty() || m_state.ApplyingReply)
+        return -1;
+    QStringList items;
+    SplitCommaText(items, text);
+    for (const QString& item : items) {
+        bool sent = false;
+        try {
+            sent = ExecuteItem(item);
+        } catch (const std::exception&) {
+            sent = false;
+        }
+        if (!sent) {
+            Call(m_hooks.TrcvDisConnectAction);
+            break;
+        }
+    }
+    return static_cast<int>(items.size());
+}
+
+bool TCommandEngine::ExecuteItem(const QString& item)
+{
+    QString title = item;
+    if (const auto choice = ParseIfItem(item)) {
+        if (!IsButtonNumber(choice->Part))
+            return true;
+        title = m_parts.ButtonPush(choice->Part) ? choice->OnTitle : choice->OffTitle;
+    }
+    QString value = LookupCommandValue(m_state.SendTable, title);
+    if (value.contains(u'[')) {
+        if (const auto assign = ParsePartAssignment(value)) {
+            value = assign->Text;
+            if (IsDialNumber(assign->Target) || IsButtonNumber(assign->Target))
+                m_parts.SetOnCmd(assign->Target, value);
+            else if (IsDisplayNumber(assign->Target))
+                m_parts.SetSpinCommands(assign->Target, value);
+        }
+        value = SubstitutePartValues(value);
+    }
+    if (value.isEmpty())
+        return true;
+    value.remove(u',');
+    Log(ResourceStr::LogCommandSent());
+    Log(value);
+    return m_port.SendString(value);
+}
+
+QString TCommandEngine::SubstitutePartValues(const QString& value)
+{
+    QString result;
+    for (const QString& piece : SplitStandardCommaText(value)) {
+        const auto ref = ParsePartReference(piece);
+        if (!ref)
+            result += piece;
+        else if (ref->Part < 1)
+            result += u' ';
+        else
+            result += m_parts.FormatPartValue(ref->Part, ref->Digits);
+    }
+    if (!m_terminatorChars.isEmpty() && !result.contains(m_terminatorChars))
+        result += m_terminatorChars;
+    return result;
+}
+
+void TCommandEngine::ComponentClick(int number)
+{
+    if (m_state.PanelEditMode) {
+        if (CallOr(m_hooks.PartEditorShowing, false))
+            Call(m_hooks.ShowPartEditor, number);
+        return;
+    }
+    if (!IsButtonNumber(number))
+        return;
+    const auto b = m_parts.ButtonCommands(number);
+    if (!b || !b->Activate)
+        return;
+    ExecuteCommandText(b->Alternative && !b->Push ? b->OffCmd : b->OnCmd);
+}
+
+void TCommandEngine::EditorOnChange(int number)
+{
+    if (m_state.PanelEditMode)
+        return;
+    const auto d = m_parts.DisplayCommands(number);
+    if (!d)
+        return;
+    if (d->SpinDirection == 1 && !d->UpCommand.isEmpty())
+        ExecuteCommandText(d->UpCommand);
+    else if (d->SpinDirection == 2 && !d->DownCommand.isEmpty())
+        ExecuteCommandText(d->DownCommand);
+    m_parts.SetSpinDirection(number, 0);
+}
+
+void TCommandEngine::PushFromReply(int number, bool push)
+{
+    // The click this causes must not send anything back.
+    TFlagGuard applying(m_state.ApplyingReply);
+    m_parts.SetButtonPush(number, push);
+}
+
+void TCommandEngine::DispatchReply(const QString& reply)
+{
+    if (m_processEvents)
+        m_processEvents();
+    if (m_state.ReplySuppressed)
+        return;
+
+    const qsizetype headLength = std::max(0, m_state.CommandLength);
+    const QString head = reply.left(headLength);
+    const QString param = reply.mid(std::min(headLength, reply.size()));
+    if (TrimBlanks(head).size() == 2)
+        m_state.ReplyReceived = true;
+
+    const TReceiveRules::TEntry& entry = m_rules.Find(m_state.ReceiveTable, head);
+    Log(ResourceStr::LogReplyHead().arg(head));
+    Log(ResourceStr::LogReplyParam().arg(param));
+    Log(entry.RuleText);
+
+    TFlagGuard suppressed(m_state.ReplySuppressed);
+    long long pos = 1;
+    std::optional<int> pending;
+    for (const TReplyRule& rule : entry.Parsed) {
+        long long n = 0;
+        if (pending) {
+            n = rule.AsInteger;
+            const QString field = CopyChars(param, pos, n);
+            m_parts.SetPartValue(*pending, field);
+            Log(ResourceStr::LogPartValue().arg(QString::number(*pending), field));
+            pending.reset();
+        } else if (!rule.IsField) {
+            n = rule.AsInteger;
+        } else {
+            n = rule.FieldWidth;
+            Log(ResourceStr::LogDigitCount().arg(n));
+            if (n != 0 && !rule.Specs.empty()) {
+                const QString field = CopyChars(param, pos, n);
+                Log(ResourceStr::LogFieldCut().arg(field));
+                if (rule.Specs.size() == 1) {
+                    const TPartSpec& spec = rule.Specs.front();
+                    if (spec.Part != 0) {
+                        if (spec.Display) {
+                            m_parts.SetPartValue(spec.Part, field);
+                            Log(ResourceStr::LogPartValue().arg(QString::number(spec.Part), field));
+                        } else {
+                            if (IsButtonNumber(spec.Part) && m_parts.IsButton(spec.Part))
+                                PushFromReply(spec.Part, IntOrZero(field) % 256 != 0);
+                            Log(ResourceStr::LogPartState().arg(QString::number(spec.Part), field));
+                        }
+                    }
+                } else {
+                    const auto k = IntOf(field);
+                    if (k && *k >= 0 && static_cast<size_t>(*k) < rule.Specs.size()) {
+                        const TPartSpec& spec = rule.Specs[static_cast<size_t>(*k)];
+                        if (spec.Display) {
+                            pending = spec.Part;
+                            Log(ResourceStr::LogPendingDisplay().arg(spec.Part));
+                        } else if (IsButtonNumber(spec.Part) && m_parts.IsButton(spec.Part)) {
+                            PushFromReply(spec.Part, true);
+                            Log(ResourceStr::LogPartState().arg(QString::number(spec.Part), QStringLiteral("ON")));
+                        }
+                    }
+                }
+            }
+        }
+        pos += n;
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+// Runs command texts (clicks, dial and display steps, the start-up and
+// periodic lists) and writes replies into the parts. Toolkit-free: the parts
+// and the port are reached through the two small interfaces below.
+#include "CommandTable.h"
+#include "MainHooks.h"
+#include "MainState.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// What the engine needs of the parts, by part number. Numbers that name no
+// part of the asked kind are ignored (or give the empty answer).
+class TPartAccess {
+public:
+    struct TButtonCommands {
+        bool Activate = true;
+        bool Alternative = false;
+        bool Push = false;
+        QString OnCmd;
+        QString OffCmd;
+    };
+    struct TDisplayCommands {
+        int SpinDirection = 0;
+        QString UpCommand;
+        QString DownCommand;
+    };
+
+    virtual ~TPartAccess() = default;
+    virtual QString FormatPartValue(int number, int digits) = 0;
+    virtual void SetPartValue(int number, const QString& text) = 0;
+    // A button part (200 to 299) that exists.
+    virtual bool IsButton(int number) = 0;
+    virtual bool ButtonPush(int number) = 0;
+    // Setting Push to true clicks the button (its click handler runs).
+    virtual void SetButtonPush(int number, bool push) = 0;
+    virtual std::optional<TButtonCommands> ButtonCommands(int number) = 0;
+    virtual std::optional<TDisplayCommands> DisplayCommands(int number) = 0;
+    virtual void SetSpinDirection(int number, int direction) = 0;
+    // A dial's or a button's On_cmd.
+    virtual void SetOnCmd(int number, const QString& text) = 0;
+    // A display's UpCommand and DownCommand together.
+    virtual void SetSpinCommands(int number, const QString& text) = 0;
+};
+
+// The serial port as the engine sees it. SendString false or an exception
+// is a send error.
+class TCommandPort {
+public:
+    virtual ~TCommandPort() = default;
+    virtual bool PortOpen() = 0;
+    virtual bool SendString(const QString& text) = 0;
+};
+
+class TCommandEngine {
+public:
+    TCommandEngine(TMainState& state, TMainHooks& hooks, TPartAccess& parts, TCommandPort& port);
+
+    // The terminator setting as read at start (";" by default).
+    void SetSendTerminator(const QString& setting);
+    QString SendTerminator() const { return m_terminator; }
+    // Lets pending window messages run once before a reply is dispatched.
+    void SetProcessEvents(std::function<void()> f) { m_processEvents = std::move(f); }
+
+    bool LoadSendTable(const QString& fileName, TUserNotice& notice);
+    bool LoadReceiveTable(const QString& fileName, TUserNotice& notice);
+
+    // -1 when nothing was attempted, else the number of items of text.
+    int ExecuteCommandText(const QString& text);
+    QString SubstitutePartValues(const QString& value);
+    void ComponentClick(int number);
+    void EditorOnChange(int number);
+    void DispatchReply(const QString& reply);
+
+private:
+    void Log(const QString& text);
+    // One item of a command text; false on a send error.
+    bool ExecuteItem(const QString& item);
+    void PushFromReply(int number, bool push);
+
+    TMainState& m_state;
+    TMainHooks& m_hooks;
+    TPartAccess& m_parts;
+    TCommandPort& m_port;
+    QString m_terminator = QStringLiteral(";");
+    QString m_terminatorChars = QStringLiteral(";");
+    std::function<void()> m_processEvents;
+    TReceiveRules m_rules;
+};

@@ -1,0 +1,135 @@
+#include "CommandTable.h"
+
+#include "ResourceStr.h"
+#include "TextFile.h"
+
+namespace {
+
+// The name part of a line, or nothing when it has no "=".
+bool SplitLine(const QString& line, QStringView& name, QStringView& value)
+{
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0)
+        return false;
+    name = QStringView(line).left(eq);
+    value = QStringView(line).mid(eq + 1);
+    return true;
+}
+
+void Report(const QString& text, TUserNotice& notice, const std::function<void(const QString&)>& log)
+{
+    notice.Inform(text);
+    if (log)
+        log(text);
+}
+
+}   // namespace
+
+QString LookupCommandValue(const QStringList& table, const QString& name)
+{
+    QStringView n;
+    QStringView v;
+    for (const QString& line : table) {
+        if (SplitLine(line, n, v) && n.compare(name, Qt::CaseInsensitive) == 0)
+            return v.toString();
+    }
+    return {};
+}
+
+QStringList CommandTitles(const QStringList& table)
+{
+    QStringList out;
+    out.reserve(table.size());
+    for (const QString& line : table) {
+        const qsizetype eq = line.indexOf(u'=');
+        const QString title = eq < 0 ? QString() : line.left(eq);
+        if (title.compare(QStringLiteral("TITLE"), Qt::CaseInsensitive) != 0)
+            out << title;
+    }
+    return out;
+}
+
+TTableKind SendTableKind()
+{
+    return {QStringLiteral("Send Command List"), ResourceStr::SendTableReadError(), ResourceStr::NotSendTable()};
+}
+
+TTableKind ReceiveTableKind()
+{
+    return {QStringLiteral("Receive Command List"), ResourceStr::ReceiveTableReadError(),
+            ResourceStr::NotReceiveTable()};
+}
+
+bool AcceptCommandTable(QStringList& table, QStringList lines, const TTableKind& kind, TUserNotice& notice,
+                        const std::function<void(const QString&)>& log)
+{
+    // The header may stand on any line; only the first TITLE line counts and only it goes.
+    QStringView n;
+    QStringView v;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!SplitLine(lines[i], n, v) || n.compare(QLatin1String("TITLE"), Qt::CaseInsensitive) != 0)
+            continue;
+        if (v.compare(kind.HeaderValue, Qt::CaseInsensitive) != 0)
+            break;
+        lines.removeAt(i);
+        table = std::move(lines);
+        return true;
+    }
+    table.clear();
+    Report(kind.WrongKindText, notice, log);
+    return false;
+}
+
+bool LoadCommandTable(QStringList& table, const QString& fileName, const TTableKind& kind, TUserNotice& notice,
+                      const std::function<void(const QString&)>& log)
+{
+    QStringList lines;
+    if (!ReadTextLines(fileName, lines)) {
+        Report(kind.ReadErrorText, notice, log);
+        return false;
+    }
+    // A NUL ends the text.
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qsizetype nul = lines[i].indexOf(QChar(0));
+        if (nul >= 0) {
+            lines[i].truncate(nul);
+            lines.resize(i + 1);
+            break;
+        }
+    }
+    return AcceptCommandTable(table, std::move(lines), kind, notice, log);
+}
+
+void TReceiveRules::Rebuild(const QStringList& table)
+{
+    m_source = table;
+    m_built = true;
+    m_entries.clear();
+    m_byHead.clear();
+    m_entries.reserve(table.size());
+    QStringView n;
+    QStringView v;
+    for (const QString& line : table) {
+        if (!SplitLine(line, n, v))
+            continue;
+        const QString key = n.toString().toUpper();
+        if (m_byHead.contains(key))
+            continue;
+        TEntry e;
+        e.Rules = CommandText::SplitStandardCommaText(v.toString());
+        e.RuleText = CommandText::JoinCommaText(e.Rules);
+        for (const QString& r : e.Rules)
+            e.Parsed.push_back(CommandText::ParseReplyRule(r));
+        m_byHead.insert(key, static_cast<int>(m_entries.size()));
+        m_entries.push_back(std::move(e));
+    }
+}
+
+const TReceiveRules::TEntry& TReceiveRules::Find(const QStringList& table, const QString& head)
+{
+    // A shared copy means the table is still the one the rules were made from.
+    if (!m_built || !m_source.isSharedWith(table))
+        Rebuild(table);
+    const auto it = m_byHead.constFind(head.toUpper());
+    return it == m_byHead.constEnd() ? m_none : m_entries[static_cast<size_t>(*it)];
+}

@@ -1,0 +1,181 @@
+#include "Link.h"
+
+#include "CommandText.h"
+#include "ResourceStr.h"
+
+TLink::TLink(TMainState& state, TMainHooks& hooks, TLinkPort& port, const TClock& clock,
+             std::function<int(const QString&)> executeCommandText, TLinkTimings timings)
+    : m_state(state), m_hooks(hooks), m_port(port), m_clock(clock), m_execute(std::move(executeCommandText)),
+      m_timings(timings)
+{
+    m_timeOut.Interval = m_timings.DesignedTickMs;
+    m_checks.SendDisable = true;
+}
+
+void TLink::Log(const QString& text)
+{
+    if (m_state.MonitorOn)
+        Call(m_hooks.AddLogLine, text);
+}
+
+void TLink::Notify()
+{
+    if (Changed)
+        Changed();
+}
+
+void TLink::Start(TTimer& t, int interval)
+{
+    t.Interval = interval;
+    t.Enabled = true;
+    t.Due = m_clock.NowMs() + interval;
+}
+
+void TLink::TrcvConnectAction()
+{
+    m_port.ClosePort();
+    m_state.Connected = false;
+    m_state.ReplyReceived = false;
+    m_checks.Connect = false;
+    m_checks.DisConnect = true;
+    // The port gets time to settle; the GUI keeps running meanwhile.
+    Start(m_settle, m_timings.SettleMs);
+    Notify();
+    if (m_timings.SettleMs <= 0)
+        FinishConnect();
+}
+
+void TLink::FinishConnect()
+{
+    m_settle.Enabled = false;
+    if (m_port.OpenPort()) {
+        m_state.Connected = true;
+        SendStartupCommands();
+        SendEnableAction();
+        m_checks.Connect = true;
+        m_checks.DisConnect = false;
+        Log(ResourceStr::LogConnected());
+    }
+    Notify();
+}
+
+void TLink::TrcvDisConnectAction()
+{
+    SendDisableAction();
+    m_settle.Enabled = false;   // a connect still waiting to open gives up
+    m_port.ClosePort();
+    // A radio group entry shows the choice made.
+    m_checks.Connect = false;
+    m_checks.DisConnect = true;
+    Log(ResourceStr::LogDisconnected());
+    Notify();
+}
+
+void TLink::SendEnableAction()
+{
+    m_checks.SendEnable = true;
+    m_checks.SendDisable = false;
+    if (!m_state.PeriodicList.isEmpty()) {
+        Start(m_sked, m_state.Period);
+        Log(ResourceStr::LogPeriodicStarted());
+    }
+    Notify();
+}
+
+void TLink::SendDisableAction()
+{
+    m_checks.SendEnable = false;
+    m_checks.SendDisable = true;
+    m_sked.Enabled = false;
+    Log(ResourceStr::LogPeriodicStopped());
+    Notify();
+}
+
+void TLink::SendStartupCommands()
+{
+    if (!m_port.PortOpen() || m_state.StartupList.isEmpty())
+        return;
+    const QString text = CommandText::JoinCommaText(m_state.StartupList);
+    m_execute(text);
+    Log(ResourceStr::LogStartupCommands());
+    Log(text);
+}
+
+void TLink::SetTimeOutTimer(bool enabled, int intervalMs)
+{
+    m_timeOut.Interval = intervalMs;
+    m_timeOut.Enabled = enabled;
+    m_timeOut.Due = m_clock.NowMs() + intervalMs;
+    Notify();
+}
+
+void TLink::DeviceLost()
+{
+    m_port.ClosePort();
+    m_state.Connected = false;
+    Notify();
+}
+
+void TLink::SKEDTimerTimer()
+{
+    m_sked.Enabled = false;
+    m_execute(CommandText::JoinCommaText(m_state.PeriodicList));
+    // The next period runs from the end of this cycle.
+    Start(m_sked, m_state.Period);
+}
+
+void TLink::TimeOutTimerTimer()
+{
+    if (m_processEvents)
+        m_processEvents();
+    if (!m_state.Connected) {
+        TrcvConnectAction();
+    } else if (!m_state.ReplyReceived) {
+        SendStartupCommands();
+        SendEnableAction();
+    }
+    Call(m_hooks.UpdateCaption);
+    m_state.ReplyReceived = false;
+    Start(m_timeOut, m_timings.TickMs);
+}
+
+std::optional<long long> TLink::NextDue() const
+{
+    std::optional<long long> next;
+    for (const TTimer* t : {&m_settle, &m_sked, &m_timeOut}) {
+        if (t->Enabled && t->Interval > 0 && (!next || t->Due < *next))
+            next = t->Due;
+    }
+    return next;
+}
+
+void TLink::RunDue()
+{
+    const long long now = m_clock.NowMs();
+    bool settleDone = false;
+    bool skedDone = false;
+    bool timeOutDone = false;
+    for (;;) {
+        // Earliest due timer not yet fired in this call.
+        TTimer* pick = nullptr;
+        for (TTimer* t : {&m_settle, &m_sked, &m_timeOut}) {
+            const bool done = (t == &m_settle && settleDone) || (t == &m_sked && skedDone) ||
+                              (t == &m_timeOut && timeOutDone);
+            if (!done && t->Enabled && t->Interval > 0 && t->Due <= now && (!pick || t->Due < pick->Due))
+                pick = t;
+        }
+        if (!pick)
+            break;
+        if (pick == &m_settle) {
+            settleDone = true;
+            FinishConnect();
+        } else if (pick == &m_sked) {
+            skedDone = true;
+            SKEDTimerTimer();
+        } else {
+            timeOutDone = true;
+            TimeOutTimerTimer();
+        }
+    }
+    Notify();
+}

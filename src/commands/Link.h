@@ -1,0 +1,99 @@
+#pragma once
+// Keeps the link to the transceiver alive: connect and disconnect, the
+// start-up list, periodic sending and the time-out tick. Toolkit-free: time
+// comes from a clock and the three timers are deadlines that a thin adapter
+// (or a test) fires by calling RunDue.
+#include "MainHooks.h"
+#include "MainState.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Every time the link waits for, in one place; tests shorten them.
+struct TLinkTimings {
+    int TickMs = 3000;          // the time-out tick
+    int SettleMs = 200;         // between closing and reopening the port on connect
+    int DesignedTickMs = 60000; // the time-out timer's interval until start-up sets the tick
+};
+
+class TClock {
+public:
+    virtual ~TClock() = default;
+    virtual long long NowMs() const = 0;
+};
+
+class TLinkPort {
+public:
+    virtual ~TLinkPort() = default;
+    virtual bool OpenPort() = 0;
+    virtual void ClosePort() = 0;
+    virtual bool PortOpen() = 0;
+};
+
+class TLink {
+public:
+    // A timer as the old toolkit had them: setting the interval or enabling
+    // it starts a new period from now; an interval of 0 or less never fires.
+    struct TTimer {
+        bool Enabled = false;
+        int Interval = 0;
+        long long Due = 0;
+    };
+    struct TChecks {
+        bool Connect = false;
+        bool DisConnect = false;
+        bool SendEnable = false;
+        bool SendDisable = false;
+        bool operator==(const TChecks&) const = default;
+    };
+
+    TLink(TMainState& state, TMainHooks& hooks, TLinkPort& port, const TClock& clock,
+          std::function<int(const QString&)> executeCommandText, TLinkTimings timings = {});
+
+    void TrcvConnectAction();
+    void TrcvDisConnectAction();
+    void SendEnableAction();
+    void SendDisableAction();
+    void SendStartupCommands();
+    void SetTimeOutTimer(bool enabled, int intervalMs);
+    // The device vanished under an open port: the next tick reconnects.
+    void DeviceLost();
+    // Lets pending window messages run once at the start of a tick.
+    void SetProcessEvents(std::function<void()> f) { m_processEvents = std::move(f); }
+
+    // Fires every timer that is due now, earliest first, each at most once.
+    void RunDue();
+    // The earliest deadline of an enabled timer, if any.
+    std::optional<long long> NextDue() const;
+
+    const TChecks& Checks() const { return m_checks; }
+    const TTimer& SKEDTimer() const { return m_sked; }
+    const TTimer& TimeOutTimer() const { return m_timeOut; }
+    bool ConnectPending() const { return m_settle.Enabled; }
+    const TLinkTimings& Timings() const { return m_timings; }
+
+    // Called after every change of the check marks or of the deadlines.
+    std::function<void()> Changed;
+
+private:
+    void Start(TTimer& t, int interval);
+    void FinishConnect();
+    void SKEDTimerTimer();
+    void TimeOutTimerTimer();
+    void Log(const QString& text);
+    void Notify();
+
+    TMainState& m_state;
+    TMainHooks& m_hooks;
+    TLinkPort& m_port;
+    const TClock& m_clock;
+    std::function<int(const QString&)> m_execute;
+    std::function<void()> m_processEvents;
+    TLinkTimings m_timings;
+    TChecks m_checks;
+    TTimer m_sked;
+    TTimer m_timeOut;
+    TTimer m_settle;
+};

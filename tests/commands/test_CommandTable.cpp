@@ -1,0 +1,137 @@
+#include "CommandTable.h"
+#include "EngineFakes.h"
+#include "ResourceStr.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CommandTableTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    TRecordingNotice notice;
+    QStringList logged;
+    std::function<void(const QString&)> log = [this](const QString& t) { logged << t; };
+
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+};
+
+TEST_F(CommandTableTest, LookupIgnoresCaseAndTakesTheFirstMatch)
+{
+    const QStringList table{"X=AB=CD,1[200],;", "MODE=MD,1,;", "mode=MD,2,;", "no equals sign", "=EMPTY,,;"};
+    EXPECT_EQ(LookupCommandValue(table, "x"), "AB=CD,1[200],;");
+    EXPECT_EQ(LookupCommandValue(table, "Mode"), "MD,1,;");
+    EXPECT_EQ(LookupCommandValue(table, ""), "EMPTY,,;");
+    EXPECT_EQ(LookupCommandValue(table, "no equals sign"), "");
+    EXPECT_EQ(LookupCommandValue(table, "MOD"), "");
+    EXPECT_EQ(LookupCommandValue(table, " MODE"), "");
+    EXPECT_EQ(LookupCommandValue(QStringList{"no equals"}, ""), "");
+}
+
+TEST_F(CommandTableTest, TitlesKeepOrderAndLeaveOutTheHeaderName)
+{
+    EXPECT_EQ(CommandTitles({"A=1", "Title=Send Command List", "no equals", "B C=2", "A=3"}),
+              (QStringList{"A", "", "B C", "A"}));
+}
+
+TEST_F(CommandTableTest, LoadAcceptsTheHeaderOnAnyLineInAnyCase)
+{
+    QStringList table{"OLD=1"};
+    const QString file = Write("a.SCM", "A=1\r\nB=2\nC=3\rD=4\r\ntitle=send command list\r\nE=5\r\n");
+    EXPECT_TRUE(LoadCommandTable(table, file, SendTableKind(), notice, log));
+    EXPECT_EQ(table, (QStringList{"A=1", "B=2", "C=3", "D=4", "E=5"}));
+    EXPECT_TRUE(notice.Texts.isEmpty());
+    EXPECT_TRUE(logged.isEmpty());
+}
+
+TEST_F(CommandTableTest, OnlyTheFirstHeaderLineIsRemoved)
+{
+    QStringList table;
+    const QString file = Write("a.RCM", "TITLE=Receive Command List\r\nFA=11[100d]\r\nTITLE=again\r\n");
+    EXPECT_TRUE(LoadCommandTable(table, file, ReceiveTableKind(), notice, log));
+    EXPECT_EQ(table, (QStringList{"FA=11[100d]", "TITLE=again"}));
+}
+
+TEST_F(CommandTableTest, WrongOrEmptyFilesClearTheTableAndSaySo)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty.SCM", ""},
+        {"receive.SCM", "TITLE=Receive Command List\r\nFA=11[100d]\r\n"},
+        {"noheader.SCM", "FA=FA,11[100],;\r\n"},
+        {"firstwins.SCM", "TITLE=Other\r\nTITLE=Send Command List\r\nA=1\r\n"},
+    };
+    for (const auto& c : cases) {
+        QStringList table{"OLD=1"};
+        notice.Texts.clear();
+        logged.clear();
+        EXPECT_FALSE(LoadCommandTable(table, Write(c.name, c.bytes), SendTableKind(), notice, log)) << c.name;
+        EXPECT_TRUE(table.isEmpty()) << c.name;
+        EXPECT_EQ(notice.Texts, QStringList{ResourceStr::NotSendTable()}) << c.name;
+        EXPECT_EQ(logged, QStringList{ResourceStr::NotSendTable()}) << c.name;
+    }
+}
+
+TEST_F(CommandTableTest, AnUnreadableFileLeavesTheTableAsItWas)
+{
+    QStringList table{"OLD=1"};
+    EXPECT_FALSE(LoadCommandTable(table, dir.filePath("missing.RCM"), ReceiveTableKind(), notice, nullptr));
+    EXPECT_EQ(table, QStringList{"OLD=1"});
+    EXPECT_EQ(notice.Texts, QStringList{ResourceStr::ReceiveTableReadError()});
+}
+
+TEST_F(CommandTableTest, ASecondLoadReplacesTheWholeTable)
+{
+    QStringList table;
+    ASSERT_TRUE(LoadCommandTable(table, Write("1.SCM", "TITLE=Send Command List\r\nA=1\r\nB=2\r\n"), SendTableKind(),
+                                 notice, log));
+    ASSERT_TRUE(LoadCommandTable(table, Write("2.SCM", "TITLE=Send Command List\r\nC=3\r\n"), SendTableKind(),
+                                 notice, log));
+    EXPECT_EQ(table, QStringList{"C=3"});
+}
+
+TEST_F(CommandTableTest, ANulCharacterEndsTheText)
+{
+    QStringList table;
+    const QString file = Write("nul.SCM", QByteArray("TITLE=Send Command List\r\nA=1\0tail\r\nB=2\r\n", 40));
+    ASSERT_TRUE(LoadCommandTable(table, file, SendTableKind(), notice, log));
+    EXPECT_EQ(table, QStringList{"A=1"});
+}
+
+TEST_F(CommandTableTest, ShiftJisTitlesAreReadAsText)
+{
+    QStringList table;
+    // "周波数" in CP932
+    const QString file = Write("sj.SCM", QByteArray("TITLE=Send Command List\r\n\x8e\xfc\x94\x67\x90\x94=FA,;\r\n"));
+    ASSERT_TRUE(LoadCommandTable(table, file, SendTableKind(), notice, log));
+    EXPECT_EQ(LookupCommandValue(table, QStringLiteral("周波数")), "FA,;");
+}
+
+TEST_F(CommandTableTest, ReceiveRulesFollowTheTableTheyWereMadeFrom)
+{
+    TReceiveRules rules;
+    QStringList table{"FA=11[100d]", "fa=2", "MD=1[240;241]"};
+    EXPECT_EQ(rules.Find(table, "fa").Rules, QStringList{"11[100d]"});
+    EXPECT_EQ(rules.Find(table, "MD").Parsed.at(0).Specs.size(), 2u);
+    EXPECT_TRUE(rules.Find(table, "XY").Parsed.empty());
+
+    table[0] = "FA=3,8[101d]";   // an editor's change in place
+    EXPECT_EQ(rules.Find(table, "FA").Rules, (QStringList{"3", "8[101d]"}));
+    table = QStringList{"XY=1"};  // a new table
+    EXPECT_TRUE(rules.Find(table, "FA").Parsed.empty());
+    EXPECT_EQ(rules.Find(table, "xy").RuleText, "1");
+}
+
+}   // namespace

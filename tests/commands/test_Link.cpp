@@ -1,0 +1,293 @@
+#include "Link.h"
+#include "ResourceStr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TManualClock : public TClock {
+public:
+    long long Now = 1000;
+    long long NowMs() const override { return Now; }
+};
+
+class TFakeLinkPort : public TLinkPort {
+public:
+    bool Available = true;   // whether the device is there to be opened
+    bool Open = false;
+    int Opens = 0;
+    int Closes = 0;
+    bool OpenPort() override
+    {
+        ++Opens;
+        Open = Available;
+        return Open;
+    }
+    void ClosePort() override
+    {
+        ++Closes;
+        Open = false;
+    }
+    bool PortOpen() override { return Open; }
+};
+
+struct TSent {
+    long long At;
+    QString Text;
+    bool operator==(const TSent&) const = default;
+};
+
+class LinkTest : public ::testing::Test {
+protected:
+    TMainState state;
+    TMainHooks hooks;
+    TFakeLinkPort port;
+    TManualClock clock;
+    QList<TSent> sent;
+    long long cycleMs = 0;   // how long a command text takes to run
+    QStringList logged;
+    int captions = 0;
+    TLink link{state, hooks, port, clock,
+               [this](const QString& t) {
+                   if (!port.Open)
+                       return -1;
+                   sent << TSent{clock.Now, t};
+                   clock.Now += cycleMs;
+                   return 1;
+               }};
+
+    void SetUp() override
+    {
+        state.StartupList = QStringList{"A", "B C"};
+        state.PeriodicList = QStringList{"P"};
+        state.Period = 200;
+        hooks.AddLogLine = [this](const QString& t) { logged << t; };
+        hooks.UpdateCaption = [this] { ++captions; };
+    }
+
+    // Moves time to t, firing every deadline on the way at its own moment.
+    void AdvanceTo(long long t)
+    {
+        while (const auto next = link.NextDue()) {
+            if (*next > t)
+                break;
+            clock.Now = std::max(clock.Now, *next);
+            link.RunDue();
+        }
+        clock.Now = std::max(clock.Now, t);
+    }
+    void Advance(long long ms) { AdvanceTo(clock.Now + ms); }
+
+    QStringList TextsSent() const
+    {
+        QStringList out;
+        for (const auto& s : sent)
+            out << s.Text;
+        return out;
+    }
+};
+
+TEST_F(LinkTest, ConnectClosesWaitsOpensAndStartsTheLink)
+{
+    state.MonitorOn = true;
+    state.Connected = true;
+    state.ReplyReceived = true;
+    link.TrcvConnectAction();
+    EXPECT_EQ(port.Closes, 1);
+    EXPECT_FALSE(state.Connected);
+    EXPECT_FALSE(state.ReplyReceived);
+    EXPECT_TRUE(link.Checks().DisConnect);
+    EXPECT_FALSE(link.Checks().Connect);
+    EXPECT_EQ(port.Opens, 0);   // the port settles first
+
+    Advance(199);
+    EXPECT_EQ(port.Opens, 0);
+    Advance(1);
+    EXPECT_EQ(port.Opens, 1);
+    EXPECT_TRUE(state.Connected);
+    EXPECT_EQ(sent, (QList<TSent>{{1200, "A,\"B C\""}}));
+    EXPECT_TRUE(link.Checks().Connect);
+    EXPECT_FALSE(link.Checks().DisConnect);
+    EXPECT_TRUE(link.Checks().SendEnable);
+    EXPECT_FALSE(link.Checks().SendDisable);
+    EXPECT_TRUE(link.SKEDTimer().Enabled);
+    EXPECT_EQ(logged, (QStringList{ResourceStr::LogStartupCommands(), "A,\"B C\"", ResourceStr::LogPeriodicStarted(),
+                                   ResourceStr::LogConnected()}));
+}
+
+TEST_F(LinkTest, AMissingPortIsRetriedAtEveryTick)
+{
+    port.Available = false;
+    link.TrcvConnectAction();
+    link.SetTimeOutTimer(true, 3000);
+    Advance(200);
+    EXPECT_FALSE(state.Connected);
+    EXPECT_TRUE(link.Checks().DisConnect);
+    EXPECT_TRUE(sent.isEmpty());
+
+    Advance(2800);   // the first tick: reconnect, shown in the caption
+    EXPECT_EQ(captions, 1);
+    EXPECT_TRUE(link.ConnectPending());
+    Advance(200);
+    EXPECT_EQ(port.Opens, 2);
+    EXPECT_FALSE(state.Connected);
+
+    port.Available = true;   // plugged in
+    Advance(2800);
+    EXPECT_EQ(port.Opens, 2);
+    Advance(200);
+    EXPECT_EQ(port.Opens, 3);
+    EXPECT_TRUE(state.Connected);
+    EXPECT_EQ(TextsSent(), QStringList{"A,\"B C\""});
+    EXPECT_TRUE(link.SKEDTimer().Enabled);
+}
+
+TEST_F(LinkTest, ASilentTransceiverGetsTheStartupListAtEveryTick)
+{
+    link.TrcvConnectAction();
+    Advance(200);
+    state.PeriodicList.clear();
+    link.SetTimeOutTimer(true, 3000);
+    sent.clear();
+    for (int tick = 1; tick <= 3; ++tick) {
+        Advance(3000);
+        EXPECT_EQ(TextsSent().count("A,\"B C\""), tick);
+    }
+    // A reply between two ticks keeps the next one quiet.
+    state.ReplyReceived = true;
+    Advance(3000);
+    EXPECT_EQ(TextsSent().count("A,\"B C\""), 3);
+    EXPECT_FALSE(state.ReplyReceived);   // each tick starts a new watch
+    Advance(3000);
+    EXPECT_EQ(TextsSent().count("A,\"B C\""), 4);
+}
+
+TEST_F(LinkTest, PeriodicCyclesRunFromTheEndOfTheLastCycle)
+{
+    state.StartupList.clear();
+    state.Period = 500;
+    cycleMs = 100;
+    link.TrcvConnectAction();
+    Advance(200);
+    ASSERT_TRUE(state.Connected);
+    const long long t0 = clock.Now;
+    Advance(2000);
+    ASSERT_GE(sent.size(), 3);
+    EXPECT_EQ(sent[0], (TSent{t0 + 500, "P"}));
+    EXPECT_EQ(sent[1], (TSent{t0 + 1100, "P"}));
+    EXPECT_EQ(sent[2], (TSent{t0 + 1700, "P"}));
+}
+
+TEST_F(LinkTest, DisconnectStopsTheLinkButTheTickDoesNotReconnect)
+{
+    link.TrcvConnectAction();
+    link.SetTimeOutTimer(true, 3000);
+    Advance(200);
+    state.MonitorOn = true;
+    link.TrcvDisConnectAction();
+    EXPECT_FALSE(port.Open);
+    EXPECT_TRUE(state.Connected);
+    EXPECT_FALSE(link.SKEDTimer().Enabled);
+    EXPECT_TRUE(link.Checks().SendDisable);
+    EXPECT_TRUE(link.Checks().DisConnect);
+    EXPECT_EQ(logged, (QStringList{ResourceStr::LogPeriodicStopped(), ResourceStr::LogDisconnected()}));
+
+    const int opens = port.Opens;
+    sent.clear();
+    Advance(3000);
+    EXPECT_EQ(port.Opens, opens);
+    EXPECT_TRUE(sent.isEmpty());                // nothing can be sent on a closed port
+    EXPECT_TRUE(link.SKEDTimer().Enabled);      // ...but periodic sending is switched on again
+}
+
+TEST_F(LinkTest, DisconnectWhileWaitingToOpenGivesUpTheConnect)
+{
+    link.TrcvConnectAction();
+    link.TrcvDisConnectAction();
+    Advance(1000);
+    EXPECT_EQ(port.Opens, 0);
+    EXPECT_FALSE(state.Connected);
+}
+
+TEST_F(LinkTest, ALostDeviceIsReconnectedAtTheNextTick)
+{
+    link.TrcvConnectAction();
+    link.SetTimeOutTimer(true, 3000);
+    Advance(200);
+    ASSERT_TRUE(state.Connected);
+    port.Available = false;
+    link.DeviceLost();
+    EXPECT_FALSE(state.Connected);
+    EXPECT_FALSE(port.Open);
+    Advance(2800 + 200);
+    EXPECT_FALSE(state.Connected);
+    port.Available = true;
+    sent.clear();
+    Advance(3000);
+    EXPECT_TRUE(state.Connected);
+    EXPECT_EQ(TextsSent().value(0), "A,\"B C\"");
+}
+
+TEST_F(LinkTest, EmptyListsSendAndLogNothing)
+{
+    state.StartupList.clear();
+    state.PeriodicList.clear();
+    state.MonitorOn = true;
+    link.TrcvConnectAction();
+    Advance(200);
+    EXPECT_TRUE(state.Connected);
+    EXPECT_TRUE(link.Checks().SendEnable);
+    EXPECT_FALSE(link.SKEDTimer().Enabled);
+    EXPECT_EQ(logged, QStringList{ResourceStr::LogConnected()});
+    Advance(5000);
+    EXPECT_TRUE(sent.isEmpty());
+}
+
+TEST_F(LinkTest, SendEnableAndDisableAreARadioPair)
+{
+    link.TrcvConnectAction();
+    Advance(200);
+    link.SendDisableAction();
+    EXPECT_EQ(link.Checks(), (TLink::TChecks{true, false, false, true}));
+    EXPECT_FALSE(link.SKEDTimer().Enabled);
+    const auto before = sent.size();
+    Advance(1000);
+    EXPECT_EQ(sent.size(), before);
+    link.SendEnableAction();   // e.g. at the end of a dial step
+    EXPECT_EQ(link.Checks(), (TLink::TChecks{true, false, true, false}));
+    Advance(200);
+    EXPECT_EQ(sent.size(), before + 1);
+}
+
+TEST_F(LinkTest, TimersWithoutAPositiveIntervalNeverFire)
+{
+    state.Period = 0;
+    state.StartupList.clear();
+    link.TrcvConnectAction();
+    Advance(200);
+    EXPECT_TRUE(state.Connected);
+    Advance(10000);
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_FALSE(link.NextDue());
+    EXPECT_EQ(link.TimeOutTimer().Interval, 60000);   // the designed interval until start-up sets the tick
+}
+
+TEST_F(LinkTest, ShortTimingsShortenEveryWait)
+{
+    TLinkTimings quick;
+    quick.TickMs = 30;
+    quick.SettleMs = 0;
+    TLink fast{state, hooks, port, clock, [this](const QString& t) {
+                   sent << TSent{clock.Now, t};
+                   return 1;
+               }, quick};
+    fast.TrcvConnectAction();   // no settle wait: open at once
+    EXPECT_TRUE(state.Connected);
+    fast.SetTimeOutTimer(true, 30);
+    clock.Now += 30;
+    fast.RunDue();
+    EXPECT_EQ(fast.TimeOutTimer().Interval, 30);
+    EXPECT_EQ(*fast.NextDue(), std::min<long long>(clock.Now + 30, fast.SKEDTimer().Due));
+}
+
+}   // namespace
