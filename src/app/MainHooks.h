@@ -66,6 +66,8 @@ struct TMainHooks {
     std::function<void(bool enabled, int intervalMs)> SetTimeOutTimer;
     std::function<void(bool silent)> SetSerialSilent;
     std::function<void()> UpdateCaption;
+    // The open port's device vanished (a USB adapter pulled): the next tick reconnects.
+    std::function<void()> SerialDeviceLost;
 
     // Serial link: the settings frame fills the port operations; the command
     // engine fills DispatchReply (one reply, terminator removed) and

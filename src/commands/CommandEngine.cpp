@@ -138,6 +138,12 @@ void TCommandEngine::EditorOnChange(int number)
     m_parts.SetSpinDirection(number, 0);
 }
 
+void TCommandEngine::DialCommand(int number)
+{
+    if (IsDialNumber(number))
+        ExecuteCommandText(m_parts.DialOnCmd(number));
+}
+
 void TCommandEngine::PushFromReply(int number, bool push)
 {
     // The click this causes must not send anything back.

@@ -39,6 +39,8 @@ public:
     virtual std::optional<TButtonCommands> ButtonCommands(int number) = 0;
     virtual std::optional<TDisplayCommands> DisplayCommands(int number) = 0;
     virtual void SetSpinDirection(int number, int direction) = 0;
+    // A dial's On_cmd, run after a tuning step.
+    virtual QString DialOnCmd(int number) = 0;
     // A dial's or a button's On_cmd.
     virtual void SetOnCmd(int number, const QString& text) = 0;
     // A display's UpCommand and DownCommand together.
@@ -73,6 +75,8 @@ public:
     void ComponentClick(int number);
     void EditorOnChange(int number);
     void DispatchReply(const QString& reply);
+    // The command a dial sends after a tuning step.
+    void DialCommand(int number);
 
 private:
     void Log(const QString& text);

@@ -26,7 +26,7 @@ public:
     };
 
     QMap<int, long long> Dials;          // frequency by number
-    QMap<int, QString> DialOnCmd;
+    QMap<int, QString> DialCommands;
     QMap<int, TButton> Buttons;
     QMap<int, TDisplay> Displays;
     QMap<int, int> Meters;
@@ -93,12 +93,13 @@ public:
         return TDisplayCommands{d.SpinDirection, d.UpCommand, d.DownCommand};
     }
     void SetSpinDirection(int n, int d) override { Displays[n].SpinDirection = d; }
+    QString DialOnCmd(int n) override { return DialCommands.value(n); }
     void SetOnCmd(int n, const QString& t) override
     {
         if (Buttons.contains(n))
             Buttons[n].OnCmd = t;
         else
-            DialOnCmd[n] = t;
+            DialCommands[n] = t;
     }
     void SetSpinCommands(int n, const QString& t) override
     {

@@ -112,7 +112,7 @@ TEST_F(CommandEngineTest, AssignmentsRewriteTheTargetsCommandText)
 {
     parts.Buttons[201].OnCmd = "old";
     EXPECT_EQ(engine.ExecuteCommandText("SETDIAL"), 1);
-    EXPECT_EQ(parts.DialOnCmd.value(100), "FB,11[100],;");
+    EXPECT_EQ(parts.DialCommands.value(100), "FB,11[100],;");
     EXPECT_EQ(port.Sent, QStringList{"FB00014074000;"});
 
     EXPECT_EQ(engine.ExecuteCommandText("SETDSP"), 1);
@@ -122,7 +122,7 @@ TEST_F(CommandEngineTest, AssignmentsRewriteTheTargetsCommandText)
 
     EXPECT_EQ(engine.ExecuteCommandText("SETNONE"), 1);
     EXPECT_EQ(parts.Buttons[201].OnCmd, "old");
-    EXPECT_FALSE(parts.DialOnCmd.contains(150));
+    EXPECT_FALSE(parts.DialCommands.contains(150));
 }
 
 TEST_F(CommandEngineTest, NothingIsAttemptedWhenTheLinkCannotTakeIt)
@@ -217,6 +217,15 @@ TEST_F(CommandEngineTest, ClicksSendTheButtonsCommand)
     engine.ComponentClick(0);
     engine.ComponentClick(299);   // no such button in the fake
     EXPECT_TRUE(port.Sent.isEmpty());
+}
+
+TEST_F(CommandEngineTest, ADialStepRunsTheDialsCommand)
+{
+    parts.DialCommands[101] = "FREQ";
+    engine.DialCommand(101);
+    engine.DialCommand(100);   // no command
+    engine.DialCommand(201);   // not a dial
+    EXPECT_EQ(port.Sent, QStringList{"FA00014074000;"});
 }
 
 TEST_F(CommandEngineTest, InEditModeAClickOnlyFeedsAShowingEditor)

@@ -1,0 +1,79 @@
+#include "CommandModule.h"
+
+#include "MyutyFiles.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+void TMessageBoxNotice::Inform(const QString& text)
+{
+    QApplication::beep();
+    QMessageBox::information(m_owner, QString(), text);
+}
+
+TCommandModule::TCommandModule(QWidget* owner, TMainState& state, TMainHooks& hooks, TPartAccess& parts,
+                               TCommandPort& port, TLinkPort& linkPort, TLinkTimings timings, TUserNotice* notice)
+    : QObject(owner), m_state(state), m_hooks(hooks), m_boxNotice(owner), m_notice(notice ? *notice : m_boxNotice),
+      m_engine(state, hooks, parts, port),
+      m_link(state, hooks, linkPort, m_clock, [this](const QString& t) { return m_engine.ExecuteCommandText(t); },
+             timings)
+{
+    m_timers = new TLinkTimers(m_link, m_clock, this);
+    m_actions = new TLinkActions(m_link, state, hooks, this);
+    m_log = new TLogForm(state, *m_actions, owner);
+    m_link.Changed = [this] {
+        m_timers->Reschedule();
+        m_actions->Sync();
+    };
+
+    const auto processEvents = [] { QCoreApplication::processEvents(); };
+    m_engine.SetProcessEvents(processEvents);
+    m_link.SetProcessEvents(processEvents);
+    if (!state.SettingsFileName.isEmpty())
+        m_engine.SetSendTerminator(
+            ReadSettingString(state.SettingsFileName, QStringLiteral("Parameter"), QStringLiteral("Terminator"),
+                              QStringLiteral(";")));
+
+    connect(m_actions->DebugDispAction, &QAction::triggered, m_log, [this](bool checked) {
+        if (checked)
+            m_log->show();
+        else
+            m_log->close();
+    });
+
+    hooks.LoadSendTable = [this](const QString& f) { return m_engine.LoadSendTable(f, m_notice); };
+    hooks.LoadReceiveTable = [this](const QString& f) { return m_engine.LoadReceiveTable(f, m_notice); };
+    hooks.DispatchReply = [this](const QString& r) { m_engine.DispatchReply(r); };
+    hooks.ComponentClick = [this](int n) { m_engine.ComponentClick(n); };
+    hooks.EditorOnChange = [this](int n) { m_engine.EditorOnChange(n); };
+    hooks.DialCommand = [this](int n) { m_engine.DialCommand(n); };
+    hooks.TrcvConnectAction = [this] { m_link.TrcvConnectAction(); };
+    hooks.TrcvDisConnectAction = [this] { m_link.TrcvDisConnectAction(); };
+    hooks.SendEnableAction = [this] { m_link.SendEnableAction(); };
+    hooks.SendDisableAction = [this] { m_link.SendDisableAction(); };
+    hooks.PausePeriodic = hooks.SendDisableAction;
+    hooks.ResumePeriodic = hooks.SendEnableAction;
+    hooks.SetTimeOutTimer = [this](bool enabled, int ms) { m_link.SetTimeOutTimer(enabled, ms); };
+    hooks.SerialDeviceLost = [this] { m_link.DeviceLost(); };
+    hooks.AddLogLine = [this](const QString& t) { m_log->AddLogLine(t); };
+    hooks.DebugSwAction = [this] { m_actions->DebugSwAction->trigger(); };
+}
+
+TCommandModule::~TCommandModule()
+{
+    delete m_log;
+    // The hooks must not outlive what they call.
+    for (auto* h : {&m_hooks.TrcvConnectAction, &m_hooks.TrcvDisConnectAction, &m_hooks.SendEnableAction,
+                    &m_hooks.SendDisableAction, &m_hooks.PausePeriodic, &m_hooks.ResumePeriodic,
+                    &m_hooks.SerialDeviceLost, &m_hooks.DebugSwAction})
+        *h = nullptr;
+    m_hooks.LoadSendTable = nullptr;
+    m_hooks.LoadReceiveTable = nullptr;
+    m_hooks.DispatchReply = nullptr;
+    m_hooks.ComponentClick = nullptr;
+    m_hooks.EditorOnChange = nullptr;
+    m_hooks.DialCommand = nullptr;
+    m_hooks.SetTimeOutTimer = nullptr;
+    m_hooks.AddLogLine = nullptr;
+    m_link.Changed = nullptr;
+}

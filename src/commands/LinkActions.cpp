@@ -1,0 +1,55 @@
+#include "LinkActions.h"
+
+#include "ResourceStr.h"
+
+namespace {
+QAction* MakeCheckable(QObject* parent, const QString& text, const QString& name)
+{
+    auto* a = new QAction(text, parent);
+    a->setObjectName(name);
+    a->setCheckable(true);
+    return a;
+}
+}   // namespace
+
+TLinkActions::TLinkActions(TLink& link, TMainState& state, TMainHooks& hooks, QObject* parent)
+    : QObject(parent), m_link(link), m_state(state), m_hooks(hooks)
+{
+    TrcvConnectAction = MakeCheckable(this, ResourceStr::ActionConnect(), QStringLiteral("TrcvConnectAction"));
+    TrcvDisConnectAction = MakeCheckable(this, ResourceStr::ActionDisconnect(), QStringLiteral("TrcvDisConnectAction"));
+    SendEnableAction = MakeCheckable(this, ResourceStr::ActionSendEnable(), QStringLiteral("SendEnableAction"));
+    SendDisableAction = MakeCheckable(this, ResourceStr::ActionSendDisable(), QStringLiteral("SendDisableAction"));
+    DebugSwAction = MakeCheckable(this, ResourceStr::ActionMonitor(), QStringLiteral("DebugSwAction"));
+    DebugDispAction = MakeCheckable(this, ResourceStr::ActionMonitorDisplay(), QStringLiteral("DebugDispAction"));
+
+    // Radio look; the link sets the marks, so a group may also show none.
+    for (auto pair : {std::pair{TrcvConnectAction, TrcvDisConnectAction}, std::pair{SendEnableAction, SendDisableAction}}) {
+        auto* g = new QActionGroup(this);
+        g->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        g->addAction(pair.first);
+        g->addAction(pair.second);
+    }
+
+    connect(TrcvConnectAction, &QAction::triggered, this, [this] { m_link.TrcvConnectAction(); Sync(); });
+    connect(TrcvDisConnectAction, &QAction::triggered, this, [this] { m_link.TrcvDisConnectAction(); Sync(); });
+    connect(SendEnableAction, &QAction::triggered, this, [this] { m_link.SendEnableAction(); Sync(); });
+    connect(SendDisableAction, &QAction::triggered, this, [this] { m_link.SendDisableAction(); Sync(); });
+    connect(DebugSwAction, &QAction::triggered, this, &TLinkActions::DebugSwActionExecute);
+    DebugSwAction->setChecked(m_state.MonitorOn);
+    Sync();
+}
+
+void TLinkActions::Sync()
+{
+    const TLink::TChecks& c = m_link.Checks();
+    TrcvConnectAction->setChecked(c.Connect);
+    TrcvDisConnectAction->setChecked(c.DisConnect);
+    SendEnableAction->setChecked(c.SendEnable);
+    SendDisableAction->setChecked(c.SendDisable);
+}
+
+void TLinkActions::DebugSwActionExecute(bool checked)
+{
+    m_state.MonitorOn = checked;
+    Call(m_hooks.UpdateCaption);
+}

@@ -1,0 +1,100 @@
+#include "Log.h"
+#include "ui_Log.h"
+
+#include "ResourceStr.h"
+#include "TextFile.h"
+#include "WindowSettings.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QShowEvent>
+
+TLogForm::TLogForm(TMainState& state, TLinkActions& actions, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), ui(std::make_unique<Ui::TLogForm>()), m_state(state), m_actions(actions)
+{
+    ui->setupUi(this);
+    ui->ListBox1->setModel(&m_model);
+
+    ui->ControlMenu->addAction(m_actions.SendDisableAction);
+    ui->ControlMenu->addAction(m_actions.SendEnableAction);
+    ui->ControlMenu->addAction(m_actions.DebugSwAction);
+    m_popup.addAction(m_actions.SendDisableAction);
+    m_popup.addAction(m_actions.SendEnableAction);
+    m_popup.addAction(m_actions.DebugSwAction);
+    m_popup.addAction(ui->SaveToFileAction);
+    m_popup.addAction(ui->ClearAction);
+    connect(ui->ListBox1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { m_popup.popup(ui->ListBox1->viewport()->mapToGlobal(p)); });
+
+    connect(ui->ClearAction, &QAction::triggered, this, &TLogForm::ClearActionExecute);
+    connect(ui->SaveToFileAction, &QAction::triggered, this, &TLogForm::SaveToFileActionExecute);
+    connect(ui->N3, &QAction::triggered, this, &QWidget::close);
+
+    AskSaveFileName = [this](const QString& proposed) { return RunSaveDialog(proposed); };
+    ShowMessage = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
+}
+
+TLogForm::~TLogForm() = default;
+
+QString TLogForm::ProposedLogFileName(const QDateTime& t)
+{
+    return t.toString(QStringLiteral("yyMMddHHmm")) + QStringLiteral("_trcv.log");
+}
+
+void TLogForm::ClearActionExecute() { m_model.Clear(); }
+
+void TLogForm::SaveToFileActionExecute()
+{
+    if (m_state.MonitorOn) {
+        m_actions.DebugSwAction->trigger();
+        ShowMessage(ResourceStr::LogMonitorStoppedForSave());
+    }
+    const QString name = AskSaveFileName(ProposedLogFileName(QDateTime::currentDateTime()));
+    if (name.isEmpty())
+        return;
+    QString error;
+    if (!WriteTextLines(name, m_model.Lines(), &error))
+        ShowMessage(ResourceStr::LogSaveError() + QStringLiteral("\n") + error);
+}
+
+QString TLogForm::RunSaveDialog(const QString& proposedName)
+{
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("LOG"));
+    dialog.setNameFilters({QStringLiteral("LOG (*.LOG *.log)"), QStringLiteral("* (*)")});
+    if (!m_state.HomeFolder.isEmpty())
+        dialog.setDirectory(m_state.HomeFolder);
+    dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void TLogForm::showEvent(QShowEvent* event)
+{
+    // The stored place is read at every showing, so an edited settings file takes effect.
+    if (!event->spontaneous() && !m_state.SettingsFileName.isEmpty()) {
+        const TWindowGeometry g = ReadWindowGeometry(m_state.SettingsFileName, WindowKeys::Log());
+        move(g.Left, g.Top);
+        resize(g.Width, g.Height);
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TLogForm::closeEvent(QCloseEvent* event)
+{
+    if (m_actions.SendDisableAction->isChecked())
+        m_actions.SendEnableAction->trigger();
+    if (!m_state.SettingsFileName.isEmpty()) {
+        TWindowGeometry g;
+        g.Left = pos().x();
+        g.Top = pos().y();
+        g.Width = width();
+        g.Height = height();
+        WriteWindowGeometry(m_state.SettingsFileName, WindowKeys::Log(), g);
+    }
+    m_actions.DebugDispAction->setChecked(false);
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,230 @@
+#include "CommandModule.h"
+#include "EngineFakes.h"
+#include "ResourceStr.h"
+#include "TextFile.h"
+#include "WindowSettings.h"
+
+#include <QFile>
+#include <QListView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TFakeLinkPort : public TLinkPort {
+public:
+    bool Available = true;
+    bool Open = false;
+    bool OpenPort() override { return Open = Available; }
+    void ClosePort() override { Open = false; }
+    bool PortOpen() override { return Open; }
+};
+
+class TLinkPortView : public TCommandPort {
+public:
+    explicit TLinkPortView(TFakeLinkPort& p) : m_port(p) {}
+    QStringList Sent;
+    bool PortOpen() override { return m_port.Open; }
+    bool SendString(const QString& t) override
+    {
+        Sent << t;
+        return true;
+    }
+
+private:
+    TFakeLinkPort& m_port;
+};
+
+const QDateTime kChristmas(QDate(2026, 12, 25), QTime(22, 4, 7));
+
+TEST(LogModelTest, LinesAreStampedAndNewestFirst)
+{
+    TLogModel model;
+    model.SetNow([] { return kChristmas; });
+    model.AddLogLine("first");
+    model.AddLogLine("second");
+    EXPECT_EQ(model.Lines(), (QStringList{"1225 22:04:07>second", "1225 22:04:07>first"}));
+    EXPECT_EQ(model.data(model.index(0)).toString(), "1225 22:04:07>second");
+    EXPECT_EQ(TLogModel::Stamp(QDateTime(QDate(2027, 1, 2), QTime(3, 5, 9))), "0102 03:05:09>");
+    model.Clear();
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(LogModelTest, TheLogIsTrimmedToItsNewestLines)
+{
+    TLogModel model;
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    for (int i = 1; i <= TLogModel::MaxLines + 1; ++i)
+        model.AddLogLine(QString::number(i));
+    EXPECT_EQ(model.Count(), 3001);
+    EXPECT_EQ(removed.count(), 0);
+    model.AddLogLine("next");
+    EXPECT_EQ(model.Count(), 2901);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_TRUE(model.Lines().front().endsWith(">next"));
+    EXPECT_TRUE(model.Lines().back().endsWith(">102"));   // lines 1 to 101 went
+}
+
+class LogFormTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    TMainState state;
+    TMainHooks hooks;
+    TFakeParts parts;
+    TFakeLinkPort linkPort;
+    TLinkPortView port{linkPort};
+    TRecordingNotice notice;
+    std::unique_ptr<QWidget> owner = std::make_unique<QWidget>();
+    std::unique_ptr<TCommandModule> module;
+    int captions = 0;
+    QStringList messages;
+
+    void SetUp() override
+    {
+        state.SettingsFileName = dir.filePath("rigmo.ini");
+        state.HomeFolder = dir.path() + '/';
+        hooks.UpdateCaption = [this] { ++captions; };
+        TLinkTimings quick;
+        quick.SettleMs = 1;
+        quick.TickMs = 20;
+        module = std::make_unique<TCommandModule>(owner.get(), state, hooks, parts, port, linkPort, quick, &notice);
+        module->LogForm().ShowMessage = [this](const QString& t) { messages << t; };
+    }
+    void TearDown() override
+    {
+        module.reset();
+        owner.reset();
+    }
+    TLogForm& Log() { return module->LogForm(); }
+};
+
+TEST_F(LogFormTest, ProposedNameCarriesTheMinute)
+{
+    EXPECT_EQ(TLogForm::ProposedLogFileName(kChristmas), "2612252204_trcv.log");
+}
+
+TEST_F(LogFormTest, SavingWritesNewestFirstAndStopsTheMonitor)
+{
+    hooks.AddLogLine("one");
+    hooks.AddLogLine("two");
+    hooks.DebugSwAction();   // the monitor on, as from the menu
+    EXPECT_TRUE(state.MonitorOn);
+    EXPECT_EQ(captions, 1);
+    QString proposed;
+    const QString target = dir.filePath("saved.LOG");
+    Log().AskSaveFileName = [&](const QString& p) {
+        proposed = p;
+        return target;
+    };
+    Log().SaveToFileActionExecute();
+    EXPECT_FALSE(state.MonitorOn);
+    EXPECT_FALSE(module->Actions().DebugSwAction->isChecked());
+    EXPECT_EQ(captions, 2);
+    EXPECT_EQ(messages, QStringList{ResourceStr::LogMonitorStoppedForSave()});
+    EXPECT_TRUE(proposed.endsWith("_trcv.log"));
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.endsWith(">one\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 2);
+    EXPECT_LT(bytes.indexOf(">two"), bytes.indexOf(">one"));
+
+    // Cancelling the dialog writes nothing; a failing write is reported.
+    messages.clear();
+    Log().AskSaveFileName = [](const QString&) { return QString(); };
+    Log().SaveToFileActionExecute();
+    EXPECT_TRUE(messages.isEmpty());
+    Log().AskSaveFileName = [&](const QString&) { return dir.filePath("no/such/folder/x.LOG"); };
+    Log().SaveToFileActionExecute();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(ResourceStr::LogSaveError()));
+}
+
+TEST_F(LogFormTest, LinesGatheredWhileHiddenShowAndGeometryIsKept)
+{
+    hooks.AddLogLine("early");
+    EXPECT_FALSE(Log().isVisible());
+    TWindowGeometry g;
+    g.Top = 40;
+    g.Left = 30;
+    g.Width = 300;
+    g.Height = 500;
+    ASSERT_EQ(WriteWindowGeometry(state.SettingsFileName, WindowKeys::Log(), g), 0);
+
+    module->Actions().DebugDispAction->trigger();
+    ASSERT_TRUE(Log().isVisible());
+    auto* list = Log().findChild<QListView*>("ListBox1");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->model()->rowCount(), 1);
+    EXPECT_TRUE(list->model()->index(0, 0).data().toString().endsWith(">early"));
+    EXPECT_EQ(Log().size(), QSize(300, 500));
+
+    Log().resize(320, 520);
+    Log().close();
+    EXPECT_FALSE(module->Actions().DebugDispAction->isChecked());
+    const TWindowGeometry back = ReadWindowGeometry(state.SettingsFileName, WindowKeys::Log());
+    EXPECT_EQ(back.Width, 320);
+    EXPECT_EQ(back.Height, 520);
+}
+
+TEST_F(LogFormTest, ClosingTheLogRestartsPeriodicSending)
+{
+    state.PeriodicList = QStringList{"P"};
+    module->Actions().DebugDispAction->trigger();
+    module->Actions().SendDisableAction->trigger();
+    EXPECT_FALSE(module->Link().SKEDTimer().Enabled);
+    EXPECT_TRUE(module->Actions().SendDisableAction->isChecked());
+    Log().close();
+    EXPECT_TRUE(module->Link().SKEDTimer().Enabled);
+    EXPECT_TRUE(module->Actions().SendEnableAction->isChecked());
+    EXPECT_FALSE(module->Actions().SendDisableAction->isChecked());
+}
+
+TEST_F(LogFormTest, TheMenusCarryTheLinkActions)
+{
+    QStringList names;
+    for (QAction* a : Log().findChildren<QMenu*>("ControlMenu").value(0)->actions())
+        names << a->objectName();
+    EXPECT_EQ(names, (QStringList{"SendDisableAction", "SendEnableAction", "DebugSwAction"}));
+    Log().findChild<QAction*>("ClearAction")->trigger();
+    hooks.AddLogLine("x");
+    Log().findChild<QAction*>("ClearAction")->trigger();
+    EXPECT_EQ(Log().Model().Count(), 0);
+}
+
+TEST_F(LogFormTest, TheQtTimersDriveTheLink)
+{
+    state.StartupList = QStringList{"A"};
+    state.SendTable = QStringList{"A=AA,;"};
+    hooks.TrcvConnectAction();
+    EXPECT_TRUE(module->Actions().TrcvDisConnectAction->isChecked());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state.Connected; }, 10000));
+    EXPECT_EQ(port.Sent.value(0), "AA;");
+    EXPECT_TRUE(module->Actions().TrcvConnectAction->isChecked());
+    EXPECT_FALSE(module->Actions().TrcvDisConnectAction->isChecked());
+
+    // A silent transceiver: the tick sends the start-up list again.
+    hooks.SetTimeOutTimer(true, 20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return port.Sent.count("AA;") >= 2; }, 10000));
+    EXPECT_GE(captions, 1);
+}
+
+TEST_F(LogFormTest, TableHooksReportThroughTheNotice)
+{
+    state.MonitorOn = true;
+    EXPECT_FALSE(hooks.LoadSendTable(dir.filePath("missing.SCM")));
+    EXPECT_EQ(notice.Texts, QStringList{ResourceStr::SendTableReadError()});
+    ASSERT_EQ(Log().Model().Count(), 1);
+    EXPECT_TRUE(Log().Model().Lines()[0].endsWith(ResourceStr::SendTableReadError()));
+    ASSERT_TRUE(WriteTextLines(dir.filePath("r.RCM"), {"TITLE=Receive Command List", "FA=11[100d]"}));
+    parts.Dials[100] = 0;
+    EXPECT_TRUE(hooks.LoadReceiveTable(dir.filePath("r.RCM")));
+    state.MonitorOn = false;
+    hooks.DispatchReply("FA00007000000");
+    EXPECT_EQ(parts.Dials[100], 7000000);
+}
+
+}   // namespace
