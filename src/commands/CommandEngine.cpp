@@ -1,6 +1,7 @@
 #include "CommandEngine.h"
 
 #include "Myutyfunc.h"
+#include "PartsCommaText.h"
 #include "ResourceStr.h"
 
 #include <exception>
@@ -95,7 +96,7 @@ bool TCommandEngine::ExecuteItem(const QString& item)
 QString TCommandEngine::SubstitutePartValues(const QString& value)
 {
     QString result;
-    for (const QString& piece : SplitStandardCommaText(value)) {
+    for (const QString& piece : SplitPartsCommaText(value)) {
         const auto ref = ParsePartReference(piece);
         if (!ref)
             result += piece;

@@ -1,5 +1,6 @@
 #include "CommandTable.h"
 
+#include "PartsCommaText.h"
 #include "ResourceStr.h"
 #include "TextFile.h"
 
@@ -116,8 +117,8 @@ void TReceiveRules::Rebuild(const QStringList& table)
         if (m_byHead.contains(key))
             continue;
         TEntry e;
-        e.Rules = CommandText::SplitStandardCommaText(v.toString());
-        e.RuleText = CommandText::JoinCommaText(e.Rules);
+        e.Rules = SplitPartsCommaText(v.toString());
+        e.RuleText = BuildPartsCommaText(e.Rules);
         for (const QString& r : e.Rules)
             e.Parsed.push_back(CommandText::ParseReplyRule(r));
         m_byHead.insert(key, static_cast<int>(m_entries.size()));

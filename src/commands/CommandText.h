@@ -27,15 +27,6 @@ std::optional<int> IntOf(const QString& text);
 // index past the end gives an empty text.
 QString CopyChars(const QString& text, long long index, long long count);
 
-// The standard comma text: pieces end at commas and at blanks (codes 1 to
-// 32), a double-quoted piece is taken whole with doubled quotes standing for
-// one, a comma at the very end yields a final empty piece, a NUL ends the text.
-QStringList SplitStandardCommaText(const QString& text);
-// The inverse: items joined by ",", an item holding a blank, a control
-// character, a comma or a double quote written in double quotes with inner
-// quotes doubled.
-QString JoinCommaText(const QStringList& items);
-
 // The part number written in the (up to) three characters after the first
 // "[" of text; 0 when there is no "[" or they are not a number.
 int PartNumberAfterBracket(const QString& text);

@@ -1,6 +1,7 @@
 #include "Link.h"
 
 #include "CommandText.h"
+#include "PartsCommaText.h"
 #include "ResourceStr.h"
 
 TLink::TLink(TMainState& state, TMainHooks& hooks, TLinkPort& port, const TClock& clock,
@@ -95,7 +96,7 @@ void TLink::SendStartupCommands()
 {
     if (!m_port.PortOpen() || m_state.StartupList.isEmpty())
         return;
-    const QString text = CommandText::JoinCommaText(m_state.StartupList);
+    const QString text = BuildPartsCommaText(m_state.StartupList);
     m_execute(text);
     Log(ResourceStr::LogStartupCommands());
     Log(text);
@@ -119,7 +120,7 @@ void TLink::DeviceLost()
 void TLink::SKEDTimerTimer()
 {
     m_sked.Enabled = false;
-    m_execute(CommandText::JoinCommaText(m_state.PeriodicList));
+    m_execute(BuildPartsCommaText(m_state.PeriodicList));
     // The next period runs from the end of this cycle.
     Start(m_sked, m_state.Period);
 }

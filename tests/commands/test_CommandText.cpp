@@ -6,40 +6,6 @@ using namespace CommandText;
 
 namespace {
 
-struct TSplitCase {
-    const char* text;
-    QStringList pieces;
-};
-
-TEST(CommandTextTest, StandardCommaTextSplitsAtCommasAndBlanks)
-{
-    const TSplitCase cases[] = {
-        {"FA,11[100],;", {"FA", "11[100]", ";"}},
-        {"IF,,;", {"IF", "", ";"}},
-        {"  AB CD", {"AB", "CD"}},                    // leading blanks skipped, a blank separates
-        {"A,", {"A", ""}},                            // a comma at the very end: a final empty piece
-        {"A, ", {"A"}},                               // ...but not when blanks follow it
-        {"\"x, \"\"y\"\"\",z", {"x, \"y\"", "z"}},    // quoted piece whole, doubled quotes
-        {"\"open", {"open"}},                         // an unclosed quote runs to the end
-        {"", {}},
-        {"a\tb", {"a", "b"}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(SplitStandardCommaText(QString::fromUtf8(c.text)), c.pieces) << c.text;
-    EXPECT_EQ(SplitStandardCommaText(QStringLiteral("A,B") + QChar(0) + QStringLiteral(",C")),
-              (QStringList{"A", "B"}));
-}
-
-TEST(CommandTextTest, JoinCommaTextQuotesWhatSplittingWouldBreak)
-{
-    EXPECT_EQ(JoinCommaText({"A", "B C"}), "A,\"B C\"");
-    EXPECT_EQ(JoinCommaText({"x,y", "q\"q", ""}), "\"x,y\",\"q\"\"q\",");
-    EXPECT_EQ(JoinCommaText({}), "");
-    EXPECT_EQ(JoinCommaText({""}), "\"\"");
-    const QStringList items{"plain", "with blank", "semi;colon", "com,ma", "quo\"te"};
-    EXPECT_EQ(SplitStandardCommaText(JoinCommaText(items)), items);
-}
-
 TEST(CommandTextTest, IntegersAreDecimalOrZero)
 {
     const struct {
