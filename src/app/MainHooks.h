@@ -44,11 +44,8 @@ struct TMainHooks {
     std::function<bool(const QString& file)> LoadSendTable;
     std::function<bool(const QString& file)> LoadReceiveTable;
 
-    // Command engine: a framed reply (without its terminator), a part's click
-    // and a display's change, by part number.
+    // Command engine: one framed reply, without its terminator.
     std::function<void(const QString& reply)> DispatchReply;
-    std::function<void(int number)> ComponentClick;
-    std::function<void(int number)> EditorOnChange;
 
     // Dials.
     std::function<void(int dialNumber)> LayoutDial;

@@ -44,8 +44,15 @@ TCommandModule::TCommandModule(QWidget* owner, TMainState& state, TMainHooks& ho
     hooks.LoadSendTable = [this](const QString& f) { return m_engine.LoadSendTable(f, m_notice); };
     hooks.LoadReceiveTable = [this](const QString& f) { return m_engine.LoadReceiveTable(f, m_notice); };
     hooks.DispatchReply = [this](const QString& r) { m_engine.DispatchReply(r); };
-    hooks.ComponentClick = [this](int n) { m_engine.ComponentClick(n); };
-    hooks.EditorOnChange = [this](int n) { m_engine.EditorOnChange(n); };
+    // A part's events carry the control that fired; its Tag is the part number.
+    hooks.ComponentClick = [this](QWidget* sender) {
+        if (sender)
+            m_engine.ComponentClick(sender->property("Tag").toInt());
+    };
+    hooks.EditorOnChange = [this](QWidget* sender) {
+        if (sender)
+            m_engine.EditorOnChange(sender->property("Tag").toInt());
+    };
     hooks.DialCommand = [this](int n) { m_engine.DialCommand(n); };
     hooks.TrcvConnectAction = [this] { m_link.TrcvConnectAction(); };
     hooks.TrcvDisConnectAction = [this] { m_link.TrcvDisConnectAction(); };

@@ -1,0 +1,98 @@
+// The command engine on the real part registry: clicks of real buttons send,
+// replies push real buttons and their clicks send nothing back.
+#include "CommandModule.h"
+#include "PartRegistry.h"
+#include "RegistryParts.h"
+#include "ikButton.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TOpenPort : public TCommandPort, public TLinkPort {
+public:
+    bool Open = true;
+    QStringList Sent;
+    bool PortOpen() override { return Open; }
+    bool SendString(const QString& t) override
+    {
+        Sent << t;
+        return true;
+    }
+    bool OpenPort() override { return Open = true; }
+    void ClosePort() override { Open = false; }
+};
+
+class RegistryPartsTest : public ::testing::Test {
+protected:
+    TMainState state;
+    TMainHooks hooks;
+    QWidget owner;
+    TPartRegistry registry{&owner, state, hooks};
+    TRegistryParts parts{registry};
+    TOpenPort port;
+    std::unique_ptr<TCommandModule> module;
+
+    void SetUp() override
+    {
+        registry.CreateAllParts();
+        module = std::make_unique<TCommandModule>(&owner, state, hooks, parts, port, port);
+        state.SendTable = QStringList{"A=AA,;", "B=BB,;", "MODE=MD,1[241],;", "SET=[250]=CC,3[250],;"};
+        state.ReceiveTable = QStringList{"MD=1[240;241;242]", "SW=1[250]"};
+    }
+    TikButton* Button(int n) { return registry.Button(n); }
+};
+
+TEST_F(RegistryPartsTest, AButtonClickSendsItsEntry)
+{
+    Button(250)->SetOn_cmd("A");
+    Button(250)->Click();
+    EXPECT_EQ(port.Sent, QStringList{"AA;"});
+}
+
+TEST_F(RegistryPartsTest, AnAlternateButtonSendsOnThenOff)
+{
+    TikButton* b = Button(251);
+    b->SetAlternative(true);
+    b->SetOn_cmd("A");
+    b->SetOff_cmd("B");
+    b->SetPush(true);    // pushing clicks it
+    b->SetPush(false);
+    b->Click();          // a click with Push released: the off command
+    EXPECT_EQ(port.Sent, (QStringList{"AA;", "BB;"}));
+}
+
+TEST_F(RegistryPartsTest, AModeReplyPushesOneButtonOfAGroupAndSendsNothing)
+{
+    for (int n : {240, 241, 242}) {
+        Button(n)->SetGroupIndex(1);
+        Button(n)->SetAlternative(true);
+        Button(n)->SetOn_cmd("A");
+    }
+    Button(240)->SetPush(true);
+    port.Sent.clear();
+    hooks.DispatchReply("MD2");
+    EXPECT_TRUE(Button(242)->Push());
+    EXPECT_FALSE(Button(241)->Push());
+    EXPECT_TRUE(port.Sent.isEmpty());
+    EXPECT_FALSE(state.ApplyingReply);
+    EXPECT_FALSE(state.ReplySuppressed);
+}
+
+TEST_F(RegistryPartsTest, ValuesAndAssignmentsGoThroughTheRegistry)
+{
+    registry.SetPartValue(241, "7");
+    ASSERT_EQ(module->Engine().ExecuteCommandText("MODE"), 1);
+    EXPECT_EQ(port.Sent.last(), "MD7;");
+    registry.SetPartValue(250, "12");
+    module->Engine().ExecuteCommandText("SET");
+    EXPECT_EQ(Button(250)->On_cmd(), "CC,3[250],;");
+    EXPECT_EQ(port.Sent.last(), "CC012;");
+    hooks.DispatchReply("SW1");
+    EXPECT_TRUE(Button(250)->Push());
+    EXPECT_EQ(port.Sent.size(), 2);   // the push's click sent nothing
+}
+
+}   // namespace
