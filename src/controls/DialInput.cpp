@@ -38,8 +38,18 @@ TDialInput::TDialInput(TMainState& state, TMainHooks& hooks, TDialLookup dials, 
 
 void TDialInput::Install(QWidget* window)
 {
+    // The application sees a notch or a key before any part does, as the
+    // window's own handlers did.
     m_window = window;
-    window->installEventFilter(this);
+    qApp->installEventFilter(this);
+}
+
+bool TDialInput::InWindow(QObject* o) const
+{
+    if (!m_window || !o || !o->isWidgetType())
+        return false;
+    auto* w = static_cast<QWidget*>(o);
+    return w == m_window || m_window->isAncestorOf(w);
 }
 
 // ---- pointer tracking ----
@@ -153,7 +163,7 @@ bool TDialInput::DialogKey(int key, QWidget* activeControl)
     const int tag = PartTagOf(activeControl);
     TDial* dial = IsDialNumber(tag) && m_dials ? m_dials(tag) : nullptr;
     if (!dial)
-        return true;
+        return false;   // the focused control keeps its own arrow keys
     const int o = dial->SelectedDigit();
     const bool valid = o >= 1 && o <= 9;
     switch (key) {
@@ -197,17 +207,23 @@ void TDialInput::DialResize(QWidget* sender)
 
 bool TDialInput::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window) {
-        if (event->type() == QEvent::Wheel) {
-            if (Wheel(static_cast<QWheelEvent*>(event)))
-                return true;
-        } else if (event->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(event);
-            if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier) {
-                if (DialogKey(k->key(), QApplication::focusWidget()))
-                    return true;
-            }
+    switch (event->type()) {
+    case QEvent::Wheel:
+        if (InWindow(watched)) {
+            // Every notch in the window is the window's; no part scrolls by itself.
+            Wheel(static_cast<QWheelEvent*>(event));
+            return true;
         }
+        break;
+    case QEvent::KeyPress:
+        if (watched == QApplication::focusWidget() && InWindow(watched)) {
+            auto* k = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+            if (mods == Qt::NoModifier && DialogKey(k->key(), static_cast<QWidget*>(watched)))
+                return true;
+        }
+        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -22,7 +22,8 @@ public:
     TDialInput(TMainState& state, TMainHooks& hooks, TDialLookup dials, TDisplayLookup displays,
         QObject* parent = nullptr);
 
-    // Watches the window for wheel notches and arrow keys.
+    // Watches the window for wheel notches and arrow keys (through an
+    // application event filter limited to the window's widgets).
     void Install(QWidget* window);
 
     bool PointerOverDigit() const { return m_pointerOverDigit; }
@@ -40,8 +41,9 @@ public:
     // A wheel event of any size, cut into notches of 120.
     bool Wheel(QWheelEvent* e);
 
-    // The dialog-key handler's arrow keys in normal mode; true when handled.
-    // Other keys, and every key in edit mode, are left to the caller.
+    // The dialog-key handler's arrow keys in normal mode, when the active
+    // control belongs to a dial; true when handled. Other keys, other
+    // controls and every key in edit mode are left to the caller.
     bool DialogKey(int key, QWidget* activeControl);
 
     // Places a dial's sub-controls for its size (nothing unless 100-103).
@@ -53,6 +55,7 @@ protected:
 
 private:
     bool MouseWheel(bool down, const QPoint& globalPos);
+    bool InWindow(QObject* o) const;
     void RestoreWheelLines();
 
     TMainState& m_state;

@@ -1,0 +1,486 @@
+#include "Dial.h"
+#include "DialInput.h"
+#include "DspEdit.h"
+#include "MainHooks.h"
+#include "MainState.h"
+#include "ResourceStr.h"
+
+#include "support/WidgetFixture.h"
+
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Shown(const TDial& d)
+{
+    QString s;
+    for (int i = 9; i >= 1; --i) {
+        const QString c = d.DigitLabel(i)->Caption();
+        s += c.isEmpty() ? QStringLiteral("_") : c;
+        if (i == 9 && !d.SeparatorLabel(3)->isHidden())
+            s += QLatin1Char('.');
+        if (i == 6 && !d.SeparatorLabel(2)->isHidden())
+            s += QLatin1Char('.');
+        if (i == 3 && !d.SeparatorLabel(1)->isHidden())
+            s += QLatin1Char('.');
+    }
+    return s;
+}
+
+} // namespace
+
+// A main window with one dial (part 100) and one display (part 300), the
+// input handlers installed and every hook recorded.
+class DialTest : public TWidgetFixture {
+protected:
+    void SetUp() override
+    {
+        TWidgetFixture::SetUp();
+        window.resize(500, 200);
+        dial = new TDial(&window);
+        dial->SetPartNumber(100);
+        dial->setGeometry(0, 0, 400, 90);
+        dial->LayoutDial(0);
+        dial->SetContext(&state, &hooks);
+        dial->SetOn_cmd(QStringLiteral("FA"));
+        display = new TDspEdit(&window);
+        display->SetTag(300);
+        display->setGeometry(10, 120, 75, 26);
+        other = new QWidget(&window);
+        other->setGeometry(200, 120, 50, 50);
+        other->setFocusPolicy(Qt::StrongFocus);
+
+        state.WheelDownStep = +1;
+        state.WheelUpStep = -1;
+        state.SavedWheelLines = 3;
+        hooks.SendDisableAction = [this] { events << QStringLiteral("disable"); };
+        hooks.SendEnableAction = [this] { events << QStringLiteral("enable"); };
+        hooks.PausePeriodic = [this] { events << QStringLiteral("pause"); };
+        hooks.ResumePeriodic = [this] { events << QStringLiteral("resume"); };
+        hooks.DialCommand = [this](int n) {
+            events << QStringLiteral("cmd %1%2").arg(n).arg(state.ReplySuppressed ? " suppressed" : "");
+        };
+        hooks.AddLogLine = [this](const QString& t) { events << QStringLiteral("log ") + t; };
+        hooks.LookupPeer = [this] { return peerPresent; };
+        hooks.DialFrequencyChanged = [this](long long f) { peerSent.push_back(f); };
+
+        input = new TDialInput(
+            state, hooks, [this](int n) { return n == 100 ? dial : nullptr; },
+            [this](int n) { return n == 300 ? display : nullptr; }, &window);
+        input->Install(&window);
+        QObject::connect(dial, &TDial::FreqMouseEnter, input, &TDialInput::FreqMouseEnter);
+        QObject::connect(dial, &TDial::FreqMouseLeave, input, &TDialInput::FreqMouseLeave);
+        QObject::connect(display, &TDspEdit::OnMouseEnter, input, &TDialInput::SpinEditMouseEnter);
+        QObject::connect(display, &TDspEdit::OnMouseLeave, input, &TDialInput::SpinEditMouseLeave);
+
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    void Tune(long long hz)
+    {
+        dial->SetFrequency(hz);
+        events.clear();
+        peerSent.clear();
+    }
+
+    void Hover(QWidget* w)
+    {
+        QTest::mouseMove(w, w->rect().center());
+        QCoreApplication::processEvents();
+    }
+
+    void Notch(QWidget* over, bool down)
+    {
+        const QPoint local = over->rect().center();
+        QWheelEvent e(QPointF(local), QPointF(over->mapToGlobal(local)), QPoint(), QPoint(0, down ? -120 : 120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &e);
+    }
+
+    TMainState state;
+    TMainHooks hooks;
+    QStringList events;
+    std::vector<long long> peerSent;
+    bool peerPresent = false;
+    QWidget window;
+    TDial* dial = nullptr;
+    TDspEdit* display = nullptr;
+    QWidget* other = nullptr;
+    TDialInput* input = nullptr;
+};
+
+TEST_F(DialTest, CreationDefaultsAndSubControlOrder)
+{
+    TDial d;
+    EXPECT_EQ(d.size(), QSize(380, 90));
+    EXPECT_FALSE(d.Activate());
+    EXPECT_FALSE(d.Alternative());
+    EXPECT_EQ(d.ButtonStyle(), bsFlat);
+    EXPECT_EQ(d.Color(), 0);
+    EXPECT_FALSE(d.Gradation());
+    EXPECT_EQ(d.Frequency(), 0);
+    EXPECT_EQ(d.SelectedDigit(), 1);
+    EXPECT_EQ(d.MinFrequency(), 3000);
+    EXPECT_EQ(d.MaxFrequency(), 129999999);
+    EXPECT_EQ(d.StepWidth(), 1);
+
+    QStringList names;
+    for (QWidget* w : d.SubControls())
+        names << w->objectName();
+    QStringList expected { "C1", "C2", "C3", "unt" };
+    for (int i = 1; i <= 9; ++i)
+        expected << QStringLiteral("Freq%1").arg(i) << QStringLiteral("up%1").arg(i) << QStringLiteral("dn%1").arg(i);
+    EXPECT_EQ(names, expected);
+    // Creation order is the stacking order.
+    QStringList children;
+    for (QObject* o : d.children())
+        if (o->isWidgetType())
+            children << o->objectName();
+    EXPECT_EQ(children, expected);
+
+    EXPECT_TRUE(d.SeparatorLabel(1)->Transparent());
+    EXPECT_FALSE(d.SeparatorLabel(2)->Transparent());
+    EXPECT_FALSE(d.SeparatorLabel(3)->Transparent());
+    EXPECT_EQ(d.SeparatorLabel(1)->Font().Size, 48);
+    EXPECT_EQ(d.SeparatorLabel(1)->Font().Color, 12632256);
+    EXPECT_EQ(d.UnitLabel()->Caption(), QStringLiteral("10Hz"));
+    EXPECT_EQ(d.UnitLabel()->Font().Size, 14);
+    EXPECT_FALSE(d.SeparatorLabel(1)->isHidden());
+    for (int i = 1; i <= 9; ++i) {
+        EXPECT_EQ(d.DigitLabel(i)->Caption(), QStringLiteral("0"));
+        EXPECT_TRUE(d.DigitLabel(i)->Transparent());
+        for (TikButton* b : { d.PlusButton(i), d.MinusButton(i) }) {
+            EXPECT_TRUE(b->Gradation());
+            EXPECT_EQ(b->GradBeginColor(), 7105644);
+            EXPECT_EQ(b->GradEndColor(), 4210752);
+            EXPECT_EQ(b->Color(), 4210752);
+            EXPECT_EQ(b->ButtonStyle(), bsFlatNoFrame);
+            EXPECT_EQ(b->Font().Size, 5);
+            EXPECT_EQ(b->Owner(), &d);
+        }
+        EXPECT_EQ(d.PlusButton(i)->CaptionA().Caption(), QStringLiteral("+"));
+        EXPECT_EQ(d.MinusButton(i)->CaptionA().Caption(), QStringLiteral("-"));
+    }
+}
+
+TEST_F(DialTest, PartNumberReachesEverySubControl)
+{
+    EXPECT_EQ(dial->objectName(), QStringLiteral("Parts100"));
+    for (QWidget* w : dial->SubControls())
+        EXPECT_EQ(PartTagOf(w), 100) << w->objectName().toStdString();
+}
+
+TEST_F(DialTest, FrequencyShowsDigitsAndSeparators)
+{
+    struct Case {
+        long long hz;
+        const char* shown;
+    };
+    const Case cases[] = {
+        { 7050120, "___7.050.12" },
+        { 0, "_________" },
+        { 1000, "______1.00" },
+        { 12345678901, "2.345.678.90" },
+        { 1299999990, "1.299.999.99" },
+    };
+    for (const Case& c : cases) {
+        dial->SetFrequency(c.hz);
+        EXPECT_EQ(Shown(*dial), QString::fromLatin1(c.shown)) << c.hz;
+    }
+}
+
+TEST_F(DialTest, PeerIsOfferedFrequenciesBelow60MHz)
+{
+    struct Case {
+        bool present;
+        long long hz;
+        bool offered;
+    };
+    const Case cases[] = {
+        { true, 7050120, true }, { true, 59999990, true }, { true, 60000000, false },
+        { true, 142000000, false }, { false, 7000000, false },
+    };
+    for (const Case& c : cases) {
+        peerPresent = c.present;
+        Tune(1);
+        dial->SetFrequency(c.hz);
+        EXPECT_EQ(state.PeerPresent, c.present) << c.hz;
+        ASSERT_EQ(peerSent.size(), c.offered ? 1u : 0u) << c.hz;
+        if (c.offered) {
+            EXPECT_EQ(peerSent[0], c.hz);
+        }
+    }
+    // The same value again does nothing, not even a lookup.
+    peerPresent = true;
+    Tune(7000000);
+    int lookups = 0;
+    hooks.LookupPeer = [&] {
+        ++lookups;
+        return true;
+    };
+    dial->SetFrequency(7000000);
+    EXPECT_EQ(lookups, 0);
+    EXPECT_TRUE(peerSent.empty());
+}
+
+TEST_F(DialTest, StepButtonClickWrapsTheCommand)
+{
+    state.MonitorOn = true;
+    Tune(7000000);
+    QTest::mouseClick(dial->PlusButton(1), Qt::LeftButton);
+    EXPECT_EQ(dial->Frequency(), 7000010);
+    const QStringList expected { "disable", "log " + ResourceStr::DialReplySuppressed(), "pause",
+        "cmd 100 suppressed", "resume", "enable", "log " + ResourceStr::DialReplyReleased() };
+    EXPECT_EQ(events, expected);
+    EXPECT_FALSE(state.ReplySuppressed);
+    EXPECT_EQ(dial->SelectedDigit(), 1);
+}
+
+TEST_F(DialTest, StepButtonsThroughTheWidget)
+{
+    struct Case {
+        const char* name;
+        long long from;
+        int digit;
+        bool up;
+        long long to;
+    };
+    const Case cases[] = {
+        { "tenth fallback", 7000000, 7, false, 6000000 },
+        { "gap 1 up", 59999990, 1, true, 142000000 },
+        { "gap 1 down", 142000000, 1, false, 59999990 },
+        { "gap 2 up", 151999990, 1, true, 420000000 },
+        { "gap 3 down", 1240000000, 1, false, 449999990 },
+        { "clamped at the minimum", 30050, 2, false, 30000 },
+    };
+    for (const Case& c : cases) {
+        Tune(c.from);
+        QTest::mouseClick(c.up ? dial->PlusButton(c.digit) : dial->MinusButton(c.digit), Qt::LeftButton);
+        EXPECT_EQ(dial->Frequency(), c.to) << c.name;
+        EXPECT_TRUE(events.contains(QStringLiteral("cmd 100 suppressed"))) << c.name;
+    }
+}
+
+TEST_F(DialTest, AtTheMaximumTheDisplayStaysButTheCommandRuns)
+{
+    peerPresent = true;
+    Tune(1299999990);
+    const QString before = Shown(*dial);
+    QTest::mouseClick(dial->PlusButton(1), Qt::LeftButton);
+    EXPECT_EQ(dial->Frequency(), 1299999990);
+    EXPECT_EQ(Shown(*dial), before);
+    EXPECT_TRUE(peerSent.empty());
+    EXPECT_TRUE(events.contains(QStringLiteral("cmd 100 suppressed")));
+}
+
+TEST_F(DialTest, StepsThatCannotBeMadeSendNothing)
+{
+    Tune(50);
+    dial->StepFrequency(-1, 3);   // the unit exceeds the frequency
+    dial->StepFrequency(0, 1);
+    dial->SetStepWidth(1000000000);
+    dial->StepFrequency(+1, 1);
+    EXPECT_EQ(dial->Frequency(), 50);
+    EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(DialTest, BlankCommandStepsWithoutSending)
+{
+    dial->SetOn_cmd(QStringLiteral("   "));
+    Tune(7000000);
+    QTest::mouseClick(dial->MinusButton(3), Qt::LeftButton);
+    EXPECT_EQ(dial->Frequency(), 6999000);
+    EXPECT_EQ(events, (QStringList { "disable", "enable" }));
+}
+
+TEST_F(DialTest, AFailingCommandStillResumesAndReleases)
+{
+    hooks.DialCommand = [](int) { throw std::runtime_error("port gone"); };
+    Tune(7000000);
+    EXPECT_THROW(dial->StepButtonClick(dial->PlusButton(1)), std::runtime_error);
+    EXPECT_EQ(events, (QStringList { "disable", "pause", "resume", "enable" }));
+    EXPECT_FALSE(state.ReplySuppressed);
+}
+
+TEST_F(DialTest, StepButtonNamesWithoutANumber)
+{
+    Tune(7000000);
+    QWidget fake;
+    fake.setObjectName(QStringLiteral("UPx"));
+    dial->SetStepWidth(100);
+    dial->StepButtonClick(&fake);   // digit 0 is raised to 3 by the step width
+    EXPECT_EQ(dial->Frequency(), 7001000);
+    fake.setObjectName(QStringLiteral("zz5"));
+    dial->StepButtonClick(&fake);
+    EXPECT_EQ(dial->Frequency(), 7001000);
+}
+
+TEST_F(DialTest, ClickingADigitSelectsItWithTheLookOfAnUnselectedButton)
+{
+    state.SelectedDigitColor = 0x00AA00;
+    struct Case {
+        int from, to, source;
+    };
+    const Case cases[] = { { 1, 5, 3 }, { 1, 3, 9 }, { 2, 4, 9 }, { 9, 2, 8 }, { 9, 4, 2 } };
+    for (const Case& c : cases) {
+        dial->SetSelectedDigit(c.from);
+        // Give the source button a look of its own to see where it goes.
+        dial->PlusButton(c.source)->SetGradation(false);
+        dial->PlusButton(c.source)->SetColor(0x123456);
+        QTest::mouseClick(dial->DigitLabel(c.to), Qt::LeftButton);
+        EXPECT_EQ(dial->SelectedDigit(), c.to);
+        EXPECT_EQ(dial->PlusButton(c.to)->Color(), 0x00AA00);
+        EXPECT_FALSE(dial->MinusButton(c.to)->Gradation());
+        EXPECT_EQ(dial->MinusButton(c.to)->Color(), 0x00AA00);
+        EXPECT_EQ(dial->PlusButton(c.from)->Color(), 0x123456) << c.from << "->" << c.to;
+        EXPECT_EQ(dial->MinusButton(c.from)->Color(), 0x123456) << c.from << "->" << c.to;
+        EXPECT_TRUE(dial->PlusButton(c.to)->hasFocus());
+        dial->PlusButton(c.source)->SetGradation(true);
+        dial->PlusButton(c.source)->SetColor(4210752);
+    }
+    // Clicking the selected digit keeps it selected.
+    QTest::mouseClick(dial->DigitLabel(4), Qt::LeftButton);
+    EXPECT_EQ(dial->SelectedDigit(), 4);
+    EXPECT_EQ(dial->PlusButton(4)->Color(), 0x00AA00);
+}
+
+TEST_F(DialTest, ArrowKeysStepAndMoveTheSelection)
+{
+    Tune(7000000);
+    QTest::mouseClick(dial->DigitLabel(3), Qt::LeftButton);
+    ASSERT_TRUE(dial->PlusButton(3)->hasFocus());
+    events.clear();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(dial->Frequency(), 7001000);
+    EXPECT_EQ(events, (QStringList { "pause", "cmd 100", "resume" }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(dial->Frequency(), 7000000);
+    EXPECT_TRUE(dial->MinusButton(3)->hasFocus());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(dial->SelectedDigit(), 4);
+    EXPECT_TRUE(dial->PlusButton(4)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(dial->SelectedDigit(), 1);
+    EXPECT_TRUE(dial->PlusButton(1)->hasFocus());
+    EXPECT_EQ(dial->Frequency(), 7000000);
+    EXPECT_FALSE(events.contains(QStringLiteral("disable")));
+}
+
+TEST_F(DialTest, ArrowKeysAtTheEndsAndWithAnUnusualSelection)
+{
+    Tune(7000000);
+    dial->MoveSelectionByKey(9);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(dial->SelectedDigit(), 9);
+    EXPECT_TRUE(dial->PlusButton(9)->hasFocus());
+
+    // A selection of 0 from a dial parts file: Up does nothing, Down steps digit 1.
+    dial->SetSelectedDigit(0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(dial->Frequency(), 7000000);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(dial->Frequency(), 6999990);
+    dial->SetSelectedDigit(10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(dial->Frequency(), 6999990);
+}
+
+TEST_F(DialTest, ArrowKeysNeedTheFocusOnADial)
+{
+    Tune(7000000);
+    other->setFocus();
+    ASSERT_TRUE(other->hasFocus());
+    QTest::keyClick(other, Qt::Key_Up);
+    EXPECT_EQ(dial->Frequency(), 7000000);
+    // In edit mode the keys are left to the edit handlers.
+    dial->PlusButton(1)->setFocus();
+    state.PanelEditMode = true;
+    EXPECT_FALSE(input->DialogKey(Qt::Key_Up, dial->PlusButton(1)));
+    EXPECT_EQ(dial->Frequency(), 7000000);
+}
+
+TEST_F(DialTest, WheelOverADigitStepsThatDigit)
+{
+    struct Case {
+        int downStep;
+        bool notchDown;
+        long long to;
+    };
+    // Mouse inversion 0 gives a notch down +1; otherwise -1.
+    const Case cases[] = { { +1, true, 7100000 }, { +1, false, 6900000 }, { -1, true, 6900000 }, { -1, false, 7100000 } };
+    state.MonitorOn = true;
+    for (const Case& c : cases) {
+        state.WheelDownStep = c.downStep;
+        state.WheelUpStep = -c.downStep;
+        Tune(7000000);
+        Hover(dial->DigitLabel(5));
+        ASSERT_TRUE(input->PointerOverDigit());
+        ASSERT_EQ(input->DigitUnderPointer(), 5);
+        EXPECT_EQ(QApplication::wheelScrollLines(), 1);
+        events.clear();
+        Notch(dial->DigitLabel(5), c.notchDown);
+        EXPECT_EQ(dial->Frequency(), c.to) << c.downStep << c.notchDown;
+        const QStringList expected { "disable", "log " + ResourceStr::DialReplySuppressed(), "pause",
+            "cmd 100 suppressed", "resume", "enable" };
+        EXPECT_EQ(events, expected);
+        EXPECT_FALSE(state.ReplySuppressed);
+    }
+    Hover(other);
+    EXPECT_FALSE(input->PointerOverDigit());
+    EXPECT_EQ(QApplication::wheelScrollLines(), 3);
+}
+
+TEST_F(DialTest, WheelElsewhereStepsNothing)
+{
+    Tune(7000000);
+    Hover(other);
+    Notch(other, true);
+    EXPECT_EQ(dial->Frequency(), 7000000);
+    EXPECT_EQ(events, (QStringList { "disable", "enable" }));
+
+    // Edit mode: entering a digit does not arm the wheel.
+    state.PanelEditMode = true;
+    Hover(dial->DigitLabel(2));
+    EXPECT_FALSE(input->PointerOverDigit());
+    Notch(dial->DigitLabel(2), true);
+    EXPECT_EQ(dial->Frequency(), 7000000);
+}
+
+TEST_F(DialTest, WheelOverADisplayStepsItsArrows)
+{
+    display->SetValue(10);
+    state.WheelDownStep = -1;   // the display ignores the inversion
+    Hover(display);
+    ASSERT_EQ(input->DisplayUnderPointer(), 300);
+    Notch(display, true);
+    EXPECT_EQ(display->Value(), 11);
+    EXPECT_EQ(display->SpinDirection(), TDspEdit::SpinUp);
+    Notch(display, false);
+    EXPECT_EQ(display->Value(), 10);
+    EXPECT_EQ(display->SpinDirection(), TDspEdit::SpinDown);
+    Hover(other);
+    EXPECT_EQ(input->DisplayUnderPointer(), 0);
+}
+
+TEST_F(DialTest, LayoutFollowsTheInversionSetting)
+{
+    state.MouseInversion = 1;
+    input->LayoutDial(100);
+    EXPECT_EQ(dial->PlusButton(1)->geometry(), QRect(320, 6, 22, 9));
+    EXPECT_EQ(dial->MinusButton(1)->geometry(), QRect(320, 74, 22, 9));
+    state.MouseInversion = 0;
+    dial->resize(200, 45);
+    input->DialResize(dial);
+    EXPECT_EQ(dial->DigitLabel(1)->geometry(), QRect(157, 4, 19, 36));
+    EXPECT_EQ(dial->PlusButton(1)->geometry(), QRect(160, 37, 11, 4));
+    input->LayoutDial(104);   // not a dial: nothing
+}
