@@ -1,3 +1,4 @@
+#include "DemoStart.h"
 #include "HomeFolder.h"
 #include "RigmoMain.h"
 
@@ -6,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -33,7 +36,9 @@ int main(int argc, char** argv)
         parser.showVersion();
 
     THomeFolderInputs in;
-    in.option = parser.value(homeOption);
+    const bool demo = parser.isSet(demoOption);
+    in.option = demo ? DemoHomeFolder(parser.value(homeOption), qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath())
+                     : parser.value(homeOption);
     in.environment = qEnvironmentVariable("RIGMO_HOME");
     in.executableDir = QCoreApplication::applicationDirPath();
     in.executableDirWritable = QFileInfo(in.executableDir).isWritable();
@@ -42,6 +47,15 @@ int main(int argc, char** argv)
     const QString home = ResolveHomeFolder(in);
     QDir().mkpath(home);
     QDir::setCurrent(home);
+
+    // Declared before the window so that the simulator outlives the port.
+    std::unique_ptr<TDemoRig> demoRig;
+    if (demo) {
+        demoRig = std::make_unique<TDemoRig>(home);
+        QString error;
+        if (!demoRig->Start(TDemoRig::FindRigsim(QCoreApplication::applicationDirPath()), &error))
+            fprintf(stderr, "rigmo: %s\n", qPrintable(error));
+    }
 
     TRigmoMainForm w(home);
     w.show();

@@ -1,0 +1,126 @@
+#include "DemoStart.h"
+
+#include "MyutyFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+QString DemoHomeFolder(const QString& homeOption, const QString& xdgDataHome, const QString& userHome)
+{
+    if (!homeOption.isEmpty())
+        return QDir::cleanPath(QDir(homeOption).absolutePath());
+    const QString data = xdgDataHome.isEmpty() ? userHome + QStringLiteral("/.local/share") : xdgDataHome;
+    return QDir::cleanPath(data + QStringLiteral("/rigmo/demo"));
+}
+
+TDemoRig::TDemoRig(QString home, QString sampleFolder)
+    : home_(std::move(home)), samples_(std::move(sampleFolder))
+{
+}
+
+TDemoRig::~TDemoRig()
+{
+    Stop();
+}
+
+QString TDemoRig::LinkPath() const
+{
+    return home_ + QStringLiteral("/rigsim.tty");
+}
+
+QString TDemoRig::ControlPath() const
+{
+    return home_ + QStringLiteral("/rigsim.ctl");
+}
+
+QString TDemoRig::LogPath() const
+{
+    return home_ + QStringLiteral("/rigsim.log");
+}
+
+QStringList TDemoRig::SampleFiles()
+{
+    return {QStringLiteral("rigmo.ini"),    QStringLiteral("Serial1.INI"),  QStringLiteral("MyParts.DEF"),
+            QStringLiteral("DialParts.DEF"), QStringLiteral("SC_Rigmo.SCM"), QStringLiteral("RC_Rigmo.RCM")};
+}
+
+QStringList TDemoRig::CopyMissingSamples(const QString& from, const QString& home)
+{
+    QDir().mkpath(home);
+    QStringList copied;
+    for (const QString& name : SampleFiles()) {
+        const QString target = home + QLatin1Char('/') + name;
+        if (QFileInfo::exists(target))
+            continue;
+        if (!QFile::copy(from + QLatin1Char('/') + name, target))
+            continue;
+        // Embedded files come out read-only; the user's copy is theirs to edit.
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        copied << name;
+    }
+    return copied;
+}
+
+bool TDemoRig::PointSerialSettingsAt(const QString& home, const QString& port)
+{
+    const QString nine = home + QStringLiteral("/Serial9.INI");
+    const QString file = QFileInfo::exists(nine) ? nine : home + QStringLiteral("/Serial1.INI");
+    if (ReadSettingString(file, QStringLiteral("SerialPort"), QStringLiteral("Port"), QString()) == port)
+        return true;
+    return WriteSettingString(file, QStringLiteral("SerialPort"), QStringLiteral("Port"), port) == 0;
+}
+
+QString TDemoRig::FindRigsim(const QString& executableDir)
+{
+    const QString beside = executableDir + QStringLiteral("/rigsim");
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    return QStandardPaths::findExecutable(QStringLiteral("rigsim"));
+}
+
+bool TDemoRig::Start(const QString& program, QString* error)
+{
+    auto fail = [&](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    CopyMissingSamples(samples_, home_);
+    if (!PointSerialSettingsAt(home_, LinkPath()))
+        return fail(QStringLiteral("cannot write the serial settings in %1").arg(home_));
+
+    const QString rigsim = program;
+    if (rigsim.isEmpty())
+        return fail(QStringLiteral("rigsim, the simulated transceiver, was not found"));
+
+    process_.setStandardErrorFile(LogPath(), QIODevice::Truncate);
+    // Standard input stays a pipe to us: when it ends (also when this
+    // program dies) rigsim ends with it.
+    process_.start(rigsim, {QStringLiteral("--link"), LinkPath(), QStringLiteral("--control"), ControlPath(),
+                            QStringLiteral("--quit-on-eof")});
+    if (!process_.waitForStarted(5000))
+        return fail(QStringLiteral("cannot start %1: %2").arg(rigsim, process_.errorString()));
+    // The first line is the slave path: from then on the link exists.
+    while (!process_.canReadLine()) {
+        if (!process_.waitForReadyRead(10000)) {
+            Stop();
+            return fail(QStringLiteral("rigsim did not start; see %1").arg(LogPath()));
+        }
+    }
+    return true;
+}
+
+void TDemoRig::Stop()
+{
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    process_.closeWriteChannel();
+    if (!process_.waitForFinished(3000)) {
+        process_.terminate();
+        if (!process_.waitForFinished(3000))
+            process_.kill();
+        process_.waitForFinished(1000);
+    }
+}

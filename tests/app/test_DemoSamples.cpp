@@ -1,0 +1,226 @@
+// The sample panel is data; these checks keep its files consistent with each
+// other and with the dialect of the simulated rig it is made for: every line
+// loads whole, every title a part or list names exists, every command the
+// panel can send is one the rig accepts, and every reply rule fits the rig's
+// answers.
+#include "MyutyFiles.h"
+#include "Myutyfunc.h"
+#include "PartsCommaText.h"
+#include "PartsFields.h"
+#include "RigModel.h"
+#include "TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QRect>
+#include <QSet>
+
+using namespace PartsDef;
+
+namespace {
+
+const QString kData = QStringLiteral(RIGMO_DATA_DIR);
+
+QStringList Lines(const QString& name)
+{
+    QStringList lines;
+    EXPECT_TRUE(ReadTextLines(kData + "/" + name, lines)) << name.toStdString();
+    return lines;
+}
+
+// name=value lines after the header, as the tables keep them.
+QList<QPair<QString, QString>> Table(const QString& name, const QString& header)
+{
+    QStringList lines = Lines(name);
+    EXPECT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.value(0), "TITLE=" + header);
+    QList<QPair<QString, QString>> out;
+    for (const QString& l : lines.mid(1)) {
+        const int eq = l.indexOf('=');
+        EXPECT_GT(eq, 0) << l.toStdString();
+        out.append({l.left(eq), l.mid(eq + 1)});
+    }
+    return out;
+}
+
+struct TSample {
+    QMap<int, QStringList> parts;             // number -> fields
+    QList<QPair<QString, QString>> send;
+    QList<QPair<QString, QString>> receive;
+
+    TSample()
+    {
+        for (const QString& l : Lines("MyParts.DEF")) {
+            const QStringList f = SplitPartsCommaText(l);
+            EXPECT_FALSE(parts.contains(f.value(0).toInt())) << "twice: " << l.toStdString();
+            parts.insert(f.value(0).toInt(), f);
+        }
+        send = Table("SC_Rigmo.SCM", "Send Command List");
+        receive = Table("RC_Rigmo.RCM", "Receive Command List");
+    }
+    QString SendValue(const QString& title) const
+    {
+        for (const auto& e : send)
+            if (e.first.compare(title, Qt::CaseInsensitive) == 0)
+                return e.second;
+        return {};
+    }
+    bool Visible(int n) const { return parts.contains(n) && parts[n].value(2) == "1"; }
+    int Field(int n, int i) const { return parts[n].value(i).toInt(); }
+};
+
+QString Ini()
+{
+    return kData + "/rigmo.ini";
+}
+
+} // namespace
+
+TEST(DemoSamplePanel, EveryLineLoadsWholeIntoItsPart)
+{
+    TSample s;
+    EXPECT_GE(s.parts.size(), 40);
+    for (auto it = s.parts.cbegin(); it != s.parts.cend(); ++it) {
+        const TApplyPlan plan = PlanApply(it.key(), it.value(), Load);
+        EXPECT_EQ(plan.Outcome, TApplyOutcome::Complete) << "part " << it.key();
+        EXPECT_EQ(static_cast<std::size_t>(it.value().size()), FieldTable(KindOfPart(it.key())).size())
+            << "part " << it.key() << ": a short line leaves font groups unread";
+    }
+}
+
+TEST(DemoSamplePanel, PartsFitTheWindowAndNothingActiveOverlaps)
+{
+    TSample s;
+    const QRect window(0, 0, s.Field(0, 6), s.Field(0, 7));
+    auto rect = [&](int n) { return QRect(s.Field(n, 4), s.Field(n, 5), s.Field(n, 6), s.Field(n, 7)); };
+    // Buttons that do nothing and have the round style are frames behind other parts.
+    auto isFrame = [&](int n) { return n >= 200 && n <= 299 && s.Field(n, 29) == 0 && s.Field(n, 9) == 3; };
+    QList<int> shown;
+    for (int n : s.parts.keys())
+        if (n != 0 && s.Visible(n))
+            shown << n;
+    for (int n : shown)
+        EXPECT_TRUE(window.contains(rect(n))) << "part " << n << " leaves the window";
+    for (int a : shown) {
+        for (int b : shown) {
+            if (a >= b || !rect(a).intersects(rect(b)))
+                continue;
+            if (isFrame(a) || isFrame(b)) {
+                // A frame must lie below what is on it: dials are always lowest.
+                const int frame = isFrame(a) ? a : b;
+                const int other = frame == a ? b : a;
+                EXPECT_FALSE(other >= 100 && other <= 103) << "dial " << other << " under frame " << frame;
+                EXPECT_GT(other, frame) << "part " << other << " lies under frame " << frame;
+                continue;
+            }
+            ADD_FAILURE() << "parts " << a << " and " << b << " overlap";
+        }
+    }
+}
+
+TEST(DemoSamplePanel, EveryTitleNamedByPartsAndListsExists)
+{
+    TSample s;
+    QStringList texts;
+    for (auto it = s.parts.cbegin(); it != s.parts.cend(); ++it) {
+        const int n = it.key();
+        const QStringList& f = it.value();
+        if (n >= 200 && n <= 299)
+            texts << f.value(31) << f.value(32);
+        else if (n >= 100 && n <= 103)
+            texts << f.value(54);
+        else if (n >= 300 && n <= 319)
+            texts << f.value(20) << f.value(21);
+    }
+    QStringList startup, periodic;
+    ReadSettingList(Ini(), "Initial", "SendIniList", startup);
+    ReadSettingList(Ini(), "SKED Send", "Send Command", periodic);
+    EXPECT_FALSE(startup.isEmpty());
+    EXPECT_FALSE(periodic.isEmpty());
+    texts << startup << periodic;
+    for (const QString& text : texts) {
+        QStringList titles;
+        SplitCommaText(titles, text);
+        for (const QString& t : titles)
+            EXPECT_FALSE(s.SendValue(t).isEmpty()) << "no send entry titled \"" << t.toStdString() << "\"";
+    }
+}
+
+TEST(DemoSamplePanel, EverySendEntryIsACommandTheRigAccepts)
+{
+    TSample s;
+    // A part reference gets a value such a part holds: a dial a frequency, a
+    // display the middle of its range.
+    auto sampleValue = [&](int part) -> long long {
+        if (part >= 100 && part <= 103)
+            return 14100000;
+        if (part >= 300 && part <= 319 && s.parts.contains(part))
+            return (s.Field(part, 18) + s.Field(part, 19)) / 2;
+        ADD_FAILURE() << "reference to part " << part;
+        return 0;
+    };
+    for (const auto& [title, value] : s.send) {
+        QString text;
+        for (const QString& piece : SplitPartsCommaText(value)) {
+            const int open = piece.indexOf('[');
+            if (open < 0) {
+                text += piece;
+                continue;
+            }
+            const int digits = std::max(1, piece.left(open).toInt());
+            text += FormatZeroPadded(sampleValue(piece.mid(open + 1, 3).toInt()), digits);
+        }
+        if (!text.endsWith(';'))
+            text += ';';
+        rigsim::TRigModel rig;
+        const std::string answer = rig.Feed(text.toStdString());
+        EXPECT_EQ(answer.find("?;"), std::string::npos) << title.toStdString() << " sends " << text.toStdString();
+    }
+}
+
+TEST(DemoSamplePanel, EveryReplyRuleFitsTheRigsAnswer)
+{
+    TSample s;
+    rigsim::TRigModel rig;
+    QSet<QString> answered;
+    for (const auto& [title, value] : s.send) {
+        if (value.contains('[') || !value.endsWith(",;"))
+            continue;
+        QString command;
+        for (const QString& piece : SplitPartsCommaText(value))
+            command += piece;
+        for (const QString& reply : QString::fromStdString(rig.Feed(command.toStdString())).split(';', Qt::SkipEmptyParts))
+            answered << reply.left(2);
+    }
+    for (const auto& [head, rules] : s.receive) {
+        ASSERT_EQ(head.size(), 2) << head.toStdString();
+        EXPECT_TRUE(answered.contains(head)) << "no read of the sample asks for " << head.toStdString();
+        rigsim::TRigModel fresh;
+        const std::string read = head.toStdString() + (head == "AG" || head == "SM" ? "0;" : ";");
+        const QString answer = QString::fromStdString(fresh.Feed(read));
+        ASSERT_TRUE(answer.startsWith(head)) << read;
+        const QString param = answer.mid(2, answer.size() - 3);
+        int pos = 0;
+        for (const QString& rule : SplitPartsCommaText(rules)) {
+            const int open = rule.indexOf('[');
+            const int width = (open < 0 ? rule : rule.left(open)).toInt();
+            if (open >= 0) {
+                const QStringList specs = rule.mid(open + 1, rule.indexOf(']') - open - 1).split(';');
+                const QString field = param.mid(pos, width);
+                for (const QString& spec : specs) {
+                    const int part = spec.left(3).toInt();
+                    EXPECT_TRUE(part == 0 || s.Visible(part)) << head.toStdString() << ": part " << part;
+                }
+                if (specs.size() > 1) {
+                    // A selector: every digit the rig can send must have its spec.
+                    EXPECT_EQ(width, 1);
+                    EXPECT_EQ(specs.size(), 10) << head.toStdString();
+                    EXPECT_LT(field.toInt(), specs.size());
+                }
+            }
+            pos += width;
+        }
+        EXPECT_LE(pos, param.size()) << head.toStdString() << " rules are wider than the answer";
+    }
+}
