@@ -44,9 +44,6 @@ struct TMainHooks {
     std::function<bool(const QString& file)> LoadSendTable;
     std::function<bool(const QString& file)> LoadReceiveTable;
 
-    // Command engine: one framed reply, without its terminator.
-    std::function<void(const QString& reply)> DispatchReply;
-
     // Dials.
     std::function<void(int dialNumber)> LayoutDial;
     std::function<void(int mouseInversion)> PlaceDialStepButtons;
@@ -63,8 +60,6 @@ struct TMainHooks {
     std::function<void(bool enabled, int intervalMs)> SetTimeOutTimer;
     std::function<void(bool silent)> SetSerialSilent;
     std::function<void()> UpdateCaption;
-    // The open port's device vanished (a USB adapter pulled): the next tick reconnects.
-    std::function<void()> SerialDeviceLost;
 
     // Serial link: the settings frame fills the port operations; the command
     // engine fills DispatchReply (one reply, terminator removed) and
