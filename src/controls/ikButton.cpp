@@ -612,10 +612,23 @@ void TikButton::PaintCaption(QPainter& p, TikBtnCaption& caption, int y)
                                                                                  : (pushed ? m_psFont : Font());
     const QFontMetrics fm(ToQFont(font), this);
 
+    // An even line is measured as the sum of its characters, so that the last
+    // one ends exactly at the margin whatever the font's fractional advances.
+    std::vector<QString> pieces;
+    std::vector<int> widths;
+    int evenWidth = 0;
+    if (caption.Alignment() == taEven && chars.size() > 1) {
+        for (uint c : chars) {
+            pieces.push_back(QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1));
+            widths.push_back(fm.horizontalAdvance(pieces.back()));
+            evenWidth += widths.back();
+        }
+    }
+
     TCaptionPlaceInput in;
     in.Alignment = caption.Alignment();
     in.Chars = static_cast<int>(chars.size());
-    in.TextWidth = fm.horizontalAdvance(text);
+    in.TextWidth = pieces.empty() ? fm.horizontalAdvance(text) : evenWidth;
     in.Width = width();
     in.LedSize = m_ledSize;
     in.Left = caption.Left();
@@ -624,14 +637,6 @@ void TikButton::PaintCaption(QPainter& p, TikBtnCaption& caption, int y)
     const TCaptionPlace place = CaptionPlace(in);
     y += in.Offset;
 
-    std::vector<QString> pieces;
-    std::vector<int> widths;
-    if (place.Alignment == taEven) {
-        for (uint c : chars) {
-            pieces.push_back(QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1));
-            widths.push_back(fm.horizontalAdvance(pieces.back()));
-        }
-    }
     auto pass = [&](int dx, int color) {
         if (place.Alignment != taEven) {
             DrawText(p, font, color, place.X + dx, y + dx, place.Ref, text);
