@@ -68,6 +68,8 @@ struct TMainHooks {
     std::function<void()> ClosePort;
     std::function<bool()> PortOpen;
     std::function<bool(const QString& text)> SendString;
+    std::function<void(const QString& reply)> DispatchReply;
+    std::function<void()> SerialDeviceLost;
 
     // Monitor log and peer.
     std::function<void(const QString& text)> AddLogLine;
