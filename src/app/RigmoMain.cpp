@@ -1,5 +1,6 @@
 #include "RigmoMain.h"
 
+#include "CommandModule.h"
 #include "PartRegistry.h"
 #include "ResourceStr.h"
 
@@ -11,6 +12,7 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, QWidget* parent)
     resize(634, 397);
     m_parts = std::make_unique<TPartRegistry>(this, m_state, m_hooks);
     Call(m_hooks.CreateAllParts);
+    m_commands = std::make_unique<TCommandModule>(this, m_state, m_hooks, *m_parts);
 }
 
 TRigmoMainForm::~TRigmoMainForm() = default;

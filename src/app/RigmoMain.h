@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class TCommandModule;
 class TPartRegistry;
 
 // The panel window. It owns the shared state and the hooks and wires the
@@ -19,9 +20,11 @@ public:
     TMainState& State() { return m_state; }
     TMainHooks& Hooks() { return m_hooks; }
     TPartRegistry& Parts() { return *m_parts; }
+    TCommandModule& Commands() { return *m_commands; }
 
 private:
     TMainState m_state;
     TMainHooks m_hooks;
     std::unique_ptr<TPartRegistry> m_parts;
+    std::unique_ptr<TCommandModule> m_commands;
 };

@@ -1,6 +1,7 @@
 #include "CommandModule.h"
 
 #include "MyutyFiles.h"
+#include "RegistryParts.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,6 +12,15 @@ void TMessageBoxNotice::Inform(const QString& text)
     QMessageBox::information(m_owner, QString(), text);
 }
 
+TCommandModule::TCommandModule(QWidget* owner, TMainState& state, TMainHooks& hooks, TPartRegistry& registry)
+    : QObject(owner), m_ownParts(std::make_unique<TRegistryParts>(registry)), m_ownPort(std::make_unique<THookPort>(hooks)),
+      m_state(state), m_hooks(hooks), m_boxNotice(owner), m_notice(m_boxNotice),
+      m_engine(state, hooks, *m_ownParts, *m_ownPort),
+      m_link(state, hooks, *m_ownPort, m_clock, [this](const QString& t) { return m_engine.ExecuteCommandText(t); })
+{
+    Wire(owner);
+}
+
 TCommandModule::TCommandModule(QWidget* owner, TMainState& state, TMainHooks& hooks, TPartAccess& parts,
                                TCommandPort& port, TLinkPort& linkPort, TLinkTimings timings, TUserNotice* notice)
     : QObject(owner), m_state(state), m_hooks(hooks), m_boxNotice(owner), m_notice(notice ? *notice : m_boxNotice),
@@ -18,9 +28,14 @@ TCommandModule::TCommandModule(QWidget* owner, TMainState& state, TMainHooks& ho
       m_link(state, hooks, linkPort, m_clock, [this](const QString& t) { return m_engine.ExecuteCommandText(t); },
              timings)
 {
+    Wire(owner);
+}
+
+void TCommandModule::Wire(QWidget* owner)
+{
     m_timers = new TLinkTimers(m_link, m_clock, this);
-    m_actions = new TLinkActions(m_link, state, hooks, this);
-    m_log = new TLogForm(state, *m_actions, owner);
+    m_actions = new TLinkActions(m_link, m_state, m_hooks, this);
+    m_log = new TLogForm(m_state, *m_actions, owner);
     m_link.Changed = [this] {
         m_timers->Reschedule();
         m_actions->Sync();
@@ -29,9 +44,9 @@ TCommandModule::TCommandModule(QWidget* owner, TMainState& state, TMainHooks& ho
     const auto processEvents = [] { QCoreApplication::processEvents(); };
     m_engine.SetProcessEvents(processEvents);
     m_link.SetProcessEvents(processEvents);
-    if (!state.SettingsFileName.isEmpty())
+    if (!m_state.SettingsFileName.isEmpty())
         m_engine.SetSendTerminator(
-            ReadSettingString(state.SettingsFileName, QStringLiteral("Parameter"), QStringLiteral("Terminator"),
+            ReadSettingString(m_state.SettingsFileName, QStringLiteral("Parameter"), QStringLiteral("Terminator"),
                               QStringLiteral(";")));
 
     connect(m_actions->DebugDispAction, &QAction::triggered, m_log, [this](bool checked) {
@@ -41,29 +56,29 @@ TCommandModule::TCommandModule(QWidget* owner, TMainState& state, TMainHooks& ho
             m_log->close();
     });
 
-    hooks.LoadSendTable = [this](const QString& f) { return m_engine.LoadSendTable(f, m_notice); };
-    hooks.LoadReceiveTable = [this](const QString& f) { return m_engine.LoadReceiveTable(f, m_notice); };
-    hooks.DispatchReply = [this](const QString& r) { m_engine.DispatchReply(r); };
+    m_hooks.LoadSendTable = [this](const QString& f) { return m_engine.LoadSendTable(f, m_notice); };
+    m_hooks.LoadReceiveTable = [this](const QString& f) { return m_engine.LoadReceiveTable(f, m_notice); };
+    m_hooks.DispatchReply = [this](const QString& r) { m_engine.DispatchReply(r); };
     // A part's events carry the control that fired; its Tag is the part number.
-    hooks.ComponentClick = [this](QWidget* sender) {
+    m_hooks.ComponentClick = [this](QWidget* sender) {
         if (sender)
             m_engine.ComponentClick(sender->property("Tag").toInt());
     };
-    hooks.EditorOnChange = [this](QWidget* sender) {
+    m_hooks.EditorOnChange = [this](QWidget* sender) {
         if (sender)
             m_engine.EditorOnChange(sender->property("Tag").toInt());
     };
-    hooks.DialCommand = [this](int n) { m_engine.DialCommand(n); };
-    hooks.TrcvConnectAction = [this] { m_link.TrcvConnectAction(); };
-    hooks.TrcvDisConnectAction = [this] { m_link.TrcvDisConnectAction(); };
-    hooks.SendEnableAction = [this] { m_link.SendEnableAction(); };
-    hooks.SendDisableAction = [this] { m_link.SendDisableAction(); };
-    hooks.PausePeriodic = hooks.SendDisableAction;
-    hooks.ResumePeriodic = hooks.SendEnableAction;
-    hooks.SetTimeOutTimer = [this](bool enabled, int ms) { m_link.SetTimeOutTimer(enabled, ms); };
-    hooks.SerialDeviceLost = [this] { m_link.DeviceLost(); };
-    hooks.AddLogLine = [this](const QString& t) { m_log->AddLogLine(t); };
-    hooks.DebugSwAction = [this] { m_actions->DebugSwAction->trigger(); };
+    m_hooks.DialCommand = [this](int n) { m_engine.DialCommand(n); };
+    m_hooks.TrcvConnectAction = [this] { m_link.TrcvConnectAction(); };
+    m_hooks.TrcvDisConnectAction = [this] { m_link.TrcvDisConnectAction(); };
+    m_hooks.SendEnableAction = [this] { m_link.SendEnableAction(); };
+    m_hooks.SendDisableAction = [this] { m_link.SendDisableAction(); };
+    m_hooks.PausePeriodic = m_hooks.SendDisableAction;
+    m_hooks.ResumePeriodic = m_hooks.SendEnableAction;
+    m_hooks.SetTimeOutTimer = [this](bool enabled, int ms) { m_link.SetTimeOutTimer(enabled, ms); };
+    m_hooks.SerialDeviceLost = [this] { m_link.DeviceLost(); };
+    m_hooks.AddLogLine = [this](const QString& t) { m_log->AddLogLine(t); };
+    m_hooks.DebugSwAction = [this] { m_actions->DebugSwAction->trigger(); };
 }
 
 TCommandModule::~TCommandModule()

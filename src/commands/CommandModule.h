@@ -2,6 +2,7 @@
 // Creates the command engine, the link with its timers and actions and the
 // monitor log, and fills the main window's hooks with them.
 #include "CommandEngine.h"
+#include "HookPort.h"
 #include "Link.h"
 #include "LinkActions.h"
 #include "LinkTimers.h"
@@ -11,6 +12,9 @@
 #include <QWidget>
 
 #include <memory>
+
+class TPartRegistry;
+class TRegistryParts;
 
 // The information beep and a message box.
 class TMessageBoxNotice : public TUserNotice {
@@ -25,7 +29,9 @@ private:
 class TCommandModule : public QObject {
     Q_OBJECT
 public:
-    // notice: where table problems go (a message box when null).
+    // The program's own: the real parts, and the serial port behind the hooks.
+    TCommandModule(QWidget* owner, TMainState& state, TMainHooks& hooks, TPartRegistry& registry);
+    // Any parts and port; notice: where table problems go (a message box when null).
     TCommandModule(QWidget* owner, TMainState& state, TMainHooks& hooks, TPartAccess& parts, TCommandPort& port,
                    TLinkPort& linkPort, TLinkTimings timings = {}, TUserNotice* notice = nullptr);
     ~TCommandModule() override;
@@ -37,6 +43,12 @@ public:
     TLinkTimers& Timers() { return *m_timers; }
 
 private:
+    void Wire(QWidget* owner);
+
+    // Set only by the program's own constructor; declared first so that they
+    // exist before the engine and the link take references to them.
+    std::unique_ptr<TRegistryParts> m_ownParts;
+    std::unique_ptr<THookPort> m_ownPort;
     TMainState& m_state;
     TMainHooks& m_hooks;
     TMessageBoxNotice m_boxNotice;
@@ -44,7 +56,7 @@ private:
     TSteadyClock m_clock;
     TCommandEngine m_engine;
     TLink m_link;
-    TLinkTimers* m_timers;
-    TLinkActions* m_actions;
-    TLogForm* m_log;
+    TLinkTimers* m_timers = nullptr;
+    TLinkActions* m_actions = nullptr;
+    TLogForm* m_log = nullptr;
 };
