@@ -1,12 +1,13 @@
-# rigmo_add_test(<name> SOURCES ... [LIBS ...] [GTEST | GTEST_QAPP | QTEST])
+# rigmo_add_test(<name> SOURCES ... [LIBS ...] [GTEST | GTEST_QAPP | QTEST] [DBUS])
 #   GTEST       GoogleTest with gtest_main (pure logic, no QCoreApplication)
 #   GTEST_QAPP  GoogleTest whose main creates a QApplication (offscreen)
 #   QTEST       Qt Test (the sources carry QTEST_MAIN)
+#   DBUS        runs under dbus-run-session: a private session bus of its own
 # Every test runs with the offscreen platform so that no display is needed.
 find_package(GTest REQUIRED)
 
 function(rigmo_add_test name)
-  cmake_parse_arguments(T "GTEST;GTEST_QAPP;QTEST" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GTEST;GTEST_QAPP;QTEST;DBUS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -22,7 +23,12 @@ function(rigmo_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  if(T_DBUS)
+    find_program(RIGMO_DBUS_RUN_SESSION dbus-run-session REQUIRED)
+    add_test(NAME ${name} COMMAND ${RIGMO_DBUS_RUN_SESSION} -- $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;RIGMO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
     TIMEOUT ${T_TIMEOUT})

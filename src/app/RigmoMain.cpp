@@ -2,6 +2,7 @@
 
 #include "CommandModule.h"
 #include "PartRegistry.h"
+#include "PeerLink.h"
 #include "ResourceStr.h"
 
 TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, QWidget* parent)
@@ -13,6 +14,8 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, QWidget* parent)
     m_parts = std::make_unique<TPartRegistry>(this, m_state, m_hooks);
     Call(m_hooks.CreateAllParts);
     m_commands = std::make_unique<TCommandModule>(this, m_state, m_hooks, *m_parts);
+    m_peer = std::make_unique<TPeerLink>(m_state, m_hooks, QDBusConnection::sessionBus());
+    m_peer->Start();
 }
 
 TRigmoMainForm::~TRigmoMainForm() = default;

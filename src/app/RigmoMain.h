@@ -8,6 +8,7 @@
 
 class TCommandModule;
 class TPartRegistry;
+class TPeerLink;
 
 // The panel window. It owns the shared state and the hooks and wires the
 // modules together; each concern lives in its own class.
@@ -27,4 +28,5 @@ private:
     TMainHooks m_hooks;
     std::unique_ptr<TPartRegistry> m_parts;
     std::unique_ptr<TCommandModule> m_commands;
+    std::unique_ptr<TPeerLink> m_peer;
 };

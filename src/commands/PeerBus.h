@@ -1,0 +1,65 @@
+#pragma once
+// Peer messages over the session D-Bus. "A window of class C exists" means
+// the bus name rigmo.Window.C has an owner; a message is the method call
+// CopyData(u tag, ay data) on /rigmo/Window, interface rigmo.Window, with an
+// empty reply. Sending waits for that reply, at most kPeerTimeoutMs, so a hung
+// peer cannot freeze the caller. Without a bus there is simply no peer.
+#include <QByteArray>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+constexpr int kPeerTimeoutMs = 2000;
+
+QString PeerObjectPath();   // "/rigmo/Window"
+QString PeerInterface();    // "rigmo.Window"
+
+// Only a caller run by this program's own user is heard: a bus opened to
+// others must not let them drive the transceiver.
+bool PeerSenderAllowed(bool uidKnown, unsigned senderUid, unsigned ownUid);
+
+// Owns rigmo.Window.<class> and hands each CopyData call to the handler, on
+// the thread of this object (the GUI thread for the panel).
+class TPeerEndpoint : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "rigmo.Window")
+public:
+    using THandler = std::function<void(unsigned tag, const QByteArray& data)>;
+
+    explicit TPeerEndpoint(const QDBusConnection& bus, QObject* parent = nullptr);
+    ~TPeerEndpoint() override;
+
+    // False with a reason when there is no bus or the name is taken.
+    bool Open(const QString& className, QString* error = nullptr);
+    void Close();
+    bool IsOpen() const { return !m_name.isEmpty(); }
+    void SetHandler(THandler handler) { m_handler = std::move(handler); }
+
+public Q_SLOTS:
+    Q_SCRIPTABLE void CopyData(uint tag, const QByteArray& data);
+
+private:
+    QDBusConnection m_bus;
+    QString m_name;
+    THandler m_handler;
+};
+
+class TPeerClient {
+public:
+    explicit TPeerClient(const QDBusConnection& bus, int timeoutMs = kPeerTimeoutMs)
+        : m_bus(bus), m_timeoutMs(timeoutMs)
+    {
+    }
+
+    bool Exists(const QString& className) const;
+    // True once the peer has handled the message. error gets the bus's reason.
+    bool Send(const QString& className, unsigned tag, const QString& text, QString* error = nullptr) const;
+    bool SendData(const QString& className, unsigned tag, const QByteArray& data, QString* error = nullptr) const;
+
+private:
+    QDBusConnection m_bus;
+    int m_timeoutMs;
+};

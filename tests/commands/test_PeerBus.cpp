@@ -1,0 +1,283 @@
+// Runs on a private session bus (dbus-run-session), with rigmo-peer as the
+// other program.
+#include "PeerBus.h"
+#include "PeerCodec.h"
+#include "PeerLink.h"
+#include "Dial.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDeadlineTimer>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Only a hung test ever reaches this bound.
+constexpr int kHungMs = 30000;
+
+bool WaitFor(const std::function<bool()>& condition)
+{
+    QDeadlineTimer deadline(kHungMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+QDBusConnection Bus() { return QDBusConnection::sessionBus(); }
+
+// "rigmo-peer listen CLASS" in its own process; its printed lines.
+class TListener {
+public:
+    explicit TListener(const QString& className)
+    {
+        m_process.setProgram(QStringLiteral(RIGMO_PEER_TOOL));
+        m_process.setArguments({QStringLiteral("listen"), className});
+        m_process.start();
+        const TPeerClient client(Bus());
+        m_ready = m_process.waitForStarted() && WaitFor([&] { return client.Exists(className); });
+    }
+    ~TListener()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            ::kill(pid_t(m_process.processId()), SIGCONT);
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    bool Ready() const { return m_ready; }
+    qint64 Pid() const { return m_process.processId(); }
+
+    // The next printed line, or "<none>" when the process ends without one.
+    std::string NextLine()
+    {
+        WaitFor([&] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; });
+        if (!m_process.canReadLine())
+            return "<none>";
+        return m_process.readLine().trimmed().toStdString();
+    }
+
+private:
+    QProcess m_process;
+    bool m_ready = false;
+};
+
+// "rigmo-peer ARGS" run to its end while this process keeps serving the bus.
+int RunTool(const QStringList& args, QByteArray* err = nullptr)
+{
+    QProcess p;
+    p.start(QStringLiteral(RIGMO_PEER_TOOL), args);
+    if (!p.waitForStarted())
+        return -100;
+    if (!WaitFor([&] { return p.state() == QProcess::NotRunning; }))
+        return -101;
+    if (err)
+        *err = p.readAllStandardError();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -102;
+}
+
+TEST(PeerBus, PrivateBusIsThere)
+{
+    ASSERT_TRUE(Bus().isConnected()) << "run under dbus-run-session";
+}
+
+TEST(PeerSenderAllowed, OnlyOurOwnUser)
+{
+    EXPECT_TRUE(PeerSenderAllowed(true, 1000, 1000));
+    EXPECT_FALSE(PeerSenderAllowed(true, 1001, 1000));
+    EXPECT_FALSE(PeerSenderAllowed(false, 1000, 1000)) << "unknown sender";
+}
+
+class PeerLinkTest : public ::testing::Test {
+protected:
+    TMainState m_state;
+    TMainHooks m_hooks;
+};
+
+TEST_F(PeerLinkTest, NoPeerNoMessagesNothingReported)
+{
+    TPeerLink link(m_state, m_hooks, Bus());
+    link.Start();
+    EXPECT_FALSE(CallOr(m_hooks.LookupPeer, true));
+    EXPECT_FALSE(m_state.PeerPresent);
+    Call(m_hooks.SendToPeer, PeerStartText());   // must simply return
+    QString error;
+    EXPECT_FALSE(TPeerClient(Bus()).Send(PeerProgramClass(), 950, "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(PeerLinkTest, StartFrequencyAndExitMessagesReachThePeer)
+{
+    TListener peer(PeerProgramClass());
+    ASSERT_TRUE(peer.Ready());
+    TPeerLink link(m_state, m_hooks, Bus());
+    link.Start();
+    TDial dial;   // a reply writes a dial's value through SetFrequency
+    dial.SetContext(&m_state, &m_hooks);
+
+    ASSERT_TRUE(CallOr(m_hooks.LookupPeer, false));
+    EXPECT_TRUE(m_state.PeerPresent);
+    Call(m_hooks.SendToPeer, PeerStartText());
+    EXPECT_EQ(peer.NextLine(), "950 b0000000000");
+
+    dial.SetFrequency(14250000);
+    EXPECT_EQ(peer.NextLine(), "950 00014250000");
+    dial.SetFrequency(59999990);
+    EXPECT_EQ(peer.NextLine(), "950 00059999990");
+    // 60 MHz and above are not reported: the next line is the exit text.
+    dial.SetFrequency(60000000);
+    dial.SetFrequency(144300000);
+    Call(m_hooks.DialFrequencyChanged, 60000000LL);
+    Call(m_hooks.SendToPeer, PeerExitText());
+    EXPECT_EQ(peer.NextLine(), "950 e0000000000");
+}
+
+TEST_F(PeerLinkTest, PeerThatAppearsLaterIsNoticedAtADialChange)
+{
+    TPeerLink link(m_state, m_hooks, Bus());
+    link.Start();
+    TDial dial;
+    dial.SetContext(&m_state, &m_hooks);
+    ASSERT_FALSE(CallOr(m_hooks.LookupPeer, true));
+    dial.SetFrequency(3500000);   // no peer yet: nothing to tell
+
+    TListener peer(PeerProgramClass());
+    ASSERT_TRUE(peer.Ready());
+    EXPECT_FALSE(m_state.PeerPresent) << "not looked up yet";
+    dial.SetFrequency(7000000);
+    EXPECT_TRUE(m_state.PeerPresent) << "so the exit message goes out at close";
+    EXPECT_EQ(peer.NextLine(), "950 00007000000");
+}
+
+TEST_F(PeerLinkTest, PeerThatWentAwayIsForgotten)
+{
+    TPeerLink link(m_state, m_hooks, Bus());
+    link.Start();
+    TDial dial;
+    dial.SetContext(&m_state, &m_hooks);
+    {
+        TListener peer(PeerProgramClass());
+        ASSERT_TRUE(peer.Ready());
+        dial.SetFrequency(7000000);
+        ASSERT_TRUE(m_state.PeerPresent);
+    }
+    ASSERT_TRUE(WaitFor([] { return !TPeerClient(Bus()).Exists(PeerProgramClass()); }));
+    dial.SetFrequency(7100000);
+    EXPECT_FALSE(m_state.PeerPresent);
+}
+
+// The panel's service, driven by "rigmo-peer send".
+class PeerServiceTest : public PeerLinkTest {
+protected:
+    void SetUp() override
+    {
+        m_link = std::make_unique<TPeerLink>(m_state, m_hooks, Bus());
+        ASSERT_TRUE(m_link->Start());
+        m_hooks.SendDisableAction = [this] { m_events.push_back("disable"); };
+        m_hooks.SendEnableAction = [this] { m_events.push_back("enable"); };
+        m_hooks.PortOpen = [this] { return m_portOpen; };
+        m_hooks.SendString = [this](const QString& text) {
+            m_events.push_back("send " + text.toStdString());
+            return true;
+        };
+    }
+
+    std::unique_ptr<TPeerLink> m_link;
+    std::vector<std::string> m_events;
+    bool m_portOpen = true;
+};
+
+TEST_F(PeerServiceTest, TuningMessageGoesToThePort)
+{
+    // 1425000 tens of hertz, filter 2, mode 1.
+    ASSERT_EQ(RunTool({"send", "930", "000524121"}), 0);
+    EXPECT_EQ(m_events, (std::vector<std::string>{"disable", "send FA00014248500;FR0;MD2;SL00;SH08;\r", "enable"}));
+}
+
+TEST_F(PeerServiceTest, OtherTagOnlyTogglesPeriodicSending)
+{
+    ASSERT_EQ(RunTool({"send", "931", "000524121"}), 0);
+    ASSERT_EQ(RunTool({"send", "930", "short"}), 0);
+    EXPECT_EQ(m_events, (std::vector<std::string>{"disable", "enable", "disable", "enable"}));
+}
+
+TEST_F(PeerServiceTest, ClosedPortSendsNothing)
+{
+    m_portOpen = false;
+    ASSERT_EQ(RunTool({"send", "930", "000524121", "TRigmoMainForm"}), 0);
+    EXPECT_EQ(m_events, (std::vector<std::string>{"disable", "enable"}));
+}
+
+TEST_F(PeerServiceTest, SecondPanelCannotTakeTheName)
+{
+    QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "second-panel");
+    {
+        TPeerEndpoint second(other);
+        QString error;
+        EXPECT_FALSE(second.Open(PeerPanelClass(), &error));
+        EXPECT_TRUE(error.contains("rigmo.Window.TRigmoMainForm")) << error.toStdString();
+    }
+    QDBusConnection::disconnectFromBus("second-panel");
+    ASSERT_EQ(RunTool({"send", "931", "x"}), 0);
+    EXPECT_EQ(m_events, (std::vector<std::string>{"disable", "enable"})) << "the first panel still serves";
+}
+
+TEST(PeerClient, HungPeerCostsOnlyTheTimeOut)
+{
+    TListener peer(QStringLiteral("THungForm"));
+    ASSERT_TRUE(peer.Ready());
+    ASSERT_EQ(::kill(pid_t(peer.Pid()), SIGSTOP), 0);
+    const TPeerClient client(Bus());
+    EXPECT_EQ(kPeerTimeoutMs, 2000);
+    QString error;
+    EXPECT_FALSE(client.Send(QStringLiteral("THungForm"), 950, "b0000000000", &error));
+    EXPECT_TRUE(error.contains("NoReply")) << error.toStdString();
+}
+
+TEST(PeerClient, NoBusMeansNoPeer)
+{
+    QDBusConnection none = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), "nobus");
+    ASSERT_FALSE(none.isConnected());
+    TMainState state;
+    TMainHooks hooks;
+    TPeerLink link(state, hooks, none);
+    EXPECT_FALSE(link.Start());
+    EXPECT_FALSE(CallOr(hooks.LookupPeer, true));
+    Call(hooks.SendToPeer, PeerStartText());
+    Call(hooks.DialFrequencyChanged, 7000000LL);
+    EXPECT_FALSE(state.PeerPresent);
+    QDBusConnection::disconnectFromBus("nobus");
+}
+
+TEST(RigmoPeerTool, ArgumentsAndMissingPeer)
+{
+    EXPECT_EQ(RunTool({}), 2);
+    EXPECT_EQ(RunTool({"send", "930"}), 2);
+    EXPECT_EQ(RunTool({"send", "x930", "t"}), 2);
+    EXPECT_EQ(RunTool({"talk"}), 2);
+    QByteArray err;
+    EXPECT_EQ(RunTool({"send", "930", "000524121", "TNobodyForm"}, &err), 1);
+    EXPECT_TRUE(err.contains("rigmo.Window.TNobodyForm")) << err.toStdString();
+}
+
+TEST(RigmoPeerTool, ListenPrintsDataWithoutNulAsIs)
+{
+    TListener peer(QStringLiteral("TRawForm"));
+    ASSERT_TRUE(peer.Ready());
+    const TPeerClient client(Bus());
+    ASSERT_TRUE(client.SendData(QStringLiteral("TRawForm"), 7, QByteArray("raw")));
+    EXPECT_EQ(peer.NextLine(), "7 raw");
+    ASSERT_TRUE(client.Send(QStringLiteral("TRawForm"), 950, QStringLiteral("テスト")));
+    EXPECT_EQ(peer.NextLine(), "950 テスト");
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+#include "PeerCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Seven digits of n in tens of hertz, least significant first.
+QString Reversed7(long long tens)
+{
+    QString digits = QString::number(tens).rightJustified(7, u'0');
+    std::reverse(digits.begin(), digits.end());
+    return digits;
+}
+
+struct CommandCase {
+    const char* name;
+    QString text;
+    const char* command;
+};
+
+class PeerTuningCommandTest : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(PeerTuningCommandTest, FromText)
+{
+    const std::optional<TPeerTuning> t = DecodePeerTuning(GetParam().text);
+    ASSERT_TRUE(t.has_value());
+    EXPECT_EQ(PeerTuningCommand(*t).toStdString(), GetParam().command);
+}
+
+// 1425000 tens of hertz = 14.25 MHz.
+const CommandCase kCommandCases[] = {
+    {"lsb_filter2", Reversed7(1425000) + "21", "FA00014248500;FR0;MD2;SL00;SH08;"},
+    {"usb_filter0", Reversed7(1425000) + "00", "FA00014251500;FR0;MD1;SL04;SH05;"},
+    {"usb_filter1", Reversed7(1425000) + "10", "FA00014251500;FR0;MD1;SL03;SH06;"},
+    {"usb_filter3", Reversed7(1425000) + "30", "FA00014251500;FR0;MD1;SL00;SH11;"},
+    {"lsb_filter4", Reversed7(1425000) + "41", "FA00014248500;FR0;MD2;SL00;SH11;"},
+    {"cw_filter2", Reversed7(702000) + "22", "FA00007020000;FR0;MD3;FW2000;"},
+    {"cw_filter0", Reversed7(702000) + "02", "FA00007020000;FR0;MD3;FW0300;"},
+    {"fsk_filter3", Reversed7(702000) + "33", "FA00007020000;FR0;MD5;FW0001;"},
+    {"fsk_filter0", Reversed7(702000) + "03", "FA00007020000;FR0;MD5;FW0000;"},
+    {"mode4_no_mode_command", Reversed7(2900000) + "14", "FA00029000000;FR0;FW0500;"},
+    {"mode5", Reversed7(2900000) + "45", "FA00029000000;FR0;MD6;FW1500;"},
+    {"mode7_nothing_after_fr0", Reversed7(1425000) + "27", "FA00014250000;FR0;"},
+    {"filter9_mode_only", Reversed7(1425000) + "92", "FA00014250000;FR0;MD3;"},
+    {"rest_ignored", Reversed7(1425000) + "21XYZ123", "FA00014248500;FR0;MD2;SL00;SH08;"},
+    {"most_significant_is_char7", QString("0000001") + "22", "FA00010000000;FR0;MD3;FW2000;"},
+    {"units_digit_is_char1", QString("1000000") + "22", "FA00000000010;FR0;MD3;FW2000;"},
+    {"non_digit_frequency_is_0", QString("12a4567") + "22", "FA00000000000;FR0;MD3;FW2000;"},
+    {"signed_frequency_is_0", QString("123456-") + "22", "FA00000000000;FR0;MD3;FW2000;"},
+    {"lsb_at_0_goes_negative", QString("0000000") + "21", "FA-00000001500;FR0;MD2;SL00;SH08;"},
+    {"non_digit_filter_and_mode_are_0", Reversed7(1425000) + "xy", "FA00014251500;FR0;MD1;SL04;SH05;"},
+    {"japanese_filter_is_0", Reversed7(1425000) + QStringLiteral("二2"), "FA00014250000;FR0;MD3;FW0300;"},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, PeerTuningCommandTest, ::testing::ValuesIn(kCommandCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DecodePeerTuning, NeedsNineCharacters)
+{
+    EXPECT_FALSE(DecodePeerTuning("").has_value());
+    EXPECT_FALSE(DecodePeerTuning("00520412").has_value());
+    ASSERT_TRUE(DecodePeerTuning("000524121").has_value());
+    const TPeerTuning t = *DecodePeerTuning("000524121");
+    EXPECT_EQ(t.Frequency, 1425000LL * 10 - 1500);
+    EXPECT_EQ(t.Filter, 2);
+    EXPECT_EQ(t.Mode, 1);
+}
+
+TEST(PeerTexts, StartExitAndFrequency)
+{
+    EXPECT_EQ(PeerStartText(), "b0000000000");
+    EXPECT_EQ(PeerExitText(), "e0000000000");
+    EXPECT_EQ(PeerFrequencyText(14250000), QString("00014250000"));
+    EXPECT_EQ(PeerFrequencyText(0), QString("00000000000"));
+    EXPECT_EQ(PeerFrequencyText(59999999), QString("00059999999"));
+    EXPECT_FALSE(PeerFrequencyText(60000000).has_value());
+    EXPECT_FALSE(PeerFrequencyText(430000000).has_value());
+    EXPECT_EQ(PeerBusName(PeerPanelClass()), "rigmo.Window.TRigmoMainForm");
+    EXPECT_EQ(PeerBusName(PeerProgramClass()), "rigmo.Window.TAmpzoMainForm");
+}
+
+TEST(PeerData, TextEndsWithNul)
+{
+    EXPECT_EQ(PeerEncodeText("b0000000000"), QByteArray("b0000000000\0", 12));
+    EXPECT_EQ(PeerDecodeText(QByteArray("abc\0junk", 8)), QString("abc"));
+    EXPECT_EQ(PeerDecodeText(QByteArray("\0", 1)), QString(""));
+    EXPECT_FALSE(PeerDecodeText("no nul").has_value());
+    EXPECT_EQ(PeerDecodeText(QByteArray("\x83\x65\0", 3)), QStringLiteral("テ")) << "CP932 text";
+}
+
+// Records what an incoming message does, in order.
+struct TRecorder {
+    std::vector<std::string> events;
+    bool portOpen = true;
+    bool throwOnSend = false;
+
+    TPeerActions Actions()
+    {
+        TPeerActions a;
+        a.SendDisableAction = [this] { events.push_back("disable"); };
+        a.SendEnableAction = [this] { events.push_back("enable"); };
+        a.PortOpen = [this] { return portOpen; };
+        a.SendString = [this](const QString& text) {
+            if (throwOnSend)
+                throw std::runtime_error("port failed");
+            events.push_back("send " + text.toStdString());
+            return true;
+        };
+        return a;
+    }
+};
+
+struct MessageCase {
+    const char* name;
+    unsigned tag;
+    QByteArray data;
+    bool portOpen;
+    std::vector<std::string> events;
+};
+
+class HandlePeerMessageTest : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(HandlePeerMessageTest, PeriodicOffThenOnAroundTheCommand)
+{
+    const MessageCase& c = GetParam();
+    TRecorder r;
+    r.portOpen = c.portOpen;
+    HandlePeerMessage(c.tag, c.data, r.Actions());
+    EXPECT_EQ(r.events, c.events);
+}
+
+const QByteArray kLsb = PeerEncodeText(Reversed7(1425000) + "21");
+
+const MessageCase kMessageCases[] = {
+    {"tuning", 930, kLsb, true, {"disable", "send FA00014248500;FR0;MD2;SL00;SH08;\r", "enable"}},
+    {"mode7_only_frequency", 930, PeerEncodeText(Reversed7(1425000) + "27"), true,
+     {"disable", "send FA00014250000;FR0;\r", "enable"}},
+    {"port_closed", 930, kLsb, false, {"disable", "enable"}},
+    {"other_tag", 931, kLsb, true, {"disable", "enable"}},
+    {"outgoing_tag_coming_in", 950, kLsb, true, {"disable", "enable"}},
+    {"short_text", 930, PeerEncodeText("00520412"), true, {"disable", "enable"}},
+    {"no_nul", 930, kLsb.left(kLsb.size() - 1), true, {"disable", "enable"}},
+    {"empty_data", 930, QByteArray(), true, {"disable", "enable"}},
+    {"nul_inside_first_nine", 930, QByteArray("0052\0" "04121", 10), true, {"disable", "enable"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, HandlePeerMessageTest, ::testing::ValuesIn(kMessageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HandlePeerMessage, PeriodicSendingComesBackWhenThePortThrows)
+{
+    TRecorder r;
+    r.throwOnSend = true;
+    EXPECT_THROW(HandlePeerMessage(930, kLsb, r.Actions()), std::runtime_error);
+    EXPECT_EQ(r.events, (std::vector<std::string>{"disable", "enable"}));
+}
+
+TEST(HandlePeerMessage, MissingActionsDoNothing)
+{
+    EXPECT_EQ(HandlePeerMessage(930, kLsb, TPeerActions{}), QString());
+}
+
+} // namespace
