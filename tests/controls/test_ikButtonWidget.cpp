@@ -430,6 +430,42 @@ TEST_F(ButtonPaint, RoundedMaskFollowsResize)
     EXPECT_TRUE(b.mask().isEmpty()) << "back to a rectangle";
 }
 
+TEST_F(ButtonPaint, PushedFontWithParentFont)
+{
+    // Pushed with ParentFont: an even line keeps Font, every other line takes PsFont.
+    const QColor red(255, 0, 0), green(0, 255, 0);
+    TikButton parent;
+    MakePlain(parent, 200, 100);
+    parent.SetFont(TestFont(0x0000FF));
+    struct Case {
+        const char* name;
+        TikBtnAlignment align;
+        QColor ink;
+    };
+    const Case cases[] = {{"even", taEven, red}, {"left", taLeft, green}, {"centre", taCenter, green}};
+    for (const Case& c : cases) {
+        auto* b = new TikButton(&parent);
+        MakePlain(*b);
+        b->SetParentFont(true);
+        b->SetPsFont(TestFont(0x00FF00));
+        b->SetAlternative(true);
+        b->SetPush(true);
+        b->CaptionA().SetCaption("HHH");
+        b->CaptionA().SetAlignment(c.align);
+        const QImage img = Grab(*b);
+        bool seen = false, other = false;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor px = At(img, x, y);
+                seen |= px == c.ink;
+                other |= px == (c.ink == red ? green : red);
+            }
+        EXPECT_TRUE(seen) << c.name;
+        EXPECT_FALSE(other) << c.name;
+        delete b;
+    }
+}
+
 // ---------------- properties ----------------
 
 class ButtonProperties : public TWidgetFixture {};
@@ -775,6 +811,42 @@ TEST_F(ButtonBehaviour, PassivePanelTakesNoFocusAndFiresNoEnter)
     a->setFocus();
     EXPECT_EQ(enterB.count(), 1);
     EXPECT_EQ(exitB.count(), 1);
+}
+
+TEST_F(ButtonBehaviour, DoubleClickAndPointerEvents)
+{
+    TikButton* b = Add(1, 0);
+    Show();
+    QSignalSpy dbl(b, &TikButton::OnDblClick);
+    QSignalSpy clicks(b, &TikButton::OnClick);
+    QSignalSpy moves(b, &TikButton::OnMouseMove);
+    // The toolkit's sequence: press, release, double-click (a second press), release.
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, 10));
+    QMouseEvent dclick(QEvent::MouseButtonDblClick, QPointF(10, 10), b->mapToGlobal(QPointF(10, 10)),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &dclick);
+    EXPECT_EQ(dbl.count(), 1);
+    EXPECT_TRUE(b->Pressed()) << "the double-click presses again";
+    EXPECT_FALSE(b->Push()) << "an alternate button flips twice";
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(clicks.count(), 2);
+    QTest::mouseMove(b, QPoint(20, 12));
+    ASSERT_GE(moves.count(), 1);
+    EXPECT_EQ(moves.last().at(2).toInt(), 20);
+    EXPECT_EQ(moves.last().at(3).toInt(), 12);
+
+    QSignalSpy enter(b, &TikButton::OnMouseEnter), leave(b, &TikButton::OnMouseLeave);
+    QEnterEvent in(QPointF(7, 8), QPointF(7, 8), b->mapToGlobal(QPointF(7, 8)));
+    QApplication::sendEvent(b, &in);
+    ASSERT_EQ(enter.count(), 1);
+    EXPECT_EQ(enter.first().at(2).toInt(), 7);
+    EXPECT_EQ(enter.first().at(3).toInt(), 8);
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(10, 10));
+    QEvent out(QEvent::Leave);
+    QApplication::sendEvent(b, &out);
+    EXPECT_EQ(leave.count(), 1);
+    EXPECT_FALSE(b->Pressed()) << "leaving ends the pressed look";
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(10, 10));
 }
 
 TEST_F(ButtonBehaviour, ModalResultGoesToTheOwningDialog)
