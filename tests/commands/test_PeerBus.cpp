@@ -3,7 +3,10 @@
 #include "PeerBus.h"
 #include "PeerCodec.h"
 #include "PeerLink.h"
+#include "CommQtBridge.h"
+#include "CommX.h"
 #include "Dial.h"
+#include "PtyPair.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -229,6 +232,35 @@ TEST_F(PeerServiceTest, SecondPanelCannotTakeTheName)
     QDBusConnection::disconnectFromBus("second-panel");
     ASSERT_EQ(RunTool({"send", "931", "x"}), 0);
     EXPECT_EQ(m_events, (std::vector<std::string>{"disable", "enable"})) << "the first panel still serves";
+}
+
+// The whole way: rigmo-peer, the bus, the panel's service, the serial port
+// component, and the bytes on a pseudo-terminal.
+TEST_F(PeerLinkTest, TuningReachesThePseudoTerminal)
+{
+    TPtyPair pty;
+    TCommQtBridge bridge;
+    TCommX comm(nullptr, &bridge);
+    comm.SetDevicePath(pty.SlavePath());
+    comm.SetFlowCtrl(cfcNone);
+    comm.Open();
+    ASSERT_TRUE(comm.IsOpen());
+    m_hooks.PortOpen = [&] { return comm.IsOpen(); };
+    m_hooks.SendString = [&](const QString& text) { return comm.SendString(text); };
+    TPeerLink link(m_state, m_hooks, Bus());
+    ASSERT_TRUE(link.Start());
+
+    ASSERT_EQ(RunTool({"send", "930", "000524121"}), 0);
+    const std::string expected = "FA00014248500;FR0;MD2;SL00;SH08;\r";
+    EXPECT_EQ(pty.ReadMaster(expected.size()), expected);
+
+    ASSERT_EQ(RunTool({"send", "930", "000524127"}), 0);   // mode 7
+    EXPECT_EQ(pty.ReadMaster(19), "FA00014250000;FR0;\r");
+
+    ASSERT_EQ(RunTool({"send", "931", "000524121"}), 0);
+    comm.Close();
+    ASSERT_EQ(RunTool({"send", "930", "000524121"}), 0);   // closed port: nothing
+    EXPECT_EQ(pty.ReadAvailable(), "");
 }
 
 TEST(PeerClient, HungPeerCostsOnlyTheTimeOut)
