@@ -30,7 +30,7 @@ int Listen(QCoreApplication& app, const QString& className)
     endpoint.SetHandler([](unsigned tag, const QByteArray& data) {
         const QString text = PeerDecodeText(data).value_or(QString::fromLatin1(data));
         std::printf("%u %s\n", tag, text.toUtf8().constData());
-        std::fflush(stdout);
+        std::fflush(stdout);   // a script or test on a pipe waits for each line
     });
     QString error;
     if (!endpoint.Open(className, &error)) {
@@ -46,6 +46,10 @@ int Send(const QString& tagText, const QString& text, const QString& className)
     const uint tag = tagText.toUInt(&ok);
     if (!ok)
         return Usage();
+    if (!QDBusConnection::sessionBus().isConnected()) {
+        Fail(QStringLiteral("no session bus"));
+        return 1;
+    }
     const TPeerClient client(QDBusConnection::sessionBus());
     if (!client.Exists(className)) {
         Fail(QStringLiteral("no program owns %1").arg(PeerBusName(className)));
