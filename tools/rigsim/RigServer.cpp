@@ -195,6 +195,11 @@ void TRigServer::MoveDue(Clock::time_point now)
         wire_ += delayed_.front().bytes;
         delayed_.pop_front();
     }
+    // A client that sends and never reads must not make us grow without end:
+    // the oldest answers are lost, as a UART's would be.
+    constexpr std::size_t kWireLimit = 64 * 1024;
+    if (wire_.size() > kWireLimit)
+        wire_.erase(0, wire_.size() - kWireLimit);
 }
 
 void TRigServer::WriteWire(Clock::time_point now)
