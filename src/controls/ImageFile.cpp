@@ -17,6 +17,12 @@
 
 namespace {
 
+// A damaged header may claim any size; a part picture never needs more.
+constexpr long long MaxPixels = 40'000'000;
+const char TooLarge[] = "picture too large";
+
+bool SizeAcceptable(long long w, long long h) { return w > 0 && h > 0 && w * h <= MaxPixels; }
+
 [[noreturn]] void Fail(const QString& fileName, const QString& reason)
 {
     throw EImageFileError(ResourceStr::ImageFileError().arg(fileName, reason).toStdString());
@@ -80,6 +86,11 @@ bool DecodeJpegRaw(FILE* file, std::vector<unsigned char>& pixels, int& width, i
     jpeg_create_decompress(&cinfo);
     jpeg_stdio_src(&cinfo, file);
     jpeg_read_header(&cinfo, TRUE);
+    if (!SizeAcceptable(cinfo.image_width, cinfo.image_height)) {
+        std::snprintf(message, JMSG_LENGTH_MAX, "%s", TooLarge);
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
     cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&cinfo);
     width = static_cast<int>(cinfo.output_width);
@@ -125,6 +136,8 @@ bool DecodePngRaw(FILE* file, std::vector<unsigned char>& pixels, std::vector<pn
     }
     png_init_io(png, file);
     png_read_info(png, info);
+    if (!SizeAcceptable(png_get_image_width(png, info), png_get_image_height(png, info)))
+        png_error(png, TooLarge);
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);

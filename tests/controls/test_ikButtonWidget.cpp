@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -960,6 +961,57 @@ TEST_F(ButtonImage, ReadErrorsReachTheCaller)
         } catch (const EImageFileError& e) {
             EXPECT_NE(std::string(e.what()).find(QFileInfo(p).fileName().toStdString()), std::string::npos)
                 << "the message names the file: " << e.what();
+        }
+    }
+}
+
+namespace {
+
+quint32 Crc32(const QByteArray& data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (char ch : data) {
+        crc ^= static_cast<unsigned char>(ch);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void PutBig(QByteArray& b, int at, quint32 v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        b[at + i] = static_cast<char>((v >> (8 * (bytes - 1 - i))) & 0xFF);
+}
+
+} // namespace
+
+TEST_F(ButtonImage, HeadersClaimingHugeSizesAreRefused)
+{
+    auto bytesOf = [&](const char* name, const char* format) {
+        QFile f(Write(name, format, Solid(8, 8, Qt::blue)));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+    // PNG: IHDR follows the 8-byte signature; width and height, then a CRC over type and data.
+    QByteArray png = bytesOf("big.png", "PNG");
+    ASSERT_EQ(png.mid(12, 4), QByteArray("IHDR"));
+    PutBig(png, 16, 60000, 4);
+    PutBig(png, 20, 60000, 4);
+    PutBig(png, 29, Crc32(png.mid(12, 17)), 4);
+    // JPEG: the frame header after FFC0 holds height then width.
+    QByteArray jpg = bytesOf("big.jpg", "JPEG");
+    const int sof = jpg.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(sof, 0);
+    PutBig(jpg, sof + 5, 60000, 2);
+    PutBig(jpg, sof + 7, 60000, 2);
+    for (const QString& p : {WriteBytes("huge.png", png), WriteBytes("huge.jpg", jpg)}) {
+        TikButton b;
+        try {
+            b.SetImageFile(p);
+            ADD_FAILURE() << "accepted " << p.toStdString();
+        } catch (const EImageFileError& e) {
+            EXPECT_NE(std::string(e.what()).find("too large"), std::string::npos) << e.what();
         }
     }
 }
