@@ -111,6 +111,8 @@ TPartRegistry::TPartRegistry(QWidget* owner, TMainState& state, TMainHooks& hook
 
 TPartRegistry::~TPartRegistry()
 {
+    // The parts' event wiring points at the hooks: the parts go first.
+    delete m_backgroundGuard.data();
     // The hooks must not outlive the registry they call into.
     m_hooks.CreateAllParts = nullptr;
     m_hooks.RefreshPart = nullptr;
@@ -202,6 +204,7 @@ void TPartRegistry::CreateBackground()
     b->SetPsColor(12632256);
     b->SetPsFont(TahomaBold(ColorValue::clWindowText));
     m_background = b;
+    m_backgroundGuard = b;
 }
 
 void TPartRegistry::CreateButton(int n)

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMetaObject>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<TPartKindOps> m_dialOps, m_displayOps, m_meterOps;
 
     TikButton* m_background = nullptr;
+    QPointer<QWidget> m_backgroundGuard;   // the panel may die with its window first
     std::array<QWidget*, 20> m_dials{};
     std::array<TikButton*, 100> m_buttons{};
     std::array<QWidget*, 20> m_displays{};

@@ -374,4 +374,11 @@ TEST(RegistryWithoutKinds, ButtonsOnlyAndEmptyValues)
         EXPECT_EQ(registry.Background()->geometry(), owner.rect());
     }
     EXPECT_FALSE(hooks.SetPartValue) << "the hooks die with the registry";
+    EXPECT_TRUE(owner.findChildren<TikButton*>().isEmpty()) << "and the parts with it";
+
+    // A window that goes first takes its parts along; the registry then has nothing to free.
+    auto* window = new QWidget;
+    TPartRegistry registry(window, state, hooks);
+    registry.CreateAllParts();
+    delete window;
 }
