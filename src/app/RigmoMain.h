@@ -9,6 +9,7 @@
 class TCommandModule;
 class TPartRegistry;
 class TPeerLink;
+class TPartKindControls;
 
 // The panel window. It owns the shared state and the hooks and wires the
 // modules together; each concern lives in its own class.
@@ -27,6 +28,7 @@ private:
     TMainState m_state;
     TMainHooks m_hooks;
     std::unique_ptr<TPartRegistry> m_parts;
+    std::unique_ptr<TPartKindControls> m_partKinds;
     std::unique_ptr<TCommandModule> m_commands;
     std::unique_ptr<TPeerLink> m_peer;
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <climits>
 
@@ -12,6 +13,8 @@ TDspEdit::TDspEdit(QWidget* parent) : QAbstractSpinBox(parent)
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     lineEdit()->setText(QStringLiteral("0"));
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] { emit OnChange(this); });
+    lineEdit()->installEventFilter(this);
+    installEventFilter(this);
 }
 
 QString TDspEdit::Text() const
@@ -47,19 +50,39 @@ void TDspEdit::SetValue(int v)
     SetText(QString::number(Clamp(v)));
 }
 
+int TDspEdit::Color() const
+{
+    if (m_parentColor && parentWidget()) {
+        const QVariant c = parentWidget()->property("Color");
+        if (c.isValid())
+            return c.toInt();
+    }
+    return m_color;
+}
+
 void TDspEdit::SetColor(int v)
 {
-    if (v == m_color)
+    if (v == m_color && !m_parentColor)
         return;
     m_color = v;
+    m_parentColor = false;
     ApplyColors();
 }
 
-void TDspEdit::SetFontColor(int v)
+void TDspEdit::SetParentColor(bool v)
 {
-    if (v == m_fontColor)
+    if (v == m_parentColor)
         return;
-    m_fontColor = v;
+    m_parentColor = v;
+    ApplyColors();
+}
+
+void TDspEdit::SetFont(const TFontSpec& v)
+{
+    if (v == m_font)
+        return;
+    m_font = v;
+    setFont(ToQFont(v));
     ApplyColors();
 }
 
@@ -67,8 +90,8 @@ void TDspEdit::ApplyColors()
 {
     QPalette pal = palette();
     const QPalette base = QApplication::palette(this);
-    pal.setColor(QPalette::Base, ResolveColor(m_color, base));
-    pal.setColor(QPalette::Text, ResolveColor(m_fontColor, base));
+    pal.setColor(QPalette::Base, ResolveColor(Color(), base));
+    pal.setColor(QPalette::Text, ResolveColor(m_font.Color, base));
     setPalette(pal);
     lineEdit()->setPalette(pal);
 }
@@ -94,19 +117,6 @@ void TDspEdit::stepBy(int steps)
         DownClick();
 }
 
-QString TDspEdit::TakePendingCommand(bool panelEditMode)
-{
-    if (panelEditMode)
-        return QString();
-    const int direction = m_spinDirection;
-    m_spinDirection = NoSpin;
-    if (direction == SpinUp)
-        return m_upCommand;
-    if (direction == SpinDown)
-        return m_downCommand;
-    return QString();
-}
-
 QAbstractSpinBox::StepEnabled TDspEdit::stepEnabled() const
 {
     // A step at a limit still runs: it marks the direction and changes nothing.
@@ -128,4 +138,41 @@ void TDspEdit::leaveEvent(QEvent* e)
 void TDspEdit::wheelEvent(QWheelEvent* e)
 {
     e->ignore();
+}
+
+bool TDspEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != this && watched != lineEdit())
+        return QAbstractSpinBox::eventFilter(watched, event);
+    auto* w = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* m = static_cast<QMouseEvent*>(event);
+        const QPoint p = w->mapTo(this, m->position().toPoint());
+        m_leftDown = m->button() == Qt::LeftButton;
+        emit OnMouseDown(this, m->button(), m->modifiers(), p.x(), p.y());
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto* m = static_cast<QMouseEvent*>(event);
+        const QPoint p = w->mapTo(this, m->position().toPoint());
+        emit OnMouseMove(this, m->modifiers(), p.x(), p.y());
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(event);
+        const QPoint p = w->mapTo(this, m->position().toPoint());
+        const bool click = m_leftDown && m->button() == Qt::LeftButton && rect().contains(p);
+        m_leftDown = false;
+        if (click)
+            emit OnClick(this);
+        emit OnMouseUp(this, m->button(), m->modifiers(), p.x(), p.y());
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        emit OnDblClick(this);
+        break;
+    default: break;
+    }
+    return QAbstractSpinBox::eventFilter(watched, event);
 }

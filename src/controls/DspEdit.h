@@ -1,6 +1,8 @@
 #pragma once
 // The display part: a spin box whose arrow steps mark their direction so
 // that the change handler knows which command to send.
+#include "FontSpec.h"
+
 #include <QAbstractSpinBox>
 #include <QString>
 
@@ -16,7 +18,7 @@ class TDspEdit : public QAbstractSpinBox {
     Q_PROPERTY(QString UpCommand READ UpCommand WRITE SetUpCommand)
     Q_PROPERTY(QString DownCommand READ DownCommand WRITE SetDownCommand)
     Q_PROPERTY(int Color READ Color WRITE SetColor)
-    Q_PROPERTY(int FontColor READ FontColor WRITE SetFontColor)
+    Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
 
 public:
     enum { NoSpin = 0, SpinUp = 1, SpinDown = 2 };
@@ -48,11 +50,15 @@ public:
     const QString& DownCommand() const { return m_downCommand; }
     void SetDownCommand(const QString& v) { m_downCommand = v; }
 
-    // Background and text colours (0x00BBGGRR, negative for system colours).
-    int Color() const { return m_color; }
+    // Background colour (0x00BBGGRR, negative for system colours); with
+    // ParentColor it follows the parent's Color property.
+    int Color() const;
     void SetColor(int v);
-    int FontColor() const { return m_fontColor; }
-    void SetFontColor(int v);
+    bool ParentColor() const { return m_parentColor; }
+    void SetParentColor(bool v);
+    // The font record; its colour is the text colour.
+    const TFontSpec& Font() const { return m_font; }
+    void SetFont(const TFontSpec& v);
 
     // The arrow steps: mark the direction, then step by Increment.
     void UpClick();
@@ -60,15 +66,18 @@ public:
 
     void stepBy(int steps) override;
 
-    // The change handler's rule: in normal mode the command of the pending
-    // direction (empty when none) and the direction cleared; in edit mode
-    // nothing, and the direction is kept for the next change.
-    QString TakePendingCommand(bool panelEditMode);
 
 signals:
     void OnChange(QWidget* sender);
     void OnMouseEnter(QWidget* sender);
     void OnMouseLeave(QWidget* sender);
+    // The mouse over the edit box, with a button's signatures, so that edit
+    // mode can select and drag a display like any other part.
+    void OnMouseDown(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void OnMouseUp(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void OnMouseMove(QWidget* sender, Qt::KeyboardModifiers shift, int x, int y);
+    void OnClick(QWidget* sender);
+    void OnDblClick(QWidget* sender);
 
 protected:
     StepEnabled stepEnabled() const override;
@@ -76,6 +85,7 @@ protected:
     void leaveEvent(QEvent* e) override;
     // The main window steps a display by the wheel, with its own direction.
     void wheelEvent(QWheelEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int Clamp(long long v) const;
@@ -89,5 +99,7 @@ private:
     QString m_upCommand;
     QString m_downCommand;
     int m_color = -16777211;
-    int m_fontColor = -16777208;
+    bool m_parentColor = false;
+    TFontSpec m_font;
+    bool m_leftDown = false;
 };
