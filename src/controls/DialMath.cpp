@@ -121,11 +121,6 @@ TDigitWalk WalkDigits(long long frequencyHz)
     return walk;
 }
 
-QString PeerFrequencyText(long long frequencyHz)
-{
-    return QString::asprintf("%.11lld", frequencyHz);
-}
-
 TDialLayout LayoutDial(int width, int height, int mouseInversion)
 {
     // R(a * Width / 400) and R(a * Height / 90), exact.

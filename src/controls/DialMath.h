@@ -44,9 +44,6 @@ struct TDigitWalk {
 QString GroupedText(long long value);
 TDigitWalk WalkDigits(long long frequencyHz);
 
-// "%.11d" of the frequency, the text the peer is sent.
-QString PeerFrequencyText(long long frequencyHz);
-
 // Bounds of a dial's sub-controls for its size; the design is 400 x 90.
 struct TDialLayout {
     std::array<QRect, 3> Separators;   // C1, C2, C3

@@ -135,13 +135,6 @@ TEST(WalkDigits, FillsLabelsFromTheRightAndShowsSeparators)
     }
 }
 
-TEST(PeerFrequencyText, ElevenDigitsZeroPadded)
-{
-    EXPECT_EQ(PeerFrequencyText(7050120), QStringLiteral("00007050120"));
-    EXPECT_EQ(PeerFrequencyText(0), QStringLiteral("00000000000"));
-    EXPECT_EQ(PeerFrequencyText(59999990), QStringLiteral("00059999990"));
-}
-
 TEST(LayoutDial, DesignSizeGivesTheDesignCoordinates)
 {
     const TDialLayout l = LayoutDial(400, 90, 0);
