@@ -41,9 +41,9 @@ void TCommandModule::Wire(QWidget* owner)
         m_actions->Sync();
     };
 
-    const auto processEvents = [] { QCoreApplication::processEvents(); };
-    m_engine.SetProcessEvents(processEvents);
-    m_link.SetProcessEvents(processEvents);
+    // Not before a reply: it is dispatched while the receive thread waits for
+    // its hand-over, and running other events there stalls the replies after it.
+    m_link.SetProcessEvents([] { QCoreApplication::processEvents(); });
     if (!m_state.SettingsFileName.isEmpty())
         m_engine.SetSendTerminator(
             ReadSettingString(m_state.SettingsFileName, QStringLiteral("Parameter"), QStringLiteral("Terminator"),

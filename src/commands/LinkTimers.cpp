@@ -1,18 +1,27 @@
 #include "LinkTimers.h"
 
+#include "MainState.h"
+
 TLinkTimers::TLinkTimers(TLink& link, const TClock& clock, QObject* parent)
     : QObject(parent), m_link(link), m_clock(clock)
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this] {
-        m_link.RunDue();
+        {
+            // Opening, closing and sending may wait with events flowing; the
+            // timer must not start a second round inside the first.
+            TFlagGuard running(m_running);
+            m_link.RunDue();
+        }
         Reschedule();
     });
 }
 
 void TLinkTimers::Reschedule()
 {
+    if (m_running)
+        return;   // the round in progress arms the timer when it ends
     const auto next = m_link.NextDue();
     if (!next) {
         m_timer.stop();

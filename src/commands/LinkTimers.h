@@ -27,4 +27,5 @@ private:
     TLink& m_link;
     const TClock& m_clock;
     QTimer m_timer;
+    bool m_running = false;
 };

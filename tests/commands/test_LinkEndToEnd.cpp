@@ -1,0 +1,195 @@
+// The command engine, the link and the serial settings frame together, with
+// a pseudo-terminal as the transceiver: what goes out is read off the wire,
+// what comes back is written onto it.
+#include "CommandModule.h"
+#include "EngineFakes.h"
+#include "PtyPair.h"
+#include "SerialSettings.h"
+#include "SetSerial.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kBoundMs = 20000;   // only a hung test reaches it
+
+class LinkEndToEndTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString link;                        // the port's path: a link to the current pty
+    std::unique_ptr<TPtyPair> pty;
+    std::string wire;                    // what the transceiver has read so far
+    TMainState state;
+    TMainHooks hooks;
+    TFakeParts parts;
+    TRecordingNotice notice;
+    QStringList frameMessages;
+    std::unique_ptr<QWidget> owner;
+    std::unique_ptr<TSetSerialFrame> frame;
+    std::unique_ptr<THookPort> port;
+    std::unique_ptr<TCommandModule> module;
+
+    void SetUp() override
+    {
+        link = dir.filePath("rig");
+        TSerialSettings s;
+        s.Port = link;
+        s.BaudRate = 115200;
+        s.FlowControl = QStringLiteral("NONE");
+        WriteSerialSettings(dir.filePath("Serial1.INI"), s);
+        state.SettingsFileName = dir.filePath("rigmo.ini");
+        state.SendTable = QStringList{"FREQ=FA,11[100],;", "IFQ=IF,,;", "AI=AI,0,;", "A=AA,;", "B=BB,;"};
+        state.ReceiveTable = QStringList{"FA=11[100d]", "MD=1[240;241;242]"};
+        state.StartupList = QStringList{"AI", "FREQ"};
+        parts.Dials[100] = 14074000;
+        for (int n : {240, 241, 242})
+            parts.Buttons[n] = {};
+        parts.OnClick = [this](int n) { module->Engine().ComponentClick(n); };
+
+        owner = std::make_unique<QWidget>();
+        frame = std::make_unique<TSetSerialFrame>(dir.path(), &hooks, nullptr, TSerialTimings::Quick());
+        frame->ShowMessage = [this](const QString& t) { frameMessages << t; };
+        port = std::make_unique<THookPort>(hooks);
+        TLinkTimings quick;
+        quick.SettleMs = 10;
+        quick.TickMs = 150;
+        module = std::make_unique<TCommandModule>(owner.get(), state, hooks, parts, *port, *port, quick, &notice);
+    }
+    void TearDown() override
+    {
+        module.reset();
+        frame.reset();
+        owner.reset();
+    }
+
+    void NewPty()
+    {
+        pty = std::make_unique<TPtyPair>();
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(QString::fromStdString(pty->SlavePath()), link));
+    }
+    // Waits until the transceiver has read text (after what was read before).
+    bool WireGets(const std::string& text)
+    {
+        const size_t from = wire.size();
+        return QTest::qWaitFor(
+            [&] {
+                wire += pty->ReadAvailable();
+                return wire.find(text, from) != std::string::npos;
+            },
+            kBoundMs);
+    }
+    void Connect()
+    {
+        hooks.TrcvConnectAction();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return state.Connected; }, kBoundMs));
+    }
+};
+
+TEST_F(LinkEndToEndTest, ConnectSendsTheStartupListAndClicksSendTheirEntries)
+{
+    NewPty();
+    Connect();
+    EXPECT_TRUE(WireGets("AI0;FA00014074000;"));
+
+    parts.Buttons[210] = {};
+    parts.Buttons[210].OnCmd = "IFQ";
+    module->Engine().ComponentClick(210);
+    EXPECT_TRUE(WireGets("IF;"));
+
+    // An alternate button: on when pushed, off when released.
+    parts.Buttons[211] = {};
+    parts.Buttons[211].Alternative = true;
+    parts.Buttons[211].OnCmd = "A";
+    parts.Buttons[211].OffCmd = "B";
+    parts.Buttons[211].Push = true;
+    module->Engine().ComponentClick(211);
+    parts.Buttons[211].Push = false;
+    module->Engine().ComponentClick(211);
+    EXPECT_TRUE(WireGets("AA;BB;"));
+
+    // A dial step: periodic sending paused around the dial's command.
+    parts.DialCommands[100] = "FREQ";
+    parts.Dials[100] = 14074010;
+    hooks.SendDisableAction();
+    hooks.DialCommand(100);
+    hooks.SendEnableAction();
+    EXPECT_TRUE(WireGets("FA00014074010;"));
+}
+
+TEST_F(LinkEndToEndTest, RepliesMoveThePartsAndSendNothingBack)
+{
+    NewPty();
+    Connect();
+    ASSERT_TRUE(WireGets("FA00014074000;"));
+    parts.Buttons[242].OnCmd = "A";
+    // Two replies in one burst: the frequency, then a mode that pushes a button.
+    pty->WriteMaster("FA00007000000;MD2;");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parts.Buttons[242].Push; }, kBoundMs));
+    EXPECT_EQ(parts.Dials[100], 7000000);
+    EXPECT_TRUE(state.ReplyReceived);
+    // The transceiver answers a probe; nothing came back from the push before it.
+    module->Engine().ExecuteCommandText("IFQ");
+    ASSERT_TRUE(WireGets("IF;"));
+    EXPECT_EQ(wire.find("AA;"), std::string::npos);
+}
+
+TEST_F(LinkEndToEndTest, ThePeriodicListGoesOutAtTheInterval)
+{
+    state.StartupList.clear();
+    state.PeriodicList = QStringList{"IFQ"};
+    state.Period = 30;
+    NewPty();
+    Connect();
+    EXPECT_TRUE(WireGets("IF;IF;IF;"));
+    hooks.SendDisableAction();
+    EXPECT_FALSE(module->Link().SKEDTimer().Enabled);
+}
+
+TEST_F(LinkEndToEndTest, ASilentTransceiverGetsTheStartupListAtEveryTick)
+{
+    NewPty();
+    Connect();
+    hooks.SetTimeOutTimer(true, 150);
+    ASSERT_TRUE(WireGets("AI0;FA00014074000;"));
+    EXPECT_TRUE(WireGets("AI0;FA00014074000;"));   // the first tick
+    EXPECT_TRUE(WireGets("AI0;FA00014074000;"));   // and the next
+}
+
+TEST_F(LinkEndToEndTest, APortMissingAtStartIsConnectedAtTheFirstTickAfterItAppears)
+{
+    hooks.TrcvConnectAction();
+    hooks.SetTimeOutTimer(true, 150);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return module->Link().Checks().DisConnect && !module->Link().ConnectPending(); },
+                                kBoundMs));
+    EXPECT_FALSE(state.Connected);
+    EXPECT_FALSE(frameMessages.isEmpty());   // the frame said why
+
+    NewPty();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state.Connected; }, kBoundMs));
+    EXPECT_TRUE(WireGets("AI0;FA00014074000;"));
+}
+
+TEST_F(LinkEndToEndTest, APtyClosedAndReopenedUnderTheSamePathIsReconnected)
+{
+    NewPty();
+    Connect();
+    hooks.SetTimeOutTimer(true, 150);
+    ASSERT_TRUE(WireGets("FA00014074000;"));
+
+    pty->CloseMaster();   // the adapter is pulled
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state.Connected; }, kBoundMs));
+    wire.clear();
+    NewPty();             // ...and plugged back in
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state.Connected; }, kBoundMs));
+    EXPECT_TRUE(WireGets("AI0;FA00014074000;"));
+}
+
+}   // namespace
