@@ -591,8 +591,8 @@ void TCustomCommX::WriteBlock(const std::vector<char>& block)
 void TCustomCommX::ReceiveBody()
 {
     const int fd = m_device->PollHandle();
-    // Bytes a handler left unread: poll() would report them at once again, so
-    // until new ones come the thread only looks every RxRecheckMs.
+    // Bytes a handler chose not to read: poll() would report them at once
+    // again, so until more come the thread only looks every RxRecheckMs.
     long unread = 0;
     bool quiet = false;
     while (!m_rxStop) {
@@ -631,8 +631,11 @@ void TCustomCommX::ReceiveBody()
         }
         quiet = (p[0].revents & POLLIN) && n == 0;
         if (n > unread) {
+            const std::uint64_t readBefore = m_bytesRead.load();
             NotifySync([this] { DataWaitingHandler(); }, m_rxStop, false);
-            const long left = m_device->InQueue(err);
+            // Only a handler that read nothing leaves bytes to wait for more;
+            // one that read goes on at once with whatever came meanwhile.
+            const long left = m_bytesRead.load() == readBefore ? m_device->InQueue(err) : 0;
             unread = left > 0 ? left : 0;
         } else {
             unread = n;
@@ -760,6 +763,7 @@ int TCustomCommX::Read(char* buffer, int count)
             return -1;
         }
         got += static_cast<int>(n);
+        m_bytesRead.fetch_add(static_cast<std::uint64_t>(n));
         if (got >= count || wall.NowMs() >= deadline)
             return got;
         PumpOnce();

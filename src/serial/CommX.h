@@ -215,6 +215,7 @@ private:
     std::atomic<bool> m_lostReported{false};
     std::atomic<std::uint64_t> m_rxWakeups{0};
     std::atomic<std::uint64_t> m_posted{0};
+    std::atomic<std::uint64_t> m_bytesRead{0};
     std::thread m_tx;
     std::thread m_rx;
     int m_wakeFd = -1;

@@ -1,0 +1,268 @@
+// The port component on real pseudo-terminals, its notifications carried to
+// the GUI thread by the Qt bridge.
+#include "CommQtBridge.h"
+#include "CommX.h"
+#include "PtyPair.h"
+#include "ResourceStr.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Runs the GUI thread's events until cond holds; the bound only catches a hang.
+template <typename F>
+bool PumpUntil(F cond, std::chrono::milliseconds bound = 30s)
+{
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+std::string Pattern(std::size_t n)
+{
+    std::string s(n, '\0');
+    for (std::size_t i = 0; i < n; ++i)
+        s[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+    return s;
+}
+
+class CommXPty : public ::testing::Test {
+protected:
+    CommXPty() : comm(nullptr, &bridge, TSerialTimings::Quick())
+    {
+        comm.SetDevicePath(pty.SlavePath());
+        comm.SetFlowCtrl(cfcNone);
+    }
+
+    TPtyPair pty;
+    TCommQtBridge bridge;
+    TCommX comm;
+};
+
+struct WireCase {
+    const char* name;
+    std::size_t size;
+    int bitRate;
+};
+
+class CommXWire : public CommXPty, public ::testing::WithParamInterface<WireCase> {};
+
+TEST_P(CommXWire, BytesArriveUnchangedAndInOrder)
+{
+    const WireCase& c = GetParam();
+    comm.SetBitRate(c.bitRate);
+    comm.Open();
+    const std::string data = Pattern(c.size);
+    auto far = std::async(std::launch::async, [&] { return pty.ReadMaster(data.size()); });
+    ASSERT_TRUE(comm.SendString(QByteArray::fromStdString(data)));
+    const std::string got = far.get();
+    EXPECT_EQ(got.size(), data.size());
+    EXPECT_TRUE(got == data) << "bytes changed or out of order";
+}
+
+INSTANTIATE_TEST_SUITE_P(All, CommXWire,
+                         ::testing::Values(WireCase{"command_9600", 14, 9600}, WireCase{"blocks_5000", 5000, 9600},
+                                           WireCase{"bulk_100000", 100000, 115200},
+                                           WireCase{"rate_14400", 64, 14400}, WireCase{"rate_56000", 64, 56000},
+                                           WireCase{"rate_128000", 64, 128000}, WireCase{"rate_256000", 64, 256000},
+                                           WireCase{"rate_31250", 64, 31250}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommXPty, PendingBlocksNeverPassThirtyTwo)
+{
+    comm.SetTimeOutTrans(600000);
+    comm.Open();
+    const std::string data = Pattern(300000);
+    std::atomic<int> most{0};
+    auto far = std::async(std::launch::async, [&] {
+        // Let the queue fill up before the far end starts to read.
+        const auto end = std::chrono::steady_clock::now() + 30s;
+        while (comm.PendingBlocks() < TCustomCommX::MaxPendingBlocks && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(1ms);
+        std::string got;
+        while (got.size() < data.size()) {
+            most = std::max(most.load(), comm.PendingBlocks());
+            got += pty.ReadMaster(std::min<std::size_t>(4096, data.size() - got.size()));
+        }
+        return got;
+    });
+    ASSERT_TRUE(comm.SendString(QByteArray::fromStdString(data)));
+    const std::string got = far.get();
+    EXPECT_EQ(most.load(), TCustomCommX::MaxPendingBlocks);
+    EXPECT_TRUE(got == data);
+}
+
+TEST_F(CommXPty, ReceivedBytesReachOnReceiveOnTheGuiThread)
+{
+    std::string got;
+    std::vector<int> sizes;
+    bool onGuiThread = true;
+    comm.OnReceive = [&](TCustomCommX& sender, int n) {
+        onGuiThread = onGuiThread && QThread::currentThread() == QCoreApplication::instance()->thread();
+        sizes.push_back(n);
+        std::string buf(static_cast<std::size_t>(n), '\0');
+        EXPECT_EQ(sender.Read(buf.data(), n), n);
+        got += buf;
+    };
+    comm.Open();
+    pty.WriteMaster("FA00014250000;");
+    ASSERT_TRUE(PumpUntil([&] { return got.size() == 14; }));
+    EXPECT_EQ(got, "FA00014250000;");
+    EXPECT_TRUE(onGuiThread);
+    for (int n : sizes)
+        EXPECT_GT(n, 0);
+
+    const std::string bulk = Pattern(20000);
+    got.clear();
+    sizes.clear();
+    // The far end writes from its own thread: the pty holds only a few KB.
+    auto far = std::async(std::launch::async, [&] { pty.WriteMaster(bulk); });
+    ASSERT_TRUE(PumpUntil([&] { return got.size() >= bulk.size(); }));
+    far.get();
+    EXPECT_TRUE(got == bulk);
+    EXPECT_LT(sizes.size(), bulk.size() / 8) << "one notification reads everything waiting, not a byte each";
+}
+
+TEST_F(CommXPty, BytesLeftUnreadAreNotReportedAgainUntilMoreCome)
+{
+    std::vector<int> sizes;
+    comm.OnReceive = [&](TCustomCommX&, int n) { sizes.push_back(n); };
+    comm.Open();
+    pty.WriteMaster("ab");
+    ASSERT_TRUE(PumpUntil([&] { return sizes.size() == 1; }));
+    EXPECT_EQ(sizes[0], 2);
+    const auto wakeups = comm.ReceiveWakeups();
+    ASSERT_TRUE(PumpUntil([&] { return comm.ReceiveWakeups() >= wakeups + 3; }));
+    EXPECT_EQ(sizes.size(), 1u);
+    pty.WriteMaster("c");
+    ASSERT_TRUE(PumpUntil([&] { return sizes.size() == 2; }));
+    EXPECT_EQ(sizes[1], 3);
+}
+
+TEST_F(CommXPty, VanishedFarEndClosesThePortWithoutSpinning)
+{
+    int lost = 0;
+    comm.OnDeviceLost = [&](TCustomCommX&, TSerialError) { ++lost; };
+    comm.Open();
+    pty.CloseMaster();
+    ASSERT_TRUE(PumpUntil([&] { return lost == 1; }));
+    EXPECT_FALSE(comm.IsOpen());
+    EXPECT_FALSE(comm.ReceiveRunning());
+    EXPECT_FALSE(comm.TransmitRunning());
+    EXPECT_LT(comm.ReceiveWakeups(), 50u) << "the receive thread stopped instead of polling a dead device";
+    EXPECT_FALSE(comm.SendString(QByteArray("FA;")));
+    comm.Close();
+
+    // The device is back (here: another pty): the port opens again.
+    TPtyPair back;
+    comm.SetDevicePath(back.SlavePath());
+    comm.Open();
+    ASSERT_TRUE(comm.SendString(QByteArray("IF;")));
+    EXPECT_EQ(back.ReadMaster(3), "IF;");
+    EXPECT_EQ(lost, 1);
+}
+
+TEST_F(CommXPty, VanishingWhileSendingIsReported)
+{
+    int lost = 0;
+    comm.OnDeviceLost = [&](TCustomCommX&, TSerialError) { ++lost; };
+    comm.Open();
+    ASSERT_TRUE(comm.SendString(QByteArray::fromStdString(Pattern(60000))));
+    pty.CloseMaster();
+    ASSERT_TRUE(PumpUntil([&] { return lost == 1; }));
+    EXPECT_FALSE(comm.IsOpen());
+    EXPECT_EQ(comm.PendingBytes(), 0);
+}
+
+TEST_F(CommXPty, CloseWhileTheReceiveThreadWaitsForTheGuiThread)
+{
+    int handled = 0;
+    comm.OnReceive = [&](TCustomCommX&, int) { ++handled; };
+    comm.Open();
+    pty.WriteMaster("FA;");
+    // Not pumping: the receive thread has posted and now waits for us.
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (comm.NotificationsPosted() == 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(comm.NotificationsPosted(), 1u);
+    comm.Close();
+    EXPECT_FALSE(comm.IsOpen());
+    EXPECT_FALSE(comm.ReceiveRunning());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(handled, 0) << "a notification of a closed port reaches no handler";
+}
+
+TEST_F(CommXPty, HandlerMayCloseThePort)
+{
+    int handled = 0;
+    comm.OnReceive = [&](TCustomCommX& sender, int) {
+        ++handled;
+        sender.Close();
+    };
+    comm.Open();
+    pty.WriteMaster("FA;");
+    ASSERT_TRUE(PumpUntil([&] { return handled == 1; }));
+    EXPECT_FALSE(comm.IsOpen());
+    EXPECT_FALSE(comm.ReceiveRunning());
+}
+
+TEST_F(CommXPty, OpenFailures)
+{
+    TCommX missing(nullptr, &bridge, TSerialTimings::Quick());
+    missing.SetDevicePath("/dev/rigmo-no-such-tty");
+    try {
+        missing.Open();
+        FAIL() << "no error";
+    } catch (const ECommError& e) {
+        EXPECT_EQ(e.Message(), ResourceStr::CommOpenFailed());
+    }
+    missing.SetSirent(true);
+    EXPECT_NO_THROW(missing.Open());
+    EXPECT_FALSE(missing.IsOpen());
+    EXPECT_FALSE(missing.ReceiveRunning());
+
+    comm.Open();
+    try {
+        comm.Open();
+        FAIL() << "no error";
+    } catch (const ECommError& e) {
+        EXPECT_EQ(e.Message(), ResourceStr::CommAlreadyOpen());
+    }
+    TCommX second(nullptr, &bridge, TSerialTimings::Quick());
+    second.SetDevicePath(pty.SlavePath());
+    try {
+        second.Open();
+        FAIL() << "a second program got the port";
+    } catch (const ECommError& e) {
+        EXPECT_EQ(e.Message(), ResourceStr::CommOpenFailed());
+        EXPECT_EQ(e.Cause(), TSerialError::Busy);
+    }
+}
+
+TEST_F(CommXPty, DeviceChangeWhileOpenReopensOnTheNewOne)
+{
+    TPtyPair other;
+    comm.Open();
+    comm.SetDevicePath(other.SlavePath());
+    ASSERT_TRUE(comm.IsOpen());
+    ASSERT_TRUE(comm.SendString(QByteArray("FA;")));
+    EXPECT_EQ(other.ReadMaster(3), "FA;");
+    EXPECT_EQ(pty.ReadAvailable(), "");
+}
+
+} // namespace
