@@ -80,6 +80,7 @@ TSetSerialFrame::TSetSerialFrame(const QString& folder, TMainHooks* hooks, QWidg
         m_hooks->ClosePort = [this] { ClosePort(); };
         m_hooks->PortOpen = [this] { return PortOpen(); };
         m_hooks->SendString = [this](const QString& text) { return m_portOpen && m_comm->SendString(text); };
+        m_hooks->SetSerialSilent = [this](bool silent) { m_comm->SetSirent(silent); };
     }
 }
 
@@ -90,6 +91,7 @@ TSetSerialFrame::~TSetSerialFrame()
         m_hooks->ClosePort = nullptr;
         m_hooks->PortOpen = nullptr;
         m_hooks->SendString = nullptr;
+        m_hooks->SetSerialSilent = nullptr;
     }
     ClosePort();
     WriteSerialSettings(m_file, m_held);

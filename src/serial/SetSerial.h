@@ -63,8 +63,6 @@ public:
     void TakeSettingsFromControls();
     void RefreshPortList();
 
-    Ui::TSetSerialFrame* Form() const { return ui.get(); }
-
 private:
     void WaitPumping(int ms);
 

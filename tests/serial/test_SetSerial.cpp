@@ -1,0 +1,356 @@
+// The serial settings frame with a recording device and a folder of its own.
+#include "FakeSerialDevice.h"
+#include "MainHooks.h"
+#include "MyutyFiles.h"
+#include "ResourceStr.h"
+#include "SetSerial.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QComboBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+template <typename F>
+bool PumpUntil(F cond, std::chrono::milliseconds bound = 30s)
+{
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+QStringList Items(QComboBox* box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+void WriteFile(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+class SetSerialTest : public ::testing::Test {
+protected:
+    SetSerialTest() { EXPECT_TRUE(home.isValid() && devs.isValid()); }
+
+    TSetSerialFrame& Make()
+    {
+        auto device = std::make_unique<TFakeSerialDevice>(clock);
+        dev = device.get();
+        frame = std::make_unique<TSetSerialFrame>(home.path(), &hooks, nullptr, TSerialTimings::Quick(),
+                                                  std::move(device), devs.path());
+        frame->ShowMessage = [this](const QString& text) { messages << text; };
+        return *frame;
+    }
+    // The controls by their form names.
+    struct TControls {
+        QComboBox *ComboBox1, *ComboBox2, *ComboBox3, *ComboBox4, *ComboBox5, *ComboBox6;
+        QPushButton *Button1, *Button2;
+    };
+    TControls Form()
+    {
+        auto box = [&](const char* n) {
+            auto* w = frame->findChild<QComboBox*>(n);
+            EXPECT_NE(w, nullptr) << n;
+            return w;
+        };
+        auto button = [&](const char* n) {
+            auto* w = frame->findChild<QPushButton*>(n);
+            EXPECT_NE(w, nullptr) << n;
+            return w;
+        };
+        return {box("ComboBox1"), box("ComboBox2"), box("ComboBox3"), box("ComboBox4"), box("ComboBox5"),
+                box("ComboBox6"), button("Button1"), button("Button2")};
+    }
+    QString FilePath(const char* name) const { return QDir(home.path()).filePath(name); }
+    QString Key(const char* key) const
+    {
+        return ReadSettingString(FilePath("Serial1.INI"), "SerialPort", key, "<missing>");
+    }
+
+    QTemporaryDir home;
+    QTemporaryDir devs;
+    TManualClock clock;
+    TMainHooks hooks;
+    TFakeSerialDevice* dev = nullptr;
+    std::unique_ptr<TSetSerialFrame> frame;
+    QStringList messages;
+};
+
+TEST_F(SetSerialTest, WithoutFileTheDesignedSelectionsDriveThePort)
+{
+    TSetSerialFrame& f = Make();
+    EXPECT_EQ(f.SerialSettingsFile(), FilePath("Serial1.INI"));
+    EXPECT_FALSE(QFile::exists(FilePath("Serial1.INI"))) << "creation writes nothing";
+    EXPECT_FALSE(f.PortOpen());
+    EXPECT_EQ(Form().ComboBox1->currentText(), "COM1");
+    EXPECT_EQ(Form().ComboBox2->currentText(), "9600");
+    EXPECT_EQ(Form().ComboBox3->currentText(), "8");
+    EXPECT_EQ(Form().ComboBox4->currentText(), "NONE");
+    EXPECT_EQ(Form().ComboBox5->currentText(), "1");
+    EXPECT_EQ(Form().ComboBox6->currentText(), "RTS/CTS");
+    EXPECT_EQ(Items(Form().ComboBox2), QStringList({"300", "600", "1200", "2400", "4800", "9600", "14400", "19200",
+                                                    "38400", "56000", "57600", "115200", "128000", "256000"}));
+    EXPECT_EQ(Items(Form().ComboBox3), QStringList({"4", "5", "6", "7", "8"}));
+    EXPECT_EQ(Items(Form().ComboBox4), QStringList({"EVEN", "ODD", "NONE"}));
+    EXPECT_EQ(Items(Form().ComboBox5), QStringList({"1", "1.5", "2"}));
+    EXPECT_EQ(Items(Form().ComboBox6),
+              QStringList({"DTR/DSR", "RTS/CTS", "XON/XOFF", "HDX ON", "HDX OFF", "NONE"}));
+    EXPECT_EQ(Form().Button1->text(), "設定");
+    EXPECT_EQ(Form().Button1->toolTip(), "設定内容が保存されます");
+    EXPECT_EQ(Form().Button2->text(), "ｷｬﾝｾﾙ");
+    EXPECT_EQ(f.CommX1().Tag, 1);
+    EXPECT_EQ(f.CommX1().DeviceName(), "/dev/ttyS0");
+    EXPECT_EQ(f.CommX1().FlowCtrl(), cfcRtsCts);
+    EXPECT_TRUE(dev->Calls().empty()) << "the port is not opened at creation";
+}
+
+TEST_F(SetSerialTest, PortListOffersComThenDevicesPresent)
+{
+    WriteFile(QDir(devs.path()).filePath("ttyUSB0"), "");
+    WriteFile(QDir(devs.path()).filePath("ttyACM1"), "");
+    Make();
+    const QStringList items = Items(Form().ComboBox1);
+    ASSERT_EQ(items.size(), 14);
+    EXPECT_EQ(items.first(), "COM1");
+    EXPECT_EQ(items[11], "COM12");
+    EXPECT_EQ(items[12], QDir(devs.path()).filePath("ttyUSB0"));
+    EXPECT_EQ(items[13], QDir(devs.path()).filePath("ttyACM1"));
+}
+
+TEST_F(SetSerialTest, FileIsReadShownAndApplied)
+{
+    WriteFile(FilePath("Serial1.INI"), "[SerialPort]\r\nPort=COM12\r\nBaudRate=57600\r\nByteSize=7\r\n"
+                                       "ParityBit=none\r\nStopBit=2\r\nFlowControl=HDX ON\r\n");
+    TSetSerialFrame& f = Make();
+    EXPECT_EQ(f.CommX1().PortNo(), 12);
+    EXPECT_EQ(f.CommX1().BitRate(), 57600);
+    EXPECT_EQ(f.CommX1().CharSize(), 7);
+    EXPECT_EQ(f.CommX1().ParityBit(), cpbNone) << "\"none\" matches no name: the property keeps its value";
+    EXPECT_EQ(f.CommX1().StopBit(), csb2);
+    EXPECT_EQ(f.CommX1().FlowCtrl(), cfcHalfHigh);
+    EXPECT_EQ(Form().ComboBox1->currentText(), "COM12");
+    EXPECT_EQ(Form().ComboBox2->currentText(), "57600");
+    EXPECT_EQ(Form().ComboBox4->currentIndex(), 2) << "the selection ignores letter case";
+    EXPECT_EQ(Form().ComboBox4->currentText(), "NONE");
+    EXPECT_EQ(Form().ComboBox6->currentText(), "HDX ON");
+}
+
+TEST_F(SetSerialTest, NineWinsOverOne)
+{
+    WriteFile(FilePath("Serial1.INI"), "[SerialPort]\r\nPort=COM2\r\n");
+    WriteFile(FilePath("Serial9.INI"), "[SerialPort]\r\nPort=COM9\r\n");
+    TSetSerialFrame& f = Make();
+    EXPECT_EQ(f.SerialSettingsFile(), FilePath("Serial9.INI"));
+    EXPECT_EQ(f.CommX1().PortNo(), 9);
+}
+
+TEST_F(SetSerialTest, TypedValuesOutsideTheListsStayVisible)
+{
+    WriteFile(FilePath("Serial1.INI"), "[SerialPort]\r\nPort=/dev/pts/77\r\nBaudRate=31250\r\n");
+    TSetSerialFrame& f = Make();
+    EXPECT_EQ(Form().ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(Form().ComboBox1->currentText(), "/dev/pts/77");
+    EXPECT_EQ(Form().ComboBox2->currentText(), "31250");
+    EXPECT_EQ(f.CommX1().DeviceName(), "/dev/pts/77");
+    EXPECT_EQ(f.CommX1().BitRate(), 31250);
+}
+
+TEST_F(SetSerialTest, SetButtonOnAClosedPortStoresAndApplies)
+{
+    TSetSerialFrame& f = Make();
+    Form().ComboBox1->setEditText("COM4");
+    Form().ComboBox2->setCurrentText("115200");
+    Form().ComboBox4->setCurrentText("ODD");
+    Form().ComboBox6->setCurrentText("XON/XOFF");
+    Form().Button1->click();
+    EXPECT_EQ(Key("Port"), "COM4");
+    EXPECT_EQ(Key("BaudRate"), "115200");
+    EXPECT_EQ(Key("ByteSize"), "8");
+    EXPECT_EQ(Key("ParityBit"), "ODD");
+    EXPECT_EQ(Key("StopBit"), "1");
+    EXPECT_EQ(Key("FlowControl"), "XON/XOFF");
+    EXPECT_EQ(f.CommX1().PortNo(), 4);
+    EXPECT_EQ(f.CommX1().BitRate(), 115200);
+    EXPECT_EQ(f.CommX1().ParityBit(), cpbOdd);
+    EXPECT_EQ(f.CommX1().FlowCtrl(), cfcXonXoff);
+    EXPECT_FALSE(f.PortOpen());
+    EXPECT_TRUE(dev->Calls().empty()) << "the port stays closed";
+}
+
+TEST_F(SetSerialTest, SetButtonOnAnOpenPortReopensWithTheNewSettings)
+{
+    TSetSerialFrame& f = Make();
+    ASSERT_TRUE(f.OpenPort());
+    EXPECT_TRUE(f.PortOpen());
+    Form().ComboBox2->setCurrentText("4800");
+    dev->ClearCalls();
+    Form().Button1->click();
+    EXPECT_TRUE(f.PortOpen());
+    const auto ops = dev->Ops();
+    ASSERT_FALSE(ops.empty());
+    const auto close = std::find(ops.begin(), ops.end(), "Close");
+    const auto open = std::find(ops.begin(), ops.end(), "Open");
+    EXPECT_TRUE(close < open) << "closed, then opened again";
+    EXPECT_EQ(dev->CurrentConfig().BitRate, 4800);
+}
+
+TEST_F(SetSerialTest, RateThatIsNoIntegerStopsAfterThePortName)
+{
+    TSetSerialFrame& f = Make();
+    Form().ComboBox1->setEditText("COM5");
+    Form().ComboBox2->setEditText("fast");
+    Form().Button1->click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("fast"));
+    EXPECT_EQ(f.HeldSettings().Port, "COM5");
+    EXPECT_EQ(f.HeldSettings().BaudRate, 9600);
+    EXPECT_FALSE(QFile::exists(FilePath("Serial1.INI")));
+    EXPECT_EQ(f.CommX1().PortNo(), 1) << "nothing applied";
+}
+
+TEST_F(SetSerialTest, CancelShowsTheHeldSettingsAgain)
+{
+    Make();
+    Form().ComboBox2->setCurrentText("300");
+    Form().ComboBox6->setCurrentText("NONE");
+    Form().Button2->click();
+    EXPECT_EQ(Form().ComboBox2->currentText(), "9600");
+    EXPECT_EQ(Form().ComboBox6->currentText(), "RTS/CTS");
+}
+
+TEST_F(SetSerialTest, OpenFailureShowsTheErrorAndThePort)
+{
+    const struct {
+        const char* port;
+        const char* suffix;
+    } rows[] = {{"COM3", " COM3"}, {"/dev/ttyUSB7", " /dev/ttyUSB7"}};
+    for (const auto& r : rows) {
+        home.remove();
+        ASSERT_TRUE(QDir().mkpath(home.path()));
+        WriteFile(FilePath("Serial1.INI"), QByteArray("[SerialPort]\r\nPort=") + r.port + "\r\n");
+        TSetSerialFrame& f = Make();
+        dev->OpenResult = TSerialError::NotFound;
+        messages.clear();
+        EXPECT_FALSE(f.OpenPort());
+        EXPECT_FALSE(f.PortOpen());
+        EXPECT_EQ(messages, QStringList{ResourceStr::CommOpenFailed() + r.suffix});
+
+        f.CommX1().SetSirent(true);
+        messages.clear();
+        EXPECT_FALSE(f.OpenPort());
+        EXPECT_TRUE(messages.isEmpty()) << "silent: no box";
+        frame.reset();
+    }
+}
+
+TEST_F(SetSerialTest, DestructionWritesTheFile)
+{
+    TSetSerialFrame& f = Make();
+    Form().ComboBox5->setCurrentText("2");
+    Form().Button1->click();
+    ASSERT_TRUE(f.OpenPort());
+    ASSERT_TRUE(QFile::remove(FilePath("Serial1.INI")));
+    frame.reset();
+    EXPECT_EQ(Key("StopBit"), "2");
+    EXPECT_EQ(Key("Port"), "COM1");
+}
+
+TEST_F(SetSerialTest, RepliesAreFramedMonitoredAndDispatched)
+{
+    QStringList replies;
+    hooks.DispatchReply = [&](const QString& r) { replies << r; };
+    TSetSerialFrame& f = Make();
+    QListWidget monitor;
+    QString terminator = ";";
+    bool monitorOn = true;
+    f.SetReceiveControls({[&] { return terminator; }, [] { return true; }, [&] { return monitorOn; }, &monitor});
+    ASSERT_TRUE(f.OpenPort());
+    dev->InjectInput("AB;CD;E");
+    ASSERT_TRUE(PumpUntil([&] { return replies.size() == 2; }));
+    EXPECT_EQ(replies, QStringList({"AB", "CD"}));
+    ASSERT_EQ(monitor.count(), 2);
+    EXPECT_EQ(monitor.item(0)->text(), ">CD") << "newest first";
+    EXPECT_EQ(monitor.item(1)->text(), ">AB");
+
+    monitorOn = false;
+    terminator = "CR+LF";
+    dev->InjectInput("F\r\n");
+    ASSERT_TRUE(PumpUntil([&] { return replies.size() == 3; }));
+    EXPECT_EQ(replies.last(), "EF") << "the partial reply joined the next event";
+    EXPECT_EQ(monitor.count(), 2);
+}
+
+TEST_F(SetSerialTest, MonitorKeepsAtMostThreeThousandLines)
+{
+    const struct {
+        int before;
+        int after;
+    } rows[] = {{0, 1}, {2999, 3000}, {3000, 3001}, {3001, 2901}, {5000, 2901}};
+    for (const auto& r : rows) {
+        QListWidget list;
+        for (int i = 0; i < r.before; ++i)
+            list.addItem(QString::number(i));
+        TSetSerialFrame::AddReceiveMonitorLine(&list, "FA;");
+        EXPECT_EQ(list.count(), r.after) << r.before;
+        EXPECT_EQ(list.item(0)->text(), ">FA;");
+        if (r.before > 3000) {
+            EXPECT_EQ(list.item(list.count() - 1)->text(), "2899") << "the oldest went";
+        }
+    }
+}
+
+TEST_F(SetSerialTest, VanishedDeviceClosesThePortAndTellsTheLink)
+{
+    int lost = 0;
+    hooks.SerialDeviceLost = [&] { ++lost; };
+    TSetSerialFrame& f = Make();
+    ASSERT_TRUE(f.OpenPort());
+    dev->Vanish();
+    ASSERT_TRUE(PumpUntil([&] { return lost == 1; }));
+    EXPECT_FALSE(f.PortOpen());
+    EXPECT_FALSE(f.CommX1().IsOpen());
+    EXPECT_FALSE(hooks.SendString("FA;"));
+}
+
+TEST_F(SetSerialTest, FillsTheLinkHooksAndEmptiesThemWhenGone)
+{
+    Make();
+    ASSERT_TRUE(hooks.OpenPort && hooks.ClosePort && hooks.PortOpen && hooks.SendString && hooks.SetSerialSilent);
+    hooks.SetSerialSilent(true);
+    EXPECT_TRUE(frame->CommX1().Sirent());
+    hooks.SetSerialSilent(false);
+    EXPECT_FALSE(hooks.PortOpen());
+    EXPECT_FALSE(hooks.SendString("FA;")) << "closed port";
+    EXPECT_TRUE(hooks.OpenPort());
+    EXPECT_TRUE(hooks.PortOpen());
+    EXPECT_TRUE(hooks.SendString("FA;"));
+    ASSERT_TRUE(PumpUntil([&] { return dev->Written() == "FA;"; }));
+    hooks.ClosePort();
+    EXPECT_FALSE(hooks.PortOpen());
+    frame.reset();
+    EXPECT_FALSE(hooks.OpenPort || hooks.ClosePort || hooks.PortOpen || hooks.SendString || hooks.SetSerialSilent);
+}
+
+} // namespace
