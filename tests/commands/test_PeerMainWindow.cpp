@@ -1,0 +1,59 @@
+// The main window with its peer link on a private session bus: a reply that
+// moves dial 100 reaches the peer program (played by rigmo-peer).
+#include "PeerBus.h"
+#include "PeerCodec.h"
+#include "RigmoMain.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kHungMs = 30000;   // only a hung test reaches it
+
+bool WaitFor(const std::function<bool()>& condition)
+{
+    QDeadlineTimer deadline(kHungMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+TEST(PeerMainWindow, ReplyThatMovesDial100IsReportedBelow60MHz)
+{
+    QProcess peer;
+    peer.start(QStringLiteral(RIGMO_PEER_TOOL), {QStringLiteral("listen")});
+    ASSERT_TRUE(peer.waitForStarted());
+    const TPeerClient client(QDBusConnection::sessionBus());
+    ASSERT_TRUE(WaitFor([&] { return client.Exists(PeerProgramClass()); }));
+
+    QTemporaryDir home;
+    TRigmoMainForm form(home.path());
+    EXPECT_TRUE(client.Exists(PeerPanelClass())) << "the window owns its bus name";
+    form.State().ReceiveTable = QStringList{"FA=11[100d]"};
+
+    auto nextLine = [&] {
+        WaitFor([&] { return peer.canReadLine(); });
+        return peer.readLine().trimmed().toStdString();
+    };
+    Call(form.Hooks().DispatchReply, QStringLiteral("FA00014250000"));
+    EXPECT_EQ(nextLine(), "950 00014250000");
+    EXPECT_TRUE(form.State().PeerPresent);
+
+    // 60 MHz or more: not reported, so the next line is the exit text.
+    Call(form.Hooks().DispatchReply, QStringLiteral("FA00060000000"));
+    Call(form.Hooks().SendToPeer, PeerExitText());
+    EXPECT_EQ(nextLine(), "950 e0000000000");
+
+    peer.kill();
+    peer.waitForFinished();
+}
+
+} // namespace
