@@ -563,9 +563,10 @@ void TSaNumEdit::mouseMoveEvent(QMouseEvent* e)
 
 void TSaNumEdit::mouseDoubleClickEvent(QMouseEvent* e)
 {
+    // The base class would treat it as a press, which drops the selection.
     if (e->button() == Qt::LeftButton)
         SelectAll();
-    QWidget::mouseDoubleClickEvent(e);
+    e->accept();
 }
 
 void TSaNumEdit::focusInEvent(QFocusEvent* e)
