@@ -1,6 +1,9 @@
 // The command engine on the real part registry: clicks of real buttons send,
 // replies push real buttons and their clicks send nothing back.
 #include "CommandModule.h"
+#include "Dial.h"
+#include "DspEdit.h"
+#include "PartKindControls.h"
 #include "PartRegistry.h"
 #include "RegistryParts.h"
 #include "ikButton.h"
@@ -31,6 +34,7 @@ protected:
     TMainHooks hooks;
     QWidget owner;
     TPartRegistry registry{&owner, state, hooks};
+    TPartKindControls kinds{&owner, registry, state, hooks};
     TRegistryParts parts{registry};
     TOpenPort port;
     std::unique_ptr<TCommandModule> module;
@@ -39,10 +43,13 @@ protected:
     {
         registry.CreateAllParts();
         module = std::make_unique<TCommandModule>(&owner, state, hooks, parts, port, port);
-        state.SendTable = QStringList{"A=AA,;", "B=BB,;", "MODE=MD,1[241],;", "SET=[250]=CC,3[250],;"};
-        state.ReceiveTable = QStringList{"MD=1[240;241;242]", "SW=1[250]"};
+        state.SendTable = QStringList{"A=AA,;", "B=BB,;", "MODE=MD,1[241],;", "SET=[250]=CC,3[250],;",
+                                      "FREQ=FA,11[100],;", "LEVEL=RG,3[300],;", "SETDSP=[300]=UP,3[300],;"};
+        state.ReceiveTable = QStringList{"MD=1[240;241;242]", "SW=1[250]", "FA=11[100d]", "RG=3[300d]"};
     }
     TikButton* Button(int n) { return registry.Button(n); }
+    TDial* Dial(int n) { return qobject_cast<TDial*>(registry.Dial(n)); }
+    TDspEdit* Display(int n) { return qobject_cast<TDspEdit*>(registry.Display(n)); }
 };
 
 TEST_F(RegistryPartsTest, AButtonClickSendsItsEntry)
@@ -93,6 +100,34 @@ TEST_F(RegistryPartsTest, ValuesAndAssignmentsGoThroughTheRegistry)
     hooks.DispatchReply("SW1");
     EXPECT_TRUE(Button(250)->Push());
     EXPECT_EQ(port.Sent.size(), 2);   // the push's click sent nothing
+}
+
+TEST_F(RegistryPartsTest, DialsAndDisplaysSendAndTakeTheirValues)
+{
+    ASSERT_NE(Dial(100), nullptr);
+    ASSERT_NE(Display(300), nullptr);
+    hooks.DispatchReply("FA00007050000");
+    EXPECT_EQ(Dial(100)->Frequency(), 7050000);
+
+    // A tuning step sends the dial's command with the new frequency.
+    Dial(100)->SetOn_cmd("FREQ");
+    port.Sent.clear();
+    hooks.DialCommand(100);
+    EXPECT_EQ(port.Sent, QStringList{"FA00007050000;"});
+
+    // A display sends only after an arrow step, with its new value.
+    Display(300)->SetUpCommand("LEVEL");
+    hooks.DispatchReply("RG042");
+    EXPECT_EQ(Display(300)->Value(), 42);
+    EXPECT_EQ(port.Sent.size(), 1);   // the reply's change sent nothing
+    Display(300)->UpClick();
+    ASSERT_EQ(port.Sent.size(), 2);
+    EXPECT_EQ(port.Sent.last(), QString("RG%1;").arg(Display(300)->Value(), 3, 10, QChar('0')));
+    EXPECT_EQ(Display(300)->SpinDirection(), 0);
+
+    module->Engine().ExecuteCommandText("SETDSP");
+    EXPECT_EQ(Display(300)->UpCommand(), "UP,3[300],;");
+    EXPECT_EQ(Display(300)->DownCommand(), "UP,3[300],;");
 }
 
 }   // namespace
