@@ -348,6 +348,30 @@ TEST_F(DialTest, ClickingADigitSelectsItWithTheLookOfAnUnselectedButton)
     EXPECT_EQ(dial->PlusButton(4)->Color(), 0x00AA00);
 }
 
+TEST_F(DialTest, EditModeDetachesTheTuningClicks)
+{
+    Tune(7000000);
+    dial->SetTuningHandlersAttached(false);
+    QTest::mouseClick(dial->PlusButton(1), Qt::LeftButton);
+    QTest::mouseClick(dial->DigitLabel(6), Qt::LeftButton);
+    EXPECT_EQ(dial->Frequency(), 7000000);
+    EXPECT_EQ(dial->SelectedDigit(), 1);
+    dial->SetTuningHandlersAttached(true);
+    dial->SetTuningHandlersAttached(true);   // attaching twice must not step twice
+    QTest::mouseClick(dial->PlusButton(1), Qt::LeftButton);
+    EXPECT_EQ(dial->Frequency(), 7000010);
+}
+
+TEST_F(DialTest, ShowSelectionGivesTheStoredDigitTheSelectedLook)
+{
+    state.SelectedDigitColor = 0x0000EE;
+    dial->SetSelectedDigit(6);
+    dial->ShowSelection();
+    EXPECT_EQ(dial->PlusButton(6)->Color(), 0x0000EE);
+    EXPECT_FALSE(dial->MinusButton(6)->Gradation());
+    EXPECT_TRUE(dial->PlusButton(5)->Gradation());
+}
+
 TEST_F(DialTest, ArrowKeysStepAndMoveTheSelection)
 {
     Tune(7000000);
