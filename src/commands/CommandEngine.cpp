@@ -21,8 +21,21 @@ TCommandEngine::TCommandEngine(TMainState& state, TMainHooks& hooks, TPartAccess
 
 void TCommandEngine::SetSendTerminator(const QString& setting)
 {
+    m_terminatorSource = nullptr;
     m_terminator = setting;
     m_terminatorChars = TerminatorCharacters(setting);
+}
+
+void TCommandEngine::SetSendTerminatorSource(std::function<QString()> source)
+{
+    m_terminatorSource = std::move(source);
+}
+
+QString TCommandEngine::SendTerminator()
+{
+    if (m_terminatorSource)
+        SetSendTerminator(m_terminatorSource());
+    return m_terminator;
 }
 
 void TCommandEngine::Log(const QString& text)
@@ -95,6 +108,7 @@ bool TCommandEngine::ExecuteItem(const QString& item)
 
 QString TCommandEngine::SubstitutePartValues(const QString& value)
 {
+    SendTerminator();
     QString result;
     for (const QString& piece : SplitPartsCommaText(value)) {
         const auto ref = ParsePartReference(piece);

@@ -60,9 +60,11 @@ class TCommandEngine {
 public:
     TCommandEngine(TMainState& state, TMainHooks& hooks, TPartAccess& parts, TCommandPort& port);
 
-    // The terminator setting as read at start (";" by default).
+    // The terminator setting (";" by default). With a source, the setting is
+    // taken from it once, when first needed, and kept for the run.
     void SetSendTerminator(const QString& setting);
-    QString SendTerminator() const { return m_terminator; }
+    void SetSendTerminatorSource(std::function<QString()> source);
+    QString SendTerminator();
     // Lets pending window messages run once before a reply is dispatched.
     void SetProcessEvents(std::function<void()> f) { m_processEvents = std::move(f); }
 
@@ -90,6 +92,7 @@ private:
     TCommandPort& m_port;
     QString m_terminator = QStringLiteral(";");
     QString m_terminatorChars = QStringLiteral(";");
+    std::function<QString()> m_terminatorSource;
     std::function<void()> m_processEvents;
     TReceiveRules m_rules;
 };

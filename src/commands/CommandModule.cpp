@@ -44,10 +44,14 @@ void TCommandModule::Wire(QWidget* owner)
     // Not before a reply: it is dispatched while the receive thread waits for
     // its hand-over, and running other events there stalls the replies after it.
     m_link.SetProcessEvents([] { QCoreApplication::processEvents(); });
-    if (!m_state.SettingsFileName.isEmpty())
-        m_engine.SetSendTerminator(
-            ReadSettingString(m_state.SettingsFileName, QStringLiteral("Parameter"), QStringLiteral("Terminator"),
-                              QStringLiteral(";")));
+    // Read once, at the first send: by then the settings file is known.
+    m_engine.SetSendTerminatorSource([this] {
+        const QString fallback = QStringLiteral(";");
+        return m_state.SettingsFileName.isEmpty()
+                   ? fallback
+                   : ReadSettingString(m_state.SettingsFileName, QStringLiteral("Parameter"),
+                                       QStringLiteral("Terminator"), fallback);
+    });
 
     connect(m_actions->DebugDispAction, &QAction::triggered, m_log, [this](bool checked) {
         if (checked)

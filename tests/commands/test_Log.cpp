@@ -1,4 +1,5 @@
 #include "CommandModule.h"
+#include "MyutyFiles.h"
 #include "EngineFakes.h"
 #include "ResourceStr.h"
 #include "TextFile.h"
@@ -225,6 +226,18 @@ TEST_F(LogFormTest, TableHooksReportThroughTheNotice)
     state.MonitorOn = false;
     hooks.DispatchReply("FA00007000000");
     EXPECT_EQ(parts.Dials[100], 7000000);
+}
+
+TEST_F(LogFormTest, TheTerminatorSettingIsReadOnceAtTheFirstSend)
+{
+    ASSERT_EQ(WriteSettingString(state.SettingsFileName, "Parameter", "Terminator", "CR"), 0);
+    state.SendTable = QStringList{"AI=AI,0[300]"};
+    linkPort.Open = true;
+    module->Engine().ExecuteCommandText("AI");
+    ASSERT_EQ(WriteSettingString(state.SettingsFileName, "Parameter", "Terminator", "LF"), 0);
+    module->Engine().ExecuteCommandText("AI");
+    EXPECT_EQ(port.Sent, (QStringList{"AI\r", "AI\r"}));
+    EXPECT_EQ(module->Engine().SendTerminator(), "CR");
 }
 
 }   // namespace
