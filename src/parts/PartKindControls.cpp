@@ -6,6 +6,7 @@
 #include "MainHooks.h"
 #include "MainState.h"
 #include "Meter.h"
+#include "Myutyfunc.h"
 #include "PartRegistry.h"
 
 #include <climits>
@@ -134,9 +135,9 @@ public:
 
 long long PartIntegerValue(const QString& text)
 {
-    bool ok = false;
-    const long long v = text.toLongLong(&ok, 10);
-    return ok ? v : 0;
+    // The same integer rule as the settings and the buttons' values.
+    int v = 0;
+    return ParseInteger(text, v) ? v : 0;
 }
 
 TPartKindControls::TPartKindControls(QWidget* window, TPartRegistry& registry, TMainState& state, TMainHooks& hooks)

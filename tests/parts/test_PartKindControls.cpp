@@ -93,6 +93,8 @@ TEST_F(PartKinds, ValuesByNumber)
         { 301, "-7", 3, "-007" },
         { 320, "17", 3, "017" },
         { 321, "x1", 1, "0" },
+        { 322, " 5", 1, "0" },
+        { 102, "99999999999", 1, "0" },   // beyond 32 bits: not a number
     };
     for (const Case& c : cases) {
         registry->SetPartValue(c.number, c.text);
