@@ -104,9 +104,8 @@ void TLink::SendStartupCommands()
 
 void TLink::SetTimeOutTimer(bool enabled, int intervalMs)
 {
-    m_timeOut.Interval = intervalMs;
+    Start(m_timeOut, intervalMs);
     m_timeOut.Enabled = enabled;
-    m_timeOut.Due = m_clock.NowMs() + intervalMs;
     Notify();
 }
 
@@ -140,11 +139,13 @@ void TLink::TimeOutTimerTimer()
     Start(m_timeOut, m_timings.TickMs);
 }
 
+bool TLink::Running(const TTimer& t) { return t.Enabled && t.Interval > 0; }
+
 std::optional<long long> TLink::NextDue() const
 {
     std::optional<long long> next;
     for (const TTimer* t : {&m_settle, &m_sked, &m_timeOut}) {
-        if (t->Enabled && t->Interval > 0 && (!next || t->Due < *next))
+        if (Running(*t) && (!next || t->Due < *next))
             next = t->Due;
     }
     return next;
@@ -153,30 +154,24 @@ std::optional<long long> TLink::NextDue() const
 void TLink::RunDue()
 {
     const long long now = m_clock.NowMs();
-    bool settleDone = false;
-    bool skedDone = false;
-    bool timeOutDone = false;
+    struct TSlot {
+        const TTimer* Timer;
+        void (TLink::*Fire)();
+        bool Done;
+    };
+    TSlot timers[] = {{&m_settle, &TLink::FinishConnect, false},
+                     {&m_sked, &TLink::SKEDTimerTimer, false},
+                     {&m_timeOut, &TLink::TimeOutTimerTimer, false}};
     for (;;) {
-        // Earliest due timer not yet fired in this call.
-        TTimer* pick = nullptr;
-        for (TTimer* t : {&m_settle, &m_sked, &m_timeOut}) {
-            const bool done = (t == &m_settle && settleDone) || (t == &m_sked && skedDone) ||
-                              (t == &m_timeOut && timeOutDone);
-            if (!done && t->Enabled && t->Interval > 0 && t->Due <= now && (!pick || t->Due < pick->Due))
-                pick = t;
+        TSlot* pick = nullptr;
+        for (TSlot& s : timers) {
+            if (!s.Done && Running(*s.Timer) && s.Timer->Due <= now && (!pick || s.Timer->Due < pick->Timer->Due))
+                pick = &s;
         }
         if (!pick)
             break;
-        if (pick == &m_settle) {
-            settleDone = true;
-            FinishConnect();
-        } else if (pick == &m_sked) {
-            skedDone = true;
-            SKEDTimerTimer();
-        } else {
-            timeOutDone = true;
-            TimeOutTimerTimer();
-        }
+        pick->Done = true;
+        (this->*pick->Fire)();
     }
     Notify();
 }

@@ -63,7 +63,8 @@ public:
     // Lets pending window messages run once at the start of a tick.
     void SetProcessEvents(std::function<void()> f) { m_processEvents = std::move(f); }
 
-    // Fires every timer that is due now, earliest first, each at most once.
+    // Fires every timer that is due now, earliest first, each at most once
+    // (a period that ends again by now waits for the next call).
     void RunDue();
     // The earliest deadline of an enabled timer, if any.
     std::optional<long long> NextDue() const;
@@ -78,6 +79,7 @@ public:
     std::function<void()> Changed;
 
 private:
+    static bool Running(const TTimer& t);
     void Start(TTimer& t, int interval);
     void FinishConnect();
     void SKEDTimerTimer();

@@ -30,12 +30,20 @@ TLinkActions::TLinkActions(TLink& link, TMainState& state, TMainHooks& hooks, QO
         g->addAction(pair.second);
     }
 
-    connect(TrcvConnectAction, &QAction::triggered, this, [this] { m_link.TrcvConnectAction(); Sync(); });
-    connect(TrcvDisConnectAction, &QAction::triggered, this, [this] { m_link.TrcvDisConnectAction(); Sync(); });
-    connect(SendEnableAction, &QAction::triggered, this, [this] { m_link.SendEnableAction(); Sync(); });
-    connect(SendDisableAction, &QAction::triggered, this, [this] { m_link.SendDisableAction(); Sync(); });
+    // A menu click toggles the mark first; Sync puts back the link's own.
+    const auto run = [this](void (TLink::*action)()) {
+        return [this, action] {
+            (m_link.*action)();
+            Sync();
+        };
+    };
+    connect(TrcvConnectAction, &QAction::triggered, this, run(&TLink::TrcvConnectAction));
+    connect(TrcvDisConnectAction, &QAction::triggered, this, run(&TLink::TrcvDisConnectAction));
+    connect(SendEnableAction, &QAction::triggered, this, run(&TLink::SendEnableAction));
+    connect(SendDisableAction, &QAction::triggered, this, run(&TLink::SendDisableAction));
+    // Starts unchecked whatever the settings say: start-up executes it when
+    // the monitor is to be on, and that toggles the mark on.
     connect(DebugSwAction, &QAction::triggered, this, &TLinkActions::DebugSwActionExecute);
-    DebugSwAction->setChecked(m_state.MonitorOn);
     Sync();
 }
 

@@ -240,4 +240,30 @@ TEST_F(LogFormTest, TheTerminatorSettingIsReadOnceAtTheFirstSend)
     EXPECT_EQ(module->Engine().SendTerminator(), "CR");
 }
 
+TEST_F(LogFormTest, TheMonitorSwitchExecutedAtStartKeepsTheMonitorOn)
+{
+    // The settings said on; start-up executes the switch, which toggles its mark on.
+    state.MonitorOn = true;
+    TMainHooks otherHooks;
+    TCommandModule fresh(owner.get(), state, otherHooks, parts, port, linkPort);
+    EXPECT_FALSE(fresh.Actions().DebugSwAction->isChecked());
+    otherHooks.DebugSwAction();
+    EXPECT_TRUE(state.MonitorOn);
+    EXPECT_TRUE(fresh.Actions().DebugSwAction->isChecked());
+    otherHooks.DebugSwAction();
+    EXPECT_FALSE(state.MonitorOn);
+}
+
+TEST_F(LogFormTest, MenuClicksKeepTheLinksCheckMarks)
+{
+    linkPort.Available = false;
+    module->Actions().TrcvConnectAction->trigger();   // the click checks it; the failed attempt does not
+    EXPECT_FALSE(module->Actions().TrcvConnectAction->isChecked());
+    EXPECT_TRUE(module->Actions().TrcvDisConnectAction->isChecked());
+    module->Actions().SendEnableAction->trigger();
+    module->Actions().SendEnableAction->trigger();    // a second click leaves it checked
+    EXPECT_TRUE(module->Actions().SendEnableAction->isChecked());
+    EXPECT_FALSE(module->Actions().SendDisableAction->isChecked());
+}
+
 }   // namespace
