@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <new>
 #include <system_error>
 #include <unistd.h>
 
@@ -487,9 +488,13 @@ bool TCustomCommX::Write(const char* buffer, int count)
             continue;
         }
         const int size = std::min(std::max(m_bufLenTrans, 1), count - done);
-        m_queue.emplace_back(buffer + done, buffer + done + size);
-        m_pendingBytes += size;
-        m_pendingBlocks += 1;
+        try {
+            m_queue.emplace_back(buffer + done, buffer + done + size);
+            m_pendingBytes += size;
+            m_pendingBlocks += 1;
+        } catch (const std::bad_alloc&) {
+            // No memory for this block: it is skipped, the rest still goes.
+        }
         done += size;
     }
     lk.unlock();

@@ -21,9 +21,10 @@
 #include <thread>
 #include <vector>
 
-enum TCommParityBits { cpbNone, cpbOdd, cpbEven };
-enum TCommStopBits { csb1, csb1p5, csb2 };
-enum TCommFlowCtrls { cfcRtsCts, cfcDtrDsr, cfcXonXoff, cfcHalfHigh, cfcHalfLow, cfcNone };
+// A fixed underlying type: a stored value outside the names is valid, not applied.
+enum TCommParityBits : int { cpbNone, cpbOdd, cpbEven };
+enum TCommStopBits : int { csb1, csb1p5, csb2 };
+enum TCommFlowCtrls : int { cfcRtsCts, cfcDtrDsr, cfcXonXoff, cfcHalfHigh, cfcHalfLow, cfcNone };
 
 // Line error bits as OnError reports them.
 enum : int { ceOverrun = 2, ceParity = 4, ceFrame = 8 };
