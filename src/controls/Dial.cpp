@@ -7,9 +7,9 @@
 
 namespace {
 
-TFontSpec Tahoma(int size, int color)
+TPartFont Tahoma(int size, int color)
 {
-    TFontSpec f;
+    TPartFont f;
     f.Name = QStringLiteral("Tahoma");
     f.Charset = 1;
     f.Size = size;

@@ -16,7 +16,7 @@ void TDialLabel::SetCaption(const QString& v)
     }
 }
 
-void TDialLabel::SetFont(const TFontSpec& v)
+void TDialLabel::SetFont(const TPartFont& v)
 {
     if (!(v == m_font)) {
         m_font = v;

@@ -2,7 +2,7 @@
 // A text label of a dial (a digit, a separator or the unit): the text drawn
 // left-justified and vertically centred in the dial's font record, either
 // transparent or filled with the dial's colour.
-#include "FontSpec.h"
+#include "PartFont.h"
 
 #include <QString>
 #include <QWidget>
@@ -22,8 +22,8 @@ public:
     void SetTag(int v) { m_tag = v; }
     const QString& Caption() const { return m_caption; }
     void SetCaption(const QString& v);
-    const TFontSpec& Font() const { return m_font; }
-    void SetFont(const TFontSpec& v);
+    const TPartFont& Font() const { return m_font; }
+    void SetFont(const TPartFont& v);
     bool Transparent() const { return m_transparent; }
     void SetTransparent(bool v);
     // With ParentColor the colour follows the parent's Color property.
@@ -47,7 +47,7 @@ protected:
 private:
     int m_tag = 0;
     QString m_caption;
-    TFontSpec m_font;
+    TPartFont m_font;
     bool m_transparent = false;
     int m_color = -16777201;
     bool m_parentColor = true;

@@ -9,11 +9,11 @@ TMeter::TMeter(QWidget* parent) : TikButton(parent)
     SetFlatFrameType(bffFlat);
     SetGradation(false);
     SetParentColor(true);
-    TFontSpec f;
+    TPartFont f;
     f.Name = QStringLiteral("Tahoma");
     f.Charset = 1;
     f.Color = 16777215;
-    f.Style = TFontSpec::fsBold;
+    f.Style = TPartFont::fsBold;
     SetFont(f);
     SetParentFont(false);
     resize(200, 13);

@@ -240,7 +240,7 @@ void TikButton::RepaintParentColorChildren()
             c->update();
 }
 
-const TFontSpec& TikButton::Font() const
+const TPartFont& TikButton::Font() const
 {
     if (m_parentFont)
         if (const auto* p = qobject_cast<const TikButton*>(parentWidget()))
@@ -248,7 +248,7 @@ const TFontSpec& TikButton::Font() const
     return m_font;
 }
 
-void TikButton::SetFont(const TFontSpec& v)
+void TikButton::SetFont(const TPartFont& v)
 {
     if (v == m_font && !m_parentFont)
         return;
@@ -409,7 +409,7 @@ void TikButton::SetPush(bool v)
         update();
 }
 
-void TikButton::SetPsFont(const TFontSpec& v)
+void TikButton::SetPsFont(const TPartFont& v)
 {
     if (v == m_psFont)
         return;
@@ -586,7 +586,7 @@ void TikButton::PaintImage(QPainter& p)
         draw(work, m_image.Left() + d, m_image.Top() + d, greyed);
 }
 
-void TikButton::DrawText(QPainter& p, const TFontSpec& font, int color, int x, int y, TTextRef ref,
+void TikButton::DrawText(QPainter& p, const TPartFont& font, int color, int x, int y, TTextRef ref,
                          const QString& text)
 {
     const QFont qf = ToQFont(font);
@@ -608,7 +608,7 @@ void TikButton::PaintCaption(QPainter& p, TikBtnCaption& caption, int y)
         return;
     const bool pushed = PushedLook();
     const QList<uint> chars = text.toUcs4();
-    const TFontSpec& font = (caption.Alignment() == taEven && chars.size() > 1) ? m_canvasFont
+    const TPartFont& font = (caption.Alignment() == taEven && chars.size() > 1) ? m_canvasFont
                                                                                  : (pushed ? m_psFont : Font());
     const QFontMetrics fm(ToQFont(font), this);
 

@@ -3,7 +3,7 @@
 // painting arithmetic lives in ikButtonPaint; this class holds the
 // properties, paints with QPainter and turns mouse and key events into the
 // button's press, push and click rules.
-#include "FontSpec.h"
+#include "PartFont.h"
 #include "ikButtonPaint.h"
 
 #include <QImage>
@@ -156,8 +156,8 @@ public:
     void SetColor(int v);
     bool ParentColor() const { return m_parentColor; }
     void SetParentColor(bool v);
-    const TFontSpec& Font() const;
-    void SetFont(const TFontSpec& v);
+    const TPartFont& Font() const;
+    void SetFont(const TPartFont& v);
     bool ParentFont() const { return m_parentFont; }
     void SetParentFont(bool v);
     int Anchors() const { return m_anchors; }
@@ -204,8 +204,8 @@ public:
     // to false repaints; the same value does nothing.
     void SetPush(bool v);
 
-    const TFontSpec& PsFont() const { return m_psFont; }
-    void SetPsFont(const TFontSpec& v);
+    const TPartFont& PsFont() const { return m_psFont; }
+    void SetPsFont(const TPartFont& v);
     int PsGradBeginColor() const { return m_psGradBeginColor; }
     void SetPsGradBeginColor(int v) { m_psGradBeginColor = v; }
     int PsGradEndColor() const { return m_psGradEndColor; }
@@ -289,7 +289,7 @@ protected:
     // Colour value to QColor with this widget's palette.
     QColor Resolve(int color) const;
     // The font of the current paint (PaintButton step 4).
-    const TFontSpec& CanvasFont() const { return m_canvasFont; }
+    const TPartFont& CanvasFont() const { return m_canvasFont; }
     int PressedOffset() const { return (m_hasFocus && m_pressed) ? 1 : 0; }
 
     void paintEvent(QPaintEvent* e) override;
@@ -311,13 +311,13 @@ private:
     void UpdateRoundRegion();
     void UpdateCancelShortcut();
     void RepaintParentColorChildren();
-    void DrawText(QPainter& p, const TFontSpec& font, int color, int x, int y, ikPaint::TTextRef ref, const QString& text);
+    void DrawText(QPainter& p, const TPartFont& font, int color, int x, int y, ikPaint::TTextRef ref, const QString& text);
 
     QPointer<QWidget> m_owner;
     int m_tag = 0;
     int m_color;
     bool m_parentColor = false;
-    TFontSpec m_font;
+    TPartFont m_font;
     bool m_parentFont = true;
     int m_anchors = akLeft | akTop;
 
@@ -337,7 +337,7 @@ private:
     TikBtnFrameType m_flatFrameType = bffFlat;
     bool m_alternative = false;
     bool m_push = false;
-    TFontSpec m_psFont;
+    TPartFont m_psFont;
     int m_psGradBeginColor = 0xFFFFFF;
     int m_psGradEndColor = 0xC0C0C0;
     int m_psColor;
@@ -356,6 +356,6 @@ private:
     bool m_leftDown = false;
     bool m_nameCaptionDone = false;
     bool m_hasRoundRegion = false;
-    TFontSpec m_canvasFont;
+    TPartFont m_canvasFont;
     QShortcut* m_cancelShortcut = nullptr;
 };

@@ -11,14 +11,14 @@
 
 namespace {
 
-TFontSpec TahomaBold(int color)
+TPartFont TahomaBold(int color)
 {
-    TFontSpec f;
+    TPartFont f;
     f.Name = QStringLiteral("Tahoma");
     f.Charset = 1;
     f.Color = color;
     f.Size = 9;
-    f.Style = TFontSpec::fsBold;
+    f.Style = TPartFont::fsBold;
     return f;
 }
 

@@ -168,7 +168,7 @@ TEST_F(MeterTest, CreationDefaults)
     EXPECT_TRUE(m.ParentColor());
     EXPECT_EQ(m.Font().Name, QStringLiteral("Tahoma"));
     EXPECT_EQ(m.Font().Color, 16777215);
-    EXPECT_TRUE(m.Font().Style & TFontSpec::fsBold);
+    EXPECT_TRUE(m.Font().Style & TPartFont::fsBold);
     ASSERT_NE(m.LedBar(), nullptr);
     EXPECT_EQ(m.LedBar()->parentWidget(), &m);
     EXPECT_EQ(m.LedBar()->geometry(), QRect(29, 1, 170, 11));

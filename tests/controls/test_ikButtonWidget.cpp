@@ -22,13 +22,13 @@ constexpr int Back = 0x204060;   // R 0x60, G 0x40, B 0x20
 const QColor BackColor(0x60, 0x40, 0x20);
 constexpr int Ink = 0xFFFFFF;
 
-TFontSpec TestFont(int color = Ink)
+TPartFont TestFont(int color = Ink)
 {
-    TFontSpec f;
+    TPartFont f;
     f.Name = QStringLiteral("DejaVu Sans");
     f.Color = color;
     f.Size = 12;
-    f.Style = TFontSpec::fsBold;
+    f.Style = TPartFont::fsBold;
     return f;
 }
 

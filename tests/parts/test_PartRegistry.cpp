@@ -166,7 +166,7 @@ TEST_F(Registry, ButtonDefaultsRightAfterStart)
     EXPECT_EQ(b->PsColor(), 12632256);
     EXPECT_EQ(b->Font().Color, 16777215);
     EXPECT_EQ(b->Font().Size, 9);
-    EXPECT_EQ(b->Font().Style, TFontSpec::fsBold);
+    EXPECT_EQ(b->Font().Style, TPartFont::fsBold);
     EXPECT_EQ(b->PsFont().Color, 8421440);
     EXPECT_TRUE(b->Activate());
     EXPECT_FALSE(b->Alternative());

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QString>
 
-struct TFontSpec {
+struct TPartFont {
     enum Style { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 
     QString Name = QStringLiteral("Tahoma");
@@ -14,7 +14,7 @@ struct TFontSpec {
     int Size = 8;
     int Style = 0;
 
-    bool operator==(const TFontSpec&) const = default;
+    bool operator==(const TPartFont&) const = default;
 };
 
-QFont ToQFont(const TFontSpec& spec);
+QFont ToQFont(const TPartFont& font);
