@@ -77,7 +77,7 @@ void TDspEdit::SetParentColor(bool v)
     ApplyColors();
 }
 
-void TDspEdit::SetFont(const TFontSpec& v)
+void TDspEdit::SetFont(const TPartFont& v)
 {
     if (v == m_font)
         return;

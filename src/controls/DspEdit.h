@@ -1,7 +1,7 @@
 #pragma once
 // The display part: a spin box whose arrow steps mark their direction so
 // that the change handler knows which command to send.
-#include "FontSpec.h"
+#include "PartFont.h"
 
 #include <QAbstractSpinBox>
 #include <QString>
@@ -57,8 +57,8 @@ public:
     bool ParentColor() const { return m_parentColor; }
     void SetParentColor(bool v);
     // The font record; its colour is the text colour.
-    const TFontSpec& Font() const { return m_font; }
-    void SetFont(const TFontSpec& v);
+    const TPartFont& Font() const { return m_font; }
+    void SetFont(const TPartFont& v);
 
     // The arrow steps: mark the direction, then step by Increment.
     void UpClick();
@@ -100,6 +100,6 @@ private:
     QString m_downCommand;
     int m_color = -16777211;
     bool m_parentColor = false;
-    TFontSpec m_font;
+    TPartFont m_font;
     bool m_leftDown = false;
 };

@@ -59,14 +59,14 @@ public:
         d->SetTag(number);
         d->resize(75, 26);
         d->SetColor(4210752);
-        TFontSpec f;
+        TPartFont f;
         if (TikButton* panel = m_registry.Background()) {
             f.Name = panel->Font().Name;
             f.Charset = panel->Font().Charset;
         }
         f.Color = 16777215;
         f.Size = 9;
-        f.Style = TFontSpec::fsBold;
+        f.Style = TPartFont::fsBold;
         d->SetFont(f);
 
         TMainHooks* h = &wiring.Hooks();
