@@ -170,7 +170,7 @@ TEST_F(DspEditTest, MouseEventsCarryTheDisplay)
 TEST_F(DspEditTest, ColoursAndFont)
 {
     edit->SetColor(0x0000FF);
-    TFontSpec f;
+    TPartFont f;
     f.Color = 0x00FF00;
     f.Size = 9;
     edit->SetFont(f);
