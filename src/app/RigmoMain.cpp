@@ -2,22 +2,116 @@
 
 #include "CommandModule.h"
 #include "PartKindControls.h"
+#include "MainForms.h"
+#include "MainMenu.h"
+#include "MainWindowOps.h"
 #include "PartRegistry.h"
 #include "PeerLink.h"
 #include "ResourceStr.h"
 
-TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, QWidget* parent)
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+
+TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& programName, QWidget* parent)
     : QMainWindow(parent)
 {
-    m_state.HomeFolder = homeFolder.endsWith('/') ? homeFolder : homeFolder + '/';
+    setObjectName(QStringLiteral("RigmoMainForm"));
     setWindowTitle(ResourceStr::MainCaption());
-    resize(634, 397);
+    setFont(QFont(QStringLiteral("Tahoma"), 9));
+    setFixedSize(634, 397);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+
+    m_state.HomeFolder = homeFolder.endsWith(u'/') ? homeFolder : homeFolder + u'/';
+    // Set early: modules read their own keys when they are created.
+    m_state.SettingsFileName = TMainLifecycle::SettingsFileFor(m_state.HomeFolder, programName);
+    m_menu = std::make_unique<TMainMenu>(this);
+    m_ops = std::make_unique<TMainWindowOps>(*this);
+    m_lifecycle = std::make_unique<TMainLifecycle>(m_state, m_hooks, *m_ops, programName);
+    m_hooks.UpdateCaption = [this] { UpdateCaption(); };
+    WireActions();
+
+    // Modules fill their hooks before the lifecycle calls them.
     m_parts = std::make_unique<TPartRegistry>(this, m_state, m_hooks);
     m_partKinds = std::make_unique<TPartKindControls>(this, *m_parts, m_state, m_hooks);
-    Call(m_hooks.CreateAllParts);
     m_commands = std::make_unique<TCommandModule>(this, m_state, m_hooks, *m_parts);
+    AdoptModuleActions();
     m_peer = std::make_unique<TPeerLink>(m_state, m_hooks, QDBusConnection::sessionBus());
     m_peer->Start();
+
+    m_lifecycle->FormCreate();
+    m_forms = std::make_unique<TMainForms>(m_state.SettingsFileName, this);
+    m_forms->LogForm = &m_commands->LogForm();
+    m_ops->SetForms(m_forms.get());
 }
 
 TRigmoMainForm::~TRigmoMainForm() = default;
+
+void TRigmoMainForm::AdoptModuleActions()
+{
+    TLinkActions& link = m_commands->Actions();
+    const std::pair<QAction* TMainMenu::*, QAction*> own[] = {
+        {&TMainMenu::TrcvConnectAction, link.TrcvConnectAction},
+        {&TMainMenu::TrcvDisConnectAction, link.TrcvDisConnectAction},
+        {&TMainMenu::SendEnableAction, link.SendEnableAction},
+        {&TMainMenu::SendDisableAction, link.SendDisableAction},
+        {&TMainMenu::DebugSwAction, link.DebugSwAction},
+        {&TMainMenu::DebugDispAction, link.DebugDispAction},
+    };
+    for (const auto& [slot, action] : own)
+        m_menu->Adopt(m_menu.get()->*slot, action);
+}
+
+void TRigmoMainForm::WireActions()
+{
+    TMainMenu& m = *m_menu;
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_menu->PopupMenu1->popup(mapToGlobal(at)); });
+
+    connect(m.ExitAction, &QAction::triggered, this, [this] { m_lifecycle->ExitActionExecute(); });
+    connect(m.FormSizeEnable, &QAction::triggered, this,
+            [this](bool checked) { m_lifecycle->FormSizeEnableExecute(checked); });
+    connect(m.DefaultSizeAction, &QAction::triggered, this, [this] { m_lifecycle->DefaultSizeActionExecute(); });
+}
+
+void TRigmoMainForm::UpdateCaption()
+{
+    m_lifecycle->UpdateCaption();
+}
+
+void TRigmoMainForm::RequestClose()
+{
+    if (m_closing)
+        return;
+    if (m_inFirstShow) {
+        m_closeAfterShow = true;
+        return;
+    }
+    close();
+}
+
+void TRigmoMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    {
+        TFlagGuard guard(m_inFirstShow);
+        m_lifecycle->FormShow();
+    }
+    if (m_closeAfterShow)
+        QMetaObject::invokeMethod(this, &TRigmoMainForm::RequestClose, Qt::QueuedConnection);
+}
+
+void TRigmoMainForm::closeEvent(QCloseEvent* event)
+{
+    if (m_closing) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    m_lifecycle->FormClose();
+    event->accept();
+    emit Closed();
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include "MainHooks.h"
+#include "MainLifecycle.h"
 #include "MainState.h"
 
 #include <QMainWindow>
@@ -7,28 +8,61 @@
 #include <memory>
 
 class TCommandModule;
+struct TMainForms;
 class TPartRegistry;
 class TPeerLink;
 class TPartKindControls;
+struct TMainMenu;
+class TMainWindowOps;
 
-// The panel window. It owns the shared state and the hooks and wires the
-// modules together; each concern lives in its own class.
+// The panel window. It owns the shared state, the hooks, the actions and the
+// other windows, and wires the modules together; each concern lives in its
+// own class.
 class TRigmoMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TRigmoMainForm(const QString& homeFolder, QWidget* parent = nullptr);
+    // programName names the settings file in the home folder (rigmo.ini).
+    explicit TRigmoMainForm(const QString& homeFolder, const QString& programName = QStringLiteral("rigmo"),
+                            QWidget* parent = nullptr);
     ~TRigmoMainForm() override;
 
     TMainState& State() { return m_state; }
     TMainHooks& Hooks() { return m_hooks; }
+    TMainMenu& Menu() { return *m_menu; }
+    TMainForms& Forms() { return *m_forms; }
     TPartRegistry& Parts() { return *m_parts; }
     TCommandModule& Commands() { return *m_commands; }
 
+    void UpdateCaption();
+    // Closes the window as its close box does; a request during the first
+    // showing waits until that has finished.
+    void RequestClose();
+
+signals:
+    // The window has closed and its exit sequence has run: the program ends.
+    void Closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void WireActions();
+    void AdoptModuleActions();
+
     TMainState m_state;
     TMainHooks m_hooks;
+    std::unique_ptr<TMainMenu> m_menu;
+    std::unique_ptr<TMainWindowOps> m_ops;
+    std::unique_ptr<TMainLifecycle> m_lifecycle;
     std::unique_ptr<TPartRegistry> m_parts;
     std::unique_ptr<TPartKindControls> m_partKinds;
     std::unique_ptr<TCommandModule> m_commands;
     std::unique_ptr<TPeerLink> m_peer;
+    std::unique_ptr<TMainForms> m_forms;
+
+    bool m_shown = false;
+    bool m_inFirstShow = false;
+    bool m_closeAfterShow = false;
+    bool m_closing = false;
 };

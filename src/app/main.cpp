@@ -1,63 +1,91 @@
 #include "DemoStart.h"
 #include "HomeFolder.h"
+#include "MessageBoxes.h"
 #include "RigmoMain.h"
+#include "StartOptions.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QTimer>
 
+#include <cstdio>
 #include <memory>
+
+namespace {
+
+QStringList Arguments(int argc, char** argv)
+{
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list << QString::fromLocal8Bit(argv[i]);
+    return list;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    // Before any window: --help, --version and a wrong option need no display.
+    const TStartOptions options = ParseStartOptions(Arguments(argc, argv));
+    switch (options.Action) {
+    case TStartOptions::TAction::Help:
+    case TStartOptions::TAction::Version:
+        std::fputs(qPrintable(options.Text), stdout);
+        return options.ExitCode;
+    case TStartOptions::TAction::Error:
+        std::fputs(qPrintable(options.Text), stderr);
+        return options.ExitCode;
+    case TStartOptions::TAction::Run:
+        break;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rigmo"));
     QApplication::setApplicationVersion(QStringLiteral("1.4"));
+    // Closing the main window ends the program, whatever else is showing.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Rigmo: a control panel for a radio transceiver on a serial port"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption homeOption(QStringList{QStringLiteral("home")},
-                                        QStringLiteral("Keep settings and panel files in DIR."), QStringLiteral("DIR"));
-    const QCommandLineOption demoOption(QStringList{QStringLiteral("demo")},
-                                        QStringLiteral("Start on the built-in simulated transceiver."));
-    parser.addOption(homeOption);
-    parser.addOption(demoOption);
-    if (!parser.parse(QApplication::arguments())) {
-        fprintf(stderr, "rigmo: %s\n", qPrintable(parser.errorText()));
-        return 2;
-    }
-    if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
+    // Watch the signals before anything can take long, so none of them kills
+    // the program without its exit sequence.
+    TTerminationSignals termination;
 
     THomeFolderInputs in;
-    const bool demo = parser.isSet(demoOption);
-    in.option = demo ? DemoHomeFolder(parser.value(homeOption), qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath())
-                     : parser.value(homeOption);
+    in.option = options.Demo
+                    ? DemoHomeFolder(options.Home, qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath())
+                    : options.Home;
     in.environment = qEnvironmentVariable("RIGMO_HOME");
     in.executableDir = QCoreApplication::applicationDirPath();
     in.executableDirWritable = QFileInfo(in.executableDir).isWritable();
     in.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     in.userHome = QDir::homePath();
     const QString home = ResolveHomeFolder(in);
-    QDir().mkpath(home);
-    QDir::setCurrent(home);
+    if (!QDir().mkpath(home) || !QDir::setCurrent(home)) {
+        std::fprintf(stderr, "rigmo: cannot use the home folder %s\n", qPrintable(home));
+        return 1;
+    }
 
     // Declared before the window so that the simulator outlives the port.
     std::unique_ptr<TDemoRig> demoRig;
-    if (demo) {
+    if (options.Demo) {
         demoRig = std::make_unique<TDemoRig>(home);
         QString error;
         if (!demoRig->Start(TDemoRig::FindRigsim(QCoreApplication::applicationDirPath()), &error))
-            fprintf(stderr, "rigmo: %s\n", qPrintable(error));
+            std::fprintf(stderr, "rigmo: %s\n", qPrintable(error));
     }
 
-    TRigmoMainForm w(home);
+    TRigmoMainForm w(home, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    QObject::connect(&w, &TRigmoMainForm::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&termination, &TTerminationSignals::Received, &w, [&w] {
+        MessageBoxes::DismissAll();
+        // Queued, so that a box closed just now has returned before the window closes.
+        QMetaObject::invokeMethod(&w, &TRigmoMainForm::RequestClose, Qt::QueuedConnection);
+    });
+
+    // The first event handled (often inside the first start warning) tells
+    // scripts that the program is up and reacts to signals.
+    QTimer::singleShot(0, &w, [home] { std::fprintf(stderr, "rigmo: running in %s\n", qPrintable(home)); });
     w.show();
     return app.exec();
 }

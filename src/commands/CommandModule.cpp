@@ -1,15 +1,15 @@
 #include "CommandModule.h"
+#include "MessageBoxes.h"
 
 #include "MyutyFiles.h"
 #include "RegistryParts.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 void TMessageBoxNotice::Inform(const QString& text)
 {
     QApplication::beep();
-    QMessageBox::information(m_owner, QString(), text);
+    MessageBoxes::Information(m_owner, text);
 }
 
 TCommandModule::TCommandModule(QWidget* owner, TMainState& state, TMainHooks& hooks, TPartRegistry& registry)

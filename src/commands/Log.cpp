@@ -1,4 +1,5 @@
 #include "Log.h"
+#include "MessageBoxes.h"
 #include "ui_Log.h"
 
 #include "ResourceStr.h"
@@ -7,7 +8,6 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QShowEvent>
 
 TLogForm::TLogForm(TMainState& state, TLinkActions& actions, QWidget* parent)
@@ -32,7 +32,7 @@ TLogForm::TLogForm(TMainState& state, TLinkActions& actions, QWidget* parent)
     connect(ui->N3, &QAction::triggered, this, &QWidget::close);
 
     AskSaveFileName = [this](const QString& proposed) { return RunSaveDialog(proposed); };
-    ShowMessage = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
+    ShowMessage = [this](const QString& text) { MessageBoxes::Information(this, text); };
 }
 
 TLogForm::~TLogForm() = default;

@@ -58,4 +58,17 @@ QString ActionMonitor() { return QStringLiteral("モニター"); }
 QString ActionMonitorDisplay() { return QStringLiteral("モニター表示"); }
 QString LogMonitorStoppedForSave() { return QStringLiteral("モニターを停止しました。ログを保存します"); }
 QString LogSaveError() { return QStringLiteral("ログファイルを保存できません"); }
+// Shell.
+QString PartsFileMissing() { return QStringLiteral("パーツファイルを読み込めません。デフォルトのファイルを使用します"); }
+QString SendCommandFileMissing() { return QStringLiteral("送信コマンドファイルを読み込めません。デフォルトのファイルを使用します"); }
+QString ReceiveCommandFileMissing() { return QStringLiteral("受信コマンドファイルを読み込めません。デフォルトのファイルを使用します"); }
+QString DesignChangedSave() { return QStringLiteral("デザインが変更されています。変更を保存しますか？"); }
+QString ProgramEnds() { return QStringLiteral("プログラムを終了します"); }
+QString PanelEditModeCaption() { return QStringLiteral("パネル編集モード"); }
+QString NotConnected() { return QStringLiteral("接続できません"); }
+QString NoReply() { return QStringLiteral("応答ありません"); }
+QString Monitoring() { return QStringLiteral(" モニター中"); }
+QString WarningTitle() { return QStringLiteral("警告"); }
+QString ConfirmTitle() { return QStringLiteral("確認"); }
+QString ErrorTitle() { return QStringLiteral("エラー"); }
 }

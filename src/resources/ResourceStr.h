@@ -63,4 +63,18 @@ QString ActionMonitor();   // "モニター"
 QString ActionMonitorDisplay();   // "モニター表示"
 QString LogMonitorStoppedForSave();   // "モニターを停止しました。ログを保存します"
 QString LogSaveError();   // "ログファイルを保存できません"
+
+// Shell: start warnings, close question, caption pieces, box titles.
+QString PartsFileMissing();        // "パーツファイルを読み込めません。デフォルトのファイルを使用します"
+QString SendCommandFileMissing();  // "送信コマンドファイルを読み込めません。デフォルトのファイルを使用します"
+QString ReceiveCommandFileMissing(); // "受信コマンドファイルを読み込めません。デフォルトのファイルを使用します"
+QString DesignChangedSave();       // "デザインが変更されています。変更を保存しますか？"
+QString ProgramEnds();             // "プログラムを終了します"
+QString PanelEditModeCaption();    // "パネル編集モード"
+QString NotConnected();            // "接続できません"
+QString NoReply();                 // "応答ありません"
+QString Monitoring();              // " モニター中" (with its own leading blank)
+QString WarningTitle();            // "警告"
+QString ConfirmTitle();            // "確認"
+QString ErrorTitle();              // "エラー"
 }

@@ -1,4 +1,5 @@
 #include "SetSerial.h"
+#include "MessageBoxes.h"
 
 #include "MainHooks.h"
 #include "MainState.h"
@@ -9,7 +10,6 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <stdexcept>
@@ -60,7 +60,7 @@ TSetSerialFrame::TSetSerialFrame(const QString& folder, TMainHooks* hooks, QWidg
     };
     ShowMessage = [this](const QString& text) {
         QApplication::beep();
-        QMessageBox::critical(this, QString(), text);
+        MessageBoxes::Error(this, text);
     };
     connect(ui->Button1, &QPushButton::clicked, this, &TSetSerialFrame::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TSetSerialFrame::Button2Click);

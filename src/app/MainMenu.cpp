@@ -1,0 +1,137 @@
+#include "MainMenu.h"
+
+#include "ResourceStr.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QWidget>
+
+namespace {
+
+QAction* MakeAction(QWidget* owner, const char* name, const QString& caption, bool checkable = false)
+{
+    auto* action = new QAction(caption, owner);
+    action->setObjectName(QLatin1String(name));
+    action->setCheckable(checkable);
+    owner->addAction(action);   // so that its shortcut, if it gets one, works in the window
+    return action;
+}
+
+// A menu entry with its own caption that runs an action and follows its enabled state.
+QAction* MakeEntry(QMenu* menu, const char* name, const QString& caption, QAction* target)
+{
+    auto* entry = menu->addAction(caption);
+    entry->setObjectName(QLatin1String(name));
+    entry->setEnabled(target->isEnabled());
+    QObject::connect(entry, &QAction::triggered, target, &QAction::trigger);
+    QObject::connect(target, &QAction::changed, entry, [entry, target] { entry->setEnabled(target->isEnabled()); });
+    return entry;
+}
+
+QMenu* MakeMenu(QWidget* owner, const char* name, const QString& title)
+{
+    auto* menu = new QMenu(title, owner);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+} // namespace
+
+TMainMenu::TMainMenu(QWidget* owner) : m_owner(owner)
+{
+    SavePartsAction = MakeAction(owner, "SavePartsAction", QStringLiteral("パーツの上書き保存"));
+    SaveAsPartsAction = MakeAction(owner, "SaveAsPartsAction", QStringLiteral("パーツを別名で保存"));
+    LoadPartsAction = MakeAction(owner, "LoadPartsAction", QStringLiteral("パーツファイルを読込む"));
+    ExitAction = MakeAction(owner, "ExitAction", QStringLiteral("終了"));
+
+    TrcvConnectAction = MakeAction(owner, "TrcvConnectAction", QStringLiteral("接続"), true);
+    TrcvDisConnectAction = MakeAction(owner, "TrcvDisConnectAction", QStringLiteral("切断"), true);
+
+    FormSizeEnable = MakeAction(owner, "FormSizeEnable", QStringLiteral("表示サイズの変更を許可する"), true);
+    PartsListShowAction = MakeAction(owner, "PartsListShowAction", QStringLiteral("パーツの表示設定"));
+    ModifyModeAction = MakeAction(owner, "ModifyModeAction", ResourceStr::PanelEditModeCaption(), true);
+    ModifyPartsAction = MakeAction(owner, "ModifyPartsAction", QStringLiteral("パネルのデザイン変更"));
+    DebugDispAction = MakeAction(owner, "DebugDispAction", QStringLiteral("モニター表示"), true);
+    SendDisableAction = MakeAction(owner, "SendDisableAction", QStringLiteral("コマンド定期送信停止"), true);
+    SendEnableAction = MakeAction(owner, "SendEnableAction", QStringLiteral("コマンド定期送信開始"), true);
+    DefaultSizeAction = MakeAction(owner, "DefaultSizeAction", QStringLiteral("デフォルトサイズに戻す"));
+
+    SetBasicPropertyAction = MakeAction(owner, "SetBasicPropertyAction", QStringLiteral("環境設定"));
+    SendCmdEditAction = MakeAction(owner, "SendCmdEditAction", QStringLiteral("送信コマンド編集"));
+    ReceiveCmdEditAction = MakeAction(owner, "ReceiveCmdEditAction", QStringLiteral("受信コマンド編集"));
+    SetSKEDEditAction = MakeAction(owner, "SetSKEDEditAction", QStringLiteral("定期的に出力するコマンドの編集"));
+    DebugSwAction = MakeAction(owner, "DebugSwAction", QStringLiteral("モニター"), true);
+    PartsDefaultSetAction = MakeAction(owner, "PartsDefaultSetAction", QStringLiteral("デフォルト・デザイン"));
+    PartsDefaultSetAction->setEnabled(false);   // no operation behind it
+    PartsCopyAction = MakeAction(owner, "PartsCopyAction", QStringLiteral("コピー"));
+
+    PartsPasteAction = MakeAction(owner, "PartsPasteAction", QStringLiteral("すべて貼り付け"));
+    PartsDesignPasteAction = MakeAction(owner, "PartsDesignPasteAction", QStringLiteral("デザインを貼り付け"));
+    PartsSizePasteAction = MakeAction(owner, "PartsSizePasteAction", QStringLiteral("サイズを貼り付け"));
+    PartsLeftPasteAction = MakeAction(owner, "PartsLeftPasteAction", QStringLiteral("横位置のペースト"));
+    PartsTopPasteAction = MakeAction(owner, "PartsTopPasteAction", QStringLiteral("縦位置のペースト"));
+
+    PeriodicGroup = new QActionGroup(owner);
+    PeriodicGroup->setExclusive(true);
+    PeriodicGroup->addAction(SendDisableAction);
+    PeriodicGroup->addAction(SendEnableAction);
+
+    PopupMenu1 = MakeMenu(owner, "PopupMenu1", QString());
+
+    QMenu* file = MakeMenu(PopupMenu1, "FileMenu", QStringLiteral("ファイル"));
+    file->addAction(SavePartsAction);
+    file->addAction(SaveAsPartsAction);
+    file->addSeparator();
+    file->addAction(LoadPartsAction);
+    file->addSeparator();
+    file->addAction(ExitAction);
+
+    QMenu* link = MakeMenu(PopupMenu1, "LinkMenu", QStringLiteral("接続"));
+    link->addAction(TrcvConnectAction);
+    link->addAction(TrcvDisConnectAction);
+
+    QMenu* view = MakeMenu(PopupMenu1, "ViewMenu", QStringLiteral("表示"));
+    view->addAction(FormSizeEnable);
+    view->addAction(PartsListShowAction);
+    view->addAction(ModifyModeAction);
+    view->addAction(ModifyPartsAction);
+    view->addAction(DebugDispAction);
+    view->addAction(SendDisableAction);
+    view->addAction(SendEnableAction);
+    view->addAction(DefaultSizeAction);
+
+    QMenu* settings = MakeMenu(PopupMenu1, "SettingsMenu", QStringLiteral("設定"));
+    settings->addAction(SetBasicPropertyAction);
+    settings->addAction(SendCmdEditAction);
+    settings->addAction(ReceiveCmdEditAction);
+    settings->addAction(SetSKEDEditAction);
+    settings->addAction(DebugSwAction);
+    settings->addAction(DefaultSizeAction);
+    settings->addAction(PartsDefaultSetAction);
+    settings->addSeparator();
+    settings->addAction(PartsCopyAction);
+
+    N20 = MakeMenu(settings, "N20", QStringLiteral("ペースト"));
+    settings->addMenu(N20);
+    N20->addAction(PartsPasteAction);
+    N20->addAction(PartsDesignPasteAction);
+    N20->addAction(PartsSizePasteAction);
+    MakeEntry(N20, "N24", QStringLiteral("横位置の貼り付け"), PartsLeftPasteAction);
+    MakeEntry(N20, "N25", QStringLiteral("縦位置の貼り付け"), PartsTopPasteAction);
+
+    for (QMenu* sub : {file, link, view, settings})
+        PopupMenu1->addMenu(sub);
+}
+
+void TMainMenu::Adopt(QAction*& slot, QAction* replacement)
+{
+    if (!slot || !replacement || slot == replacement)
+        return;
+    for (QMenu* menu : PopupMenu1->findChildren<QMenu*>())
+        if (menu->actions().contains(slot))
+            menu->insertAction(slot, replacement);
+    m_owner->addAction(replacement);
+    delete slot;   // leaves every menu and group it was in
+    slot = replacement;
+}

@@ -1,0 +1,84 @@
+#include "MainWindowOps.h"
+
+#include "FormGeometry.h"
+#include "MainForms.h"
+#include "MessageBoxes.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QWidget>
+
+TMainWindowOps::TMainWindowOps(QWidget& window) : m_window(window) {}
+
+unsigned TMainWindowOps::WheelScrollLines() const
+{
+    return static_cast<unsigned>(QApplication::wheelScrollLines());
+}
+
+void TMainWindowOps::SetWheelScrollLines(unsigned lines)
+{
+    // The program's own value; a system-wide setting is never touched.
+    QApplication::setWheelScrollLines(static_cast<int>(lines));
+}
+
+bool TMainWindowOps::FileExists(const QString& file) const
+{
+    return QFileInfo(file).isFile();
+}
+
+void TMainWindowOps::Beep()
+{
+    QApplication::beep();
+}
+
+void TMainWindowOps::ShowWarning(const QString& text)
+{
+    MessageBoxes::Warning(&m_window, text);
+}
+
+bool TMainWindowOps::AskYesNo(const QString& text)
+{
+    return MessageBoxes::Confirm(&m_window, text);
+}
+
+void TMainWindowOps::SetCaption(const QString& caption)
+{
+    m_window.setWindowTitle(caption);
+}
+
+void TMainWindowOps::PlaceWindow(const TWindowGeometry& geometry)
+{
+    ApplyFormGeometry(m_window, geometry, true);
+}
+
+TWindowGeometry TMainWindowOps::WindowPlace() const
+{
+    return FormGeometry(m_window);
+}
+
+void TMainWindowOps::ResizeWindow(int width, int height)
+{
+    ApplyFormGeometry(m_window, {m_window.y(), m_window.x(), width, height}, true);
+}
+
+void TMainWindowOps::SetSizeable(bool sizeable)
+{
+    if (sizeable) {
+        m_window.setMinimumSize(0, 0);
+        m_window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        m_window.setFixedSize(m_window.size());
+    }
+}
+
+void TMainWindowOps::CloseIfShowing(TFormId form)
+{
+    QWidget* w = m_forms ? m_forms->Form(form) : nullptr;
+    if (w && w->isVisible())
+        w->close();
+}
+
+void TMainWindowOps::CloseMainWindow()
+{
+    m_window.close();
+}

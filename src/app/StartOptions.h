@@ -1,0 +1,17 @@
+#pragma once
+// The command line: rigmo [--home DIR] [--demo] [--help] [--version].
+// Parsed before any window exists, so --help works without a display.
+#include <QString>
+#include <QStringList>
+
+struct TStartOptions {
+    enum class TAction { Run, Help, Version, Error };
+    TAction Action = TAction::Run;
+    QString Home;        // --home, empty when not given
+    bool Demo = false;
+    QString Text;        // what to print for Help, Version and Error
+    int ExitCode = 0;    // for everything but Run
+};
+
+// arguments[0] is the program.
+TStartOptions ParseStartOptions(const QStringList& arguments);

@@ -1,0 +1,422 @@
+#include "MainLifecycle.h"
+#include "MyutyFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+using Log = std::vector<std::string>;
+
+std::string S(const QString& s) { return s.toStdString(); }
+
+const char* FormName(TFormId f)
+{
+    switch (f) {
+    case TFormId::DialEdit: return "DialEdit";
+    case TFormId::DspEdit: return "DspEdit";
+    case TFormId::Log: return "Log";
+    case TFormId::MeterEdit: return "MeterEdit";
+    case TFormId::PartsEdit: return "PartsEdit";
+    case TFormId::PartsList: return "PartsList";
+    case TFormId::ReceiveCmd: return "ReceiveCmd";
+    case TFormId::SendCmd: return "SendCmd";
+    case TFormId::SKEDSend: return "SKEDSend";
+    case TFormId::BasicProperty: return "BasicProperty";
+    }
+    return "?";
+}
+
+// Records every operation in the shared log, in the order it happens.
+class TFakeOps : public TMainOps {
+public:
+    explicit TFakeOps(Log& log) : m_log(log) {}
+
+    unsigned wheelLines = 7;
+    QSet<QString> existing;
+    bool answerYes = false;
+    TWindowGeometry place{0, 0, 800, 274};
+
+    unsigned WheelScrollLines() const override { return wheelLines; }
+    void SetWheelScrollLines(unsigned lines) override { m_log.push_back("SetWheelScrollLines:" + std::to_string(lines)); }
+    bool FileExists(const QString& file) const override { return existing.contains(file); }
+    void Beep() override { m_log.push_back("Beep"); }
+    void ShowWarning(const QString& text) override { m_log.push_back("Warning:" + S(text)); }
+    bool AskYesNo(const QString& text) override
+    {
+        m_log.push_back("Ask:" + S(text));
+        return answerYes;
+    }
+    void SetCaption(const QString& caption) override { m_log.push_back("Caption:" + S(caption)); }
+    void PlaceWindow(const TWindowGeometry& g) override
+    {
+        m_log.push_back("PlaceWindow:" + std::to_string(g.Left) + "," + std::to_string(g.Top) + "," +
+                        std::to_string(g.Width) + "x" + std::to_string(g.Height));
+    }
+    TWindowGeometry WindowPlace() const override { return place; }
+    void ResizeWindow(int w, int h) override { m_log.push_back("Resize:" + std::to_string(w) + "x" + std::to_string(h)); }
+    void SetSizeable(bool on) override { m_log.push_back(std::string("Sizeable:") + (on ? "1" : "0")); }
+    void CloseIfShowing(TFormId f) override { m_log.push_back(std::string("Close:") + FormName(f)); }
+    void CloseMainWindow() override { m_log.push_back("CloseMainWindow"); }
+
+private:
+    Log& m_log;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        home = dir.path() + u'/';
+        state.HomeFolder = home;
+        ini = home + QStringLiteral("rigmo.ini");
+    }
+
+    // Every hook the lifecycle may call, each writing its name (and argument) to the log.
+    void FillHooks()
+    {
+        auto rec = [this](std::string name) { return [this, name] { log.push_back(name); }; };
+        auto recFile = [this](std::string name) {
+            return [this, name](const QString& f) { log.push_back(name + ":" + S(QFileInfo(f).fileName())); };
+        };
+        hooks.CreateAllParts = rec("CreateAllParts");
+        hooks.DebugSwAction = rec("DebugSwAction");
+        hooks.TrcvConnectAction = rec("TrcvConnectAction");
+        hooks.TrcvDisConnectAction = rec("TrcvDisConnectAction");
+        hooks.SendEnableAction = rec("SendEnableAction");
+        hooks.SendDisableAction = rec("SendDisableAction");
+        hooks.LoadDialParts = recFile("LoadDialParts");
+        hooks.SaveDialParts = recFile("SaveDialParts");
+        hooks.LoadPartsFile = recFile("LoadPartsFile");
+        hooks.SavePartsFile = recFile("SavePartsFile");
+        hooks.LoadSendTable = [this](const QString& f) {
+            log.push_back("LoadSendTable:" + S(QFileInfo(f).fileName()));
+            return true;
+        };
+        hooks.LoadReceiveTable = [this](const QString& f) {
+            log.push_back("LoadReceiveTable:" + S(QFileInfo(f).fileName()));
+            return true;
+        };
+        hooks.LayoutDial = [this](int n) { log.push_back("LayoutDial:" + std::to_string(n)); };
+        hooks.PlaceDialStepButtons = [this](int inv) { log.push_back("PlaceDialStepButtons:" + std::to_string(inv)); };
+        hooks.SetTimeOutTimer = [this](bool on, int ms) {
+            log.push_back(std::string("SetTimeOutTimer:") + (on ? "1:" : "0:") + std::to_string(ms));
+        };
+        hooks.SetSerialSilent = [this](bool on) { log.push_back(std::string("SetSerialSilent:") + (on ? "1" : "0")); };
+        hooks.AddLogLine = [this](const QString& t) { log.push_back("AddLogLine:" + S(t)); };
+        hooks.LookupPeer = [this] {
+            log.push_back("LookupPeer");
+            return peerFound;
+        };
+        hooks.SendToPeer = [this](const QString& t) { log.push_back("SendToPeer:" + S(t)); };
+    }
+
+    void WriteIni(const char* text)
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+
+    QTemporaryDir dir;
+    QString home;
+    QString ini;
+    Log log;
+    bool peerFound = false;
+    TMainState state;
+    TMainHooks hooks;
+    TFakeOps ops{log};
+    TMainLifecycle lifecycle{state, hooks, ops};
+};
+
+// ---- creation ----
+
+TEST_F(LifecycleTest, CreateRunsItsStepsInOrderOnAFirstStart)
+{
+    FillHooks();
+    lifecycle.FormCreate();
+    EXPECT_THAT(log, ElementsAre("PlaceWindow:0,0,800x274", "CreateAllParts", "LoadDialParts:DialParts.DEF", "LookupPeer"));
+    EXPECT_EQ(state.SavedWheelLines, 7u);
+    EXPECT_EQ(state.SettingsFileName, ini);
+    EXPECT_EQ(S(state.TitleText), "Rigmo コントロール ");
+    EXPECT_FALSE(state.PeerPresent);
+    EXPECT_FALSE(QFile::exists(ini)) << "creation only reads the settings";
+}
+
+TEST_F(LifecycleTest, CreateReadsSettingsBeforeThePartsAndRunsTheMonitorSwitch)
+{
+    WriteIni("[Machine]\r\nname=IC-705\r\n[TRCV_DEBUG]\r\nTRCV_DEBUG=1\r\n[Window]\r\nMain_Left=5\r\nMain_Top=6\r\n"
+             "Main_Width=0x320\r\nMain_Height=300\r\n");
+    FillHooks();
+    QString titleSeenByParts;
+    hooks.CreateAllParts = [&] {
+        titleSeenByParts = state.TitleText;
+        log.push_back("CreateAllParts");
+    };
+    lifecycle.FormCreate();
+    EXPECT_THAT(log, ElementsAre("PlaceWindow:5,6,800x300", "DebugSwAction", "CreateAllParts",
+                                 "LoadDialParts:DialParts.DEF", "LookupPeer"));
+    EXPECT_EQ(S(titleSeenByParts), "IC-705");
+}
+
+TEST_F(LifecycleTest, CreateClearsFlagsAndListsLeftFromBefore)
+{
+    state.PanelEditMode = state.DesignChanged = state.ReplySuppressed = true;
+    state.ApplyingReply = state.Connected = state.ReplyReceived = true;
+    state.SendTable = state.ReceiveTable = state.PartsLines = QStringList{QStringLiteral("old")};
+    state.CurrentPart = 205;
+    state.WheelDownStep = 1;
+    state.WheelUpStep = -1;
+    lifecycle.FormCreate();
+    EXPECT_FALSE(state.PanelEditMode || state.DesignChanged || state.ReplySuppressed || state.ApplyingReply ||
+                 state.Connected || state.ReplyReceived);
+    EXPECT_THAT(state.SendTable, IsEmpty());
+    EXPECT_THAT(state.ReceiveTable, IsEmpty());
+    EXPECT_THAT(state.PartsLines, IsEmpty());
+    EXPECT_EQ(state.CurrentPart, -1);
+    EXPECT_EQ(state.WheelDownStep, -1);
+    EXPECT_EQ(state.WheelUpStep, +1);
+}
+
+TEST_F(LifecycleTest, CreateGreetsAPeerThatIsThere)
+{
+    FillHooks();
+    peerFound = true;
+    lifecycle.FormCreate();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "LookupPeer");
+    EXPECT_EQ(log.back(), "SendToPeer:b0000000000");
+    EXPECT_TRUE(state.PeerPresent);
+}
+
+TEST_F(LifecycleTest, EveryStepWithoutItsSupplierDoesNothing)
+{
+    lifecycle.FormCreate();
+    lifecycle.FormShow();
+    state.DesignChanged = true;
+    ops.answerYes = true;
+    lifecycle.FormClose();
+    EXPECT_FALSE(state.PeerPresent);
+    EXPECT_TRUE(QFile::exists(ini));
+}
+
+// ---- first showing ----
+
+TEST_F(LifecycleTest, ShowOnAFirstRunWarnsInOrderPartsSendReceive)
+{
+    FillHooks();
+    lifecycle.FormCreate();
+    log.clear();
+    lifecycle.FormShow();
+    EXPECT_THAT(log, ElementsAre("PlaceDialStepButtons:0", "SetSerialSilent:1",
+                                 "Beep", "Warning:パーツファイルを読み込めません。デフォルトのファイルを使用します",
+                                 "Beep", "Warning:送信コマンドファイルを読み込めません。デフォルトのファイルを使用します",
+                                 "Beep", "Warning:受信コマンドファイルを読み込めません。デフォルトのファイルを使用します",
+                                 "LayoutDial:100", "LayoutDial:101", "LayoutDial:102", "LayoutDial:103",
+                                 "TrcvConnectAction", "SetTimeOutTimer:1:3000", "SendEnableAction"));
+    // The defaults are where a later save goes, in the home folder.
+    EXPECT_EQ(state.PartsFile, home + QStringLiteral("MyParts.DEF"));
+    EXPECT_EQ(state.SendCommandFile, home + QStringLiteral("SC_Rigmo.SCM"));
+    EXPECT_EQ(state.ReceiveCommandFile, home + QStringLiteral("RC_Rigmo.RCM"));
+}
+
+TEST_F(LifecycleTest, ShowLoadsTheFilesThatExist)
+{
+    FillHooks();
+    lifecycle.FormCreate();
+    state.PartsFile = home + QStringLiteral("Mine.DEF");
+    state.SendCommandFile = home + QStringLiteral("Mine.SCM");
+    state.ReceiveCommandFile = home + QStringLiteral("Mine.RCM");
+    ops.existing = {state.PartsFile, state.SendCommandFile, state.ReceiveCommandFile};
+    log.clear();
+    lifecycle.FormShow();
+    EXPECT_THAT(std::vector<std::string>(log.begin() + 2, log.begin() + 5),
+                ElementsAre("LoadPartsFile:Mine.DEF", "LoadSendTable:Mine.SCM", "LoadReceiveTable:Mine.RCM"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Beep"), 0);
+    EXPECT_EQ(state.PartsFile, home + QStringLiteral("Mine.DEF"));
+}
+
+TEST_F(LifecycleTest, ShowWarnsOnlyForTheMissingFileAndLogsItWhenMonitoring)
+{
+    FillHooks();
+    lifecycle.FormCreate();
+    state.MonitorOn = true;
+    state.PartsFile = QStringLiteral("Mine.DEF");
+    state.SendCommandFile = QStringLiteral("Gone.SCM");
+    state.ReceiveCommandFile = QString();   // unnamed counts as missing
+    ops.existing = {state.PartsFile};
+    log.clear();
+    lifecycle.FormShow();
+    EXPECT_THAT(std::vector<std::string>(log.begin() + 2, log.begin() + 9),
+                ElementsAre("LoadPartsFile:Mine.DEF",
+                            "Beep", "Warning:送信コマンドファイルを読み込めません。デフォルトのファイルを使用します",
+                            "AddLogLine:送信コマンドファイルを読み込めません。デフォルトのファイルを使用します",
+                            "Beep", "Warning:受信コマンドファイルを読み込めません。デフォルトのファイルを使用します",
+                            "AddLogLine:受信コマンドファイルを読み込めません。デフォルトのファイルを使用します"));
+    EXPECT_EQ(log[1], "SetSerialSilent:0") << "the port raises its errors while monitoring";
+    EXPECT_EQ(state.PartsFile, QStringLiteral("Mine.DEF"));
+    EXPECT_EQ(state.SendCommandFile, home + QStringLiteral("SC_Rigmo.SCM"));
+}
+
+struct InversionCase {
+    int mouse;
+    int wheelDown;
+    int wheelUp;
+};
+
+class MouseInversionTest : public LifecycleTest, public ::testing::WithParamInterface<InversionCase> {};
+
+TEST_P(MouseInversionTest, SetsTheWheelDirection)
+{
+    FillHooks();
+    lifecycle.FormCreate();
+    state.MouseInversion = GetParam().mouse;
+    log.clear();
+    lifecycle.FormShow();
+    EXPECT_EQ(log.front(), "PlaceDialStepButtons:" + std::to_string(GetParam().mouse));
+    EXPECT_EQ(state.WheelDownStep, GetParam().wheelDown);
+    EXPECT_EQ(state.WheelUpStep, GetParam().wheelUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, MouseInversionTest,
+                         ::testing::Values(InversionCase{0, +1, -1}, InversionCase{1, -1, +1}, InversionCase{-3, -1, +1}));
+
+// ---- closing ----
+
+class CloseTest : public LifecycleTest {
+protected:
+    void SetUp() override
+    {
+        LifecycleTest::SetUp();
+        FillHooks();
+        lifecycle.FormCreate();
+        log.clear();
+        // The settings are written between the dial parts and the end line.
+        hooks.SaveDialParts = [this](const QString& f) {
+            log.push_back("SaveDialParts:" + S(QFileInfo(f).fileName()));
+            settingsBeforeDialSave = QFile::exists(ini);
+        };
+        hooks.AddLogLine = [this](const QString& t) {
+            log.push_back("AddLogLine:" + S(t));
+            settingsBeforeEndLine = QFile::exists(ini);
+        };
+    }
+    bool settingsBeforeDialSave = true;
+    bool settingsBeforeEndLine = false;
+};
+
+const char* const kCloseStart[] = {"SendDisableAction", "SetTimeOutTimer:0:3000", "TrcvDisConnectAction",
+                                   "Close:PartsEdit", "Close:PartsList", "Close:SendCmd", "Close:ReceiveCmd",
+                                   "Close:BasicProperty"};
+
+TEST_F(CloseTest, RunsItsStepsInOrderWithoutADesignQuestionWhenUnchanged)
+{
+    state.MonitorOn = true;
+    lifecycle.FormClose();
+    Log expected(std::begin(kCloseStart), std::end(kCloseStart));
+    expected.insert(expected.end(), {"SaveDialParts:DialParts.DEF", "AddLogLine:プログラムを終了します",
+                                     "SetWheelScrollLines:7"});
+    EXPECT_THAT(log, ElementsAreArray(expected));
+    EXPECT_FALSE(settingsBeforeDialSave);
+    EXPECT_TRUE(settingsBeforeEndLine);
+}
+
+TEST_F(CloseTest, ChangedDesignAnsweredYesIsSavedFirst)
+{
+    state.DesignChanged = true;
+    ops.answerYes = true;
+    lifecycle.FormClose();
+    Log expected(std::begin(kCloseStart), std::end(kCloseStart));
+    expected.insert(expected.end(), {"Ask:デザインが変更されています。変更を保存しますか？", "SavePartsFile:MyParts.def",
+                                     "SaveDialParts:DialParts.DEF", "SetWheelScrollLines:7"});
+    EXPECT_THAT(log, ElementsAreArray(expected));
+}
+
+TEST_F(CloseTest, ChangedDesignAnsweredNoStillSavesDialPartsAndSettings)
+{
+    state.DesignChanged = true;
+    ops.answerYes = false;
+    lifecycle.FormClose();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Ask:デザインが変更されています。変更を保存しますか？"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "SavePartsFile:MyParts.def"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "SaveDialParts:DialParts.DEF"), 1);
+    EXPECT_TRUE(QFile::exists(ini));
+}
+
+TEST_F(CloseTest, SaysGoodbyeToAPeerFoundAfterStart)
+{
+    state.PeerPresent = true;   // a dial's frequency change found it; no greeting was sent
+    lifecycle.FormClose();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "SendToPeer:e0000000000");
+    EXPECT_EQ(log.back(), "SetWheelScrollLines:7");
+}
+
+TEST_F(CloseTest, StoresTheWindowPlace)
+{
+    ops.place = {12, 34, 900, 410};
+    lifecycle.FormClose();
+    const QString w = QStringLiteral("Window");
+    EXPECT_EQ(ReadSettingInt(ini, w, QStringLiteral("Main_Top"), -1), 12);
+    EXPECT_EQ(ReadSettingInt(ini, w, QStringLiteral("Main_Left"), -1), 34);
+    EXPECT_EQ(ReadSettingInt(ini, w, QStringLiteral("Main_Width"), -1), 900);
+    EXPECT_EQ(ReadSettingInt(ini, w, QStringLiteral("Main_Height"), -1), 410);
+}
+
+// ---- window commands ----
+
+TEST_F(LifecycleTest, DefaultSizeAnsweredNoChangesNothing)
+{
+    lifecycle.FormCreate();
+    log.clear();
+    ops.answerYes = false;
+    lifecycle.DefaultSizeActionExecute();
+    EXPECT_THAT(log, ElementsAre("Ask:"));
+    EXPECT_FALSE(QFile::exists(ini));
+    EXPECT_EQ(state.MainWidth, 800);
+    EXPECT_EQ(state.MainHeight, 274);
+}
+
+TEST_F(LifecycleTest, DefaultSizeAnsweredYesResizesAndWritesBothKeysAtOnce)
+{
+    WriteIni("[Window]\r\nMain_Width=1000\r\nMain_Height=500\r\nMain_Top=40\r\n");
+    lifecycle.FormCreate();
+    log.clear();
+    ops.answerYes = true;
+    lifecycle.DefaultSizeActionExecute();
+    EXPECT_THAT(log, ElementsAre("Ask:", "Resize:800x330"));
+    const QString w = QStringLiteral("Window");
+    EXPECT_EQ(ReadSettingInt(ini, w, QStringLiteral("Main_Width"), -1), 800);
+    EXPECT_EQ(ReadSettingInt(ini, w, QStringLiteral("Main_Height"), -1), 330);
+    EXPECT_EQ(ReadSettingInt(ini, w, QStringLiteral("Main_Top"), -1), 40) << "only the size is written";
+    EXPECT_EQ(ReadSettingInt(ini, w, QStringLiteral("Main_Left"), -1), -1);
+}
+
+TEST_F(LifecycleTest, WindowCommandsGoToTheWindow)
+{
+    state.TitleText = QStringLiteral("T");
+    state.Connected = true;
+    state.ReplyReceived = true;
+    lifecycle.UpdateCaption();
+    lifecycle.FormSizeEnableExecute(true);
+    lifecycle.FormSizeEnableExecute(false);
+    lifecycle.ExitActionExecute();
+    EXPECT_THAT(log, ElementsAre("Caption:T 1.4", "Sizeable:1", "Sizeable:0", "CloseMainWindow"));
+}
+
+} // namespace

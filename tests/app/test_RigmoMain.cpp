@@ -1,0 +1,336 @@
+#include "CommandModule.h"
+#include "MainForms.h"
+#include "MainMenu.h"
+#include "MessageBoxes.h"
+#include "MyutyFiles.h"
+#include "RigmoMain.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ::testing::ElementsAreArray;
+
+std::string S(const QString& s) { return s.toStdString(); }
+
+class RigmoMainTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ini = dir.path() + QStringLiteral("/rigmo.ini");
+    }
+
+    void TearDown() override { MessageBoxes::SetResponder({}); }
+
+    QTemporaryDir dir;
+    QString ini;
+};
+
+struct FormCase {
+    TFormId id;
+    const char* className;
+    const char* caption;
+    const char* prefix;
+    bool hasSize;
+};
+
+// In the order the program creates them. The monitor log comes from the
+// command module and has its own tests.
+const FormCase kForms[] = {
+    {TFormId::DialEdit, "TDialEditForm", "ダイヤル デザイン", "DialEdit", false},
+    {TFormId::DspEdit, "TDspEditForm", "パーツの編集：表示窓", "EditorEdit", false},
+    {TFormId::MeterEdit, "TMeterEditForm", "パーツの編集：メーター", "MeterEdit", false},
+    {TFormId::PartsEdit, "TPartsEditForm", "パーツの編集：ボタン・パネル", "PartsEdit", false},
+    {TFormId::PartsList, "TPartsListForm", "パーツリスト", "PartsList", false},
+    {TFormId::ReceiveCmd, "TReceiveCmdForm", "受信コマンド", "ReceiveCommand", true},
+    {TFormId::SendCmd, "TSendCmdForm", "送信コマンド", "SendCommand", true},
+    {TFormId::SKEDSend, "TSKEDSendForm", "定期的に送信するコマンドリスト", "SKEDSend", false},
+    {TFormId::BasicProperty, "TBasicPropertyForm", "基本動作設定", "BscProperty", false},
+};
+
+TEST_F(RigmoMainTest, CreatesItsWindowsInOrderHiddenWithTheirCaptions)
+{
+    TRigmoMainForm main(dir.path());
+    std::vector<std::string> created;
+    for (QObject* child : main.children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && w->isWindow() && !qobject_cast<QMenu*>(w))
+            created.push_back(w->metaObject()->className());
+    }
+    // The command module comes before the main window's creation steps (they
+    // call its hooks) and brings the log window; the rest follow in order.
+    std::vector<std::string> expected{"TLogForm"};
+    for (const FormCase& c : kForms)
+        expected.push_back(c.className);
+    EXPECT_THAT(created, ElementsAreArray(expected));
+
+    for (const FormCase& c : kForms) {
+        QWidget* w = main.Forms().Form(c.id);
+        ASSERT_NE(w, nullptr) << c.className;
+        EXPECT_EQ(w->metaObject()->className(), std::string(c.className));
+        EXPECT_EQ(S(w->windowTitle()), c.caption);
+        EXPECT_FALSE(w->isVisible()) << c.className;
+    }
+    EXPECT_EQ(S(main.Forms().Form(TFormId::Log)->windowTitle()), "LOG");
+    EXPECT_FALSE(main.Forms().Form(TFormId::Log)->isVisible());
+    EXPECT_EQ(S(main.windowTitle()), "Rigmo コントロール");
+    EXPECT_FALSE(main.isVisible());
+}
+
+TEST_F(RigmoMainTest, WindowsTakeTheirPlaceFromTheSettingsAndStoreItWhenClosed)
+{
+    const QString w = QStringLiteral("Window");
+    int i = 0;
+    for (const FormCase& c : kForms) {
+        const QString p = QLatin1String(c.prefix);
+        WriteSettingInt(ini, w, p + QStringLiteral("_Top"), 10 + i);
+        WriteSettingInt(ini, w, p + QStringLiteral("_Left"), 20 + i);
+        // Written for every window; only those with a stored size use them.
+        WriteSettingInt(ini, w, p + QStringLiteral("_Width"), 300 + i);
+        WriteSettingInt(ini, w, p + QStringLiteral("_Height"), 200 + i);
+        ++i;
+    }
+    TRigmoMainForm main(dir.path());
+    i = 0;
+    for (const FormCase& c : kForms) {
+        QWidget* f = main.Forms().Form(c.id);
+        f->show();
+        EXPECT_EQ(f->y(), 10 + i) << c.className;
+        EXPECT_EQ(f->x(), 20 + i) << c.className;
+        if (c.hasSize)
+            EXPECT_EQ(f->size(), QSize(300 + i, 200 + i)) << c.className;
+        else
+            EXPECT_NE(f->width(), 300 + i) << c.className << " keeps its designed size";
+
+        f->move(400 + i, 500 + i);
+        f->resize(350 + i, 250 + i);
+        f->close();
+        const QString p = QLatin1String(c.prefix);
+        EXPECT_EQ(ReadSettingInt(ini, w, p + QStringLiteral("_Top"), -1), 500 + i) << c.className;
+        EXPECT_EQ(ReadSettingInt(ini, w, p + QStringLiteral("_Left"), -1), 400 + i) << c.className;
+        EXPECT_EQ(ReadSettingInt(ini, w, p + QStringLiteral("_Width"), -1), c.hasSize ? 350 + i : 300 + i)
+            << c.className;
+        ++i;
+    }
+}
+
+struct MenuEntry {
+    const char* caption;   // "-" for a separator
+    const char* name;      // the action's name, or the submenu's
+    bool checkable;
+};
+
+// Each submenu's entries as the user sees them.
+const std::vector<std::pair<const char*, std::vector<MenuEntry>>> kMenu = {
+    {"ファイル",
+     {{"パーツの上書き保存", "SavePartsAction", false},
+      {"パーツを別名で保存", "SaveAsPartsAction", false},
+      {"-", "", false},
+      {"パーツファイルを読込む", "LoadPartsAction", false},
+      {"-", "", false},
+      {"終了", "ExitAction", false}}},
+    {"接続", {{"接続", "TrcvConnectAction", true}, {"切断", "TrcvDisConnectAction", true}}},
+    {"表示",
+     {{"表示サイズの変更を許可する", "FormSizeEnable", true},
+      {"パーツの表示設定", "PartsListShowAction", false},
+      {"パネル編集モード", "ModifyModeAction", true},
+      {"パネルのデザイン変更", "ModifyPartsAction", false},
+      {"モニター表示", "DebugDispAction", true},
+      {"コマンド定期送信停止", "SendDisableAction", true},
+      {"コマンド定期送信開始", "SendEnableAction", true},
+      {"デフォルトサイズに戻す", "DefaultSizeAction", false}}},
+    {"設定",
+     {{"環境設定", "SetBasicPropertyAction", false},
+      {"送信コマンド編集", "SendCmdEditAction", false},
+      {"受信コマンド編集", "ReceiveCmdEditAction", false},
+      {"定期的に出力するコマンドの編集", "SetSKEDEditAction", false},
+      {"モニター", "DebugSwAction", true},
+      {"デフォルトサイズに戻す", "DefaultSizeAction", false},
+      {"デフォルト・デザイン", "PartsDefaultSetAction", false},
+      {"-", "", false},
+      {"コピー", "PartsCopyAction", false},
+      {"ペースト", "N20", false}}},
+    {"ペースト",
+     {{"すべて貼り付け", "PartsPasteAction", false},
+      {"デザインを貼り付け", "PartsDesignPasteAction", false},
+      {"サイズを貼り付け", "PartsSizePasteAction", false},
+      {"横位置の貼り付け", "N24", false},
+      {"縦位置の貼り付け", "N25", false}}},
+};
+
+std::vector<std::string> Describe(const QMenu* menu)
+{
+    std::vector<std::string> out;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            out.push_back("-");
+        else if (a->menu())
+            out.push_back(S(a->text()) + "|" + S(a->menu()->objectName()) + "|0");
+        else
+            out.push_back(S(a->text()) + "|" + S(a->objectName()) + "|" + (a->isCheckable() ? "1" : "0"));
+    }
+    return out;
+}
+
+TEST_F(RigmoMainTest, PopupMenuHasEverySubmenuAndEntry)
+{
+    TRigmoMainForm main(dir.path());
+    QMenu* popup = main.Menu().PopupMenu1;
+    ASSERT_EQ(popup->objectName(), QStringLiteral("PopupMenu1"));
+    std::vector<std::string> top;
+    for (QAction* a : popup->actions())
+        top.push_back(a->menu() ? S(a->text()) : "not a submenu");
+    EXPECT_THAT(top, ElementsAreArray({"ファイル", "接続", "表示", "設定"}));
+
+    for (const auto& [title, entries] : kMenu) {
+        const QMenu* sub = std::string(title) == "ペースト" ? main.Menu().N20 : nullptr;
+        for (QAction* a : popup->actions())
+            if (a->menu() && S(a->text()) == title)
+                sub = a->menu();
+        ASSERT_NE(sub, nullptr) << title;
+        std::vector<std::string> expected;
+        for (const MenuEntry& e : entries)
+            expected.push_back(std::string(e.caption) == "-" ? "-"
+                                                              : std::string(e.caption) + "|" + e.name + "|" +
+                                                                    (e.checkable ? "1" : "0"));
+        EXPECT_THAT(Describe(sub), ElementsAreArray(expected)) << title;
+    }
+}
+
+TEST_F(RigmoMainTest, PasteEntriesRunTheirActionsAndFollowTheirState)
+{
+    TRigmoMainForm main(dir.path());
+    TMainMenu& m = main.Menu();
+    EXPECT_EQ(m.PartsLeftPasteAction->text(), QStringLiteral("横位置のペースト"));
+    EXPECT_EQ(m.PartsTopPasteAction->text(), QStringLiteral("縦位置のペースト"));
+    QAction* n24 = m.N20->findChild<QAction*>(QStringLiteral("N24"));
+    ASSERT_NE(n24, nullptr);
+    QSignalSpy ran(m.PartsLeftPasteAction, &QAction::triggered);
+    n24->trigger();
+    EXPECT_EQ(ran.count(), 1);
+    m.PartsLeftPasteAction->setEnabled(false);
+    EXPECT_FALSE(n24->isEnabled());
+    m.PartsLeftPasteAction->setEnabled(true);
+    EXPECT_TRUE(n24->isEnabled());
+
+    EXPECT_FALSE(m.PartsDefaultSetAction->isEnabled());
+}
+
+TEST_F(RigmoMainTest, TheMenuShowsTheCommandModulesOwnLinkAndMonitorEntries)
+{
+    TRigmoMainForm main(dir.path());
+    TMainMenu& m = main.Menu();
+    TLinkActions& link = main.Commands().Actions();
+    EXPECT_EQ(m.TrcvConnectAction, link.TrcvConnectAction);
+    EXPECT_EQ(m.TrcvDisConnectAction, link.TrcvDisConnectAction);
+    EXPECT_EQ(m.SendEnableAction, link.SendEnableAction);
+    EXPECT_EQ(m.SendDisableAction, link.SendDisableAction);
+    EXPECT_EQ(m.DebugSwAction, link.DebugSwAction);
+    EXPECT_EQ(m.DebugDispAction, link.DebugDispAction);
+    EXPECT_EQ(main.Forms().Form(TFormId::Log), &main.Commands().LogForm());
+}
+
+TEST_F(RigmoMainTest, AModulesOwnActionTakesThePlaceholdersPlaceInEveryMenu)
+{
+    TRigmoMainForm main(dir.path());
+    TMainMenu& m = main.Menu();
+    QAction* placeholder = m.SendEnableAction;
+    QPointer<QAction> watch(placeholder);
+    QAction own(QStringLiteral("コマンド定期送信開始"));
+    own.setObjectName(QStringLiteral("SendEnableAction"));
+    own.setCheckable(true);
+    QMenu* view = nullptr;
+    for (QAction* a : m.PopupMenu1->actions())
+        if (a->menu() && a->text() == QStringLiteral("表示"))
+            view = a->menu();
+    ASSERT_NE(view, nullptr);
+    const std::vector<std::string> before = Describe(view);
+    m.Adopt(m.SendEnableAction, &own);
+    EXPECT_TRUE(watch.isNull()) << "the placeholder is gone";
+    EXPECT_EQ(m.SendEnableAction, &own);
+    EXPECT_EQ(Describe(view), before) << "same place, same caption";
+}
+
+TEST_F(RigmoMainTest, CaptionIsRebuiltThroughItsHook)
+{
+    TRigmoMainForm main(dir.path());
+    main.State().MonitorOn = true;
+    main.Hooks().UpdateCaption();
+    EXPECT_EQ(S(main.windowTitle()), "Rigmo コントロール  1.4 接続できません  モニター中");
+}
+
+TEST_F(RigmoMainTest, SizeEnableSwitchesBetweenSizeableAndFixedAtTheCurrentSize)
+{
+    TRigmoMainForm main(dir.path());
+    EXPECT_EQ(main.minimumSize(), main.maximumSize()) << "every start begins fixed";
+    EXPECT_EQ(main.size(), QSize(800, 274));
+    main.Menu().FormSizeEnable->trigger();
+    EXPECT_NE(main.minimumSize(), main.maximumSize());
+    main.resize(700, 300);
+    main.Menu().FormSizeEnable->trigger();
+    EXPECT_EQ(main.minimumSize(), QSize(700, 300));
+    EXPECT_EQ(main.maximumSize(), QSize(700, 300));
+}
+
+TEST_F(RigmoMainTest, DefaultSizeAnsweredYesResizesTheFixedWindow)
+{
+    TRigmoMainForm main(dir.path());
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            EXPECT_TRUE(box->text().isEmpty());
+            box->button(QMessageBox::Yes)->click();
+        }
+    });
+    main.Menu().DefaultSizeAction->trigger();
+    EXPECT_EQ(main.size(), QSize(800, 330));
+    EXPECT_EQ(main.minimumSize(), main.maximumSize());
+    EXPECT_EQ(ReadSettingInt(ini, QStringLiteral("Window"), QStringLiteral("Main_Height"), -1), 330);
+}
+
+TEST_F(RigmoMainTest, FirstShowingWarnsAndExitRunsTheExitSequence)
+{
+    std::vector<std::string> boxes;
+    MessageBoxes::SetResponder([&](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton escape) {
+        boxes.push_back(S(text));
+        return escape;
+    });
+    TRigmoMainForm main(dir.path());
+    QSignalSpy closed(&main, &TRigmoMainForm::Closed);
+    main.show();
+    EXPECT_THAT(boxes, ElementsAreArray({"パーツファイルを読み込めません。デフォルトのファイルを使用します",
+                                         "送信コマンドファイルを読み込めません。デフォルトのファイルを使用します",
+                                         "受信コマンドファイルを読み込めません。デフォルトのファイルを使用します"}));
+    main.Forms().Form(TFormId::SendCmd)->show();
+    main.Forms().Form(TFormId::DialEdit)->show();
+    main.Menu().ExitAction->trigger();
+    MessageBoxes::SetResponder({});
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(ReadSettingString(ini, QStringLiteral("Files"), QStringLiteral("PartsFile"), QString()),
+              dir.path() + QStringLiteral("/MyParts.DEF"));
+    // The send-command editor is closed (and stores its place); the dial editor is left alone.
+    EXPECT_FALSE(main.Forms().Form(TFormId::SendCmd)->isVisible());
+    EXPECT_EQ(ReadSettingInt(ini, QStringLiteral("Window"), QStringLiteral("SendCommand_Width"), -1), 640);
+    EXPECT_TRUE(main.Forms().Form(TFormId::DialEdit)->isVisible());
+    EXPECT_EQ(ReadSettingInt(ini, QStringLiteral("Window"), QStringLiteral("DialEdit_Top"), -1), -1);
+    // A second request (a signal during the exit) runs nothing twice.
+    main.RequestClose();
+    EXPECT_EQ(closed.count(), 1);
+}
+
+} // namespace

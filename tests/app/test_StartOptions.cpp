@@ -1,0 +1,50 @@
+#include "StartOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using A = TStartOptions::TAction;
+
+struct Case {
+    const char* name;
+    QStringList args;
+    A action;
+    int exitCode;
+    const char* home;
+    bool demo;
+    const char* textContains;
+};
+
+const Case kCases[] = {
+    {"no_options_runs", {"rigmo"}, A::Run, 0, "", false, ""},
+    {"home_with_space", {"rigmo", "--home", "/tmp/h"}, A::Run, 0, "/tmp/h", false, ""},
+    {"home_with_equals", {"rigmo", "--home=/tmp/h2"}, A::Run, 0, "/tmp/h2", false, ""},
+    {"demo", {"rigmo", "--demo"}, A::Run, 0, "", true, ""},
+    {"demo_and_home", {"rigmo", "--demo", "--home", "x"}, A::Run, 0, "x", true, ""},
+    {"help", {"rigmo", "--help"}, A::Help, 0, "", false, "--home"},
+    {"short_help", {"rigmo", "-h"}, A::Help, 0, "", false, "--demo"},
+    {"version", {"rigmo", "--version"}, A::Version, 0, "", false, "1.4"},
+    {"unknown_option", {"rigmo", "--bogus"}, A::Error, 2, "", false, "bogus"},
+    {"home_without_value", {"rigmo", "--home"}, A::Error, 2, "", false, "home"},
+    {"home_empty_value", {"rigmo", "--home="}, A::Error, 2, "", false, "home"},
+    {"stray_argument", {"rigmo", "file.def"}, A::Error, 2, "", false, "file.def"},
+};
+
+class StartOptionsTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(StartOptionsTest, Parses)
+{
+    const Case& c = GetParam();
+    const TStartOptions o = ParseStartOptions(c.args);
+    EXPECT_EQ(o.Action, c.action);
+    EXPECT_EQ(o.ExitCode, c.exitCode);
+    EXPECT_EQ(o.Home.toStdString(), c.home);
+    EXPECT_EQ(o.Demo, c.demo);
+    EXPECT_TRUE(o.Text.contains(QString::fromUtf8(c.textContains))) << o.Text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(All, StartOptionsTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
