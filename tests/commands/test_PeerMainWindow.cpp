@@ -43,6 +43,7 @@ TEST(PeerMainWindow, ReplyThatMovesDial100IsReportedBelow60MHz)
         WaitFor([&] { return peer.canReadLine(); });
         return peer.readLine().trimmed().toStdString();
     };
+    EXPECT_EQ(nextLine(), "950 b0000000000") << "a peer that is there is greeted at start";
     Call(form.Hooks().DispatchReply, QStringLiteral("FA00014250000"));
     EXPECT_EQ(nextLine(), "950 00014250000");
     EXPECT_TRUE(form.State().PeerPresent);
