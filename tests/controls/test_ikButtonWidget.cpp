@@ -382,6 +382,20 @@ TEST_F(ButtonPaint, FocusMarkInvertsDottedOutline)
     EXPECT_EQ(At(focused, 2, 2), BackColor) << "inset by three";
     b->SetHasFocus(false);
     EXPECT_EQ(Grab(*b), before) << "no mark without HasFocus";
+
+    // Rounded styles: a dotted rounded outline two pixels in, in a dark pen.
+    b->SetHasFocus(true);
+    b->SetButtonStyle(bsRoundRectNoFrame);
+    const QImage rounded = Grab(*b);
+    int dark = 0, back = 0;
+    for (int x = 12; x < 40; ++x) {
+        dark += At(rounded, x, 2) == QColor(0x20, 0x20, 0x20);
+        back += At(rounded, x, 2) == BackColor;
+    }
+    EXPECT_GT(dark, 8);
+    EXPECT_GT(back, 8) << "dotted";
+    EXPECT_EQ(At(rounded, 30, 3), BackColor);
+    EXPECT_EQ(At(rounded, 30, 1), BackColor);
 }
 
 TEST_F(ButtonPaint, DisabledLook)
@@ -1076,4 +1090,18 @@ TEST_F(ButtonImage, GreyedWhenDisabledUnlessTransparent)
     b.Image().SetTransParent(false);
     b.SetHasFocus(false);
     EXPECT_EQ(At(Grab(b), 13, 14), QColor(0, 255, 0)) << "a passive panel is never greyed";
+
+    // An icon has no transparency setting of its own: greyed and moved like an opaque bitmap.
+    b.SetHasFocus(true);
+    b.Image().SetTransParent(true);
+    b.Image().SetPicture({TikPicture::Icon, pic});
+    EXPECT_NE(At(Grab(b), 13, 14), QColor(0, 255, 0)) << "greyed icon";
+    b.setEnabled(true);
+    EXPECT_EQ(At(Grab(b), 10, 12), QColor(0, 255, 0));
+    b.show();
+    QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(50, 5));
+    const QImage down = Grab(b);
+    EXPECT_EQ(At(down, 10, 12), BackColor) << "an icon moves by the pressed offset";
+    EXPECT_EQ(At(down, 11, 13), QColor(0, 255, 0));
+    QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(50, 5));
 }
