@@ -72,10 +72,9 @@ TMainMenu::TMainMenu(QWidget* owner) : m_owner(owner)
     PartsLeftPasteAction = MakeAction(owner, "PartsLeftPasteAction", QStringLiteral("横位置のペースト"));
     PartsTopPasteAction = MakeAction(owner, "PartsTopPasteAction", QStringLiteral("縦位置のペースト"));
 
-    PeriodicGroup = new QActionGroup(owner);
-    PeriodicGroup->setExclusive(true);
-    PeriodicGroup->addAction(SendDisableAction);
-    PeriodicGroup->addAction(SendEnableAction);
+    auto* periodic = new QActionGroup(owner);   // radio group 1
+    periodic->addAction(SendDisableAction);
+    periodic->addAction(SendEnableAction);
 
     PopupMenu1 = MakeMenu(owner, "PopupMenu1", QString());
 
@@ -128,10 +127,16 @@ void TMainMenu::Adopt(QAction*& slot, QAction* replacement)
 {
     if (!slot || !replacement || slot == replacement)
         return;
-    for (QMenu* menu : PopupMenu1->findChildren<QMenu*>())
-        if (menu->actions().contains(slot))
-            menu->insertAction(slot, replacement);
+    QAction* old = slot;
+    for (QMenu* menu : PopupMenu1->findChildren<QMenu*>()) {
+        if (menu->actions().contains(old)) {
+            menu->insertAction(old, replacement);
+            menu->removeAction(old);
+        }
+    }
+    m_owner->removeAction(old);
     m_owner->addAction(replacement);
-    delete slot;   // leaves every menu and group it was in
     slot = replacement;
+    if (old->parent() == m_owner)
+        delete old;   // a placeholder of ours; another module's action stays its own
 }

@@ -5,7 +5,6 @@
 #include <QObject>
 
 class QAction;
-class QActionGroup;
 class QMenu;
 class QWidget;
 
@@ -48,8 +47,6 @@ struct TMainMenu {
     QAction* PartsSizePasteAction;
     QAction* PartsLeftPasteAction;
     QAction* PartsTopPasteAction;
-
-    QActionGroup* PeriodicGroup;   // radio group 1: SendDisableAction, SendEnableAction
 
     QMenu* PopupMenu1;
     QMenu* N20;                    // the paste submenu

@@ -1,6 +1,7 @@
 #include "DemoStart.h"
 #include "HomeFolder.h"
 #include "MessageBoxes.h"
+#include "RigmoApplication.h"
 #include "RigmoMain.h"
 #include "StartOptions.h"
 #include "TerminationSignals.h"
@@ -41,7 +42,7 @@ int main(int argc, char** argv)
         break;
     }
 
-    QApplication app(argc, argv);
+    TRigmoApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rigmo"));
     QApplication::setApplicationVersion(QStringLiteral("1.4"));
     // Closing the main window ends the program, whatever else is showing.

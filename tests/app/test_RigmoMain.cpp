@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -212,6 +213,18 @@ TEST_F(RigmoMainTest, PopupMenuHasEverySubmenuAndEntry)
     }
 }
 
+TEST_F(RigmoMainTest, ARightClickOnTheBackgroundPanelOpensThePopupMenu)
+{
+    TRigmoMainForm main(dir.path());
+    QWidget* panel = main.centralWidget();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->objectName(), QStringLiteral("panel0"));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), panel->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(panel, &event);
+    EXPECT_TRUE(main.Menu().PopupMenu1->isVisible());
+    main.Menu().PopupMenu1->hide();
+}
+
 TEST_F(RigmoMainTest, PasteEntriesRunTheirActionsAndFollowTheirState)
 {
     TRigmoMainForm main(dir.path());
@@ -249,21 +262,37 @@ TEST_F(RigmoMainTest, AModulesOwnActionTakesThePlaceholdersPlaceInEveryMenu)
 {
     TRigmoMainForm main(dir.path());
     TMainMenu& m = main.Menu();
-    QAction* placeholder = m.SendEnableAction;
-    QPointer<QAction> watch(placeholder);
-    QAction own(QStringLiteral("コマンド定期送信開始"));
-    own.setObjectName(QStringLiteral("SendEnableAction"));
-    own.setCheckable(true);
-    QMenu* view = nullptr;
-    for (QAction* a : m.PopupMenu1->actions())
-        if (a->menu() && a->text() == QStringLiteral("表示"))
-            view = a->menu();
-    ASSERT_NE(view, nullptr);
-    const std::vector<std::string> before = Describe(view);
-    m.Adopt(m.SendEnableAction, &own);
-    EXPECT_TRUE(watch.isNull()) << "the placeholder is gone";
-    EXPECT_EQ(m.SendEnableAction, &own);
-    EXPECT_EQ(Describe(view), before) << "same place, same caption";
+    auto submenu = [&](const char* title) -> QMenu* {
+        for (QAction* a : m.PopupMenu1->actions())
+            if (a->menu() && S(a->text()) == title)
+                return a->menu();
+        return nullptr;
+    };
+    QMenu* view = submenu("表示");
+    QMenu* settings = submenu("設定");
+    ASSERT_TRUE(view && settings);
+    const std::vector<std::string> viewBefore = Describe(view);
+    const std::vector<std::string> settingsBefore = Describe(settings);
+
+    // A placeholder of the menu's own, shown in two submenus, is replaced and deleted.
+    QPointer<QAction> placeholder(m.DefaultSizeAction);
+    QAction own(QStringLiteral("デフォルトサイズに戻す"));
+    own.setObjectName(QStringLiteral("DefaultSizeAction"));
+    m.Adopt(m.DefaultSizeAction, &own);
+    EXPECT_TRUE(placeholder.isNull());
+    EXPECT_EQ(m.DefaultSizeAction, &own);
+    EXPECT_EQ(Describe(view), viewBefore) << "same place, same caption";
+    EXPECT_EQ(Describe(settings), settingsBefore);
+
+    // An action that belongs to a module is only taken out of the menus.
+    QPointer<QAction> moduleAction(m.SendEnableAction);
+    QAction other(QStringLiteral("コマンド定期送信開始"));
+    other.setObjectName(QStringLiteral("SendEnableAction"));
+    other.setCheckable(true);
+    m.Adopt(m.SendEnableAction, &other);
+    EXPECT_FALSE(moduleAction.isNull());
+    EXPECT_EQ(Describe(view), viewBefore);
+    m.Adopt(m.SendEnableAction, moduleAction);   // give it back before the module goes
 }
 
 TEST_F(RigmoMainTest, CaptionIsRebuiltThroughItsHook)
