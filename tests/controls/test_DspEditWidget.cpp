@@ -24,7 +24,7 @@ protected:
         // What the change handler does in normal mode: read the direction, clear it.
         QObject::connect(edit, &TDspEdit::OnChange, edit, [this](QWidget* s) {
             auto* d = static_cast<TDspEdit*>(s);
-            seen << d->SpinDirection();
+            seen.push_back(d->SpinDirection());
             d->SetSpinDirection(0);
         });
         window.show();
@@ -48,7 +48,8 @@ protected:
     QWidget window;
     TDspEdit* edit = nullptr;
     QWidget* other = nullptr;
-    QList<int> seen;   // SpinDirection at each change
+    // SpinDirection at each change (a vector: Qt 6.4 compares empty QLists through a null pointer).
+    std::vector<int> seen;
 };
 
 TEST_F(DspEditTest, StepsMarkTheirDirectionBeforeTheChange)
@@ -59,7 +60,7 @@ TEST_F(DspEditTest, StepsMarkTheirDirectionBeforeTheChange)
         QString start;
         bool up;
         QString text;
-        QList<int> seen;
+        std::vector<int> seen;
     };
     const Case cases[] = {
         { "unlimited up", 0, 0, 1, "0", true, "1", { 1 } },
@@ -93,14 +94,14 @@ TEST_F(DspEditTest, AStepStoppedByTheLimitLeavesTheDirectionForTheNextChange)
     edit->SetValue(10);
     seen.clear();
     edit->UpClick();
-    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_TRUE(seen.empty());
     EXPECT_EQ(edit->SpinDirection(), TDspEdit::SpinUp);
     // A reply writes the text: the change finds the stale direction.
     edit->SetText(QStringLiteral("4"));
-    EXPECT_EQ(seen, QList<int> { 1 });
+    EXPECT_EQ(seen, std::vector<int> { 1 });
     // Typing or a reply with no pending step finds 0.
     edit->SetText(QStringLiteral("5"));
-    EXPECT_EQ(seen, (QList<int> { 1, 0 }));
+    EXPECT_EQ(seen, (std::vector<int> { 1, 0 }));
 }
 
 TEST_F(DspEditTest, KeysAndArrowsStepThroughTheSpinBox)
@@ -114,13 +115,13 @@ TEST_F(DspEditTest, KeysAndArrowsStepThroughTheSpinBox)
     QTest::keyClick(edit, Qt::Key_Down);
     QTest::keyClick(edit, Qt::Key_Down);
     EXPECT_EQ(edit->Value(), 4);
-    EXPECT_EQ(seen, (QList<int> { 1, 2, 2 }));
+    EXPECT_EQ(seen, (std::vector<int> { 1, 2, 2 }));
 
     QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, ArrowPoint(true));
     EXPECT_EQ(edit->Value(), 5);
     QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, ArrowPoint(false));
     EXPECT_EQ(edit->Value(), 4);
-    EXPECT_EQ(seen, (QList<int> { 1, 2, 2, 1, 2 }));
+    EXPECT_EQ(seen, (std::vector<int> { 1, 2, 2, 1, 2 }));
 }
 
 TEST_F(DspEditTest, TypingChangesWithoutADirection)
@@ -130,7 +131,7 @@ TEST_F(DspEditTest, TypingChangesWithoutADirection)
     seen.clear();
     QTest::keyClicks(edit, QStringLiteral("12"));
     EXPECT_EQ(edit->Text(), QStringLiteral("12"));
-    EXPECT_EQ(seen, (QList<int> { 0, 0 }));
+    EXPECT_EQ(seen, (std::vector<int> { 0, 0 }));
 }
 
 TEST_F(DspEditTest, TheWheelIsLeftToTheWindow)
