@@ -505,6 +505,49 @@ TEST_F(CommXFake, ReceiveReachesTheHandlerOnThePumpingThread)
     EXPECT_EQ(where, std::this_thread::get_id());
 }
 
+TEST_F(CommXFake, LineErrorsAndBreaksComeFromCounterDeltasBeforeTheData)
+{
+    const struct {
+        const char* name;
+        TLineCounters counts;
+        int bits;
+        bool brk;
+    } rows[] = {
+        {"overrun", {1, 0, 0, 0}, ceOverrun, false},
+        {"parity_and_frame", {0, 3, 1, 0}, ceParity | ceFrame, false},
+        {"break_only", {0, 0, 0, 1}, 0, true},
+        {"all", {2, 1, 1, 1}, ceOverrun | ceParity | ceFrame, true},
+    };
+    for (const auto& r : rows) {
+        std::vector<std::string> events;
+        comm->OnError = [&](TCustomCommX&, int bits) { events.push_back("error " + std::to_string(bits)); };
+        comm->OnBreak = [&](TCustomCommX&) { events.push_back("break"); };
+        comm->OnReceive = [&](TCustomCommX& sender, int n) {
+            std::string buf(static_cast<std::size_t>(n), '\0');
+            sender.Read(buf.data(), n);
+            events.push_back("data " + buf);
+        };
+        dev->SetCounters({});
+        comm->Open();
+        dev->SetCounters(r.counts);
+        const int posted = sink.Posted();
+        dev->InjectInput("x");
+        std::vector<std::string> expected;
+        if (r.bits)
+            expected.push_back("error " + std::to_string(r.bits));
+        if (r.brk)
+            expected.push_back("break");
+        expected.push_back("data x");
+        // Each notification waits for the one before it to be handled.
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_TRUE(sink.WaitPosted(posted + static_cast<int>(i) + 1)) << r.name;
+            sink.Pump();
+        }
+        EXPECT_EQ(events, expected) << r.name;
+        comm->Close();
+    }
+}
+
 TEST_F(CommXFake, ReadOnClosedPortOrWithoutBufferFails)
 {
     char buf[4];

@@ -261,4 +261,17 @@ long TFakeSerialDevice::InQueue(TSerialError& err)
     return static_cast<long>(m_input.size());
 }
 
-bool TFakeSerialDevice::ReadCounters(TLineCounters&) { return false; }
+void TFakeSerialDevice::SetCounters(const TLineCounters& c)
+{
+    std::lock_guard lk(m_mx);
+    m_haveCounters = true;
+    m_counters = c;
+}
+
+bool TFakeSerialDevice::ReadCounters(TLineCounters& counters)
+{
+    std::lock_guard lk(m_mx);
+    if (m_haveCounters)
+        counters = m_counters;
+    return m_haveCounters;
+}

@@ -33,6 +33,8 @@ public:
     void InjectInput(const std::string& bytes);
     void Vanish();
     void SetInitialConfig(const TLineConfig& c);
+    // From now on the driver keeps line counts, these ones.
+    void SetCounters(const TLineCounters& c);
 
     std::vector<TFakeCall> Calls() const;
     std::vector<std::string> Ops() const;   // just the op names, in order
@@ -73,4 +75,6 @@ private:
     std::string m_written;
     TLineConfig m_config;
     TLineConfig m_saved;
+    bool m_haveCounters = false;
+    TLineCounters m_counters;
 };
