@@ -144,16 +144,25 @@ void TRLed::paintEvent(QPaintEvent*)
     out.drawImage(0, 0, image);
 }
 
+// The bar's clicks are its own: the meter below does not see them.
+void TRLed::mousePressEvent(QMouseEvent* e)
+{
+    m_leftDown = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
 void TRLed::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    const bool click = m_leftDown && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    m_leftDown = false;
+    if (click)
         emit OnClick(this);
-    QWidget::mouseReleaseEvent(e);
+    e->accept();
 }
 
 void TRLed::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
         emit OnDblClick(this);
-    QWidget::mouseDoubleClickEvent(e);
+    e->accept();
 }

@@ -76,6 +76,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
@@ -95,4 +96,5 @@ private:
     int m_position = 0;
     int m_breakPos[3] = { 55, 35, 15 };
     bool m_loading = false;
+    bool m_leftDown = false;
 };

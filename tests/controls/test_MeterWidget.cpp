@@ -3,6 +3,8 @@
 
 #include "support/WidgetFixture.h"
 
+#include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -209,6 +211,26 @@ TEST_F(MeterTest, EditorAlignmentsPlaceTheBar)
     m.LayoutLedBar();
     EXPECT_EQ(m.LedBar()->Orientation(), TRLed::trVertical);
     EXPECT_EQ(m.LedBar()->geometry(), QRect(0, 0, 13, 200));
+}
+
+TEST_F(MeterTest, TheBarsClicksAreItsOwn)
+{
+    TMeter m;
+    m.show();
+    QSignalSpy barClick(m.LedBar(), &TRLed::OnClick);
+    QSignalSpy barDbl(m.LedBar(), &TRLed::OnDblClick);
+    QSignalSpy meterClick(&m, &TikButton::OnClick);
+    QSignalSpy meterDbl(&m, &TikButton::OnDblClick);
+    QTest::mouseClick(m.LedBar(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
+    EXPECT_EQ(barClick.count(), 1);
+    EXPECT_EQ(barClick[0][0].value<QWidget*>(), m.LedBar());
+    QTest::mouseDClick(m.LedBar(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
+    EXPECT_EQ(barDbl.count(), 1);
+    EXPECT_EQ(meterClick.count(), 0);
+    EXPECT_EQ(meterDbl.count(), 0);
+    // The caption area is the meter's.
+    QTest::mouseClick(&m, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(meterClick.count(), 1);
 }
 
 TEST_F(MeterTest, PartNumberReachesTheBar)
