@@ -241,6 +241,25 @@ TEST_F(NumEdit, FocusMovesByEnterAndArrows)
     EXPECT_TRUE(edit->hasFocus());
 }
 
+TEST_F(NumEdit, InputStopsWhenTheTextWouldNotFit)
+{
+    edit->resize(60, edit->height());
+    edit->SetOptions(edit->Options() | TSaNumEdit::eoORInputStop);
+    edit->SetText(QString());
+    QTest::keyClicks(edit, QStringLiteral("123456789"));
+    const QString shown = edit->DisplayText();
+    ASSERT_FALSE(shown.isEmpty());
+    ASSERT_LT(edit->Text().size(), 9) << "the field is too narrow for nine digits";
+    // 3D single border: the inner width is W - margins - 4 (W the client width).
+    const int inner = edit->ClientRect().width() - edit->LeftMargin() - edit->RightMargin() - 4;
+    const QFontMetrics fm(edit->font());
+    EXPECT_LE(fm.horizontalAdvance(shown) + 1, inner);
+    TSaNumEdit wider;
+    wider.setFont(edit->font());
+    wider.SetText(edit->Text() + QLatin1Char('9'));
+    EXPECT_GT(fm.horizontalAdvance(wider.DisplayText()) + 1, inner);
+}
+
 TEST_F(NumEdit, PopupMenuEntriesAndUndo)
 {
     QStringList texts;
