@@ -2,6 +2,7 @@
 
 #include "CommandModule.h"
 #include "PartKindControls.h"
+#include "BasicProperty.h"
 #include "MainForms.h"
 #include "MainMenu.h"
 #include "MainWindowOps.h"
@@ -41,6 +42,7 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
 
     m_lifecycle->FormCreate();
     m_forms = std::make_unique<TMainForms>(m_state.SettingsFileName, this);
+    m_forms->BasicPropertyForm->CreateSerialFrame(m_state.HomeFolder, m_hooks);
     m_forms->LogForm = &m_commands->LogForm();
     m_ops->SetForms(m_forms.get());
 }
