@@ -107,6 +107,23 @@ TEST_F(CommXPty, PendingBlocksNeverPassThirtyTwo)
     EXPECT_TRUE(got == data);
 }
 
+TEST_F(CommXPty, XoffHoldsTheOutputAndCloseDiscardsWhatIsQueued)
+{
+    comm.SetFlowCtrl(cfcXonXoff);
+    comm.SetTimeOutTrans(600000);
+    comm.Open();
+    // The far end says XOFF; the byte after it shows the line discipline has
+    // taken the XOFF.
+    pty.WriteMaster("\x13" "a");
+    ASSERT_TRUE(PumpUntil([&] { return comm.InQueueCount() == 1; }));
+    ASSERT_TRUE(comm.SendString(QByteArray::fromStdString(Pattern(5000))));
+    EXPECT_EQ(comm.PendingBytes(), 5000);
+    comm.Close();
+    EXPECT_EQ(comm.PendingBytes(), 0);
+    EXPECT_EQ(comm.PendingBlocks(), 0);
+    EXPECT_EQ(pty.ReadAvailable(), "") << "queued blocks are discarded, not written";
+}
+
 TEST_F(CommXPty, ReceivedBytesReachOnReceiveOnTheGuiThread)
 {
     std::string got;

@@ -2,6 +2,7 @@
 #include "FakeSerialDevice.h"
 #include "MainHooks.h"
 #include "MyutyFiles.h"
+#include "PtyPair.h"
 #include "ResourceStr.h"
 #include "SetSerial.h"
 
@@ -351,6 +352,29 @@ TEST_F(SetSerialTest, FillsTheLinkHooksAndEmptiesThemWhenGone)
     EXPECT_FALSE(hooks.PortOpen());
     frame.reset();
     EXPECT_FALSE(hooks.OpenPort || hooks.ClosePort || hooks.PortOpen || hooks.SendString || hooks.SetSerialSilent);
+}
+
+TEST(SetSerialOnPty, RepliesFromTheWireReachDispatchReplyAndCommandsReachTheWire)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    TPtyPair pty;
+    WriteFile(QDir(home.path()).filePath("Serial1.INI"),
+              QByteArray("[SerialPort]\r\nPort=") + pty.SlavePath().c_str() + "\r\nFlowControl=NONE\r\n");
+    TMainHooks hooks;
+    QStringList replies;
+    hooks.DispatchReply = [&](const QString& r) { replies << r; };
+    TSetSerialFrame frame(home.path(), &hooks, nullptr, TSerialTimings::Quick());
+    ASSERT_TRUE(frame.OpenPort());
+    ASSERT_TRUE(hooks.SendString("FA;"));
+    EXPECT_EQ(pty.ReadMaster(3), "FA;");
+    pty.WriteMaster("FA00014250000;IF0001");
+    ASSERT_TRUE(PumpUntil([&] { return replies.size() == 1; }));
+    pty.WriteMaster("4250000;");
+    ASSERT_TRUE(PumpUntil([&] { return replies.size() == 2; }));
+    EXPECT_EQ(replies, QStringList({"FA00014250000", "IF00014250000"}));
+    frame.ClosePort();
+    EXPECT_FALSE(frame.PortOpen());
 }
 
 } // namespace
