@@ -1,6 +1,7 @@
 #pragma once
 // In-memory parts and port for the command engine's tests.
 #include "CommandEngine.h"
+#include "Link.h"
 
 #include <QMap>
 #include <QStringList>
@@ -131,4 +132,25 @@ class TRecordingNotice : public TUserNotice {
 public:
     QStringList Texts;
     void Inform(const QString& text) override { Texts << text; }
+};
+
+// A port that opens when its device is there.
+class TFakeLinkPort : public TLinkPort {
+public:
+    bool Available = true;
+    bool Open = false;
+    int Opens = 0;
+    int Closes = 0;
+    bool OpenPort() override
+    {
+        ++Opens;
+        Open = Available;
+        return Open;
+    }
+    void ClosePort() override
+    {
+        ++Closes;
+        Open = false;
+    }
+    bool PortOpen() override { return Open; }
 };

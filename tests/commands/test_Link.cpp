@@ -1,3 +1,4 @@
+#include "EngineFakes.h"
 #include "Link.h"
 #include "ResourceStr.h"
 
@@ -9,26 +10,6 @@ class TManualClock : public TClock {
 public:
     long long Now = 1000;
     long long NowMs() const override { return Now; }
-};
-
-class TFakeLinkPort : public TLinkPort {
-public:
-    bool Available = true;   // whether the device is there to be opened
-    bool Open = false;
-    int Opens = 0;
-    int Closes = 0;
-    bool OpenPort() override
-    {
-        ++Opens;
-        Open = Available;
-        return Open;
-    }
-    void ClosePort() override
-    {
-        ++Closes;
-        Open = false;
-    }
-    bool PortOpen() override { return Open; }
 };
 
 struct TSent {

@@ -15,15 +15,6 @@
 
 namespace {
 
-class TFakeLinkPort : public TLinkPort {
-public:
-    bool Available = true;
-    bool Open = false;
-    bool OpenPort() override { return Open = Available; }
-    void ClosePort() override { Open = false; }
-    bool PortOpen() override { return Open; }
-};
-
 class TLinkPortView : public TCommandPort {
 public:
     explicit TLinkPortView(TFakeLinkPort& p) : m_port(p) {}
