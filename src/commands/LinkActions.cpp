@@ -31,19 +31,20 @@ TLinkActions::TLinkActions(TLink& link, TMainState& state, TMainHooks& hooks, QO
     }
 
     // A menu click toggles the mark first; Sync puts back the link's own.
-    const auto run = [this](void (TLink::*action)()) {
-        return [this, action] {
-            (m_link.*action)();
-            Sync();
-        };
-    };
-    connect(TrcvConnectAction, &QAction::triggered, this, run(&TLink::TrcvConnectAction));
-    connect(TrcvDisConnectAction, &QAction::triggered, this, run(&TLink::TrcvDisConnectAction));
-    connect(SendEnableAction, &QAction::triggered, this, run(&TLink::SendEnableAction));
-    connect(SendDisableAction, &QAction::triggered, this, run(&TLink::SendDisableAction));
+    connect(TrcvConnectAction, &QAction::triggered, this, [this] { Run([](TLink& l) { l.TrcvConnectAction(); }); });
+    connect(TrcvDisConnectAction, &QAction::triggered, this,
+            [this] { Run([](TLink& l) { l.TrcvDisConnectAction(); }); });
+    connect(SendEnableAction, &QAction::triggered, this, [this] { Run([](TLink& l) { l.SendEnableAction(); }); });
+    connect(SendDisableAction, &QAction::triggered, this, [this] { Run([](TLink& l) { l.SendDisableAction(); }); });
     // Starts unchecked whatever the settings say: start-up executes it when
     // the monitor is to be on, and that toggles the mark on.
     connect(DebugSwAction, &QAction::triggered, this, &TLinkActions::DebugSwActionExecute);
+    Sync();
+}
+
+void TLinkActions::Run(void (*action)(TLink&))
+{
+    action(m_link);
     Sync();
 }
 

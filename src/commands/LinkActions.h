@@ -26,6 +26,7 @@ public:
     void Sync();
 
 private:
+    void Run(void (*action)(TLink&));
     void DebugSwActionExecute(bool checked);
 
     TLink& m_link;
