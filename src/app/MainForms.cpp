@@ -10,15 +10,16 @@
 #include "SKEDSend.h"
 #include "SendCmd.h"
 
-TMainForms::TMainForms(const QString& settingsFile, QWidget* owner)
+TMainForms::TMainForms(TMainState& state, TMainHooks& hooks, QWidget* owner)
 {
+    const QString& settingsFile = state.SettingsFileName;
     DialEditForm = std::make_unique<TDialEditForm>(settingsFile, owner);
     DspEditForm = std::make_unique<TDspEditForm>(settingsFile, owner);
     MeterEditForm = std::make_unique<TMeterEditForm>(settingsFile, owner);
     PartsEditForm = std::make_unique<TPartsEditForm>(settingsFile, owner);
     PartsListForm = std::make_unique<TPartsListForm>(settingsFile, owner);
     ReceiveCmdForm = std::make_unique<TReceiveCmdForm>(settingsFile, owner);
-    SendCmdForm = std::make_unique<TSendCmdForm>(settingsFile, owner);
+    SendCmdForm = std::make_unique<TSendCmdForm>(state, hooks, owner);
     SKEDSendForm = std::make_unique<TSKEDSendForm>(settingsFile, owner);
     BasicPropertyForm = std::make_unique<TBasicPropertyForm>(settingsFile, owner);
 }

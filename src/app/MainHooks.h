@@ -43,6 +43,8 @@ struct TMainHooks {
     // Command tables: true when the file was read.
     std::function<bool(const QString& file)> LoadSendTable;
     std::function<bool(const QString& file)> LoadReceiveTable;
+    // A send-entry value with its part references replaced by the parts' values.
+    std::function<QString(const QString& value)> SubstitutePartValues;
 
     // Dials.
     std::function<void(int dialNumber)> LayoutDial;

@@ -41,7 +41,7 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_peer->Start();
 
     m_lifecycle->FormCreate();
-    m_forms = std::make_unique<TMainForms>(m_state.SettingsFileName, this);
+    m_forms = std::make_unique<TMainForms>(m_state, m_hooks, this);
     m_forms->BasicPropertyForm->CreateSerialFrame(m_state.HomeFolder, m_hooks);
     m_forms->LogForm = &m_commands->LogForm();
     m_ops->SetForms(m_forms.get());

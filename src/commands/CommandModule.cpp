@@ -63,6 +63,7 @@ void TCommandModule::Wire(QWidget* owner)
     m_hooks.LoadSendTable = [this](const QString& f) { return m_engine.LoadSendTable(f, m_notice); };
     m_hooks.LoadReceiveTable = [this](const QString& f) { return m_engine.LoadReceiveTable(f, m_notice); };
     m_hooks.DispatchReply = [this](const QString& r) { m_engine.DispatchReply(r); };
+    m_hooks.SubstitutePartValues = [this](const QString& v) { return m_engine.SubstitutePartValues(v); };
     // A part's events carry the control that fired; its Tag is the part number.
     m_hooks.ComponentClick = [this](QWidget* sender) {
         if (sender)
@@ -96,6 +97,7 @@ TCommandModule::~TCommandModule()
     m_hooks.LoadSendTable = nullptr;
     m_hooks.LoadReceiveTable = nullptr;
     m_hooks.DispatchReply = nullptr;
+    m_hooks.SubstitutePartValues = nullptr;
     m_hooks.ComponentClick = nullptr;
     m_hooks.EditorOnChange = nullptr;
     m_hooks.DialCommand = nullptr;

@@ -71,4 +71,21 @@ QString Monitoring() { return QStringLiteral(" モニター中"); }
 QString WarningTitle() { return QStringLiteral("警告"); }
 QString ConfirmTitle() { return QStringLiteral("確認"); }
 QString ErrorTitle() { return QStringLiteral("エラー"); }
+
+
+// Command table editors and the basic settings dialog.
+QString EditorAlreadyRegistered() { return QStringLiteral("すでに登録されています"); }
+QString EditorConfirmDelete() { return QStringLiteral("%1削除しますか？"); }
+QString SendEditorSaveChanges() { return QStringLiteral("変更されています。保存しますか？"); }
+QString ReceiveEditorSaveChanges() { return QStringLiteral("変更されています。上書保存しますか？"); }
+QString EditorCommandLengthDiffers() { return QStringLiteral("コマンド長が異なります"); }
+QString EditorSaveFailed() { return QStringLiteral("ファイルを保存できません: %1"); }
+QString SendEditorFilter() { return QStringLiteral("コマンド定義ファイル|*.SCM|すべて|*.*"); }
+QString ReceiveEditorFilter() { return QStringLiteral("受信コマンド|*.RCM|すべて|*.*"); }
+QString PartsFileFilter() { return QStringLiteral("パーツファイル|*.DEF|すべてのファイル|*.*"); }
+QString SendFileFilter() { return QStringLiteral("送信コマンドファイル|*.SCM|すべて|*.*"); }
+QString ReceiveFileFilter() { return QStringLiteral("受信コマンドファイル|*.RCM|すべて|*.*"); }
+QString GridAddRow() { return QStringLiteral("行の追加"); }
+QString GridDeleteRow() { return QStringLiteral("行の削除"); }
+QString MonitorClear() { return QStringLiteral("クリア"); }
 }

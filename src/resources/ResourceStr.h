@@ -77,4 +77,20 @@ QString Monitoring();              // " モニター中" (with its own leading b
 QString WarningTitle();            // "警告"
 QString ConfirmTitle();            // "確認"
 QString ErrorTitle();              // "エラー"
+
+// Command table editors and the basic settings dialog.
+QString EditorAlreadyRegistered();   // "すでに登録されています"
+QString EditorConfirmDelete();   // "%1削除しますか？"
+QString SendEditorSaveChanges();   // "変更されています。保存しますか？"
+QString ReceiveEditorSaveChanges();   // "変更されています。上書保存しますか？"
+QString EditorCommandLengthDiffers();   // "コマンド長が異なります"
+QString EditorSaveFailed();   // "ファイルを保存できません: %1"
+QString SendEditorFilter();   // "コマンド定義ファイル|*.SCM|すべて|*.*"
+QString ReceiveEditorFilter();   // "受信コマンド|*.RCM|すべて|*.*"
+QString PartsFileFilter();   // "パーツファイル|*.DEF|すべてのファイル|*.*"
+QString SendFileFilter();   // "送信コマンドファイル|*.SCM|すべて|*.*"
+QString ReceiveFileFilter();   // "受信コマンドファイル|*.RCM|すべて|*.*"
+QString GridAddRow();   // "行の追加"
+QString GridDeleteRow();   // "行の削除"
+QString MonitorClear();   // "クリア"
 }

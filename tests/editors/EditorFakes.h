@@ -1,0 +1,46 @@
+#pragma once
+// Answers the editors' questions and file choices in place of the user and
+// records what the windows told the user.
+#include "EditorDialogs.h"
+
+#include <QStringList>
+
+#include <deque>
+
+class TFakeDialogs : public TEditorDialogs {
+public:
+    QStringList Informed;              // every Inform text, in order
+    QStringList Asked;                 // every Confirm text
+    std::deque<bool> Answers;          // Confirm answers; No when none left
+    std::deque<QString> Files;         // file choices; cancelled when none left
+    QStringList FileStarts;            // the start name of every file dialog
+    QStringList Filters;
+
+    void Inform(QWidget*, const QString& text) override { Informed << text; }
+    bool Confirm(QWidget*, const QString& text) override
+    {
+        Asked << text;
+        if (Answers.empty())
+            return false;
+        const bool a = Answers.front();
+        Answers.pop_front();
+        return a;
+    }
+    QString OpenFileName(QWidget*, const QString& start, const QString& filter) override { return Next(start, filter); }
+    QString SaveFileName(QWidget*, const QString& start, const QString& filter, const QString&) override
+    {
+        return Next(start, filter);
+    }
+
+private:
+    QString Next(const QString& start, const QString& filter)
+    {
+        FileStarts << start;
+        Filters << filter;
+        if (Files.empty())
+            return QString();
+        QString f = Files.front();
+        Files.pop_front();
+        return f;
+    }
+};

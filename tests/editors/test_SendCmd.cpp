@@ -1,0 +1,365 @@
+// The send-command editor on the offscreen platform: its working copy, the
+// buttons, the files it reads and writes and what it puts on the wire.
+#include "EditorWindowFixture.h"
+#include "PtyPair.h"
+#include "SendCmd.h"
+#include "SerialSettings.h"
+#include "SetSerial.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class SendCmdTest : public TEditorWindowTest {
+protected:
+    SendCmdTest()
+    {
+        state.SendCommandFile = Path("SC_Rigmo.SCM");
+        state.SendTable = QStringList{"FREQ=FA,11[100],;", "FAQ=FA,;", "MODE=MD,1[201],;"};
+    }
+    TSendCmdForm& Make()
+    {
+        form = std::make_unique<TSendCmdForm>(state, hooks);
+        form->SetDialogs(&dialogs);
+        form->show();
+        return *form;
+    }
+    QLineEdit* Edit(const char* name) { return Find<QLineEdit>(*form, name); }
+    QListWidget* List(const char* name = "ListBox1") { return Find<QListWidget>(*form, name); }
+    QCheckBox* Startup() { return Find<QCheckBox>(*form, "CheckBox1"); }
+    void Click(const char* button) { Find<QAbstractButton>(*form, button)->click(); }
+    void Fill(const char* title, const char* command, const char* parameter, const char* terminator)
+    {
+        Edit("Edit1")->setText(title);
+        Edit("Edit2")->setText(command);
+        Edit("Edit3")->setText(parameter);
+        Edit("Edit4")->setText(terminator);
+    }
+
+    std::unique_ptr<TSendCmdForm> form;
+};
+
+TEST_F(SendCmdTest, ShowingCopiesTheMainTableAndListsItsTitles)
+{
+    state.SendTable.prepend("send command list=x");
+    Make();
+    EXPECT_EQ(form->windowTitle(), "送信コマンド");
+    EXPECT_EQ(Lines(List()), QStringList({"FREQ", "FAQ", "MODE"}));
+    EXPECT_EQ(form->EditTable(), state.SendTable);
+    EXPECT_EQ(form->EditFileName(), state.SendCommandFile);
+    EXPECT_FALSE(form->EditModified());
+    EXPECT_EQ(Edit("Edit4")->text(), ";");
+}
+
+TEST_F(SendCmdTest, SelectingSplitsTheValueIntoTheFields)
+{
+    state.SendTable = QStringList{"FAQ=FA,;", "PAIR=X,1,2,CR", "ONE=ZZ", "NONE="};
+    Make();
+    Pick(List(), "FAQ");
+    EXPECT_EQ(Edit("Edit1")->text(), "FAQ");
+    EXPECT_EQ(Edit("Edit2")->text(), "FA");
+    EXPECT_EQ(Edit("Edit3")->text(), "");
+    EXPECT_EQ(Edit("Edit4")->text(), ";");
+    Pick(List(), "PAIR");
+    EXPECT_EQ(Edit("Edit3")->text(), "1,2");
+    EXPECT_EQ(Edit("Edit4")->text(), "CR");
+    Pick(List(), "ONE");
+    EXPECT_EQ(Edit("Edit2")->text(), "ZZ");
+    EXPECT_EQ(Edit("Edit4")->text(), "ZZ") << "a single field is command and terminator";
+    Pick(List(), "NONE");
+    EXPECT_EQ(Edit("Edit2")->text(), "");
+    EXPECT_EQ(Edit("Edit4")->text(), "ZZ") << "no field leaves the terminator";
+}
+
+TEST_F(SendCmdTest, AddStoresTheEntryAndRefusesADuplicateTitle)
+{
+    Make();
+    Fill("MODE2", "MD", "5", ";");
+    Click("Button4");
+    EXPECT_EQ(form->EditTable().last(), "MODE2=MD,5,;");
+    EXPECT_EQ(List()->currentItem()->text(), "MODE2");
+    EXPECT_TRUE(form->EditModified());
+    EXPECT_EQ(state.SendTable.size(), 3) << "the main window's table is untouched";
+
+    Fill("mode2", "XX", "", ";");
+    Click("Button4");
+    EXPECT_EQ(dialogs.Informed, QStringList({"すでに登録されています"}));
+    EXPECT_EQ(form->EditTable().size(), 4);
+}
+
+TEST_F(SendCmdTest, CommandBoxTurnsTypedLettersIntoUpperCase)
+{
+    Make();
+    Edit("Edit2")->setFocus();
+    QTest::keyClicks(Edit("Edit2"), "md1a");
+    EXPECT_EQ(Edit("Edit2")->text(), "MD1A");
+}
+
+TEST_F(SendCmdTest, RenameAndUpdateKeepsTheOldEntryAndHandsTheTableOverForTheSameFile)
+{
+    Make();
+    Pick(List(), "FAQ");
+    Edit("Edit1")->setText("FAQ2");
+    Edit("Edit3")->setText("9");
+    Click("Button7");
+    EXPECT_EQ(List()->item(1)->text(), "FAQ2");
+    EXPECT_EQ(form->EditTable(), QStringList({"FREQ=FA,11[100],;", "FAQ=FA,;", "MODE=MD,1[201],;", "FAQ2=FA,9,;"}));
+    EXPECT_EQ(state.SendTable, form->EditTable()) << "same file name: the main window gets the table";
+    EXPECT_TRUE(form->EditModified());
+}
+
+TEST_F(SendCmdTest, UpdateOnAnotherFileChangesOnlyTheWorkingTable)
+{
+    WriteLines(Path("Other.SCM"), {"TITLE=Send Command List", "AI=AI,0,;"});
+    Make();
+    const QStringList before = state.SendTable;
+    dialogs.Files.push_back(Path("Other.SCM"));
+    Click("Button2");
+    EXPECT_EQ(form->EditTable(), QStringList({"AI=AI,0,;"}));
+    Pick(List(), "AI");
+    Edit("Edit3")->setText("1");
+    Click("Button7");
+    EXPECT_EQ(form->EditTable(), QStringList({"AI=AI,1,;"}));
+    EXPECT_EQ(state.SendTable, before);
+
+    // A file of the same name in another folder counts as the main window's.
+    QDir(home.path()).mkdir("sub");
+    WriteLines(Path("sub/sc_rigmo.scm"), {"TITLE=Send Command List", "AI=AI,0,;"});
+    dialogs.Files.push_back(Path("sub/sc_rigmo.scm"));
+    Click("Button2");
+    Pick(List(), "AI");
+    Click("Button7");
+    EXPECT_EQ(state.SendTable, QStringList({"AI=AI,0,;"}));
+}
+
+TEST_F(SendCmdTest, UpdateWithoutSelectionStoresNoEntry)
+{
+    Make();
+    const QStringList before = state.SendTable;
+    Fill("NEW", "NW", "", ";");
+    Click("Button7");
+    EXPECT_EQ(form->EditTable(), before);
+    EXPECT_EQ(state.SendTable, before);
+    EXPECT_EQ(Lines(List()), QStringList({"FREQ", "FAQ", "MODE"}));
+}
+
+TEST_F(SendCmdTest, DeleteAsksAndRemovesTheEntryAndItsStartupTitle)
+{
+    WriteSettingList(state.SettingsFileName, "Initial", "SendIniList", {"faq", "MODE"});
+    Make();
+    Pick(List(), "FAQ");
+    dialogs.Answers = {false};
+    Click("Button5");
+    EXPECT_EQ(dialogs.Asked, QStringList({"FAQ削除しますか？"}));
+    EXPECT_EQ(form->EditTable().size(), 3) << "No keeps it";
+
+    dialogs.Answers = {true};
+    Click("Button5");
+    EXPECT_EQ(form->EditTable(), QStringList({"FREQ=FA,11[100],;", "MODE=MD,1[201],;"}));
+    EXPECT_EQ(Lines(List()), QStringList({"FREQ", "MODE"}));
+    EXPECT_EQ(form->EditStartupList(), QStringList({"MODE"}));
+    EXPECT_EQ(Edit("Edit1")->text(), "");
+    EXPECT_EQ(Edit("Edit2")->text(), "");
+    EXPECT_TRUE(form->EditModified());
+}
+
+TEST_F(SendCmdTest, ClearEmptiesAllButTheTerminator)
+{
+    Make();
+    Fill("T", "C", "P", "CR");
+    Click("Button8");
+    EXPECT_EQ(Edit("Edit1")->text() + Edit("Edit2")->text() + Edit("Edit3")->text(), "");
+    EXPECT_EQ(Edit("Edit4")->text(), "CR");
+}
+
+TEST_F(SendCmdTest, StartupBoxFollowsTheListAndItsRules)
+{
+    WriteSettingList(state.SettingsFileName, "Initial", "SendIniList", {"freq"});
+    Make();
+    Pick(List(), "FREQ");
+    EXPECT_TRUE(Startup()->isChecked()) << "titles compare without letter case";
+    Pick(List(), "MODE");
+    EXPECT_FALSE(Startup()->isChecked());
+    EXPECT_EQ(form->EditStartupList(), QStringList({"freq"})) << "selecting changes nothing";
+
+    Startup()->click();
+    EXPECT_EQ(form->EditStartupList(), QStringList({"freq", "MODE"}));
+    Startup()->click();
+    EXPECT_EQ(form->EditStartupList(), QStringList({"freq"}));
+
+    // Typing over the title unchecks the box, which removes the new title.
+    Pick(List(), "FREQ");
+    Edit("Edit1")->setText("MODE");
+    EXPECT_FALSE(Startup()->isChecked());
+    EXPECT_EQ(form->EditStartupList(), QStringList({"freq"}));
+}
+
+TEST_F(SendCmdTest, StartupBoxWithoutSelectionChangesNothing)
+{
+    Make();
+    Edit("Edit1")->setText("LOOSE");
+    Startup()->click();
+    EXPECT_TRUE(form->EditStartupList().isEmpty());
+}
+
+TEST_F(SendCmdTest, SortOrdersListAndTableAlike)
+{
+    state.SendTable = QStringList{"md=M,;", "FA2=B,;", "FA=A,;", "ag=G,;"};
+    Make();
+    auto* sort = form->findChild<QAction*>("SortCommandListAction");
+    ASSERT_NE(sort, nullptr);
+    EXPECT_TRUE(List()->actions().contains(sort));
+    sort->trigger();
+    EXPECT_EQ(Lines(List()), QStringList({"ag", "FA", "FA2", "md"}));
+    EXPECT_EQ(form->EditTable(), QStringList({"ag=G,;", "FA=A,;", "FA2=B,;", "md=M,;"}));
+    EXPECT_TRUE(form->EditModified());
+}
+
+TEST_F(SendCmdTest, SendNowRunsTheFieldsTogetherAndListsTheText)
+{
+    hooks.SubstitutePartValues = [](const QString& v) {
+        EXPECT_EQ(v, "FA,11[100],;");
+        return QStringLiteral("FA00014074000;");
+    };
+    Make();
+    Fill("", "MD", "1,2", ";");
+    Click("Button1");
+    Fill("", "FA", "11[100]", ";");
+    Click("Button1");
+    Fill("", "", "5", ";");
+    Click("Button1");
+    EXPECT_EQ(sent, QStringList({"MD12;", "FA00014074000;"}));
+    EXPECT_EQ(Lines(List("ListBox2")), QStringList({"FA00014074000;", "MD12;"})) << "newest first";
+}
+
+TEST_F(SendCmdTest, OpenRefusesAFileThatIsNotASendTable)
+{
+    WriteLines(Path("x.RCM"), {"TITLE=Receive Command List", "FA=11[100d]"});
+    Make();
+    dialogs.Files.push_back(Path("x.RCM"));
+    Click("Button2");
+    EXPECT_EQ(dialogs.FileStarts, QStringList({state.SendCommandFile}));
+    EXPECT_EQ(dialogs.Filters, QStringList({"コマンド定義ファイル|*.SCM|すべて|*.*"}));
+    EXPECT_EQ(dialogs.Informed, QStringList({"送信コマンドファイルではありません"}));
+    EXPECT_TRUE(form->EditTable().isEmpty());
+    EXPECT_EQ(List()->count(), 0);
+    EXPECT_EQ(form->EditFileName(), Path("x.RCM"));
+
+    // A file that cannot be read leaves everything as it was.
+    Click("Button2");   // cancelled: nothing
+    dialogs.Files.push_back(Path("missing.SCM"));
+    Click("Button2");
+    EXPECT_EQ(dialogs.Informed.last(), "送信コマンドファイルを読込エラー");
+    EXPECT_EQ(form->EditFileName(), Path("x.RCM"));
+}
+
+TEST_F(SendCmdTest, SaveWritesTheHeaderAndTheEntries)
+{
+    Make();
+    Fill("MODE2", "MD", "5", ";");
+    Click("Button4");
+    dialogs.Files.push_back(Path("Saved.SCM"));
+    Click("Button3");
+    EXPECT_EQ(FileLines(Path("Saved.SCM")),
+              QStringList({"TITLE=Send Command List", "FREQ=FA,11[100],;", "FAQ=FA,;", "MODE=MD,1[201],;",
+                           "MODE2=MD,5,;"}));
+    EXPECT_EQ(form->EditFileName(), Path("Saved.SCM"));
+    EXPECT_FALSE(form->EditModified());
+    EXPECT_EQ(state.SendCommandFile, Path("SC_Rigmo.SCM")) << "saving does not rename the main window's file";
+}
+
+TEST_F(SendCmdTest, SaveThatFailsKeepsTheChangesUnsaved)
+{
+    Make();
+    Fill("MODE2", "MD", "5", ";");
+    Click("Button4");
+    dialogs.Files.push_back(Path("no/such/folder/Saved.SCM"));
+    Click("Button3");
+    ASSERT_EQ(dialogs.Informed.size(), 1);
+    EXPECT_TRUE(dialogs.Informed.first().startsWith("ファイルを保存できません"));
+    EXPECT_TRUE(form->EditModified());
+    EXPECT_EQ(form->EditFileName(), Path("SC_Rigmo.SCM"));
+}
+
+TEST_F(SendCmdTest, SaveOfAnEmptyTableDoesNothing)
+{
+    state.SendTable.clear();
+    Make();
+    Click("Button3");
+    EXPECT_TRUE(dialogs.FileStarts.isEmpty());
+}
+
+TEST_F(SendCmdTest, ClosingAsksToSaveAndWritesItsSettings)
+{
+    Make();
+    form->move(30, 40);
+    form->resize(700, 500);
+    Pick(List(), "FAQ");
+    Edit("Edit4")->setText("CR");
+    Pick(List(), "MODE");   // the terminator box now shows this entry's
+    Startup()->click();
+    Click("Button7");
+    dialogs.Answers = {true};
+    dialogs.Files.push_back(Path("Closed.SCM"));
+    Click("Button6");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(dialogs.Asked, QStringList({"変更されています。保存しますか？"}));
+    EXPECT_EQ(FileLines(Path("Closed.SCM")).first(), "TITLE=Send Command List");
+    EXPECT_EQ(Setting("Parameter", "Terminator"), ";");
+    EXPECT_EQ(Setting("Initial", "SendIniList0"), "MODE");
+    EXPECT_EQ(state.StartupList, QStringList({"MODE"}));
+    EXPECT_EQ(Setting("Window", "SendCommand_Width"), "700");
+    EXPECT_EQ(Setting("Window", "SendCommand_Height"), "500");
+    EXPECT_EQ(Setting("Window", "SendCommand_Left"), QString::number(form->x()));
+
+    // Unchanged: no question; the terminator typed last is written.
+    dialogs.Asked.clear();
+    form->show();
+    Edit("Edit4")->setText("ETX");
+    form->close();
+    EXPECT_TRUE(dialogs.Asked.isEmpty());
+    EXPECT_EQ(Setting("Parameter", "Terminator"), "ETX");
+}
+
+TEST_F(SendCmdTest, CreationReadsPlaceTerminatorAndStartupList)
+{
+    WriteSettingString(state.SettingsFileName, "Parameter", "Terminator", "CR+LF");
+    WriteSettingList(state.SettingsFileName, "Initial", "SendIniList", {"AI", "FREQ"});
+    WriteSettingInt(state.SettingsFileName, "Window", "SendCommand_Width", 720);
+    form = std::make_unique<TSendCmdForm>(state, hooks);
+    EXPECT_EQ(Edit("Edit4")->text(), "CR+LF");
+    EXPECT_EQ(form->EditStartupList(), QStringList({"AI", "FREQ"}));
+    EXPECT_EQ(form->width(), 720);
+    EXPECT_EQ(form->height(), 480) << "default height";
+}
+
+// The text of an added entry goes out on a real port, with nothing added.
+TEST_F(SendCmdTest, SendNowPutsTheTextOnThePort)
+{
+    TPtyPair pty;
+    TSerialSettings s;
+    s.Port = QString::fromStdString(pty.SlavePath());
+    s.FlowControl = "NONE";
+    WriteSerialSettings(Path("Serial1.INI"), s);
+    hooks = {};
+    state.SendTable = QStringList{"FREQ=FA,11[100],;"};
+    TSetSerialFrame frame(home.path(), &hooks, nullptr, TSerialTimings::Quick());
+    ASSERT_TRUE(frame.OpenPort());
+
+    Make();
+    Fill("MODE", "MD", "5", ";");
+    Click("Button4");
+    EXPECT_EQ(form->EditTable().last(), "MODE=MD,5,;");
+    Pick(List(), "FREQ");
+    Pick(List(), "MODE");
+    Click("Button1");
+    EXPECT_EQ(pty.ReadMaster(4), "MD5;");
+    form.reset();
+    frame.ClosePort();
+    EXPECT_EQ(pty.ReadAvailable(), "") << "nothing after the text";
+}
+
+} // namespace
