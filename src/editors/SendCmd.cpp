@@ -1,21 +1,292 @@
 #include "SendCmd.h"
 
+#include "EditorDialogs.h"
 #include "FormGeometry.h"
+#include "EditorTables.h"
+#include "MyutyFiles.h"
+#include "ResourceStr.h"
+#include "TextFile.h"
+#include "UpperCaseValidator.h"
 #include "ui_SendCmd.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
+#include <QSignalBlocker>
 
-TSendCmdForm::TSendCmdForm(const QString& settingsFile, QWidget* parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TSendCmdForm>()), m_settingsFile(settingsFile)
+using namespace EditorTables;
+
+namespace {
+const QString kHeaderValue = QStringLiteral("Send Command List");
+
+void RemoveTitle(QStringList& list, const QString& title)
+{
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const QString& t) { return t.compare(title, Qt::CaseInsensitive) == 0; }),
+               list.end());
+}
+} // namespace
+
+TSendCmdForm::TSendCmdForm(TMainState& state, TMainHooks& hooks, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TSendCmdForm>()), m_state(state), m_hooks(hooks),
+      m_dialogs(&StandardEditorDialogs())
 {
     ui->setupUi(this);
-    RestoreFormGeometry(*this, m_settingsFile, WindowKeys::SendCommand());
+    ui->Edit2->setValidator(new TUpperCaseValidator(ui->Edit2));
+    ui->ListBox1->addAction(ui->SortCommandListAction);
+
+    connect(ui->ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    connect(ui->Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    connect(ui->CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+
+    const std::pair<QAction*, void (TSendCmdForm::*)()> actions[] = {
+        {ui->DoCommandAction, &TSendCmdForm::DoCommandActionExecute},
+        {ui->AddCommandAction, &TSendCmdForm::AddCommandActionExecute},
+        {ui->UpdateCommandAction, &TSendCmdForm::UpdateCommandActionExecute},
+        {ui->DeleteCommandAction, &TSendCmdForm::DeleteCommandActionExecute},
+        {ui->ClearCommandAction, &TSendCmdForm::ClearCommandActionExecute},
+        {ui->SaveToFileAction, &TSendCmdForm::SaveToFileActionExecute},
+        {ui->LoadFromFileAction, &TSendCmdForm::LoadFromFileActionExecute},
+        {ui->SortCommandListAction, &TSendCmdForm::SortCommandListActionExecute},
+        {ui->ExitAction, &TSendCmdForm::ExitActionExecute},
+    };
+    for (const auto& [action, handler] : actions)
+        connect(action, &QAction::triggered, this, handler);
+    const std::pair<QPushButton*, QAction*> buttons[] = {
+        {ui->Button1, ui->DoCommandAction},   {ui->Button4, ui->AddCommandAction},
+        {ui->Button5, ui->DeleteCommandAction}, {ui->Button3, ui->SaveToFileAction},
+        {ui->Button8, ui->ClearCommandAction}, {ui->Button2, ui->LoadFromFileAction},
+        {ui->Button6, ui->ExitAction},
+    };
+    for (const auto& [button, action] : buttons)
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    connect(ui->Button7, &QPushButton::clicked, this, &TSendCmdForm::Button7Click);
+
+    FormCreate();
 }
 
 TSendCmdForm::~TSendCmdForm() = default;
 
+void TSendCmdForm::SetDialogs(TEditorDialogs* dialogs)
+{
+    m_dialogs = dialogs ? dialogs : &StandardEditorDialogs();
+}
+
+void TSendCmdForm::FormCreate()
+{
+    const QString& ini = m_state.SettingsFileName;
+    RestoreFormGeometry(*this, ini, WindowKeys::SendCommand());
+    ui->Edit4->setText(ReadSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("Terminator"),
+                                         QStringLiteral(";")));
+    ReadSettingList(ini, QStringLiteral("Initial"), QStringLiteral("SendIniList"), m_editStartupList);
+}
+
+void TSendCmdForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    QMainWindow::showEvent(event);
+}
+
 void TSendCmdForm::closeEvent(QCloseEvent* event)
 {
-    StoreFormGeometry(*this, m_settingsFile, WindowKeys::SendCommand());
-    QWidget::closeEvent(event);
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TSendCmdForm::FormShow()
+{
+    m_editFileName = m_state.SendCommandFile;
+    m_editTable = m_state.SendTable;
+    FillList();
+    ui->ListBox2->clear();
+    m_editModified = false;
+    m_filling = false;
+}
+
+void TSendCmdForm::FillList()
+{
+    const QSignalBlocker block(ui->ListBox1);
+    ui->ListBox1->clear();
+    ui->ListBox1->addItems(ListedNames(m_editTable, kHeaderValue));
+}
+
+void TSendCmdForm::SelectRow(int row)
+{
+    const QSignalBlocker block(ui->ListBox1);
+    ui->ListBox1->setCurrentRow(row);
+}
+
+void TSendCmdForm::ListBox1Click()
+{
+    QListWidgetItem* item = ui->ListBox1->currentItem();
+    if (!item)
+        return;
+    TFlagGuard filling(m_filling);
+    const QString title = item->text();
+    ui->Edit1->setText(title);
+    ui->Edit2->clear();
+    ui->Edit3->clear();
+    if (const auto f = SplitSendValue(EntryValue(m_editTable, title))) {
+        ui->Edit2->setText(f->Command);
+        ui->Edit3->setText(f->Parameter);
+        ui->Edit4->setText(f->Terminator);
+    }
+    ui->CheckBox1->setChecked(m_editStartupList.contains(title, Qt::CaseInsensitive));
+}
+
+void TSendCmdForm::Edit1Change()
+{
+    ui->CheckBox1->setChecked(false);
+}
+
+void TSendCmdForm::CheckBox1Click()
+{
+    const QString title = ui->Edit1->text();
+    if (m_filling || ui->ListBox1->currentRow() < 0 || title.isEmpty())
+        return;
+    if (ui->CheckBox1->isChecked()) {
+        if (!m_editStartupList.contains(title, Qt::CaseInsensitive))
+            m_editStartupList.append(title);
+    } else {
+        RemoveTitle(m_editStartupList, title);
+    }
+}
+
+void TSendCmdForm::AddCommandActionExecute()
+{
+    const QString title = ui->Edit1->text();
+    if (HasEntry(m_editTable, title)) {
+        m_dialogs->Inform(this, ResourceStr::EditorAlreadyRegistered());
+        return;
+    }
+    m_editTable.append(title + u'=' + JoinSendValue({ui->Edit2->text(), ui->Edit3->text(), ui->Edit4->text()}));
+    ui->ListBox1->addItem(title);
+    SelectRow(ui->ListBox1->count() - 1);
+    m_editModified = true;
+}
+
+void TSendCmdForm::UpdateCommandActionExecute()
+{
+    QListWidgetItem* item = ui->ListBox1->currentItem();
+    if (!item)
+        return;
+    const QString title = ui->Edit1->text();
+    item->setText(title);
+    SetEntryValue(m_editTable, title, JoinSendValue({ui->Edit2->text(), ui->Edit3->text(), ui->Edit4->text()}));
+    m_editModified = true;
+}
+
+void TSendCmdForm::Button7Click()
+{
+    UpdateCommandActionExecute();
+    if (SameFileName(m_editFileName, m_state.SendCommandFile)) {
+        m_state.SendTable = m_editTable;
+        m_editModified = true;
+    }
+}
+
+void TSendCmdForm::DeleteCommandActionExecute()
+{
+    const int row = ui->ListBox1->currentRow();
+    if (row < 0)
+        return;
+    if (!m_dialogs->Confirm(this, ResourceStr::EditorConfirmDelete().arg(ui->Edit1->text())))
+        return;
+    const QString title = ui->ListBox1->item(row)->text();
+    RemoveEntry(m_editTable, title);
+    RemoveTitle(m_editStartupList, title);
+    {
+        const QSignalBlocker block(ui->ListBox1);
+        delete ui->ListBox1->takeItem(row);
+        ui->ListBox1->setCurrentRow(-1);
+    }
+    ui->Edit1->clear();
+    ui->Edit2->clear();
+    ui->Edit3->clear();
+    m_editModified = true;
+}
+
+void TSendCmdForm::ClearCommandActionExecute()
+{
+    ui->Edit1->clear();
+    ui->Edit2->clear();
+    ui->Edit3->clear();
+}
+
+void TSendCmdForm::SortCommandListActionExecute()
+{
+    QStringList names;
+    for (int i = 0; i < ui->ListBox1->count(); ++i)
+        names.append(ui->ListBox1->item(i)->text());
+    SortNames(names);
+    {
+        const QSignalBlocker block(ui->ListBox1);
+        ui->ListBox1->clear();
+        ui->ListBox1->addItems(names);
+    }
+    SortEntries(m_editTable);
+    m_editModified = true;
+}
+
+void TSendCmdForm::DoCommandActionExecute()
+{
+    if (ui->Edit2->text().isEmpty())
+        return;
+    const QString t = SendNowText({ui->Edit2->text(), ui->Edit3->text(), ui->Edit4->text()},
+                                  [this](const QString& v) { return CallOr(m_hooks.SubstitutePartValues, v, v); });
+    Call(m_hooks.SendString, t);
+    ui->ListBox2->insertItem(0, t);
+}
+
+void TSendCmdForm::LoadFromFileActionExecute()
+{
+    const QString file = m_dialogs->OpenFileName(this, m_editFileName, ResourceStr::SendEditorFilter());
+    if (file.isEmpty())
+        return;
+    QStringList lines;
+    if (!ReadTextLines(file, lines)) {
+        m_dialogs->Inform(this, ResourceStr::SendTableReadError());
+        return;
+    }
+    m_editTable = lines;
+    m_editFileName = file;
+    if (!TakeHeader(m_editTable, kHeaderValue)) {
+        m_dialogs->Inform(this, ResourceStr::NotSendTable());
+        m_editTable.clear();
+    }
+    FillList();
+}
+
+void TSendCmdForm::SaveToFileActionExecute()
+{
+    if (m_editTable.isEmpty())
+        return;
+    const QString file =
+        m_dialogs->SaveFileName(this, m_editFileName, ResourceStr::SendEditorFilter(), QStringLiteral("SCM"));
+    if (file.isEmpty())
+        return;
+    QString error;
+    if (!WriteTextLines(file, QStringList{QStringLiteral("TITLE=") + kHeaderValue} + m_editTable, &error)) {
+        // The old file is whole and the changes are still unsaved.
+        m_dialogs->Inform(this, ResourceStr::EditorSaveFailed().arg(error));
+        return;
+    }
+    m_editFileName = file;
+    m_editModified = false;
+}
+
+void TSendCmdForm::ExitActionExecute()
+{
+    close();
+}
+
+void TSendCmdForm::FormClose()
+{
+    if (m_editModified && m_dialogs->Confirm(this, ResourceStr::SendEditorSaveChanges()))
+        SaveToFileActionExecute();
+    const QString& ini = m_state.SettingsFileName;
+    StoreFormGeometry(*this, ini, WindowKeys::SendCommand());
+    WriteSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("Terminator"), ui->Edit4->text());
+    WriteSettingList(ini, QStringLiteral("Initial"), QStringLiteral("SendIniList"), m_editStartupList);
+    m_state.StartupList = m_editStartupList;
 }

@@ -1,25 +1,66 @@
 #pragma once
-#include <QString>
-#include <QWidget>
+// The send-command editor: a working copy of the send-command table and the
+// start-up list, handed back to the main window explicitly.
+#include "MainHooks.h"
+#include "MainState.h"
+
+#include <QMainWindow>
+#include <QStringList>
 
 #include <memory>
+
+class TEditorDialogs;
 
 namespace Ui {
 class TSendCmdForm;
 }
 
-// The send-command editor. Created once at start and shown on demand; it takes its
-// place from the settings file when it is created and stores it when it closes.
-class TSendCmdForm : public QWidget {
+class TSendCmdForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TSendCmdForm(const QString& settingsFile, QWidget* parent = nullptr);
+    TSendCmdForm(TMainState& state, TMainHooks& hooks, QWidget* parent = nullptr);
     ~TSendCmdForm() override;
 
+    // Tests answer the questions and file choices.
+    void SetDialogs(TEditorDialogs* dialogs);
+
+    const QStringList& EditTable() const { return m_editTable; }
+    const QStringList& EditStartupList() const { return m_editStartupList; }
+    const QString& EditFileName() const { return m_editFileName; }
+    bool EditModified() const { return m_editModified; }
+
+    void ListBox1Click();
+    void Edit1Change();
+    void CheckBox1Click();
+    void Button7Click();
+    void DoCommandActionExecute();
+    void AddCommandActionExecute();
+    void UpdateCommandActionExecute();
+    void DeleteCommandActionExecute();
+    void ClearCommandActionExecute();
+    void SaveToFileActionExecute();
+    void LoadFromFileActionExecute();
+    void SortCommandListActionExecute();
+    void ExitActionExecute();
+
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void FillList();
+    void SelectRow(int row);
+
     std::unique_ptr<Ui::TSendCmdForm> ui;
-    QString m_settingsFile;
+    TMainState& m_state;
+    TMainHooks& m_hooks;
+    TEditorDialogs* m_dialogs;
+    QStringList m_editTable;
+    QStringList m_editStartupList;
+    QString m_editFileName;
+    bool m_editModified = false;
+    bool m_filling = false;
 };

@@ -101,9 +101,10 @@ TEST_F(RigmoMainTest, WindowsTakeTheirPlaceFromTheSettingsAndStoreItWhenClosed)
         const QString p = QLatin1String(c.prefix);
         WriteSettingInt(ini, w, p + QStringLiteral("_Top"), 10 + i);
         WriteSettingInt(ini, w, p + QStringLiteral("_Left"), 20 + i);
-        // Written for every window; only those with a stored size use them.
-        WriteSettingInt(ini, w, p + QStringLiteral("_Width"), 300 + i);
-        WriteSettingInt(ini, w, p + QStringLiteral("_Height"), 200 + i);
+        // Written for every window; only those with a stored size use them. Sizes
+        // an editor with its lists and buttons can take.
+        WriteSettingInt(ini, w, p + QStringLiteral("_Width"), 655 + i);
+        WriteSettingInt(ini, w, p + QStringLiteral("_Height"), 495 + i);
         ++i;
     }
     TRigmoMainForm main(dir.path());
@@ -114,17 +115,17 @@ TEST_F(RigmoMainTest, WindowsTakeTheirPlaceFromTheSettingsAndStoreItWhenClosed)
         EXPECT_EQ(f->y(), 10 + i) << c.className;
         EXPECT_EQ(f->x(), 20 + i) << c.className;
         if (c.hasSize)
-            EXPECT_EQ(f->size(), QSize(300 + i, 200 + i)) << c.className;
+            EXPECT_EQ(f->size(), QSize(655 + i, 495 + i)) << c.className;
         else
-            EXPECT_NE(f->width(), 300 + i) << c.className << " keeps its designed size";
+            EXPECT_NE(f->width(), 655 + i) << c.className << " keeps its designed size";
 
         f->move(400 + i, 500 + i);
-        f->resize(350 + i, 250 + i);
+        f->resize(700 + i, 520 + i);
         f->close();
         const QString p = QLatin1String(c.prefix);
         EXPECT_EQ(ReadSettingInt(ini, w, p + QStringLiteral("_Top"), -1), 500 + i) << c.className;
         EXPECT_EQ(ReadSettingInt(ini, w, p + QStringLiteral("_Left"), -1), 400 + i) << c.className;
-        EXPECT_EQ(ReadSettingInt(ini, w, p + QStringLiteral("_Width"), -1), c.hasSize ? 350 + i : 300 + i)
+        EXPECT_EQ(ReadSettingInt(ini, w, p + QStringLiteral("_Width"), -1), c.hasSize ? 700 + i : 655 + i)
             << c.className;
         ++i;
     }
