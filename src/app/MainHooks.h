@@ -14,9 +14,10 @@ struct TMainHooks {
     // Parts and parts files.
     std::function<void()> CreateAllParts;
     std::function<void(const QString& file)> LoadDialParts;
-    std::function<void(const QString& file)> SaveDialParts;
+    // The saves are false when the file could not be written (already reported).
+    std::function<bool(const QString& file)> SaveDialParts;
     std::function<void(const QString& file)> LoadPartsFile;
-    std::function<void(const QString& file)> SavePartsFile;
+    std::function<bool(const QString& file)> SavePartsFile;
     std::function<void(int number)> RefreshPart;
     std::function<void(int number)> PartDefinitionApplied;
     // Part values by number (the registry supplies these).
@@ -39,6 +40,12 @@ struct TMainHooks {
     std::function<void(QWidget* sender)> SpinEditMouseLeave;
     std::function<void(QWidget* sender)> FreqMouseEnter;
     std::function<void(QWidget* sender)> FreqMouseLeave;
+    // One part's definition line (copy) and its apply with a mode 0-5 (paste);
+    // the apply is false with a reason when a field failed.
+    std::function<QString(int number)> BuildPartDefinition;
+    std::function<bool(int number, const QString& line, int mode, QString* error)> ApplyPartDefinition;
+    // Attaches (or detaches) the main window's click handler of a part.
+    std::function<void(int number, bool attached)> SetPartClickHandler;
 
     // Command tables: true when the file was read.
     std::function<bool(const QString& file)> LoadSendTable;

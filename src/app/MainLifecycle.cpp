@@ -104,7 +104,7 @@ void TMainLifecycle::FormShow()
     Call(m_hooks.SendEnableAction);
 }
 
-void TMainLifecycle::FormClose()
+bool TMainLifecycle::FormClose()
 {
     Call(m_hooks.SendDisableAction);
     Call(m_hooks.SetTimeOutTimer, false, kTimeOutIntervalMs);
@@ -115,9 +115,12 @@ void TMainLifecycle::FormClose()
                          TFormId::BasicProperty})
         m_ops.CloseIfShowing(form);
 
-    if (m_state.DesignChanged && m_ops.AskYesNo(ResourceStr::DesignChangedSave()))
-        Call(m_hooks.SavePartsFile, m_state.PartsFile);
-    Call(m_hooks.SaveDialParts, m_state.DialPartsFile);
+    // A file that cannot be written (already reported) keeps the window open.
+    if (m_state.DesignChanged && m_ops.AskYesNo(ResourceStr::DesignChangedSave())
+        && !CallOr(m_hooks.SavePartsFile, true, m_state.PartsFile))
+        return false;
+    if (!CallOr(m_hooks.SaveDialParts, true, m_state.DialPartsFile))
+        return false;
 
     const TWindowGeometry place = m_ops.WindowPlace();
     m_state.MainTop = place.Top;
@@ -131,6 +134,7 @@ void TMainLifecycle::FormClose()
     if (m_state.PeerPresent)
         Call(m_hooks.SendToPeer, kPeerBye);
     m_ops.SetWheelScrollLines(m_state.SavedWheelLines);
+    return true;
 }
 
 void TMainLifecycle::UpdateCaption()

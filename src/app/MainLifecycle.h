@@ -41,7 +41,8 @@ public:
 
     void FormCreate();
     void FormShow();
-    void FormClose();
+    // False when a file could not be written: the rest of the steps is not done.
+    bool FormClose();
 
     void UpdateCaption();
     void FormSizeEnableExecute(bool checked);

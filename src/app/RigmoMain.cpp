@@ -113,7 +113,11 @@ void TRigmoMainForm::closeEvent(QCloseEvent* event)
         return;
     }
     m_closing = true;
-    m_lifecycle->FormClose();
+    if (!m_lifecycle->FormClose()) {
+        m_closing = false;
+        event->ignore();
+        return;
+    }
     event->accept();
     emit Closed();
 }

@@ -225,12 +225,21 @@ bool WriteTextFile(const QString& path, const QString& text, QString* error)
     const QByteArray bytes = EncodeText(text);
     QSaveFile file(path);
     // QSaveFile refuses a read-only target, so the rename never replaces it.
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a write the disk cuts short is seen here: a
+    // buffered flush drops the rest and the commit would rename a short file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = FileError(path, file.errorString());
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    if (done != bytes.size() || !file.commit()) {
         if (error)
             *error = FileError(path, file.errorString());
         file.cancelWriting();

@@ -72,7 +72,6 @@ QString WarningTitle() { return QStringLiteral("警告"); }
 QString ConfirmTitle() { return QStringLiteral("確認"); }
 QString ErrorTitle() { return QStringLiteral("エラー"); }
 
-
 // Command table editors and the basic settings dialog.
 QString EditorAlreadyRegistered() { return QStringLiteral("すでに登録されています"); }
 QString EditorConfirmDelete() { return QStringLiteral("%1削除しますか？"); }
@@ -88,4 +87,10 @@ QString ReceiveFileFilter() { return QStringLiteral("受信コマンドファイ
 QString GridAddRow() { return QStringLiteral("行の追加"); }
 QString GridDeleteRow() { return QStringLiteral("行の削除"); }
 QString MonitorClear() { return QStringLiteral("クリア"); }
+
+// Parts files.
+QString PartsFileReadFailed() { return QStringLiteral("ファイルの読み込みに失敗しました"); }
+QString FileCannotBeWritten() { return QStringLiteral("ファイル %1 を作成できません。\n%2"); }
+QString PartsFieldNotInteger() { return QStringLiteral("'%1' は整数ではありません（フィールド %2、%3）"); }
+QString PartsFileOpenFilter() { return QStringLiteral("パーツファイル (*.DEF *.def);;すべてのファイル (*)"); }
 }

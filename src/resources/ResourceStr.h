@@ -93,4 +93,10 @@ QString ReceiveFileFilter();   // "受信コマンドファイル|*.RCM|すべ�
 QString GridAddRow();   // "行の追加"
 QString GridDeleteRow();   // "行の削除"
 QString MonitorClear();   // "クリア"
+
+// Parts files.
+QString PartsFileReadFailed();    // "ファイルの読み込みに失敗しました"
+QString FileCannotBeWritten();    // file %1 cannot be created: %2 (the reason)
+QString PartsFieldNotInteger();   // %1 (the text) in field %2 (%3, its name) is no integer
+QString PartsFileOpenFilter();    // the same filter as Qt writes it (both letter cases)
 }

@@ -101,9 +101,9 @@ protected:
         hooks.SendEnableAction = rec("SendEnableAction");
         hooks.SendDisableAction = rec("SendDisableAction");
         hooks.LoadDialParts = recFile("LoadDialParts");
-        hooks.SaveDialParts = recFile("SaveDialParts");
+        hooks.SaveDialParts = [rf = recFile("SaveDialParts")](const QString& f) { rf(f); return true; };
         hooks.LoadPartsFile = recFile("LoadPartsFile");
-        hooks.SavePartsFile = recFile("SavePartsFile");
+        hooks.SavePartsFile = [rf = recFile("SavePartsFile")](const QString& f) { rf(f); return true; };
         hooks.LoadSendTable = [this](const QString& f) {
             log.push_back("LoadSendTable:" + S(QFileInfo(f).fileName()));
             return true;
@@ -310,6 +310,7 @@ protected:
         hooks.SaveDialParts = [this](const QString& f) {
             log.push_back("SaveDialParts:" + S(QFileInfo(f).fileName()));
             settingsBeforeDialSave = QFile::exists(ini);
+            return true;
         };
         hooks.AddLogLine = [this](const QString& t) {
             log.push_back("AddLogLine:" + S(t));
@@ -345,6 +346,33 @@ TEST_F(CloseTest, ChangedDesignAnsweredYesIsSavedFirst)
     expected.insert(expected.end(), {"Ask:デザインが変更されています。変更を保存しますか？", "SavePartsFile:MyParts.def",
                                      "SaveDialParts:DialParts.DEF", "SetWheelScrollLines:7"});
     EXPECT_THAT(log, ElementsAreArray(expected));
+}
+
+TEST_F(CloseTest, AFileThatCannotBeWrittenStopsTheSteps)
+{
+    struct { const char* name; bool partsFail; bool dialFail; const char* last; } cases[] = {
+        {"PartsFile", true, false, "SavePartsFile:MyParts.def"},
+        {"DialParts", false, true, "SaveDialParts:DialParts.DEF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        QFile::remove(ini);
+        state.DesignChanged = true;
+        ops.answerYes = true;
+        hooks.SavePartsFile = [this, fail = c.partsFail](const QString& f) {
+            log.push_back("SavePartsFile:" + S(QFileInfo(f).fileName()));
+            return !fail;
+        };
+        hooks.SaveDialParts = [this, fail = c.dialFail](const QString& f) {
+            log.push_back("SaveDialParts:" + S(QFileInfo(f).fileName()));
+            return !fail;
+        };
+        EXPECT_FALSE(lifecycle.FormClose());
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), c.last);
+        EXPECT_FALSE(QFile::exists(ini)) << "settings not written";
+    }
 }
 
 TEST_F(CloseTest, ChangedDesignAnsweredNoStillSavesDialPartsAndSettings)

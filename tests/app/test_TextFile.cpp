@@ -1,4 +1,5 @@
 #include "TempDir.h"
+#include "support/FileSizeLimit.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -196,6 +197,24 @@ TEST_F(TextFileTest, WriteReplacesWholeFile)
     ASSERT_TRUE(WriteTextLines(path, {"new"}));
     EXPECT_EQ(ReadBytes(path), QByteArray("new\r\n"));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"r.txt"}) << "no temporary file left";
+}
+
+TEST_F(TextFileTest, WriteCutShortByTheDiskLeavesTheOldFile)
+{
+    // Small enough to go in one write() call, which the kernel then shortens.
+    const QString path = Path("full.txt");
+    const QByteArray old("old\r\n");
+    WriteBytes(path, old);
+    QString error;
+    bool written = true;
+    {
+        TFileSizeLimit limit(16);
+        written = WriteTextLines(path, {"a line that is longer than the limit"}, &error);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(error.contains("full.txt")) << error.toStdString();
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"full.txt"}) << "no temporary file left";
 }
 
 TEST_F(TextFileTest, ErrorsNameTheFile)

@@ -1,0 +1,349 @@
+#include "PartsFile.h"
+
+#include "ImageFile.h"
+#include "PartProps.h"
+#include "PartsCommaText.h"
+#include "PartsFileLines.h"
+#include "ResourceStr.h"
+#include "TextFile.h"
+#include "ikButton.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QWidget>
+
+using namespace PartsDef;
+
+namespace {
+
+constexpr int kDigits = 9;
+
+QString Indexed(const char* prefix, int i) { return QLatin1String(prefix) + QString::number(i); }
+
+QWidget* Child(QWidget* part, const QString& name) { return part->findChild<QWidget*>(name); }
+
+int SelectedDigitOf(const QWidget* dial)
+{
+    const QVariant v = dial->property("SelectedDigit");
+    return v.isValid() ? v.toInt() : 0;
+}
+
+// The step buttons that show the dial's ordinary look: all but the two of the
+// selected digit, which carry the highlight colour instead.
+QList<QWidget*> UnselectedStepButtons(QWidget* dial)
+{
+    const int selected = SelectedDigitOf(dial);
+    QList<QWidget*> out;
+    for (int i = 1; i <= kDigits; ++i) {
+        if (i == selected)
+            continue;
+        for (const char* prefix : {"up", "dn"}) {
+            if (QWidget* w = Child(dial, Indexed(prefix, i)))
+                out << w;
+        }
+    }
+    return out;
+}
+
+// The "+" button the look is written from: never one of the selected digit.
+QWidget* StepLookSource(QWidget* dial)
+{
+    return Child(dial, Indexed("up", SelectedDigitOf(dial) == kDigits ? kDigits - 1 : kDigits));
+}
+
+void CopyProps(QWidget* from, QWidget* to, std::initializer_list<TPartProp> props)
+{
+    if (!from || !to)
+        return;
+    for (TPartProp p : props)
+        WritePartProp(to, p, ReadPartProp(from, p));
+}
+
+constexpr std::initializer_list<TPartProp> kFont = {TPartProp::FontName, TPartProp::FontCharset,
+                                                    TPartProp::FontColor, TPartProp::FontSize,
+                                                    TPartProp::FontStyle};
+
+void PropagateDialLooks(QWidget* dial)
+{
+    QWidget* freq1 = Child(dial, QStringLiteral("Freq1"));
+    QWidget* up1 = Child(dial, QStringLiteral("up1"));
+    QWidget* dn1 = Child(dial, QStringLiteral("dn1"));
+    for (int i = 2; i <= kDigits; ++i) {
+        CopyProps(freq1, Child(dial, Indexed("Freq", i)), kFont);
+        CopyProps(up1, Child(dial, Indexed("up", i)), kFont);
+        CopyProps(up1, Child(dial, Indexed("up", i)), {TPartProp::Caption});
+        CopyProps(dn1, Child(dial, Indexed("dn", i)), kFont);
+        CopyProps(dn1, Child(dial, Indexed("dn", i)), {TPartProp::Caption});
+    }
+    QWidget* c1 = Child(dial, QStringLiteral("C1"));
+    for (const char* name : {"C2", "C3"}) {
+        CopyProps(c1, Child(dial, QLatin1String(name)), kFont);
+        CopyProps(c1, Child(dial, QLatin1String(name)), {TPartProp::Caption});
+    }
+}
+
+QString FolderOf(const QString& file)
+{
+    return QFileInfo(file).absolutePath();
+}
+
+} // namespace
+
+// ---- desktop -----------------------------------------------------------------
+
+void TPartsFileDialogs::Beep()
+{
+    QApplication::beep();
+}
+
+void TPartsFileDialogs::ShowMessage(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, m_parent);
+    box.exec();
+}
+
+QString TPartsFileDialogs::AskSaveFileName(const QString& initialName, const QString& folder,
+                                           const QString& defaultSuffix)
+{
+    QFileDialog dialog(m_parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDirectory(folder);
+    dialog.selectFile(QFileInfo(initialName).fileName());
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().front();
+}
+
+QString TPartsFileDialogs::AskOpenFileName(const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(m_parent, QString(), folder, filter);
+}
+
+// ---- definitions ---------------------------------------------------------------
+
+TPartsFile::TPartsFile(TMainState& state, TMainHooks& hooks, TPartLookup parts, TPartsFileUi& ui)
+    : m_state(state), m_hooks(hooks), m_parts(std::move(parts)), m_ui(ui)
+{
+}
+
+void TPartsFile::InstallHooks()
+{
+    m_hooks.LoadPartsFile = [this](const QString& f) { LoadPartsFile(f); };
+    m_hooks.SavePartsFile = [this](const QString& f) { return SavePartsFile(f); };
+    m_hooks.LoadDialParts = [this](const QString& f) { LoadDialParts(f); };
+    m_hooks.SaveDialParts = [this](const QString& f) { return SaveDialParts(f); };
+    m_hooks.BuildPartDefinition = [this](int n) { return BuildPartDefinition(n); };
+    m_hooks.ApplyPartDefinition = [this](int n, const QString& line, int mode, QString* error) {
+        return ApplyPartDefinition(n, line, mode, error);
+    };
+}
+
+QString TPartsFile::BuildPartDefinition(int n) const
+{
+    QWidget* part = m_parts ? m_parts(n) : nullptr;
+    if (!part || KindOfPart(n) == TLineKind::None)
+        return QString();
+    const QStringList fields = BuildFields(n, [part](const TPartField& f) {
+        QWidget* target = f.Target == TPartTarget::StepButtons ? StepLookSource(part) : ResolveTarget(part, f.Target);
+        if (!target)
+            return IsNumeric(f.Kind) ? TFieldValue::Of(f.Default) : TFieldValue{};
+        return ReadPartProp(target, f.Prop);
+    });
+    return BuildPartsCommaText(fields);
+}
+
+bool TPartsFile::ApplyPartDefinition(int n, const QString& line, int mode, QString* error)
+{
+    const TApplyPlan plan = PlanApply(n, SplitPartsCommaText(line), mode);
+    if (plan.Outcome == TApplyOutcome::Rejected)
+        return true;
+    QWidget* part = m_parts ? m_parts(n) : nullptr;
+    if (!part)
+        return true;
+
+    for (const TApplyStep& step : plan.Steps) {
+        if (!step.Field) {
+            RunEffect(part, n, step.Effect);
+            continue;
+        }
+        const TPartField& f = *step.Field;
+        TFieldValue value = step.Value;
+        if (f.Kind == TValueKind::FileName) {
+            value.Text = FileNameFromFile(value.Text);
+            if (value.Text.isEmpty() || !QFileInfo(value.Text).isFile())
+                continue;
+        }
+        const QList<QWidget*> targets = f.Target == TPartTarget::StepButtons
+                                            ? UnselectedStepButtons(part)
+                                            : QList<QWidget*>{ResolveTarget(part, f.Target)};
+        for (QWidget* target : targets) {
+            if (!target)
+                continue;
+            try {
+                WritePartProp(target, f.Prop, value);
+            } catch (const EImageFileError& e) {
+                if (error)
+                    *error = QString::fromUtf8(e.what());
+                return false;
+            }
+        }
+    }
+
+    if (plan.Outcome == TApplyOutcome::Failed) {
+        if (error) {
+            const TPartField& f = FieldTable(plan.Kind)[plan.FailedField];
+            *error = ResourceStr::PartsFieldNotInteger().arg(SplitPartsCommaText(line).value(plan.FailedField),
+                                                              QString::number(plan.FailedField),
+                                                              QLatin1String(f.Name));
+        }
+        return false;
+    }
+    if (plan.Refresh()) {
+        Call(m_hooks.RefreshPart, n);
+        Call(m_hooks.PartDefinitionApplied, n);
+    }
+    return true;
+}
+
+void TPartsFile::RunEffect(QWidget* part, int n, TApplyEffect effect)
+{
+    switch (effect) {
+    case TApplyEffect::PsColorFromColor:
+        if (auto* b = qobject_cast<TikButton*>(part); b && b->ParentColor())
+            b->SetPsColor(b->Color());
+        break;
+    case TApplyEffect::ClickHandler:
+        if (auto* b = qobject_cast<TikButton*>(part)) {
+            b->SetHasFocus(b->Activate());
+            Call(m_hooks.SetPartClickHandler, n, b->Activate());
+        }
+        break;
+    case TApplyEffect::DialPropagation:
+        PropagateDialLooks(part);
+        break;
+    case TApplyEffect::None:
+        break;
+    }
+}
+
+// ---- files ------------------------------------------------------------------
+
+void TPartsFile::ReportFailure(const QString& text)
+{
+    m_ui.Beep();
+    m_ui.ShowMessage(text);
+    if (m_state.MonitorOn)
+        Call(m_hooks.AddLogLine, text);
+}
+
+bool TPartsFile::LoadPartsFile(const QString& file)
+{
+    if (!QFileInfo(file).isFile())
+        return true;
+    QStringList lines;
+    if (!ReadTextLines(file, lines)) {
+        ReportFailure(ResourceStr::PartsFileReadFailed());
+        return false;
+    }
+    m_state.PartsLines = lines;
+    const TLoadOutcome outcome = ApplyPartsLines(lines, [this](int n, const QString& line, QString* error) {
+        return ApplyPartDefinition(n, line, TApplyMode::Load, error);
+    });
+    if (!outcome.Ok()) {
+        ReportFailure(ResourceStr::PartsFileReadFailed());
+        return false;
+    }
+    return true;
+}
+
+bool TPartsFile::SavePartsFile(const QString& file)
+{
+    QStringList lines;
+    for (int n : PartsFileOrder())
+        lines << BuildPartDefinition(n);
+    m_state.PartsLines = lines;
+    QString error;
+    if (!WriteTextLines(file, lines, &error)) {
+        ReportFailure(ResourceStr::FileCannotBeWritten().arg(QDir::toNativeSeparators(file), error));
+        return false;
+    }
+    m_state.DesignChanged = false;
+    return true;
+}
+
+void TPartsFile::LoadDialParts(const QString& file)
+{
+    if (!QFileInfo(file).isFile())
+        return;
+    QStringList lines;
+    if (!ReadTextLines(file, lines))
+        return;
+    for (const QString& line : lines) {
+        const std::optional<TDialPartsLine> dial = ParseDialPartsLine(line);
+        QWidget* part = dial && m_parts ? m_parts(dial->Number) : nullptr;
+        if (!part)
+            continue;
+        part->setProperty("SelectedDigit", dial->Tuning.SelectedDigit);
+        part->setProperty("MinFrequency", dial->Tuning.MinFrequency);
+        part->setProperty("MaxFrequency", dial->Tuning.MaxFrequency);
+        part->setProperty("StepWidth", dial->Tuning.StepWidth);
+    }
+}
+
+bool TPartsFile::SaveDialParts(const QString& file)
+{
+    QStringList lines;
+    for (int n = 100; n <= 103; ++n) {
+        QWidget* part = m_parts ? m_parts(n) : nullptr;
+        TDialTuning t;
+        if (part) {
+            auto value = [part](const char* name, int def) {
+                const QVariant v = part->property(name);
+                return v.isValid() ? v.toInt() : def;
+            };
+            t.SelectedDigit = value("SelectedDigit", t.SelectedDigit);
+            t.MinFrequency = value("MinFrequency", t.MinFrequency);
+            t.MaxFrequency = value("MaxFrequency", t.MaxFrequency);
+            t.StepWidth = value("StepWidth", t.StepWidth);
+        }
+        lines << BuildDialPartsLine(n, t);
+    }
+    QString error;
+    if (!WriteTextLines(file, lines, &error)) {
+        ReportFailure(ResourceStr::FileCannotBeWritten().arg(QDir::toNativeSeparators(file), error));
+        return false;
+    }
+    return true;
+}
+
+// ---- menu commands ------------------------------------------------------------
+
+void TPartsFile::SavePartsActionExecute()
+{
+    SavePartsFile(m_state.PartsFile);
+}
+
+void TPartsFile::SaveAsPartsActionExecute()
+{
+    QString name = m_ui.AskSaveFileName(m_state.PartsFile, FolderOf(m_state.PartsFile), QStringLiteral("DEF"));
+    if (name.isEmpty())
+        return;
+    // A design saved as .LOG would be invisible to the load command's filter.
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".DEF");
+    SavePartsFile(name);
+}
+
+void TPartsFile::LoadPartsActionExecute()
+{
+    const QString name = m_ui.AskOpenFileName(FolderOf(m_state.PartsFile), ResourceStr::PartsFileOpenFilter());
+    if (name.isEmpty())
+        return;
+    m_state.PartsFile = name;
+    LoadPartsFile(name);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The parts file and the dial parts file on the real parts: the writer and the
+// reader of definition lines, whole-file load and save, and the three file
+// commands of the main window's menu.
+#include "MainHooks.h"
+#include "MainState.h"
+#include "PartsFields.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// What the file commands need from the desktop; tests give a fake.
+class TPartsFileUi {
+public:
+    virtual ~TPartsFileUi() = default;
+    virtual void Beep() = 0;
+    virtual void ShowMessage(const QString& text) = 0;
+    // The chosen file name, or empty when the user cancelled.
+    virtual QString AskSaveFileName(const QString& initialName, const QString& folder, const QString& defaultSuffix) = 0;
+    virtual QString AskOpenFileName(const QString& folder, const QString& filter) = 0;
+};
+
+// Message boxes and file dialogs over a parent window.
+class TPartsFileDialogs : public TPartsFileUi {
+public:
+    explicit TPartsFileDialogs(QWidget* parent) : m_parent(parent) {}
+    void Beep() override;
+    void ShowMessage(const QString& text) override;
+    QString AskSaveFileName(const QString& initialName, const QString& folder, const QString& defaultSuffix) override;
+    QString AskOpenFileName(const QString& folder, const QString& filter) override;
+
+private:
+    QWidget* m_parent;
+};
+
+class TPartsFile {
+public:
+    // The part widget of a number, 0 included; null for a number that names none.
+    using TPartLookup = std::function<QWidget*(int number)>;
+
+    TPartsFile(TMainState& state, TMainHooks& hooks, TPartLookup parts, TPartsFileUi& ui);
+
+    // Fills the hooks this module supplies.
+    void InstallHooks();
+
+    // Empty for a number that names no part.
+    QString BuildPartDefinition(int n) const;
+    // False when the line failed at a field (error then says why); a line that
+    // is ignored by the rules is no failure.
+    bool ApplyPartDefinition(int n, const QString& line, int mode, QString* error = nullptr);
+
+    // Overlay of the file on the parts; a missing file does nothing. A failure
+    // is reported (beep and message) and the rest of the file is skipped.
+    bool LoadPartsFile(const QString& file);
+    // All 135 definitions; clears DesignChanged. A failed write is reported,
+    // leaves the old file whole and keeps DesignChanged.
+    bool SavePartsFile(const QString& file);
+    void LoadDialParts(const QString& file);
+    bool SaveDialParts(const QString& file);
+
+    void SavePartsActionExecute();
+    void SaveAsPartsActionExecute();
+    void LoadPartsActionExecute();
+
+private:
+    void ReportFailure(const QString& text);
+    void RunEffect(QWidget* part, int n, PartsDef::TApplyEffect effect);
+
+    TMainState& m_state;
+    TMainHooks& m_hooks;
+    TPartLookup m_parts;
+    TPartsFileUi& m_ui;
+};
