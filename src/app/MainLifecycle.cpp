@@ -13,7 +13,10 @@ constexpr int kLastDial = 103;
 } // namespace
 
 TMainLifecycle::TMainLifecycle(TMainState& state, TMainHooks& hooks, TMainOps& ops, QString programName)
-    : m_state(state), m_hooks(hooks), m_ops(ops), m_programName(std::move(programName))
+    : m_state(state)
+    , m_hooks(hooks)
+    , m_ops(ops)
+    , m_programName(std::move(programName))
 {
 }
 
@@ -38,7 +41,7 @@ void TMainLifecycle::FormCreate()
     m_state.SettingsFileName = SettingsFileFor(m_state.HomeFolder, m_programName);
 
     ReadSettings(m_state);
-    m_ops.PlaceWindow({m_state.MainTop, m_state.MainLeft, m_state.MainWidth, m_state.MainHeight});
+    m_ops.PlaceWindow({ m_state.MainTop, m_state.MainLeft, m_state.MainWidth, m_state.MainHeight });
     // Executing the switch turns its check mark on, so the monitor stays on.
     if (m_state.MonitorOn)
         Call(m_hooks.DebugSwAction);
@@ -89,11 +92,11 @@ void TMainLifecycle::FormShow()
     Call(m_hooks.SetSerialSilent, !m_state.MonitorOn);
 
     LoadOrWarn(m_state.PartsFile, QStringLiteral("MyParts.DEF"), ResourceStr::PartsFileMissing(),
-               [this](const QString& f) { Call(m_hooks.LoadPartsFile, f); });
+        [this](const QString& f) { Call(m_hooks.LoadPartsFile, f); });
     LoadOrWarn(m_state.SendCommandFile, QStringLiteral("SC_Rigmo.SCM"), ResourceStr::SendCommandFileMissing(),
-               [this](const QString& f) { Call(m_hooks.LoadSendTable, f); });
+        [this](const QString& f) { Call(m_hooks.LoadSendTable, f); });
     LoadOrWarn(m_state.ReceiveCommandFile, QStringLiteral("RC_Rigmo.RCM"), ResourceStr::ReceiveCommandFileMissing(),
-               [this](const QString& f) { Call(m_hooks.LoadReceiveTable, f); });
+        [this](const QString& f) { Call(m_hooks.LoadReceiveTable, f); });
 
     for (int dial = kFirstDial; dial <= kLastDial; ++dial)
         Call(m_hooks.LayoutDial, dial);
@@ -111,8 +114,8 @@ bool TMainLifecycle::FormClose()
     Call(m_hooks.TrcvDisConnectAction);
 
     // Each may ask about its own unsaved changes and stores its place.
-    for (TFormId form : {TFormId::PartsEdit, TFormId::PartsList, TFormId::SendCmd, TFormId::ReceiveCmd,
-                         TFormId::BasicProperty})
+    for (TFormId form :
+        { TFormId::PartsEdit, TFormId::PartsList, TFormId::SendCmd, TFormId::ReceiveCmd, TFormId::BasicProperty })
         m_ops.CloseIfShowing(form);
 
     // A file that cannot be written (already reported) keeps the window open.

@@ -8,7 +8,10 @@
 #include <QFileInfo>
 #include <QWidget>
 
-TMainWindowOps::TMainWindowOps(QWidget& window) : m_window(window) {}
+TMainWindowOps::TMainWindowOps(QWidget& window)
+    : m_window(window)
+{
+}
 
 unsigned TMainWindowOps::WheelScrollLines() const
 {
@@ -58,7 +61,7 @@ TWindowGeometry TMainWindowOps::WindowPlace() const
 
 void TMainWindowOps::ResizeWindow(int width, int height)
 {
-    ApplyFormGeometry(m_window, {m_window.y(), m_window.x(), width, height}, true);
+    ApplyFormGeometry(m_window, { m_window.y(), m_window.x(), width, height }, true);
 }
 
 void TMainWindowOps::SetSizeable(bool sizeable)

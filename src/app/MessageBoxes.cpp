@@ -24,7 +24,7 @@ void Dismiss(QMessageBox* box)
 } // namespace
 
 QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton escape)
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton escape)
 {
     if (g_dismissing)
         return escape;
@@ -59,7 +59,8 @@ void Error(QWidget* parent, const QString& text)
 bool Confirm(QWidget* parent, const QString& text)
 {
     return Show(parent, QMessageBox::Question, ResourceStr::ConfirmTitle(), text, QMessageBox::Yes | QMessageBox::No,
-                QMessageBox::No) == QMessageBox::Yes;
+               QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 void SetResponder(TResponder responder)
@@ -77,7 +78,10 @@ void DismissAll()
             Dismiss(*it);
 }
 
-bool Dismissing() { return g_dismissing; }
+bool Dismissing()
+{
+    return g_dismissing;
+}
 
 int OpenCount()
 {

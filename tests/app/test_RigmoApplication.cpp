@@ -29,15 +29,16 @@ TEST(RigmoApplication, AFailureInAHandlerIsShownAndTheProgramGoesOn)
 {
     int argc = 1;
     char name[] = "test";
-    char* argv[] = {name, nullptr};
+    char* argv[] = { name, nullptr };
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TRigmoApplication app(argc, argv);
 
     std::vector<std::string> shown;
-    MessageBoxes::SetResponder([&](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton escape) {
-        shown.push_back(text.toStdString());
-        return escape;
-    });
+    MessageBoxes::SetResponder(
+        [&](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton escape) {
+            shown.push_back(text.toStdString());
+            return escape;
+        });
     TThrowing target;
     QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
     QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
