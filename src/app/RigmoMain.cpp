@@ -7,6 +7,7 @@
 #include "MainMenu.h"
 #include "MainWindowOps.h"
 #include "PartRegistry.h"
+#include "PartsFileModule.h"
 #include "PeerLink.h"
 #include "ResourceStr.h"
 
@@ -35,6 +36,8 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     // Modules fill their hooks before the lifecycle calls them.
     m_parts = std::make_unique<TPartRegistry>(this, m_state, m_hooks);
     m_partKinds = std::make_unique<TPartKindControls>(this, *m_parts, m_state, m_hooks);
+    m_partsFile = std::make_unique<TPartsFileModule>(this, *m_parts, m_state, m_hooks);
+    m_partsFile->ConnectActions(m_menu->SavePartsAction, m_menu->SaveAsPartsAction, m_menu->LoadPartsAction);
     m_commands = std::make_unique<TCommandModule>(this, m_state, m_hooks, *m_parts);
     AdoptModuleActions();
     m_peer = std::make_unique<TPeerLink>(m_state, m_hooks, QDBusConnection::sessionBus());

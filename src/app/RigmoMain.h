@@ -12,6 +12,7 @@ struct TMainForms;
 class TPartRegistry;
 class TPeerLink;
 class TPartKindControls;
+class TPartsFileModule;
 struct TMainMenu;
 class TMainWindowOps;
 
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<TMainLifecycle> m_lifecycle;
     std::unique_ptr<TPartRegistry> m_parts;
     std::unique_ptr<TPartKindControls> m_partKinds;
+    std::unique_ptr<TPartsFileModule> m_partsFile;
     std::unique_ptr<TCommandModule> m_commands;
     std::unique_ptr<TPeerLink> m_peer;
     std::unique_ptr<TMainForms> m_forms;
