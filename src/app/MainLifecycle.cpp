@@ -118,11 +118,12 @@ bool TMainLifecycle::FormClose()
         { TFormId::PartsEdit, TFormId::PartsList, TFormId::SendCmd, TFormId::ReceiveCmd, TFormId::BasicProperty })
         m_ops.CloseIfShowing(form);
 
-    // A file that cannot be written (already reported) keeps the window open.
+    // A file that cannot be written (already reported) keeps the window open,
+    // unless the program must end.
     if (m_state.DesignChanged && m_ops.AskYesNo(ResourceStr::DesignChangedSave())
-        && !CallOr(m_hooks.SavePartsFile, true, m_state.PartsFile))
+        && !CallOr(m_hooks.SavePartsFile, true, m_state.PartsFile) && !m_ops.EndRequested())
         return false;
-    if (!CallOr(m_hooks.SaveDialParts, true, m_state.DialPartsFile))
+    if (!CallOr(m_hooks.SaveDialParts, true, m_state.DialPartsFile) && !m_ops.EndRequested())
         return false;
 
     const TWindowGeometry place = m_ops.WindowPlace();

@@ -40,6 +40,9 @@ public:
     virtual void SetSizeable(bool sizeable) = 0;
     virtual void CloseIfShowing(TFormId form) = 0;
     virtual void CloseMainWindow() = 0;
+    // The program was told to end (a termination signal): the exit goes on
+    // even when a file cannot be written, since nobody is there to fix it.
+    virtual bool EndRequested() const = 0;
 };
 
 class TMainLifecycle {

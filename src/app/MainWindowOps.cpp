@@ -85,3 +85,8 @@ void TMainWindowOps::CloseMainWindow()
 {
     m_window.close();
 }
+
+bool TMainWindowOps::EndRequested() const
+{
+    return MessageBoxes::Dismissing();
+}

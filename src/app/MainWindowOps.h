@@ -23,6 +23,7 @@ public:
     void SetSizeable(bool sizeable) override;
     void CloseIfShowing(TFormId form) override;
     void CloseMainWindow() override;
+    bool EndRequested() const override;
 
 private:
     QWidget& m_window;

@@ -94,6 +94,8 @@ public:
     void SetSizeable(bool on) override { m_log.push_back(std::string("Sizeable:") + (on ? "1" : "0")); }
     void CloseIfShowing(TFormId f) override { m_log.push_back(std::string("Close:") + FormName(f)); }
     void CloseMainWindow() override { m_log.push_back("CloseMainWindow"); }
+    bool endRequested = false;
+    bool EndRequested() const override { return endRequested; }
 
 private:
     Log& m_log;
@@ -398,6 +400,21 @@ TEST_F(CloseTest, AFileThatCannotBeWrittenStopsTheSteps)
         EXPECT_EQ(log.back(), c.last);
         EXPECT_FALSE(QFile::exists(ini)) << "settings not written";
     }
+}
+
+TEST_F(CloseTest, WhenTheProgramMustEndAFailedSaveDoesNotStopTheExit)
+{
+    ops.endRequested = true;
+    state.DesignChanged = true;
+    ops.answerYes = true;
+    state.PeerPresent = true;
+    hooks.SavePartsFile = [](const QString&) { return false; };
+    hooks.SaveDialParts = [](const QString&) { return false; };
+    EXPECT_TRUE(lifecycle.FormClose());
+    EXPECT_TRUE(QFile::exists(ini)) << "the settings are still written";
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "SendToPeer:e0000000000");
+    EXPECT_EQ(log.back(), "SetWheelScrollLines:7");
 }
 
 TEST_F(CloseTest, ChangedDesignAnsweredNoStillSavesDialPartsAndSettings)
