@@ -1,5 +1,6 @@
 #include "PartsFile.h"
 
+#include "Dial.h"
 #include "ImageFile.h"
 #include "PartProps.h"
 #include "PartsCommaText.h"
@@ -225,6 +226,9 @@ void TPartsFile::RunEffect(QWidget* part, int n, TApplyEffect effect)
         break;
     case TApplyEffect::DialPropagation:
         PropagateDialLooks(part);
+        // The selected digit's buttons keep the highlight instead of the look.
+        if (auto* dial = qobject_cast<TDial*>(part))
+            dial->ShowSelection();
         break;
     case TApplyEffect::None:
         break;
@@ -292,6 +296,8 @@ void TPartsFile::LoadDialParts(const QString& file)
         part->setProperty("MinFrequency", dial->Tuning.MinFrequency);
         part->setProperty("MaxFrequency", dial->Tuning.MaxFrequency);
         part->setProperty("StepWidth", dial->Tuning.StepWidth);
+        if (auto* d = qobject_cast<TDial*>(part))
+            d->ShowSelection();
     }
 }
 

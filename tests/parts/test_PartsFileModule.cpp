@@ -159,6 +159,10 @@ TEST_F(PartsFileModule, DialSubControlsFollowTheFirstOnes)
         EXPECT_EQ(d->MinusButton(i)->Gradation(), f[21] == "1") << i;
     }
     EXPECT_NE(d->PlusButton(3)->GradBeginColor(), f[22].toInt());
+    for (TikButton* b : {d->PlusButton(3), d->MinusButton(3)}) {
+        EXPECT_EQ(b->Color(), p.state.SelectedDigitColor);
+        EXPECT_FALSE(b->Gradation());
+    }
     // And it is written from a button that is not the selected digit's.
     d->SetSelectedDigit(1);
     d->PlusButton(1)->SetColor(0x808080);
@@ -230,6 +234,8 @@ TEST_F(PartsFileModule, DialPartsFile)
     EXPECT_EQ(p.Dial(102)->StepWidth(), 1);
     EXPECT_EQ(p.Dial(103)->SelectedDigit(), 0);
     EXPECT_EQ(p.Dial(100)->SelectedDigit(), 1);
+    EXPECT_EQ(p.Dial(102)->PlusButton(4)->Color(), p.state.SelectedDigitColor);
+    EXPECT_FALSE(p.Dial(102)->MinusButton(4)->Gradation());
 }
 
 TEST_F(PartsFileModule, MenuCommandsAreConnected)
