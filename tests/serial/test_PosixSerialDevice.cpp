@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <poll.h>
 #include <termios.h>
 
 namespace {
@@ -130,8 +132,12 @@ TEST(PosixSerialDevice, BytesQueueAndPurge)
     EXPECT_EQ(dev.Read(buf, sizeof buf, err), 0) << "nothing there: no wait, no error";
 
     pty.WriteMaster("FA;");
-    for (int i = 0; i < 3000 && dev.InQueue(err) < 3; ++i)
-        pty.ReadMaster(0, std::chrono::milliseconds(1));
+    // The line discipline moves the bytes over on its own time.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (dev.InQueue(err) < 3 && std::chrono::steady_clock::now() < end) {
+        pollfd p{dev.PollHandle(), POLLIN, 0};
+        ::poll(&p, 1, 10);
+    }
     EXPECT_EQ(dev.InQueue(err), 3);
     EXPECT_EQ(dev.PurgeInput(), TSerialError::None);
     EXPECT_EQ(dev.InQueue(err), 0);
