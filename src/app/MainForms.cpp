@@ -18,7 +18,7 @@ TMainForms::TMainForms(TMainState& state, TMainHooks& hooks, QWidget* owner)
     MeterEditForm = std::make_unique<TMeterEditForm>(settingsFile, owner);
     PartsEditForm = std::make_unique<TPartsEditForm>(settingsFile, owner);
     PartsListForm = std::make_unique<TPartsListForm>(settingsFile, owner);
-    ReceiveCmdForm = std::make_unique<TReceiveCmdForm>(settingsFile, owner);
+    ReceiveCmdForm = std::make_unique<TReceiveCmdForm>(state, hooks, owner);
     SendCmdForm = std::make_unique<TSendCmdForm>(state, hooks, owner);
     SKEDSendForm = std::make_unique<TSKEDSendForm>(settingsFile, owner);
     BasicPropertyForm = std::make_unique<TBasicPropertyForm>(settingsFile, owner);

@@ -1,21 +1,255 @@
 #include "ReceiveCmd.h"
 
+#include "EditorDialogs.h"
+#include "EditorTables.h"
 #include "FormGeometry.h"
+#include "MyutyFiles.h"
+#include "ResourceStr.h"
+#include "TextFile.h"
+#include "UpperCaseValidator.h"
 #include "ui_ReceiveCmd.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
+#include <QShowEvent>
+#include <QSignalBlocker>
 
-TReceiveCmdForm::TReceiveCmdForm(const QString& settingsFile, QWidget* parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TReceiveCmdForm>()), m_settingsFile(settingsFile)
+using namespace EditorTables;
+
+namespace {
+const QString kHeaderValue = QStringLiteral("Receive Command List");
+}
+
+TReceiveCmdForm::TReceiveCmdForm(TMainState& state, TMainHooks&, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TReceiveCmdForm>()), m_state(state),
+      m_dialogs(&StandardEditorDialogs())
 {
     ui->setupUi(this);
-    RestoreFormGeometry(*this, m_settingsFile, WindowKeys::ReceiveCommand());
+    ui->Edit2->setValidator(new TUpperCaseValidator(ui->Edit2));
+    ui->ListBox1->addAction(ui->SortCommandListAction);
+    ui->ValueListEditor1->setHorizontalHeaderLabels({QStringLiteral("桁数"), QStringLiteral("表示パーツ")});
+    ui->ValueListEditor1->setColumnWidth(0, 38);
+    ui->ValueListEditor1->setColumnWidth(1, 325);
+
+    connect(ui->ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    const std::pair<QAction*, void (TReceiveCmdForm::*)()> actions[] = {
+        {ui->AddCommandAction, &TReceiveCmdForm::AddCommandActionExecute},
+        {ui->UpdateCommandAction, &TReceiveCmdForm::UpdateCommandActionExecute},
+        {ui->DeleteCommandAction, &TReceiveCmdForm::DeleteCommandActionExecute},
+        {ui->ClearCommandAction, &TReceiveCmdForm::ClearCommandActionExecute},
+        {ui->SaveToFileAction, &TReceiveCmdForm::SaveToFileActionExecute},
+        {ui->LoadFromFileAction, &TReceiveCmdForm::LoadFromFileActionExecute},
+        {ui->SortCommandListAction, &TReceiveCmdForm::SortCommandListActionExecute},
+        {ui->CloseAction, &TReceiveCmdForm::CloseActionExecute},
+    };
+    for (const auto& [action, handler] : actions)
+        connect(action, &QAction::triggered, this, handler);
+    const std::pair<QPushButton*, QAction*> buttons[] = {
+        {ui->Button1, ui->AddCommandAction},   {ui->Button3, ui->DeleteCommandAction},
+        {ui->Button6, ui->SaveToFileAction},   {ui->Button7, ui->ClearCommandAction},
+        {ui->Button4, ui->LoadFromFileAction}, {ui->Button5, ui->CloseAction},
+    };
+    for (const auto& [button, action] : buttons)
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    connect(ui->Button2, &QPushButton::clicked, this, &TReceiveCmdForm::Button2Click);
+
+    FormCreate();
 }
 
 TReceiveCmdForm::~TReceiveCmdForm() = default;
 
+void TReceiveCmdForm::SetDialogs(TEditorDialogs* dialogs)
+{
+    m_dialogs = dialogs ? dialogs : &StandardEditorDialogs();
+}
+
+void TReceiveCmdForm::FormCreate()
+{
+    const QString& ini = m_state.SettingsFileName;
+    RestoreFormGeometry(*this, ini, WindowKeys::ReceiveCommand());
+    m_editFileName =
+        ReadSettingString(ini, QStringLiteral("Files"), QStringLiteral("ReceiveCommand"), QStringLiteral("RC_Mavik.RCM"));
+    ui->Edit1->setText(ReadSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("CommandLength"),
+                                         QStringLiteral("2")));
+    ui->ComboBox1->setCurrentText(
+        ReadSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("Terminator"), QStringLiteral(";")));
+}
+
+void TReceiveCmdForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    QMainWindow::showEvent(event);
+}
+
 void TReceiveCmdForm::closeEvent(QCloseEvent* event)
 {
-    StoreFormGeometry(*this, m_settingsFile, WindowKeys::ReceiveCommand());
-    QWidget::closeEvent(event);
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TReceiveCmdForm::FormShow()
+{
+    m_editFileName = m_state.ReceiveCommandFile;
+    m_editModified = false;
+    m_editTable = m_state.ReceiveTable;
+    CommandListDisplay();
+    ui->Edit2->clear();
+    ui->ValueListEditor1->Clear();
+}
+
+void TReceiveCmdForm::CommandListDisplay()
+{
+    const QSignalBlocker block(ui->ListBox1);
+    ui->ListBox1->clear();
+    ui->ListBox1->addItems(ListedNames(m_editTable, kHeaderValue));
+}
+
+void TReceiveCmdForm::UpdateCommandActionExecute()
+{
+    const QString command = ui->Edit2->text();
+    if (command.trimmed().isEmpty())
+        return;
+    const QString value = ValueOfRows(ui->ValueListEditor1->Rows());
+    if (value.isEmpty())
+        RemoveEntry(m_editTable, command);
+    else
+        SetEntryValue(m_editTable, command, value);
+    m_editModified = true;
+}
+
+void TReceiveCmdForm::ListBox1Click()
+{
+    QListWidgetItem* item = ui->ListBox1->currentItem();
+    if (!item)
+        return;
+    // Leaving a command keeps its rows.
+    UpdateCommandActionExecute();
+    const QString command = item->text();
+    ui->Edit2->setText(command);
+    ui->ValueListEditor1->SetRows(RowsOfValue(EntryValue(m_editTable, command)));
+}
+
+void TReceiveCmdForm::AddCommandActionExecute()
+{
+    const QString command = ui->Edit2->text();
+    if (HasEntry(m_editTable, command)) {
+        m_dialogs->Inform(this, ResourceStr::EditorAlreadyRegistered());
+        return;
+    }
+    if (!CommandLengthMatches(ui->Edit1->text(), command)) {
+        m_dialogs->Inform(this, ResourceStr::EditorCommandLengthDiffers());
+        return;
+    }
+    {
+        const QSignalBlocker block(ui->ListBox1);
+        ui->ListBox1->addItem(command);
+        ui->ListBox1->setCurrentRow(ui->ListBox1->count() - 1);
+    }
+    UpdateCommandActionExecute();
+    m_editModified = true;
+}
+
+void TReceiveCmdForm::Button2Click()
+{
+    UpdateCommandActionExecute();
+    if (SameFileName(m_editFileName, m_state.ReceiveCommandFile))
+        m_state.ReceiveTable = m_editTable;
+    m_editModified = true;
+}
+
+void TReceiveCmdForm::DeleteCommandActionExecute()
+{
+    const int row = ui->ListBox1->currentRow();
+    if (row < 0)
+        return;
+    const QString command = ui->ListBox1->item(row)->text();
+    if (!m_dialogs->Confirm(this, ResourceStr::EditorConfirmDelete().arg(command)))
+        return;
+    RemoveEntry(m_editTable, command);
+    {
+        const QSignalBlocker block(ui->ListBox1);
+        delete ui->ListBox1->takeItem(row);
+        ui->ListBox1->setCurrentRow(-1);
+    }
+    m_editModified = true;
+    ui->Edit2->clear();
+    ui->ValueListEditor1->Clear();
+}
+
+void TReceiveCmdForm::ClearCommandActionExecute()
+{
+    ui->ValueListEditor1->Clear();
+}
+
+void TReceiveCmdForm::SortCommandListActionExecute()
+{
+    QStringList names;
+    for (int i = 0; i < ui->ListBox1->count(); ++i)
+        names.append(ui->ListBox1->item(i)->text());
+    SortNames(names);
+    {
+        const QSignalBlocker block(ui->ListBox1);
+        ui->ListBox1->clear();
+        ui->ListBox1->addItems(names);
+    }
+    SortEntries(m_editTable);
+    m_editModified = true;
+}
+
+void TReceiveCmdForm::LoadFromFileActionExecute()
+{
+    const QString file = m_dialogs->OpenFileName(this, m_editFileName, ResourceStr::ReceiveEditorFilter());
+    if (file.isEmpty())
+        return;
+    QStringList lines;
+    if (!ReadTextLines(file, lines)) {
+        m_dialogs->Inform(this, ResourceStr::ReceiveTableReadError());
+        return;
+    }
+    m_editTable = lines;
+    m_editFileName = file;
+    if (!TakeHeader(m_editTable, kHeaderValue)) {
+        m_dialogs->Inform(this, ResourceStr::NotReceiveTable());
+        m_editTable.clear();
+    }
+    // The command shown was the old table's: the next selection would
+    // otherwise store its rows into the table just opened.
+    ui->Edit2->clear();
+    ui->ValueListEditor1->Clear();
+    CommandListDisplay();
+}
+
+void TReceiveCmdForm::SaveToFileActionExecute()
+{
+    if (m_editTable.isEmpty())
+        return;
+    const QString file =
+        m_dialogs->SaveFileName(this, m_editFileName, ResourceStr::ReceiveEditorFilter(), QStringLiteral("RCM"));
+    if (file.isEmpty())
+        return;
+    QString error;
+    if (!WriteTextLines(file, QStringList{QStringLiteral("TITLE=") + kHeaderValue} + m_editTable, &error)) {
+        // The old file is whole and the changes are still unsaved.
+        m_dialogs->Inform(this, ResourceStr::EditorSaveFailed().arg(error));
+        return;
+    }
+    m_editFileName = file;
+    m_editModified = false;
+}
+
+void TReceiveCmdForm::CloseActionExecute()
+{
+    close();
+}
+
+void TReceiveCmdForm::FormClose()
+{
+    if (m_editModified && m_dialogs->Confirm(this, ResourceStr::ReceiveEditorSaveChanges()))
+        SaveToFileActionExecute();
+    const QString& ini = m_state.SettingsFileName;
+    StoreFormGeometry(*this, ini, WindowKeys::ReceiveCommand());
+    WriteSettingString(ini, QStringLiteral("Files"), QStringLiteral("ReceiveCommand"), m_editFileName);
+    WriteSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("CommandLength"), ui->Edit1->text());
+    WriteSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("Terminator"), ui->ComboBox1->currentText());
 }

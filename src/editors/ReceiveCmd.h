@@ -1,25 +1,58 @@
 #pragma once
-#include <QString>
-#include <QWidget>
+// The receive-command editor: a working copy of the receive-command table,
+// one command at a time as rows of digit counts and parts, handed back to
+// the main window explicitly.
+#include "MainHooks.h"
+#include "MainState.h"
+
+#include <QMainWindow>
+#include <QStringList>
 
 #include <memory>
+
+class TEditorDialogs;
 
 namespace Ui {
 class TReceiveCmdForm;
 }
 
-// The receive-command editor. Created once at start and shown on demand; it takes its
-// place from the settings file when it is created and stores it when it closes.
-class TReceiveCmdForm : public QWidget {
+class TReceiveCmdForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TReceiveCmdForm(const QString& settingsFile, QWidget* parent = nullptr);
+    TReceiveCmdForm(TMainState& state, TMainHooks& hooks, QWidget* parent = nullptr);
     ~TReceiveCmdForm() override;
 
+    void SetDialogs(TEditorDialogs* dialogs);
+
+    const QStringList& EditTable() const { return m_editTable; }
+    const QString& EditFileName() const { return m_editFileName; }
+    bool EditModified() const { return m_editModified; }
+
+    void CommandListDisplay();
+    void ListBox1Click();
+    void Button2Click();
+    void AddCommandActionExecute();
+    void UpdateCommandActionExecute();
+    void DeleteCommandActionExecute();
+    void ClearCommandActionExecute();
+    void SaveToFileActionExecute();
+    void LoadFromFileActionExecute();
+    void SortCommandListActionExecute();
+    void CloseActionExecute();
+
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+
     std::unique_ptr<Ui::TReceiveCmdForm> ui;
-    QString m_settingsFile;
+    TMainState& m_state;
+    TEditorDialogs* m_dialogs;
+    QStringList m_editTable;
+    QString m_editFileName;
+    bool m_editModified = false;
 };

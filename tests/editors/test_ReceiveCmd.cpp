@@ -1,0 +1,270 @@
+// The receive-command editor on the offscreen platform: rows of the grid,
+// the working table and what reaches the main window and the files.
+#include "EditorWindowFixture.h"
+#include "ReceiveCmd.h"
+#include "ValueListEditor.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using EditorTables::TGridRows;
+
+class ReceiveCmdTest : public TEditorWindowTest {
+protected:
+    ReceiveCmdTest()
+    {
+        state.ReceiveCommandFile = Path("RC_Rigmo.RCM");
+        state.ReceiveTable = QStringList{"FA=11[100d]", "MD=1[240;241;242]", "XY=2,3[300d]"};
+    }
+    TReceiveCmdForm& Make()
+    {
+        form = std::make_unique<TReceiveCmdForm>(state, hooks);
+        form->SetDialogs(&dialogs);
+        form->show();
+        return *form;
+    }
+    QLineEdit* Edit(const char* name) { return Find<QLineEdit>(*form, name); }
+    QListWidget* List() { return Find<QListWidget>(*form, "ListBox1"); }
+    TValueListEditor* Grid() { return Find<TValueListEditor>(*form, "ValueListEditor1"); }
+    void Click(const char* button) { Find<QAbstractButton>(*form, button)->click(); }
+    // The user edits a cell.
+    void SetCell(int row, int column, const QString& text)
+    {
+        auto* item = Grid()->item(row, column);
+        if (!item)
+            Grid()->setItem(row, column, item = new QTableWidgetItem);
+        item->setText(text);
+    }
+
+    std::unique_ptr<TReceiveCmdForm> form;
+};
+
+TEST_F(ReceiveCmdTest, ShowingListsTheCommandsAndEmptiesTheGrid)
+{
+    state.ReceiveTable.prepend("receive command list=x");
+    Make();
+    EXPECT_EQ(form->windowTitle(), "受信コマンド");
+    EXPECT_EQ(Lines(List()), QStringList({"FA", "MD", "XY"}));
+    EXPECT_EQ(Grid()->rowCount(), 0);
+    EXPECT_EQ(Grid()->horizontalHeaderItem(0)->text(), "桁数");
+    EXPECT_EQ(Grid()->horizontalHeaderItem(1)->text(), "表示パーツ");
+    EXPECT_EQ(Grid()->columnWidth(0), 38);
+    EXPECT_EQ(Edit("Edit1")->text(), "2");
+    EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->currentText(), ";");
+    EXPECT_FALSE(form->EditModified());
+}
+
+TEST_F(ReceiveCmdTest, AFieldIsOneRowAndIsStoredBackUnchanged)
+{
+    Make();
+    Pick(List(), "FA");
+    EXPECT_EQ(Edit("Edit2")->text(), "FA");
+    EXPECT_EQ(Grid()->Rows(), TGridRows({{"11", "[100d]"}}));
+    Pick(List(), "XY");
+    EXPECT_EQ(Grid()->Rows(), TGridRows({{"2", ""}, {"3", "[300d]"}}));
+    EXPECT_EQ(form->EditTable()[0], "FA=11[100d]") << "leaving FA stored its row as it was";
+    EXPECT_TRUE(form->EditModified()) << "every selection after the first marks the table changed";
+}
+
+TEST_F(ReceiveCmdTest, CommasInAValueAreStoredAsSemicolons)
+{
+    Make();
+    Pick(List(), "MD");
+    SetCell(0, 0, "1");
+    SetCell(0, 1, "[240,241]");
+    Click("Button2");
+    EXPECT_EQ(form->EditTable()[1], "MD=1[240;241]");
+    Pick(List(), "FA");
+    Pick(List(), "MD");
+    EXPECT_EQ(Grid()->Rows(), TGridRows({{"1", "[240;241]"}})) << "shown back with the semicolon";
+}
+
+TEST_F(ReceiveCmdTest, AddChecksDuplicatesAndTheCommandLength)
+{
+    Make();
+    Edit("Edit2")->setText("fa");
+    Click("Button1");
+    EXPECT_EQ(dialogs.Informed, QStringList({"すでに登録されています"}));
+
+    dialogs.Informed.clear();
+    Edit("Edit2")->setText("FRQ");
+    Grid()->AppendRow();
+    SetCell(0, 0, "5");
+    Click("Button1");
+    EXPECT_EQ(dialogs.Informed, QStringList({"コマンド長が異なります"}));
+    EXPECT_EQ(List()->count(), 3);
+
+    dialogs.Informed.clear();
+    Edit("Edit2")->setText("FB");
+    Click("Button1");
+    EXPECT_TRUE(dialogs.Informed.isEmpty());
+    EXPECT_EQ(form->EditTable().last(), "FB=5");
+    EXPECT_EQ(List()->currentItem()->text(), "FB");
+
+    // The length box is read as it stands.
+    Edit("Edit1")->setText("3");
+    Edit("Edit2")->setText("FRQ");
+    Click("Button1");
+    EXPECT_EQ(form->EditTable().last(), "FRQ=5");
+}
+
+TEST_F(ReceiveCmdTest, CommandBoxTurnsTypedLettersIntoUpperCase)
+{
+    Make();
+    Edit("Edit2")->setFocus();
+    QTest::keyClicks(Edit("Edit2"), "if");
+    EXPECT_EQ(Edit("Edit2")->text(), "IF");
+}
+
+TEST_F(ReceiveCmdTest, AddWithAnEmptyGridListsTheCommandButStoresNothing)
+{
+    Make();
+    Edit("Edit2")->setText("IF");
+    Click("Button1");
+    EXPECT_EQ(Lines(List()), QStringList({"FA", "MD", "XY", "IF"}));
+    EXPECT_FALSE(EditorTables::HasEntry(form->EditTable(), "IF"));
+    Pick(List(), "FA");
+    dialogs.Files.push_back(Path("Saved.RCM"));
+    Click("Button6");
+    EXPECT_EQ(FileLines(Path("Saved.RCM")),
+              QStringList({"TITLE=Receive Command List", "FA=11[100d]", "MD=1[240;241;242]", "XY=2,3[300d]"}));
+}
+
+TEST_F(ReceiveCmdTest, ClearThenSelectingAnotherRemovesTheEntry)
+{
+    Make();
+    Pick(List(), "MD");
+    Click("Button7");
+    EXPECT_EQ(Grid()->rowCount(), 0);
+    EXPECT_TRUE(EditorTables::HasEntry(form->EditTable(), "MD")) << "not before the next update";
+    Pick(List(), "FA");
+    EXPECT_EQ(form->EditTable(), QStringList({"FA=11[100d]", "XY=2,3[300d]"}));
+    EXPECT_EQ(Lines(List()), QStringList({"FA", "MD", "XY"})) << "the line stays until the next showing";
+}
+
+TEST_F(ReceiveCmdTest, UpdateButtonHandsTheTableOverOnlyForTheSameFileName)
+{
+    Make();
+    Pick(List(), "FA");
+    SetCell(0, 1, "[101d]");
+    Click("Button2");
+    EXPECT_EQ(state.ReceiveTable[0], "FA=11[101d]");
+
+    WriteLines(Path("Other.RCM"), {"TITLE=Receive Command List", "IF=5"});
+    dialogs.Files.push_back(Path("Other.RCM"));
+    Click("Button4");
+    EXPECT_EQ(form->EditFileName(), Path("Other.RCM"));
+    Pick(List(), "IF");
+    SetCell(0, 0, "6");
+    Click("Button2");
+    EXPECT_EQ(form->EditTable(), QStringList({"IF=6"})) << "the command shown before the open is not carried over";
+    EXPECT_EQ(state.ReceiveTable[0], "FA=11[101d]") << "another file's table stays the editor's";
+}
+
+TEST_F(ReceiveCmdTest, MenuUpdateStoresButDoesNotHandOver)
+{
+    Make();
+    Pick(List(), "FA");
+    SetCell(0, 0, "10");
+    Find<QAction>(*form, "UpdateCommandAction")->trigger();
+    EXPECT_EQ(form->EditTable()[0], "FA=10[100d]");
+    EXPECT_EQ(state.ReceiveTable[0], "FA=11[100d]");
+}
+
+TEST_F(ReceiveCmdTest, DeleteAsksWithTheCommand)
+{
+    Make();
+    Pick(List(), "MD");
+    dialogs.Answers = {true};
+    Click("Button3");
+    EXPECT_EQ(dialogs.Asked, QStringList({"MD削除しますか？"}));
+    EXPECT_EQ(form->EditTable(), QStringList({"FA=11[100d]", "XY=2,3[300d]"}));
+    EXPECT_EQ(Lines(List()), QStringList({"FA", "XY"}));
+    EXPECT_EQ(Edit("Edit2")->text(), "");
+    EXPECT_EQ(Grid()->rowCount(), 0);
+}
+
+TEST_F(ReceiveCmdTest, SortOrdersListAndTableAlike)
+{
+    state.ReceiveTable = QStringList{"md=1[240]", "FA2=3", "FA=11[100d]"};
+    Make();
+    Find<QAction>(*form, "SortCommandListAction")->trigger();
+    EXPECT_EQ(Lines(List()), QStringList({"FA", "FA2", "md"}));
+    EXPECT_EQ(form->EditTable(), QStringList({"FA=11[100d]", "FA2=3", "md=1[240]"}));
+}
+
+TEST_F(ReceiveCmdTest, OpenRefusesAFileThatIsNotAReceiveTable)
+{
+    WriteLines(Path("x.SCM"), {"TITLE=Send Command List", "A=B,;"});
+    Make();
+    dialogs.Files.push_back(Path("x.SCM"));
+    Click("Button4");
+    EXPECT_EQ(dialogs.Filters, QStringList({"受信コマンド|*.RCM|すべて|*.*"}));
+    EXPECT_EQ(dialogs.Informed, QStringList({"受信コマンドファイルではありません"}));
+    EXPECT_TRUE(form->EditTable().isEmpty());
+    EXPECT_EQ(List()->count(), 0);
+}
+
+TEST_F(ReceiveCmdTest, GridKeysAddAndDeleteRows)
+{
+    Make();
+    Pick(List(), "XY");
+    Grid()->setFocus();
+    Grid()->setCurrentCell(0, 0);
+    QTest::keyClick(Grid(), Qt::Key_Insert);
+    EXPECT_EQ(Grid()->Rows(), TGridRows({{"2", ""}, {"", ""}, {"3", "[300d]"}})) << "Insert adds after the current row";
+    Grid()->setCurrentCell(2, 1);
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    EXPECT_EQ(Grid()->rowCount(), 4) << "Down on the last row adds one";
+    Grid()->setCurrentCell(0, 0);
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    EXPECT_EQ(Grid()->rowCount(), 4) << "Down elsewhere only moves";
+    EXPECT_EQ(Grid()->currentRow(), 1);
+    QTest::keyClick(Grid(), Qt::Key_Delete, Qt::ControlModifier);
+    QTest::keyClick(Grid(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Grid()->Rows(), TGridRows({{"2", ""}, {"", ""}}));
+
+    // The context menu does the same.
+    Find<QAction>(*Grid(), "GridDeleteRowAction")->trigger();
+    Find<QAction>(*Grid(), "GridAddRowAction")->trigger();
+    EXPECT_EQ(Grid()->rowCount(), 2);
+    // Rows never filled store no empty field.
+    Click("Button2");
+    EXPECT_EQ(form->EditTable().last(), "XY=2");
+}
+
+TEST_F(ReceiveCmdTest, ClosingAsksToSaveAndWritesItsSettings)
+{
+    Make();
+    Pick(List(), "FA");
+    Pick(List(), "MD");   // marks the table changed
+    Edit("Edit1")->setText("3");
+    Find<QComboBox>(*form, "ComboBox1")->setCurrentText("CR");
+    dialogs.Answers = {true};
+    dialogs.Files.push_back(Path("Closed.RCM"));
+    Click("Button5");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(dialogs.Asked, QStringList({"変更されています。上書保存しますか？"}));
+    EXPECT_EQ(FileLines(Path("Closed.RCM")).size(), 4);
+    EXPECT_EQ(Setting("Files", "ReceiveCommand"), Path("Closed.RCM"));
+    EXPECT_EQ(Setting("Parameter", "CommandLength"), "3");
+    EXPECT_EQ(Setting("Parameter", "Terminator"), "CR");
+    EXPECT_EQ(Setting("Window", "ReceiveCommand_Width"), QString::number(form->width()));
+}
+
+TEST_F(ReceiveCmdTest, CreationReadsItsKeys)
+{
+    WriteSettingString(state.SettingsFileName, "Parameter", "CommandLength", "3");
+    WriteSettingString(state.SettingsFileName, "Parameter", "Terminator", "CR+LF");
+    form = std::make_unique<TReceiveCmdForm>(state, hooks);
+    EXPECT_EQ(Edit("Edit1")->text(), "3");
+    EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->currentText(), "CR+LF");
+    EXPECT_EQ(form->EditFileName(), "RC_Mavik.RCM");
+    EXPECT_EQ(form->size(), QSize(640, 480));
+}
+
+} // namespace
