@@ -1,6 +1,7 @@
 #include "CommandModule.h"
 #include "MessageBoxes.h"
 
+#include "MessageBoxes.h"
 #include "MyutyFiles.h"
 #include "RegistryParts.h"
 

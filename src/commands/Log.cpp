@@ -2,9 +2,10 @@
 #include "MessageBoxes.h"
 #include "ui_Log.h"
 
+#include "FormGeometry.h"
+#include "MessageBoxes.h"
 #include "ResourceStr.h"
 #include "TextFile.h"
-#include "WindowSettings.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -75,11 +76,8 @@ QString TLogForm::RunSaveDialog(const QString& proposedName)
 void TLogForm::showEvent(QShowEvent* event)
 {
     // The stored place is read at every showing, so an edited settings file takes effect.
-    if (!event->spontaneous() && !m_state.SettingsFileName.isEmpty()) {
-        const TWindowGeometry g = ReadWindowGeometry(m_state.SettingsFileName, WindowKeys::Log());
-        move(g.Left, g.Top);
-        resize(g.Width, g.Height);
-    }
+    if (!event->spontaneous() && !m_state.SettingsFileName.isEmpty())
+        RestoreFormGeometry(*this, m_state.SettingsFileName, WindowKeys::Log());
     QMainWindow::showEvent(event);
 }
 
@@ -87,14 +85,8 @@ void TLogForm::closeEvent(QCloseEvent* event)
 {
     if (m_actions.SendDisableAction->isChecked())
         m_actions.SendEnableAction->trigger();
-    if (!m_state.SettingsFileName.isEmpty()) {
-        TWindowGeometry g;
-        g.Left = pos().x();
-        g.Top = pos().y();
-        g.Width = width();
-        g.Height = height();
-        WriteWindowGeometry(m_state.SettingsFileName, WindowKeys::Log(), g);
-    }
+    if (!m_state.SettingsFileName.isEmpty())
+        StoreFormGeometry(*this, m_state.SettingsFileName, WindowKeys::Log());
     m_actions.DebugDispAction->setChecked(false);
     QMainWindow::closeEvent(event);
 }
