@@ -1,0 +1,142 @@
+// The demo as a user gets it: the sample panel in a fresh home folder, the
+// main window on the offscreen platform and rigsim on a pseudo-terminal. The
+// panel is watched through its parts, the rig through its control pipe
+// ("state" lines and the traffic log in rigsim.log).
+#include "DemoStart.h"
+#include "PartRegistry.h"
+#include "RigModel.h"
+#include "RigmoMain.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// Generous: the link's time-out tick is 3 s and a reconnect takes one or two.
+constexpr int kBoundMs = 30000;
+
+bool WaitUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > kBoundMs)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+class DemoEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        home_ = dir_.path() + "/demo";
+        rig_ = std::make_unique<TDemoRig>(home_);
+        QString error;
+        ASSERT_TRUE(rig_->Start(QStringLiteral(RIGSIM_PATH), &error)) << error.toStdString();
+        Control("trace on");
+        QDir::setCurrent(home_);
+        window_ = std::make_unique<TRigmoMainForm>(home_);
+        window_->show();
+    }
+    void TearDown() override
+    {
+        if (window_)
+            window_->close();
+        window_.reset();
+        rig_.reset();
+    }
+
+    void Control(const QString& line)
+    {
+        QFile pipe(rig_->ControlPath());
+        ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
+        pipe.write((line + "\n").toUtf8());
+    }
+    // The log from where the last wait stopped; true once a line satisfies ok.
+    bool WaitForLog(const std::function<bool(const QString&)>& ok)
+    {
+        return WaitUntil([&] {
+            QFile log(rig_->LogPath());
+            if (!log.open(QIODevice::ReadOnly))
+                return false;
+            log.seek(logOffset_);
+            const QByteArray data = log.readAll();
+            // Only whole lines: rigsim may be in the middle of one.
+            qsizetype start = 0;
+            for (qsizetype end; (end = data.indexOf('\n', start)) >= 0; start = end + 1) {
+                const QString line = QString::fromLatin1(data.mid(start, end - start)).trimmed();
+                logOffset_ += end + 1 - start;
+                if (ok(line))
+                    return true;
+            }
+            return false;
+        });
+    }
+    // What the rig received after the marker line of a control word.
+    bool WaitForTrafficAfter(const QString& marker, const QString& command)
+    {
+        bool seen = false;
+        if (!WaitForLog([&](const QString& line) { return line == "# " + marker; }))
+            return false;
+        return WaitForLog([&](const QString& line) {
+            seen = line.startsWith("< ") && line.contains(command);
+            return seen;
+        });
+    }
+    QString Value(int part) { return window_->Parts().FormatPartValue(part, 1); }
+
+    QTemporaryDir dir_;
+    QString home_;
+    std::unique_ptr<TDemoRig> rig_;
+    std::unique_ptr<TRigmoMainForm> window_;
+    qint64 logOffset_ = 0;
+};
+
+} // namespace
+
+TEST_F(DemoEndToEnd, RepliesReachDialsAndMeter)
+{
+    // The dials show the simulator's frequencies.
+    ASSERT_TRUE(WaitUntil([&] { return Value(100) == "14195000"; })) << Value(100).toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return Value(101) == "7050000"; })) << Value(101).toStdString();
+    // Turned on the rig itself, the dial follows. The place is one where the
+    // demo's stations (rigsim's default seed) leave the band quiet.
+    long long quiet = 7000000;
+    while (rigsim::TRigModel(1).SignalLevelAt(quiet) > 0)
+        quiet += 1000;
+    const QString hz = QString::number(quiet);
+    Control(QStringLiteral("FA%1;").arg(quiet, 11, 10, QLatin1Char('0')));
+    EXPECT_TRUE(WaitUntil([&] { return Value(100) == hz; })) << Value(100).toStdString();
+
+    // The S-meter follows the SM replies: RF gain down lifts the rig's needle
+    // to 15 and more, and back up it falls to the band noise.
+    Control("RG000;");
+    EXPECT_TRUE(WaitUntil([&] { return Value(320).toInt() >= 15; })) << Value(320).toStdString();
+    Control("RG255;");
+    EXPECT_TRUE(WaitUntil([&] { return Value(320).toInt() < 15; })) << Value(320).toStdString();
+}
+
+TEST_F(DemoEndToEnd, SilenceResendsTheStartupListAndAReopenReconnects)
+{
+    ASSERT_TRUE(WaitUntil([&] { return Value(100) == "14195000"; }));
+
+    Control("silent");
+    // PC; is in the start-up list only.
+    EXPECT_TRUE(WaitForTrafficAfter("silent", "PC;"));
+    Control("talk");
+
+    Control("reopen");
+    EXPECT_TRUE(WaitForTrafficAfter("reopen", "PC;")) << "no start-up list on the new line";
+    Control("FA00021100000;");
+    EXPECT_TRUE(WaitUntil([&] { return Value(100) == "21100000"; })) << Value(100).toStdString();
+}
