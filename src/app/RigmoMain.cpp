@@ -1,6 +1,7 @@
 #include "RigmoMain.h"
 
 #include "CommandModule.h"
+#include "PartEditorDispatch.h"
 #include "PartKindControls.h"
 #include "BasicProperty.h"
 #include "MainForms.h"
@@ -48,6 +49,9 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_forms->BasicPropertyForm->CreateSerialFrame(m_state.HomeFolder, m_hooks);
     m_forms->LogForm = &m_commands->LogForm();
     m_ops->SetForms(m_forms.get());
+    m_partEditors = std::make_unique<TPartEditorDispatch>(m_state, m_hooks);
+    AttachPartEditors(*m_partEditors, m_forms->DialEditForm.get(), m_forms->DspEditForm.get(),
+                      m_forms->MeterEditForm.get(), m_forms->PartsListForm.get(), m_menu->PartsListShowAction);
 }
 
 TRigmoMainForm::~TRigmoMainForm() = default;

@@ -9,6 +9,7 @@
 
 class TCommandModule;
 struct TMainForms;
+class TPartEditorDispatch;
 class TPartRegistry;
 class TPeerLink;
 class TPartKindControls;
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<TCommandModule> m_commands;
     std::unique_ptr<TPeerLink> m_peer;
     std::unique_ptr<TMainForms> m_forms;
+    std::unique_ptr<TPartEditorDispatch> m_partEditors;
 
     bool m_shown = false;
     bool m_inFirstShow = false;

@@ -1,21 +1,327 @@
 #include "DialEdit.h"
 
-#include "FormGeometry.h"
+#include "Dial.h"
+#include "ImageFile.h"
+#include "MainState.h"
+#include "PartEditRules.h"
+#include "PartEditWidgets.h"
 #include "ui_DialEdit.h"
 
-#include <QCloseEvent>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageWriter>
+
+using namespace PartEditRules;
+
+namespace {
+
+const QString kImageFilter = QStringLiteral(
+    "すべてのファイル (*.gif *.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.png);;GIF 画像 (*.gif);;"
+    "JPEG イメージファイル (*.jpg);;JPEG イメージファイル (*.jpeg);;ビットマップ (*.bmp);;アイコン (*.ico);;"
+    "エンハンス メタファイル (*.emf);;メタファイル (*.wmf)");
+
+QString AskOpen(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QString AskSave(QWidget* parent, const QString& caption, const QString& proposal, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, proposal, filter);
+}
+
+// The preview's picture of a file, by its extension; anything else is empty.
+QImage ReadPreview(const QString& file)
+{
+    const QString ext = QFileInfo(file).suffix().toLower();
+    if (ext != u"bmp" && ext != u"jpg" && ext != u"jpeg" && ext != u"png")
+        return {};
+    try {
+        return LoadImageFile(file);
+    } catch (const EImageFileError&) {
+        return {};
+    }
+}
+
+} // namespace
 
 TDialEditForm::TDialEditForm(const QString& settingsFile, QWidget* parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TDialEditForm>()), m_settingsFile(settingsFile)
+    : TPartEditorWindow(settingsFile, WindowKeys::DialEdit(), parent), ui(std::make_unique<Ui::TDialEditForm>()),
+      m_openChooser(AskOpen), m_saveChooser(AskSave)
 {
     ui->setupUi(this);
-    RestoreFormGeometry(*this, m_settingsFile, WindowKeys::DialEdit());
+    RestorePlace();
+    WireProtocolButtons();
+    ui->SaNumEdit1->SetText(QStringLiteral("1"));
+    ui->SaNumEdit2->SetText(QStringLiteral("3000"));
+    ui->SaNumEdit3->SetText(QStringLiteral("130000000"));
+    m_visible = MakeChoice(ui->RadioGroup1);
+    m_gradation = MakeChoice(ui->RadioGroup3);
+    m_shape = MakeChoice(ui->RadioGroup4);
+    m_stepGradation = MakeChoice(ui->RadioGroup2);
+
+    connect(m_visible, &QButtonGroup::idClicked, this, [this](int id) {
+        if (const TDial* d = Dial(EditedNumber()); d && (id == 1) != !d->isHidden())
+            SetEditorDirty(true);
+    });
+    connect(m_gradation, &QButtonGroup::idClicked, this, [this] {
+        if (const TDial* d = Dial(EditedNumber()))
+            ShowDialColours(*d);
+        SetEditorDirty(true);
+    });
+    connect(m_stepGradation, &QButtonGroup::idClicked, this, [this] {
+        if (const TDial* d = Dial(EditedNumber()))
+            ShowStepColours(*d->PlusButton(1));
+        SetEditorDirty(true);
+    });
+    const std::pair<QAbstractButton*, QLabel*> colours[] = {
+        {ui->SpeedButton1, ui->Label1}, {ui->SpeedButton2, ui->Label2}, {ui->SpeedButton5, ui->Label6},
+        {ui->SpeedButton6, ui->Label7}, {ui->SpeedButton3, ui->Label4},
+    };
+    for (const auto& [button, swatch] : colours)
+        connect(button, &QAbstractButton::clicked, this, [this, s = swatch] { PickColour(s); });
+    const std::pair<QAbstractButton*, TPartFont*> fonts[] = {
+        {ui->Button4, &m_digitFont}, {ui->Button5, &m_stepFont}, {ui->Button6, &m_separatorFont},
+        {ui->Button7, &m_unitFont},
+    };
+    for (const auto& [button, font] : fonts)
+        connect(button, &QAbstractButton::clicked, this, [this, f = font] { PickFont(*f); });
+    for (QAbstractButton* b : AnchorBoxes(*ui))
+        connect(b, &QAbstractButton::clicked, this, [this] { SetEditorDirty(true); });
+    for (QCheckBox* b : {ui->CheckBox2, ui->CheckBox7, ui->CheckBox8})
+        connect(b, &QCheckBox::toggled, this, &TDialEditForm::UpdateImageBoxes);
+    connect(ui->Button2, &QAbstractButton::clicked, this, &TDialEditForm::Button2Click);
+    connect(ui->Button3, &QAbstractButton::clicked, this, &TDialEditForm::Button3Click);
 }
 
 TDialEditForm::~TDialEditForm() = default;
 
-void TDialEditForm::closeEvent(QCloseEvent* event)
+int TDialEditForm::EditedNumber() const
 {
-    StoreFormGeometry(*this, m_settingsFile, WindowKeys::DialEdit());
-    QWidget::closeEvent(event);
+    return IntOr(ui->Edit1->text(), -1);
+}
+
+void TDialEditForm::SetEditedNumber(int number)
+{
+    ui->Edit1->setText(QString::number(number));
+}
+
+TDial* TDialEditForm::Dial(int number) const
+{
+    if (EditorFor(number) != TEditorKind::Dial)
+        return nullptr;
+    return qobject_cast<TDial*>(FindPart(number));
+}
+
+void TDialEditForm::showEvent(QShowEvent* event)
+{
+    FillCommandBoxes(m_state, {ui->ComboBox1});
+    TPartEditorWindow::showEvent(event);
+}
+
+namespace {
+
+// One colour group: its choice, start button and swatch, end button and swatch.
+void ShowColours(TGradientChoice choice, QWidget& group, QAbstractButton& start, QLabel& startSwatch,
+                 QAbstractButton& end, QLabel& endSwatch, int color, int begin, int finish)
+{
+    const TColourGroupLook look = ColourGroupLook(choice);
+    group.setVisible(look.GroupVisible);
+    start.setText(look.StartIsGradient ? QStringLiteral("開始色") : QStringLiteral("色"));
+    end.setVisible(look.EndVisible);
+    endSwatch.setVisible(look.EndVisible);
+    if (choice == gcGradient) {
+        TPartEditorWindow::SetSwatch(&startSwatch, begin);
+        TPartEditorWindow::SetSwatch(&endSwatch, finish);
+    } else if (choice == gcNone) {
+        TPartEditorWindow::SetSwatch(&startSwatch, color);
+    }
+}
+
+} // namespace
+
+void TDialEditForm::ShowDialColours(const TDial& dial)
+{
+    ShowColours(static_cast<TGradientChoice>(Choice(m_gradation)), *ui->GroupBox1, *ui->SpeedButton1, *ui->Label1,
+                *ui->SpeedButton2, *ui->Label2, dial.Color(), dial.GradBeginColor(), dial.GradEndColor());
+}
+
+void TDialEditForm::ShowStepColours(const TikButton& firstUp)
+{
+    ShowColours(static_cast<TGradientChoice>(Choice(m_stepGradation)), *ui->GroupBox4, *ui->SpeedButton5,
+                *ui->Label6, *ui->SpeedButton6, *ui->Label7, firstUp.Color(), firstUp.GradBeginColor(),
+                firstUp.GradEndColor());
+}
+
+void TDialEditForm::UpdateImageBoxes()
+{
+    const bool stretch = ui->CheckBox8->isChecked();
+    if (stretch) {
+        ui->Edit10->setText(QStringLiteral("0"));
+        ui->Edit11->setText(QStringLiteral("0"));
+    }
+    ui->CheckBox2->setEnabled(!stretch);
+    ui->CheckBox7->setEnabled(!stretch);
+    ui->Edit10->setEnabled(!stretch && !ui->CheckBox2->isChecked());
+    ui->Edit11->setEnabled(!stretch && !ui->CheckBox7->isChecked());
+}
+
+void TDialEditForm::SetPreview(const QImage& image)
+{
+    m_preview = image;
+    if (image.isNull())
+        ui->Image1->clear();
+    else
+        ui->Image1->setPixmap(QPixmap::fromImage(image).scaled(ui->Image1->size(), Qt::KeepAspectRatio));
+}
+
+void TDialEditForm::Load(int number, std::optional<bool> listCheck)
+{
+    const TDial* d = Dial(number);
+    if (!d)
+        return;
+    ApplyListRule(*ui->RadioGroup1, m_visible, listCheck);
+    SetChoice(m_visible, d->isHidden() ? 0 : 1);
+    SetChoice(m_gradation, GradientChoice(d->Gradation(), d->ParentColor()));
+    ShowDialColours(*d);
+    SetChoice(m_shape, int(d->ButtonStyle()));
+    m_digitFont = d->DigitLabel(1)->Font();
+    ui->SaNumEdit2->SetText(QString::number(d->MinFrequency()));
+    ui->SaNumEdit3->SetText(QString::number(d->MaxFrequency()));
+    ui->SaNumEdit1->SetText(QString::number(d->StepWidth()));
+
+    const TikButton* up = d->PlusButton(1);
+    SetChoice(m_stepGradation, GradientChoice(up->Gradation(), up->ParentColor()));
+    ShowStepColours(*up);
+    ui->Edit2->setText(up->CaptionA().Caption());
+    ui->Edit7->setText(d->MinusButton(1)->CaptionA().Caption());
+    m_stepFont = up->Font();
+    SetSwatch(ui->Label4, m_state ? m_state->SelectedDigitColor : d->SelectedDigitColor());
+
+    ui->Edit8->setText(d->SeparatorLabel(1)->Caption());
+    m_separatorFont = d->SeparatorLabel(1)->Font();
+    ui->Edit12->setText(d->UnitLabel()->Caption());
+    m_unitFont = d->UnitLabel()->Font();
+
+    ui->Edit9->setText(d->ImageFile());
+    ui->Edit10->setText(QString::number(d->Image().Left()));
+    ui->Edit11->setText(QString::number(d->Image().Top()));
+    ui->CheckBox2->setChecked(d->Image().HorzCenter());
+    ui->CheckBox7->setChecked(d->Image().VertCenter());
+    ui->CheckBox8->setChecked(d->Image().Stretch());
+    UpdateImageBoxes();
+    SetPreview(d->Image().Picture().Image);
+
+    FillBounds(*ui, *d);
+    ui->ComboBox1->setEditText(d->On_cmd());
+    FillAnchors(*ui, d->Anchors());
+}
+
+void TDialEditForm::ApplyStepButton(TikButton& b, const QString& caption) const
+{
+    b.SetFont(m_stepFont);
+    b.CaptionA().SetCaption(caption);
+    const int choice = Choice(m_stepGradation);
+    b.SetGradation(choice == gcGradient);
+    b.SetParentColor(choice == gcParent);
+    if (b.Gradation()) {
+        b.SetGradBeginColor(Swatch(ui->Label6));
+        b.SetGradEndColor(Swatch(ui->Label7));
+    } else if (b.ParentColor()) {
+        b.SetPsColor(b.Color());
+    } else {
+        b.SetColor(Swatch(ui->Label6));
+    }
+}
+
+void TDialEditForm::ApplyPendingEdits()
+{
+    const int number = EditedNumber();
+    TDial* d = Dial(number);
+    if (!d)
+        return;
+    d->setVisible(Choice(m_visible) == 1);
+    const int choice = Choice(m_gradation);
+    d->SetGradation(choice == gcGradient);
+    d->SetParentColor(choice == gcParent);
+    if (d->Gradation()) {
+        d->SetGradBeginColor(Swatch(ui->Label1));
+        d->SetGradEndColor(Swatch(ui->Label2));
+    } else if (d->ParentColor()) {
+        d->SetPsColor(d->Color());
+    } else {
+        d->SetColor(Swatch(ui->Label1));
+    }
+    d->SetButtonStyle(static_cast<TikButtonStyle>(Choice(m_shape)));
+    d->SetStepWidth(IntOr(ui->SaNumEdit1->Text(), 1));
+    d->SetMinFrequency(IntOr(ui->SaNumEdit2->Text(), 3000));
+    d->SetMaxFrequency(IntOr(ui->SaNumEdit3->Text(), 130000000));
+    for (int digit = 1; digit <= 9; ++digit) {
+        d->DigitLabel(digit)->SetFont(m_digitFont);
+        ApplyStepButton(*d->PlusButton(digit), ui->Edit2->text());
+        ApplyStepButton(*d->MinusButton(digit), ui->Edit7->text());
+    }
+    for (int i = 1; i <= 3; ++i) {
+        d->SeparatorLabel(i)->SetCaption(ui->Edit8->text());
+        d->SeparatorLabel(i)->SetFont(m_separatorFont);
+    }
+    d->UnitLabel()->SetCaption(ui->Edit12->text());
+    d->UnitLabel()->SetFont(m_unitFont);
+
+    TikBtnImage& image = d->Image();
+    if (!ui->Edit10->text().trimmed().isEmpty())
+        image.SetLeft(IntOr(ui->Edit10->text(), 10));
+    if (!ui->Edit11->text().trimmed().isEmpty())
+        image.SetTop(IntOr(ui->Edit11->text(), 0));
+    image.SetHorzCenter(ui->CheckBox2->isChecked());
+    image.SetVertCenter(ui->CheckBox7->isChecked());
+    image.SetStretch(ui->CheckBox8->isChecked());
+    d->SetImageFile(ui->Edit9->text());
+
+    ApplyBounds(*ui, *d);
+    d->SetOn_cmd(ui->ComboBox1->currentText());
+    d->SetAnchors(AnchorsOf(*ui));
+    if (m_state && m_state->SelectedDigitColor != Swatch(ui->Label4)) {
+        // One colour for every dial: each shows its selected digit anew.
+        m_state->SelectedDigitColor = Swatch(ui->Label4);
+        for (int n = 100; n <= 103; ++n)
+            if (TDial* other = Dial(n))
+                other->ShowSelection();
+    }
+    RefreshPart(number);
+    MarkDesignChanged();
+    SetEditorDirty(false);
+    emit Applied(number);
+}
+
+void TDialEditForm::Button2Click()
+{
+    const QString file = m_openChooser(this, QString(), QString(), kImageFilter);
+    if (file.isEmpty())
+        return;
+    ui->Edit9->setText(file);
+    SetPreview(ReadPreview(file));
+}
+
+void TDialEditForm::Button3Click()
+{
+    const QString folder = (m_state ? m_state->HomeFolder : QString()) + QStringLiteral("image");
+    QDir().mkpath(folder);
+    const QString file =
+        m_saveChooser(this, QString(), DialImageProposal(folder, EditedNumber()), kImageFilter);
+    if (file.isEmpty())
+        return;
+    // A device-independent bitmap: 24-bit, whatever the preview was decoded as.
+    const QImage bitmap = m_preview.convertToFormat(QImage::Format_RGB888);
+    QImageWriter writer(file, "bmp");
+    if (!writer.write(bitmap))
+        throw std::runtime_error(QStringLiteral("Cannot write the picture %1: %2")
+                                     .arg(file, writer.errorString())
+                                     .toLocal8Bit()
+                                     .toStdString());
+    ui->Edit9->setText(file);
+    if (TDial* d = Dial(EditedNumber()))
+        d->SetImageFile(file);
 }

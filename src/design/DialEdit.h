@@ -1,25 +1,69 @@
 #pragma once
-#include <QString>
-#include <QWidget>
+#include "PartEditorWindow.h"
 
+#include <QImage>
+#include <functional>
 #include <memory>
 
 namespace Ui {
 class TDialEditForm;
 }
+class QButtonGroup;
+class TDial;
+class TikButton;
 
-// The dial editor. Created once at start and shown on demand; it takes its
-// place from the settings file when it is created and stores it when it closes.
-class TDialEditForm : public QWidget {
+// The dial editor: the look of a dial and of all its sub-controls at once,
+// its limits, step, command, image, place and anchors, and the selected
+// digit's colour shared by every dial. Enter does not apply here.
+class TDialEditForm : public TPartEditorWindow {
     Q_OBJECT
 public:
+    // Asks for a file name: (parent, caption, folder or proposed name, filter); empty on cancel.
+    using TFileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
+
     explicit TDialEditForm(const QString& settingsFile, QWidget* parent = nullptr);
     ~TDialEditForm() override;
 
+    int EditedNumber() const override;
+    void SetEditedNumber(int number) override;
+    void Load(int number, std::optional<bool> listCheck) override;
+    void ApplyPendingEdits() override;
+
+    // "開く" and "保存" of the image group.
+    void Button2Click();
+    void Button3Click();
+    void SetOpenChooser(TFileChooser chooser) { m_openChooser = std::move(chooser); }
+    void SetSaveChooser(TFileChooser chooser) { m_saveChooser = std::move(chooser); }
+
+    Ui::TDialEditForm& Form() { return *ui; }
+    const QImage& Preview() const { return m_preview; }
+    TPartFont& DigitFont() { return m_digitFont; }
+    TPartFont& StepFont() { return m_stepFont; }
+    TPartFont& SeparatorFont() { return m_separatorFont; }
+    TPartFont& UnitFont() { return m_unitFont; }
+
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    TDial* Dial(int number) const;
+    // The colour display rules; the swatches come from the dial or its first up button.
+    void ShowDialColours(const TDial& dial);
+    void ShowStepColours(const TikButton& firstUp);
+    void ApplyStepButton(TikButton& button, const QString& caption) const;
+    void UpdateImageBoxes();
+    void SetPreview(const QImage& image);
+
     std::unique_ptr<Ui::TDialEditForm> ui;
-    QString m_settingsFile;
+    QButtonGroup* m_visible = nullptr;
+    QButtonGroup* m_gradation = nullptr;
+    QButtonGroup* m_shape = nullptr;
+    QButtonGroup* m_stepGradation = nullptr;
+    TPartFont m_digitFont;
+    TPartFont m_stepFont;
+    TPartFont m_separatorFont;
+    TPartFont m_unitFont;
+    QImage m_preview;
+    TFileChooser m_openChooser;
+    TFileChooser m_saveChooser;
 };

@@ -1,25 +1,39 @@
 #pragma once
-#include <QString>
-#include <QWidget>
+#include "PartEditorWindow.h"
 
 #include <memory>
 
 namespace Ui {
 class TDspEditForm;
 }
+class QButtonGroup;
+class TDspEdit;
 
-// The display part editor. Created once at start and shown on demand; it takes its
-// place from the settings file when it is created and stores it when it closes.
-class TDspEditForm : public QWidget {
+// The display editor: its number box is editable and Apply acts on the
+// display whose number stands there.
+class TDspEditForm : public TPartEditorWindow {
     Q_OBJECT
 public:
     explicit TDspEditForm(const QString& settingsFile, QWidget* parent = nullptr);
     ~TDspEditForm() override;
 
+    int EditedNumber() const override;
+    void SetEditedNumber(int number) override;
+    void Load(int number, std::optional<bool> listCheck) override;
+    void ApplyPendingEdits() override;
+
+    Ui::TDspEditForm& Form() { return *ui; }
+    const TPartFont& FontCopy() const { return m_font; }
+
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    TDspEdit* Display(int number) const;
+    void ShowColourGroup();
+
     std::unique_ptr<Ui::TDspEditForm> ui;
-    QString m_settingsFile;
+    QButtonGroup* m_visible = nullptr;
+    QButtonGroup* m_colour = nullptr;
+    TPartFont m_font;
 };

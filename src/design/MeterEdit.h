@@ -1,25 +1,41 @@
 #pragma once
-#include <QString>
-#include <QWidget>
+#include "PartEditorWindow.h"
 
 #include <memory>
 
 namespace Ui {
 class TMeterEditForm;
 }
+class QButtonGroup;
+class TMeter;
 
-// The meter editor. Created once at start and shown on demand; it takes its
-// place from the settings file when it is created and stores it when it closes.
-class TMeterEditForm : public QWidget {
+// The meter editor: like the display editor its number box is editable;
+// its Apply also turns the meter and saves the parts file at once.
+class TMeterEditForm : public TPartEditorWindow {
     Q_OBJECT
 public:
     explicit TMeterEditForm(const QString& settingsFile, QWidget* parent = nullptr);
     ~TMeterEditForm() override;
 
+    int EditedNumber() const override;
+    void SetEditedNumber(int number) override;
+    void Load(int number, std::optional<bool> listCheck) override;
+    void ApplyPendingEdits() override;
+
+    Ui::TMeterEditForm& Form() { return *ui; }
+    const TPartFont& FontCopy() const { return m_font; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    TMeter* Meter(int number) const;
+    void ShowColourGroup();
+    void Turn(TMeter& meter, bool vertical);
+
     std::unique_ptr<Ui::TMeterEditForm> ui;
-    QString m_settingsFile;
+    QButtonGroup* m_visible = nullptr;
+    QButtonGroup* m_colour = nullptr;
+    QButtonGroup* m_direction = nullptr;
+    TPartFont m_font;
 };

@@ -1,25 +1,63 @@
 #pragma once
+#include <QMainWindow>
 #include <QString>
-#include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TPartsListForm;
 }
+class QListWidgetItem;
+class TPartEditorWindow;
+struct TMainState;
+struct TMainHooks;
 
-// The parts list window. Created once at start and shown on demand; it takes its
-// place from the settings file when it is created and stores it when it closes.
-class TPartsListForm : public QWidget {
+// The parts list: every part but the background panel with a check box for
+// its visibility; opens the selected part in its editor and saves the design.
+class TPartsListForm : public QMainWindow {
     Q_OBJECT
 public:
+    // Asks for the name to save under; empty on cancel.
+    using TSaveChooser = std::function<QString(QWidget* parent)>;
+
     explicit TPartsListForm(const QString& settingsFile, QWidget* parent = nullptr);
     ~TPartsListForm() override;
 
+    void SetContext(TMainState* state, TMainHooks* hooks);
+    // The editors whose state the list reads; any may be missing.
+    void SetEditors(TPartEditorWindow* buttonEditor, QWidget* displayEditor, QWidget* meterEditor);
+    void SetSaveChooser(TSaveChooser chooser) { m_saveChooser = std::move(chooser); }
+
+    bool ListChanged() const { return m_listChanged; }
+    // The check state of the selected line while the window shows one.
+    std::optional<bool> SelectedCheck() const;
+
+    void SaveActionExecute();
+    void AnotherSaveActionExecute();
+    void EditActionExecute();
+    void CheckListBox1Click();
+
+    Ui::TPartsListForm& Form() { return *ui; }
+
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void FillList();
+    void CheckListBox1ClickCheck(QListWidgetItem* item);
+    QWidget* Part(int number) const;
+
     std::unique_ptr<Ui::TPartsListForm> ui;
     QString m_settingsFile;
+    TMainState* m_state = nullptr;
+    TMainHooks* m_hooks = nullptr;
+    TPartEditorWindow* m_buttonEditor = nullptr;
+    QWidget* m_displayEditor = nullptr;
+    QWidget* m_meterEditor = nullptr;
+    bool m_listChanged = false;
+    bool m_filling = false;
+    TSaveChooser m_saveChooser;
 };

@@ -1,0 +1,206 @@
+#include "PartEditorWindow.h"
+
+#include "ColorResolve.h"
+#include "FormGeometry.h"
+#include "MainHooks.h"
+#include "MainState.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QShortcut>
+
+EConvertError::EConvertError(const QString& text)
+    : std::runtime_error(QStringLiteral("'%1' は整数ではありません").arg(text).toLocal8Bit().toStdString())
+{
+}
+
+namespace {
+
+std::optional<int> AskColour(QWidget* parent, int colour)
+{
+    const QColor c = QColorDialog::getColor(ResolveColor(colour, parent->palette()), parent);
+    if (!c.isValid())
+        return std::nullopt;
+    return ColorToValue(c);
+}
+
+std::optional<TPartFont> AskFont(QWidget* parent, const TPartFont& font)
+{
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, ToQFont(font), parent);
+    if (!ok)
+        return std::nullopt;
+    TPartFont r = font;   // colour and character set are kept
+    r.Name = f.family();
+    if (f.pointSize() > 0)
+        r.Size = f.pointSize();
+    r.Style = (f.bold() ? TPartFont::fsBold : 0) | (f.italic() ? TPartFont::fsItalic : 0)
+              | (f.underline() ? TPartFont::fsUnderline : 0) | (f.strikeOut() ? TPartFont::fsStrikeOut : 0);
+    return r;
+}
+
+} // namespace
+
+TPartEditorWindow::TPartEditorWindow(const QString& settingsFile, const TWindowGeometryKeys& keys, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_settingsFile(settingsFile), m_keys(keys), m_colourChooser(AskColour),
+      m_fontChooser(AskFont)
+{
+}
+
+TPartEditorWindow::~TPartEditorWindow() = default;
+
+void TPartEditorWindow::SetContext(TMainState* state, TMainHooks* hooks)
+{
+    m_state = state;
+    m_hooks = hooks;
+}
+
+void TPartEditorWindow::OKBtnClick()
+{
+    ApplyPendingEdits();   // a conversion error leaves the window open
+    close();
+}
+
+void TPartEditorWindow::Button1Click()
+{
+    ApplyPendingEdits();
+}
+
+void TPartEditorWindow::CancelBtnClick()
+{
+    m_editorDirty = false;
+    close();
+}
+
+int TPartEditorWindow::Swatch(const QLabel* swatch)
+{
+    return swatch->property("SwatchColor").toInt();
+}
+
+void TPartEditorWindow::SetSwatch(QLabel* swatch, int colour)
+{
+    swatch->setProperty("SwatchColor", colour);
+    swatch->setAutoFillBackground(true);
+    QPalette p = swatch->palette();
+    p.setColor(QPalette::Window, ResolveColor(colour, swatch->palette()));
+    swatch->setPalette(p);
+}
+
+void TPartEditorWindow::RestorePlace()
+{
+    RestoreFormGeometry(*this, m_settingsFile, m_keys);
+}
+
+void TPartEditorWindow::WireProtocolButtons()
+{
+    // Esc is "キャンセル" wherever the focus is.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, &TPartEditorWindow::CancelBtnClick);
+    if (auto* b = findChild<QAbstractButton*>(QStringLiteral("OKBtn")))
+        connect(b, &QAbstractButton::clicked, this, &TPartEditorWindow::OKBtnClick);
+    if (auto* b = findChild<QAbstractButton*>(QStringLiteral("Button1")))
+        connect(b, &QAbstractButton::clicked, this, &TPartEditorWindow::Button1Click);
+    if (auto* b = findChild<QAbstractButton*>(QStringLiteral("CancelBtn")))
+        connect(b, &QAbstractButton::clicked, this, &TPartEditorWindow::CancelBtnClick);
+}
+
+void TPartEditorWindow::ApplyOnEnter(std::initializer_list<QWidget*> boxes)
+{
+    for (QWidget* w : boxes) {
+        w->installEventFilter(this);
+        for (QWidget* child : w->findChildren<QWidget*>())   // the line edit inside a combo box
+            child->installEventFilter(this);
+    }
+}
+
+QButtonGroup* TPartEditorWindow::MakeChoice(QGroupBox* group)
+{
+    auto* g = new QButtonGroup(group);
+    int id = 0;
+    for (QRadioButton* r : group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        g->addButton(r, id++);
+    return g;
+}
+
+int TPartEditorWindow::Choice(const QButtonGroup* group)
+{
+    return group->checkedId();
+}
+
+void TPartEditorWindow::SetChoice(QButtonGroup* group, int index)
+{
+    if (QAbstractButton* b = group->button(index))
+        b->setChecked(true);
+}
+
+bool TPartEditorWindow::PickColour(QLabel* swatch)
+{
+    const std::optional<int> c = m_colourChooser(this, Swatch(swatch));
+    if (!c)
+        return false;
+    SetSwatch(swatch, *c);
+    m_editorDirty = true;
+    return true;
+}
+
+bool TPartEditorWindow::PickFont(TPartFont& font)
+{
+    const std::optional<TPartFont> f = m_fontChooser(this, font);
+    if (!f)
+        return false;
+    font = *f;
+    m_editorDirty = true;
+    return true;
+}
+
+QWidget* TPartEditorWindow::FindPart(int number) const
+{
+    return m_hooks ? CallOr(m_hooks->FindPartByNumber, static_cast<QWidget*>(nullptr), number) : nullptr;
+}
+
+void TPartEditorWindow::RefreshPart(int number)
+{
+    if (m_hooks)
+        Call(m_hooks->RefreshPart, number);
+}
+
+void TPartEditorWindow::MarkDesignChanged()
+{
+    if (m_state)
+        m_state->DesignChanged = true;
+}
+
+void TPartEditorWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        CancelBtnClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TPartEditorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Button1Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TPartEditorWindow::closeEvent(QCloseEvent* event)
+{
+    StoreFormGeometry(*this, m_settingsFile, m_keys);
+    QWidget::closeEvent(event);
+}

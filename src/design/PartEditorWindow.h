@@ -1,0 +1,101 @@
+#pragma once
+// What every part editor window shares: the part it holds, pending edits
+// (EditorDirty), "更新終了" / "適用" / "キャンセル" and Esc, the colour and
+// font dialogs (replaceable, so tests can answer them) and colour swatches.
+#include "PartFont.h"
+#include "WindowSettings.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+class QAbstractButton;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+struct TMainState;
+struct TMainHooks;
+
+// A box that had to hold an integer did not; the message names the text.
+class EConvertError : public std::runtime_error {
+public:
+    explicit EConvertError(const QString& text);
+};
+
+class TPartEditorWindow : public QWidget {
+    Q_OBJECT
+public:
+    using TColourChooser = std::function<std::optional<int>(QWidget* parent, int colour)>;
+    using TFontChooser = std::function<std::optional<TPartFont>(QWidget* parent, const TPartFont& font)>;
+
+    TPartEditorWindow(const QString& settingsFile, const TWindowGeometryKeys& keys, QWidget* parent);
+    ~TPartEditorWindow() override;
+
+    void SetContext(TMainState* state, TMainHooks* hooks);
+
+    bool EditorDirty() const { return m_editorDirty; }
+    void SetEditorDirty(bool v) { m_editorDirty = v; }
+
+    // The number standing in the editor's "パーツ番号" box (-1 when it is not a number).
+    virtual int EditedNumber() const = 0;
+    virtual void SetEditedNumber(int number) = 0;
+    // Fills every control from part n; listCheck is the check state of the
+    // parts list's selected line when that window shows one.
+    virtual void Load(int number, std::optional<bool> listCheck) = 0;
+    // Copies the editor's values into the part whose number is in the box.
+    // A box that must hold an integer and does not throws EConvertError.
+    virtual void ApplyPendingEdits() = 0;
+
+    // "更新終了", "適用", "キャンセル".
+    void OKBtnClick();
+    void Button1Click();
+    void CancelBtnClick();
+
+    // Tests replace the dialogs.
+    void SetColourChooser(TColourChooser chooser) { m_colourChooser = std::move(chooser); }
+    void SetFontChooser(TFontChooser chooser) { m_fontChooser = std::move(chooser); }
+
+    // A swatch's colour (a 0x00BBGGRR value kept on the label).
+    static int Swatch(const QLabel* swatch);
+    static void SetSwatch(QLabel* swatch, int colour);
+
+signals:
+    void Applied(int number);
+
+protected:
+    // Call after setupUi: the window's place from the settings file.
+    void RestorePlace();
+    // Call after setupUi: connects OKBtn, Button1 and CancelBtn.
+    void WireProtocolButtons();
+    // The Enter key in these widgets applies and is swallowed.
+    void ApplyOnEnter(std::initializer_list<QWidget*> boxes);
+    // A radio group's choice: its buttons in order get the ids 0, 1, ...
+    static QButtonGroup* MakeChoice(QGroupBox* group);
+    static int Choice(const QButtonGroup* group);
+    static void SetChoice(QButtonGroup* group, int index);
+
+    // Opens the colour dialog on a swatch; true (and EditorDirty) on OK.
+    bool PickColour(QLabel* swatch);
+    // Opens the font dialog on a font copy; true (and EditorDirty) on OK.
+    bool PickFont(TPartFont& font);
+
+    QWidget* FindPart(int number) const;
+    void RefreshPart(int number);
+    void MarkDesignChanged();
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    TMainState* m_state = nullptr;
+    TMainHooks* m_hooks = nullptr;
+
+private:
+    QString m_settingsFile;
+    TWindowGeometryKeys m_keys;
+    bool m_editorDirty = false;
+    TColourChooser m_colourChooser;
+    TFontChooser m_fontChooser;
+};
