@@ -1,27 +1,31 @@
 #include "PartEditWidgets.h"
 
 #include "MainState.h"
+#include "PartProps.h"
+
+using PartsDef::TFieldValue;
+using PartsDef::TPartProp;
 
 #include <QVariant>
 
 namespace {
-constexpr char kKeptAnchors[] = "rigmo.editor.Anchors";
+constexpr TPartProp kAnchorProps[] = {TPartProp::AnchorLeft, TPartProp::AnchorTop, TPartProp::AnchorRight,
+                                      TPartProp::AnchorBottom};
 }
 
 int PartAnchors(const QWidget* part)
 {
-    QVariant v = part->property("Anchors");
-    if (!v.isValid())
-        v = part->property(kKeptAnchors);
-    return v.isValid() ? v.toInt() : 1 | 2;
+    int anchors = 0, box = 0;
+    for (TPartProp p : kAnchorProps)
+        anchors = PartEditRules::SetAnchorBox(anchors, box++, PartsDef::ReadPartProp(part, p).Number != 0);
+    return anchors;
 }
 
 void SetPartAnchors(QWidget* part, int anchors)
 {
-    if (part->metaObject()->indexOfProperty("Anchors") >= 0)
-        part->setProperty("Anchors", anchors);
-    else
-        part->setProperty(kKeptAnchors, anchors);
+    int box = 0;
+    for (TPartProp p : kAnchorProps)
+        PartsDef::WritePartProp(part, p, TFieldValue::Of(PartEditRules::AnchorBox(anchors, box++) ? 1 : 0));
 }
 
 void FillCommandBoxes(const TMainState* state, std::initializer_list<QComboBox*> boxes)

@@ -59,8 +59,7 @@ int AnchorsOf(Ui& ui)
     return anchors;
 }
 
-// A part's anchor bits: the control's own Anchors property, or one kept on
-// the object for a control that has none (left and top by default).
+// A part's anchor bits, the same way the parts file reads and writes them.
 int PartAnchors(const QWidget* part);
 void SetPartAnchors(QWidget* part, int anchors);
 

@@ -1,0 +1,111 @@
+#pragma once
+// The real panel (registry, dial/display/meter kinds, parts file) on a plain
+// window, with the part editors and the parts list attached the way the main
+// window attaches them. Dialogs and message boxes are answered by the test.
+#include "Dial.h"
+#include "DialEdit.h"
+#include "DspEdit.h"
+#include "DspEditForm.h"
+#include "MainHooks.h"
+#include "MainState.h"
+#include "MessageBoxes.h"
+#include "Meter.h"
+#include "MeterEdit.h"
+#include "PartEditorDispatch.h"
+#include "PartKindControls.h"
+#include "PartRegistry.h"
+#include "PartsFile.h"
+#include "PartsList.h"
+
+#include "support/WidgetFixture.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class TQuietPartsFileUi : public TPartsFileUi {
+public:
+    void Beep() override {}
+    void ShowMessage(const QString& text) override { Messages << text; }
+    QString AskSaveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString AskOpenFileName(const QString&, const QString&) override { return {}; }
+    QStringList Messages;
+};
+
+class EditorFixture : public TWidgetFixture {
+protected:
+    void SetUp() override
+    {
+        TWidgetFixture::SetUp();
+        ASSERT_TRUE(home.isValid());
+        state.HomeFolder = home.path() + u'/';
+        state.SettingsFileName = home.filePath(QStringLiteral("rigmo.ini"));
+        state.PartsFile = home.filePath(QStringLiteral("MyParts.DEF"));
+        window.resize(640, 400);
+        registry = std::make_unique<TPartRegistry>(&window, state, hooks);
+        kinds = std::make_unique<TPartKindControls>(&window, *registry, state, hooks);
+        partsFile = std::make_unique<TPartsFile>(
+            state, hooks, [this](int n) { return registry->FindPartByNumber(n); }, partsUi);
+        partsFile->InstallHooks();
+        Call(hooks.CreateAllParts);
+        // Count the saves the editors ask for, then save for real.
+        const auto save = hooks.SavePartsFile;
+        hooks.SavePartsFile = [this, save](const QString& f) {
+            Saves << f;
+            return save(f);
+        };
+
+        dialEdit = std::make_unique<TDialEditForm>(state.SettingsFileName);
+        dspEdit = std::make_unique<TDspEditForm>(state.SettingsFileName);
+        meterEdit = std::make_unique<TMeterEditForm>(state.SettingsFileName);
+        partsList = std::make_unique<TPartsListForm>(state.SettingsFileName);
+        dispatch = std::make_unique<TPartEditorDispatch>(state, hooks);
+        AttachPartEditors(*dispatch, dialEdit.get(), dspEdit.get(), meterEdit.get(), partsList.get(), nullptr);
+
+        MessageBoxes::SetResponder([this](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+            Asked << text;
+            return Answer;
+        });
+    }
+    void TearDown() override
+    {
+        MessageBoxes::SetResponder({});
+        partsList.reset();
+        dialEdit.reset();
+        dspEdit.reset();
+        meterEdit.reset();
+        dispatch.reset();
+        partsFile.reset();
+        kinds.reset();
+        registry.reset();
+    }
+
+    TDial* Dial(int n) { return qobject_cast<TDial*>(registry->Dial(n)); }
+    TDspEdit* Display(int n) { return qobject_cast<TDspEdit*>(registry->Display(n)); }
+    TMeter* Meter(int n) { return qobject_cast<TMeter*>(registry->Meter(n)); }
+    TikButton* Button(int n) { return registry->Button(n); }
+
+    // A colour dialog that answers with this colour.
+    static TPartEditorWindow::TColourChooser Picks(int colour)
+    {
+        return [colour](QWidget*, int) { return std::optional<int>(colour); };
+    }
+
+    QTemporaryDir home;
+    TMainState state;
+    TMainHooks hooks;
+    QWidget window;
+    TQuietPartsFileUi partsUi;
+    std::unique_ptr<TPartRegistry> registry;
+    std::unique_ptr<TPartKindControls> kinds;
+    std::unique_ptr<TPartsFile> partsFile;
+    std::unique_ptr<TDialEditForm> dialEdit;
+    std::unique_ptr<TDspEditForm> dspEdit;
+    std::unique_ptr<TMeterEditForm> meterEdit;
+    std::unique_ptr<TPartsListForm> partsList;
+    std::unique_ptr<TPartEditorDispatch> dispatch;
+    QStringList Saves;
+    QStringList Asked;
+    QMessageBox::StandardButton Answer = QMessageBox::No;
+};

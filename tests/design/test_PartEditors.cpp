@@ -1,0 +1,377 @@
+#include "EditorFixture.h"
+#include "PartEditorWindow.h"
+#include "SaNumEdit.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+template <typename T = QWidget>
+T* Child(QWidget* form, const char* name)
+{
+    T* w = form->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+void Click(QWidget* form, const char* name)
+{
+    Child<QAbstractButton>(form, name)->click();
+}
+
+void Type(QWidget* form, const char* name, const QString& text)
+{
+    Child<QLineEdit>(form, name)->setText(text);
+}
+
+int SwatchOf(QWidget* form, const char* name)
+{
+    return TPartEditorWindow::Swatch(Child<QLabel>(form, name));
+}
+
+} // namespace
+
+class DialEditor : public EditorFixture {
+protected:
+    std::vector<TikButton*> StepButtons(TDial* d)
+    {
+        std::vector<TikButton*> all;
+        for (int digit = 1; digit <= 9; ++digit) {
+            all.push_back(d->PlusButton(digit));
+            all.push_back(d->MinusButton(digit));
+        }
+        return all;
+    }
+};
+
+TEST_F(DialEditor, StepButtonsWithoutGradientTakeTheStepSwatchOnAllEighteen)
+{
+    for (TikButton* b : StepButtons(Dial(100)))
+        b->SetGradation(true);
+    hooks.ShowPartEditor(100);
+    ASSERT_TRUE(dialEdit->isVisible());
+    EXPECT_TRUE(Child<QRadioButton>(dialEdit.get(), "RadioGroup2_1")->isChecked());
+
+    Click(dialEdit.get(), "RadioGroup2_0");
+    EXPECT_TRUE(dialEdit->EditorDirty());
+    EXPECT_EQ(Child<QAbstractButton>(dialEdit.get(), "SpeedButton5")->text(), QStringLiteral("色"));
+    EXPECT_TRUE(Child(dialEdit.get(), "Label7")->isHidden());
+    dialEdit->SetColourChooser(Picks(0x123456));
+    Click(dialEdit.get(), "SpeedButton5");
+    Click(dialEdit.get(), "Button1");
+
+    for (TikButton* b : StepButtons(Dial(100))) {
+        EXPECT_FALSE(b->Gradation()) << b->objectName().toStdString();
+        EXPECT_EQ(b->Color(), 0x123456) << b->objectName().toStdString();
+    }
+    EXPECT_FALSE(dialEdit->EditorDirty());
+    EXPECT_TRUE(state.DesignChanged);
+}
+
+TEST_F(DialEditor, UpTextChangesThatDialOnly)
+{
+    hooks.ShowPartEditor(101);
+    Type(dialEdit.get(), "Edit2", QStringLiteral("▲"));
+    Click(dialEdit.get(), "Button1");
+
+    for (int digit = 1; digit <= 9; ++digit) {
+        EXPECT_EQ(Dial(101)->PlusButton(digit)->CaptionA().Caption(), QStringLiteral("▲")) << digit;
+        EXPECT_EQ(Dial(101)->MinusButton(digit)->CaptionA().Caption(), QStringLiteral("-")) << digit;
+    }
+    for (int other : {100, 102, 103})
+        EXPECT_EQ(Dial(other)->PlusButton(1)->CaptionA().Caption(), QStringLiteral("+")) << other;
+}
+
+TEST_F(DialEditor, SelectedDigitColourChangesAllFourDials)
+{
+    Dial(102)->MoveSelectionByKey(4);
+    hooks.ShowPartEditor(100);
+    dialEdit->SetColourChooser(Picks(0x0000FF));
+    Click(dialEdit.get(), "SpeedButton3");
+    Click(dialEdit.get(), "Button1");
+
+    EXPECT_EQ(state.SelectedDigitColor, 0x0000FF);
+    for (int n = 100; n <= 103; ++n) {
+        const int digit = Dial(n)->SelectedDigit();
+        EXPECT_EQ(Dial(n)->PlusButton(digit)->Color(), 0x0000FF) << n;
+        EXPECT_EQ(Dial(n)->MinusButton(digit)->Color(), 0x0000FF) << n;
+    }
+    EXPECT_EQ(Dial(102)->SelectedDigit(), 4);
+}
+
+TEST_F(DialEditor, FillShowsTheSelectedDigitsHighlightAsTheStepColour)
+{
+    state.SelectedDigitColor = 0x00FF00;
+    Dial(103)->ShowSelection();   // digit 1 is the selected one
+    hooks.ShowPartEditor(103);
+    EXPECT_TRUE(Child<QRadioButton>(dialEdit.get(), "RadioGroup2_0")->isChecked());
+    EXPECT_EQ(SwatchOf(dialEdit.get(), "Label6"), 0x00FF00);
+    EXPECT_EQ(SwatchOf(dialEdit.get(), "Label4"), 0x00FF00);
+}
+
+TEST_F(DialEditor, BoxesThatHoldNoNumberGiveTheirDefaults)
+{
+    hooks.ShowPartEditor(100);
+    Type(dialEdit.get(), "Edit3", QStringLiteral("abc"));
+    Type(dialEdit.get(), "Edit5", QStringLiteral("300"));
+    Type(dialEdit.get(), "Edit6", QStringLiteral("60"));
+    Child<TSaNumEdit>(dialEdit.get(), "SaNumEdit1")->SetText(QString());
+    Child<TSaNumEdit>(dialEdit.get(), "SaNumEdit2")->SetText(QString());
+    Child<TSaNumEdit>(dialEdit.get(), "SaNumEdit3")->SetText(QString());
+    Click(dialEdit.get(), "Button1");
+
+    EXPECT_EQ(Dial(100)->x(), 0);
+    EXPECT_EQ(Dial(100)->width(), 300);
+    EXPECT_EQ(Dial(100)->StepWidth(), 1);
+    EXPECT_EQ(Dial(100)->MinFrequency(), 3000);
+    EXPECT_EQ(Dial(100)->MaxFrequency(), 130000000);
+}
+
+TEST_F(DialEditor, EnterDoesNotApplyButApplyDoes)
+{
+    hooks.ShowPartEditor(100);
+    auto* min = Child<TSaNumEdit>(dialEdit.get(), "SaNumEdit2");
+    min->SetText(QStringLiteral("5000"));
+    QTest::keyClick(min, Qt::Key_Return);
+    EXPECT_EQ(Dial(100)->MinFrequency(), 3000);
+    Click(dialEdit.get(), "Button1");
+    EXPECT_EQ(Dial(100)->MinFrequency(), 5000);
+}
+
+TEST_F(DialEditor, PendingEditsGoToTheHeldDialBeforeAnotherIsLoaded)
+{
+    const int colour101 = Dial(101)->Color();
+    hooks.ShowPartEditor(100);
+    Click(dialEdit.get(), "RadioGroup3_0");   // sets EditorDirty
+    dialEdit->SetColourChooser(Picks(0x445566));
+    Click(dialEdit.get(), "SpeedButton1");
+    hooks.ShowPartEditor(101);
+
+    EXPECT_EQ(Dial(100)->Color(), 0x445566);
+    EXPECT_EQ(Dial(101)->Color(), colour101);
+    EXPECT_EQ(Child<QLineEdit>(dialEdit.get(), "Edit1")->text(), QStringLiteral("101"));
+    EXPECT_FALSE(dialEdit->EditorDirty());
+
+    // A text box alone does not make the edits pending: the next load drops it.
+    Type(dialEdit.get(), "Edit7", QStringLiteral("v"));
+    hooks.ShowPartEditor(102);
+    EXPECT_EQ(Dial(101)->MinusButton(1)->CaptionA().Caption(), QStringLiteral("-"));
+}
+
+TEST_F(DialEditor, EscapeCancelsAndOkAppliesThenCloses)
+{
+    hooks.ShowPartEditor(100);
+    EXPECT_TRUE(hooks.PartEditorShowing());
+    Click(dialEdit.get(), "CheckBox5");
+    ASSERT_TRUE(dialEdit->EditorDirty());
+    QTest::keyClick(dialEdit.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dialEdit->isVisible());
+    EXPECT_FALSE(dialEdit->EditorDirty());
+    EXPECT_FALSE(Dial(100)->Anchors() & TikButton::akRight);
+    EXPECT_FALSE(hooks.PartEditorShowing());
+
+    hooks.ShowPartEditor(100);
+    Click(dialEdit.get(), "CheckBox5");
+    Click(dialEdit.get(), "OKBtn");
+    EXPECT_FALSE(dialEdit->isVisible());
+    EXPECT_TRUE(Dial(100)->Anchors() & TikButton::akRight);
+}
+
+TEST_F(DialEditor, ShowListsTheSendCommandsWithoutTitle)
+{
+    state.SendTable = {QStringLiteral("TITLE=rig"), QStringLiteral("FA=FA;"), QStringLiteral("UP=UP;")};
+    Dial(100)->SetOn_cmd(QStringLiteral("FA"));
+    hooks.ShowPartEditor(100);
+    auto* box = Child<QComboBox>(dialEdit.get(), "ComboBox1");
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemText(0), QStringLiteral("FA"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("FA"));
+    box->setEditText(QStringLiteral("UP,FA"));
+    Click(dialEdit.get(), "Button1");
+    EXPECT_EQ(Dial(100)->On_cmd(), QStringLiteral("UP,FA"));
+}
+
+class MeterEditor : public EditorFixture {};
+
+TEST_F(MeterEditor, UprightChoiceTurnsTheMeterAndSavesThePartsFile)
+{
+    ASSERT_EQ(Meter(320)->size(), QSize(200, 13));
+    state.DesignChanged = true;
+    hooks.ShowPartEditor(320);
+    EXPECT_TRUE(Child<QRadioButton>(meterEdit.get(), "RadioGroup2_0")->isChecked());
+    Click(meterEdit.get(), "RadioGroup2_1");
+    Click(meterEdit.get(), "Button1");
+
+    EXPECT_EQ(Meter(320)->size(), QSize(13, 200));
+    EXPECT_EQ(Meter(320)->LedBar()->Orientation(), TRLed::trVertical);
+    EXPECT_EQ(Meter(320)->BarAlign(), TMeter::alClient);
+    EXPECT_EQ(Saves, QStringList{state.PartsFile});
+    EXPECT_TRUE(QFile::exists(state.PartsFile));
+    EXPECT_FALSE(state.DesignChanged);
+}
+
+TEST_F(MeterEditor, ApplyWithNothingChangedStillSavesAndKeepsTheShape)
+{
+    hooks.ShowPartEditor(321);
+    Click(meterEdit.get(), "Button1");
+    EXPECT_EQ(Saves, QStringList{state.PartsFile});
+    EXPECT_EQ(Meter(321)->size(), QSize(200, 13));
+    EXPECT_EQ(Meter(321)->LedBar()->Orientation(), TRLed::trHorizontal);
+}
+
+TEST_F(MeterEditor, FieldsReachTheMeterAndItsBar)
+{
+    hooks.ShowPartEditor(322);
+    Type(meterEdit.get(), "Edit8", QStringLiteral("S"));
+    Child<TSaNumEdit>(meterEdit.get(), "SaNumEdit1")->SetText(QStringLiteral("300"));
+    Child<TSaNumEdit>(meterEdit.get(), "SaNumEdit4")->SetText(QString());
+    meterEdit->SetColourChooser(Picks(0x010203));
+    Click(meterEdit.get(), "SpeedButton5");
+    // Enter in the label box applies.
+    QTest::keyClick(Child(meterEdit.get(), "Edit8"), Qt::Key_Return);
+
+    const TRLed* bar = Meter(322)->LedBar();
+    EXPECT_EQ(Meter(322)->CaptionA().Caption(), QStringLiteral("S"));
+    EXPECT_EQ(bar->BreakPos1(), 300 & 0xFF);
+    EXPECT_EQ(bar->MaxValue(), 30);
+    EXPECT_EQ(bar->ColorHi(), 0x010203);
+    EXPECT_EQ(Saves.size(), 1);
+    EXPECT_FALSE(meterEdit->EditorDirty());
+}
+
+TEST_F(MeterEditor, NumberBoxChoosesTheMeter)
+{
+    hooks.ShowPartEditor(320);
+    Type(meterEdit.get(), "Edit8", QStringLiteral("retargeted"));
+    Type(meterEdit.get(), "Edit1", QStringLiteral("325"));
+    Click(meterEdit.get(), "Button1");
+    EXPECT_EQ(Meter(325)->CaptionA().Caption(), QStringLiteral("retargeted"));
+    EXPECT_NE(Meter(320)->CaptionA().Caption(), QStringLiteral("retargeted"));
+
+    Saves.clear();
+    Type(meterEdit.get(), "Edit1", QStringLiteral("305"));
+    Click(meterEdit.get(), "Button1");
+    EXPECT_TRUE(Saves.isEmpty());
+
+    Type(meterEdit.get(), "Edit1", QStringLiteral("x1"));
+    EXPECT_THROW(meterEdit->ApplyPendingEdits(), EConvertError);
+    EXPECT_TRUE(Saves.isEmpty());
+}
+
+class DisplayEditor : public EditorFixture {};
+
+TEST_F(DisplayEditor, NumberBoxRetargetsApplyToDisplaysOnly)
+{
+    const struct {
+        const char* number;
+        int target;   // the display that gets the values, 0 for none
+    } cases[] = {{"305", 305}, {"210", 0}, {"320", 0}, {"300", 300}};
+    for (const auto& c : cases) {
+        hooks.ShowPartEditor(300);
+        Type(dspEdit.get(), "Edit7", QStringLiteral("10"));
+        Type(dspEdit.get(), "Edit12", QStringLiteral("5"));
+        Type(dspEdit.get(), "Edit2", QStringLiteral("2"));
+        Type(dspEdit.get(), "Edit1", QString::fromLatin1(c.number));
+        state.DesignChanged = false;
+        Click(dspEdit.get(), "Button1");
+        for (int n : {300, 305}) {
+            const bool hit = n == c.target;
+            // Taken as they are: the minimum above the maximum is not mended.
+            EXPECT_EQ(Display(n)->MinValue(), hit ? 10 : 0) << c.number << " " << n;
+            EXPECT_EQ(Display(n)->MaxValue(), hit ? 5 : 0) << c.number << " " << n;
+            EXPECT_EQ(Display(n)->Increment(), hit ? 2 : 1) << c.number << " " << n;
+        }
+        EXPECT_EQ(state.DesignChanged, c.target != 0) << c.number;
+        for (int n : {300, 305}) {   // back to the defaults for the next case
+            Display(n)->SetMinValue(0);
+            Display(n)->SetMaxValue(0);
+            Display(n)->SetIncrement(1);
+        }
+    }
+    EXPECT_EQ(Meter(320)->size(), QSize(200, 13));
+}
+
+TEST_F(DisplayEditor, NumberThatIsNoIntegerStopsApplyWithTheConversionError)
+{
+    hooks.ShowPartEditor(301);
+    Type(dspEdit.get(), "Edit7", QStringLiteral("7"));
+    Type(dspEdit.get(), "Edit1", QStringLiteral("abc"));
+    try {
+        dspEdit->ApplyPendingEdits();
+        FAIL() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(QString::fromLocal8Bit(e.what()), QStringLiteral("'abc' は整数ではありません"));
+    }
+    EXPECT_EQ(Display(301)->MinValue(), 0);
+    EXPECT_FALSE(state.DesignChanged);
+}
+
+TEST_F(DisplayEditor, ColourAnchorsAndCommandsReachTheDisplay)
+{
+    hooks.ShowPartEditor(302);
+    EXPECT_FALSE(dspEdit->EditorDirty());
+    Click(dspEdit.get(), "RadioGroup3_0");
+    EXPECT_TRUE(dspEdit->EditorDirty());
+    EXPECT_FALSE(Child(dspEdit.get(), "GroupBox1")->isHidden());
+    dspEdit->SetColourChooser(Picks(0x00AA00));
+    Click(dspEdit.get(), "SpeedButton1");
+    Click(dspEdit.get(), "CheckBox6");
+    Child<QComboBox>(dspEdit.get(), "ComboBox2")->setEditText(QStringLiteral("DN"));
+    // Enter in a command box applies.
+    QTest::keyClick(Child<QComboBox>(dspEdit.get(), "ComboBox2")->lineEdit(), Qt::Key_Return);
+
+    EXPECT_FALSE(Display(302)->ParentColor());
+    EXPECT_EQ(Display(302)->Color(), 0x00AA00);
+    EXPECT_EQ(Display(302)->DownCommand(), QStringLiteral("DN"));
+    EXPECT_FALSE(dspEdit->EditorDirty());
+    hooks.ShowPartEditor(302);
+    EXPECT_TRUE(Child<QAbstractButton>(dspEdit.get(), "CheckBox6")->isChecked());
+
+    Click(dspEdit.get(), "RadioGroup3_1");
+    EXPECT_TRUE(Child(dspEdit.get(), "GroupBox1")->isHidden());
+}
+
+TEST_F(DisplayEditor, VisibilityMarksPendingOnlyWhenItDiffersFromThePart)
+{
+    Display(303)->show();
+    hooks.ShowPartEditor(303);
+    Click(dspEdit.get(), "RadioGroup1_1");
+    EXPECT_FALSE(dspEdit->EditorDirty());
+    Click(dspEdit.get(), "RadioGroup1_0");
+    EXPECT_TRUE(dspEdit->EditorDirty());
+}
+
+TEST_F(EditorFixture, PartsListSelectionPresetsVisibilityInEachEditorsOrder)
+{
+    for (int n : {305, 320})
+        registry->FindPartByNumber(n)->show();
+    partsList->show();
+    QListWidget* list = Child<QListWidget>(partsList.get(), "CheckListBox1");
+    // The part is hidden behind the list's back: the line still says shown.
+    Display(305)->hide();
+    Meter(320)->hide();
+
+    list->setCurrentRow(PartEditRules::PartsListPosition(305));
+    hooks.ShowPartEditor(305);
+    auto* dspVisible = Child<QGroupBox>(dspEdit.get(), "RadioGroup1");
+    EXPECT_FALSE(dspVisible->isEnabled());
+    // The display editor fills from the part after the preset.
+    EXPECT_TRUE(Child<QRadioButton>(dspEdit.get(), "RadioGroup1_0")->isChecked());
+
+    list->setCurrentRow(PartEditRules::PartsListPosition(320));
+    hooks.ShowPartEditor(320);
+    EXPECT_FALSE(Child<QGroupBox>(meterEdit.get(), "RadioGroup1")->isEnabled());
+    // The meter editor applies the list after its own fill.
+    EXPECT_TRUE(Child<QRadioButton>(meterEdit.get(), "RadioGroup1_1")->isChecked());
+
+    partsList->close();
+    hooks.ShowPartEditor(305);
+    EXPECT_TRUE(dspVisible->isEnabled());
+}
