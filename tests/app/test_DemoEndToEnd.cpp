@@ -3,9 +3,11 @@
 // panel is watched through its parts, the rig through its control pipe
 // ("state" lines and the traffic log in rigsim.log).
 #include "DemoStart.h"
+#include "DspEdit.h"
 #include "PartRegistry.h"
 #include "RigModel.h"
 #include "RigmoMain.h"
+#include "ikButton.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,20 @@ protected:
             return false;
         });
     }
+    bool WaitForState(const QString& contains)
+    {
+        return WaitUntil([&] {
+            Control("state");
+            bool found = false;
+            WaitForLog([&](const QString& line) {
+                if (!line.startsWith("state "))
+                    return false;
+                found = line.contains(contains);
+                return true;
+            });
+            return found;
+        });
+    }
     // What the rig received after the marker line of a control word.
     bool WaitForTrafficAfter(const QString& marker, const QString& command)
     {
@@ -94,6 +110,7 @@ protected:
         });
     }
     QString Value(int part) { return window_->Parts().FormatPartValue(part, 1); }
+    TikButton* Button(int n) { return window_->Parts().Button(n); }
 
     QTemporaryDir dir_;
     QString home_;
@@ -139,4 +156,28 @@ TEST_F(DemoEndToEnd, SilenceResendsTheStartupListAndAReopenReconnects)
     EXPECT_TRUE(WaitForTrafficAfter("reopen", "PC;")) << "no start-up list on the new line";
     Control("FA00021100000;");
     EXPECT_TRUE(WaitUntil([&] { return Value(100) == "21100000"; })) << Value(100).toStdString();
+}
+
+TEST_F(DemoEndToEnd, ButtonsAndDisplaysDriveTheRig)
+{
+    ASSERT_TRUE(WaitUntil([&] { return Value(100) == "14195000"; }));
+
+    // A band button moves the simulator, and the dial follows.
+    QTest::mouseClick(Button(212), Qt::LeftButton);
+    EXPECT_TRUE(WaitForState("FA00007050000;"));
+    EXPECT_TRUE(WaitUntil([&] { return Value(100) == "7050000"; })) << Value(100).toStdString();
+
+    // A mode button changes the simulator's mode; the group follows the rig.
+    QTest::mouseClick(Button(232), Qt::LeftButton);
+    EXPECT_TRUE(WaitForState("MD3;"));
+    EXPECT_TRUE(WaitUntil([&] { return Button(232)->Push() && !Button(231)->Push(); }));
+    Control("MD1;");      // turned on the rig itself
+    EXPECT_TRUE(WaitUntil([&] { return Button(230)->Push() && !Button(232)->Push(); }));
+
+    // A display step changes the AF gain in the simulator.
+    auto* af = qobject_cast<TDspEdit*>(window_->Parts().Display(300));
+    ASSERT_NE(af, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return Value(300) == "128"; }));
+    af->UpClick();
+    EXPECT_TRUE(WaitForState("AG0133;"));
 }

@@ -224,3 +224,72 @@ TEST(DemoSamplePanel, EveryReplyRuleFitsTheRigsAnswer)
         EXPECT_LE(pos, param.size()) << head.toStdString() << " rules are wider than the answer";
     }
 }
+
+namespace {
+
+// What the sample's rules write for one reply: part -> the characters it gets
+// (a display value) or, for a selector, the part it chooses.
+QMap<int, QString> Decode(const QString& rules, const QString& param)
+{
+    QMap<int, QString> out;
+    int pos = 0;
+    for (const QString& rule : SplitPartsCommaText(rules)) {
+        const int open = rule.indexOf('[');
+        const int width = (open < 0 ? rule : rule.left(open)).toInt();
+        if (open >= 0) {
+            const QStringList specs = rule.mid(open + 1, rule.indexOf(']') - open - 1).split(';');
+            const QString field = param.mid(pos, width);
+            if (specs.size() == 1)
+                out.insert(specs[0].left(3).toInt(), field);
+            else if (field.toInt() < specs.size())
+                out.insert(specs[field.toInt()].left(3).toInt(), QStringLiteral("selected"));
+        }
+        pos += width;
+    }
+    return out;
+}
+
+} // namespace
+
+// Each rule cuts the rig's real answer at the right places: a rule one
+// character off still fits the answer but lights the wrong part.
+TEST(DemoSamplePanel, ReplyRulesPutTheRigsValuesIntoTheRightParts)
+{
+    struct TCase {
+        const char* setup;      // commands that put the rig in a state
+        const char* read;       // the read whose answer is dispatched
+        int part;
+        const char* value;      // what that part gets ("selected" for a selector)
+    };
+    const TCase cases[] = {
+        {"FA00007012340;", "FA;", 100, "00007012340"},
+        {"FB00050100000;", "FB;", 101, "00050100000"},
+        {"MD3;", "MD;", 232, "selected"},
+        {"MD9;", "MD;", 237, "selected"},
+        {"AG0077;", "AG0;", 300, "077"},
+        {"RG200;", "RG;", 301, "200"},
+        {"SL04;", "SL;", 302, "04"},
+        {"SH09;", "SH;", 303, "09"},
+        {"PC050;", "PC;", 304, "050"},
+        {"AI2;", "AI;", 240, "2"},
+        {"PC050;TX;", "SM0;", 320, "0015"},
+        {"MD3;TX;", "IF;", 241, "1"},
+        {"MD3;TX;", "IF;", 232, "selected"},
+        {"MD5;", "IF;", 241, "0"},
+        {"MD5;", "IF;", 234, "selected"},
+    };
+    TSample s;
+    QMap<QString, QString> rules;
+    for (const auto& [head, list] : s.receive)
+        rules.insert(head, list);
+    for (const auto& c : cases) {
+        rigsim::TRigModel rig;
+        rig.Feed(c.setup);
+        const QString answer = QString::fromStdString(rig.Feed(c.read));
+        const QString head = answer.left(2);
+        ASSERT_TRUE(rules.contains(head)) << c.read;
+        const QMap<int, QString> written = Decode(rules[head], answer.mid(2, answer.size() - 3));
+        EXPECT_EQ(written.value(c.part), QString::fromLatin1(c.value))
+            << c.setup << c.read << " part " << c.part << " from " << answer.toStdString();
+    }
+}
