@@ -20,8 +20,8 @@ TMainForms::TMainForms(TMainState& state, TMainHooks& hooks, QWidget* owner)
     PartsListForm = std::make_unique<TPartsListForm>(settingsFile, owner);
     ReceiveCmdForm = std::make_unique<TReceiveCmdForm>(state, hooks, owner);
     SendCmdForm = std::make_unique<TSendCmdForm>(state, hooks, owner);
-    SKEDSendForm = std::make_unique<TSKEDSendForm>(settingsFile, owner);
-    BasicPropertyForm = std::make_unique<TBasicPropertyForm>(settingsFile, owner);
+    SKEDSendForm = std::make_unique<TSKEDSendForm>(state, hooks, owner);
+    BasicPropertyForm = std::make_unique<TBasicPropertyForm>(state, hooks, owner);
 }
 
 TMainForms::~TMainForms() = default;

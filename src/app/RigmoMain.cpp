@@ -4,6 +4,9 @@
 #include "PartEditorDispatch.h"
 #include "PartKindControls.h"
 #include "BasicProperty.h"
+#include "ReceiveCmd.h"
+#include "SKEDSend.h"
+#include "SendCmd.h"
 #include "MainForms.h"
 #include "MainMenu.h"
 #include "MainWindowOps.h"
@@ -52,6 +55,18 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_partEditors = std::make_unique<TPartEditorDispatch>(m_state, m_hooks);
     AttachPartEditors(*m_partEditors, m_forms->DialEditForm.get(), m_forms->DspEditForm.get(),
                       m_forms->MeterEditForm.get(), m_forms->PartsListForm.get(), m_menu->PartsListShowAction);
+    const std::pair<QAction*, QWidget*> editors[] = {
+        {m_menu->SendCmdEditAction, m_forms->SendCmdForm.get()},
+        {m_menu->ReceiveCmdEditAction, m_forms->ReceiveCmdForm.get()},
+        {m_menu->SetSKEDEditAction, m_forms->SKEDSendForm.get()},
+        {m_menu->SetBasicPropertyAction, m_forms->BasicPropertyForm.get()},
+    };
+    for (const auto& [action, form] : editors)
+        connect(action, &QAction::triggered, form, [form = form] {
+            form->show();
+            form->raise();
+            form->activateWindow();
+        });
 }
 
 TRigmoMainForm::~TRigmoMainForm() = default;

@@ -1,21 +1,86 @@
 #include "SKEDSend.h"
 
+#include "CommandTable.h"
+#include "EditorTables.h"
 #include "FormGeometry.h"
+#include "MyutyFiles.h"
 #include "ui_SKEDSend.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 
-TSKEDSendForm::TSKEDSendForm(const QString& settingsFile, QWidget* parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TSKEDSendForm>()), m_settingsFile(settingsFile)
+TSKEDSendForm::TSKEDSendForm(TMainState& state, TMainHooks&, QWidget* parent)
+    : QWidget(parent, Qt::Tool), ui(std::make_unique<Ui::TSKEDSendForm>()), m_state(state)
 {
     ui->setupUi(this);
-    RestoreFormGeometry(*this, m_settingsFile, WindowKeys::SKEDSend());
+    connect(ui->Button1, &QPushButton::clicked, this, &TSKEDSendForm::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TSKEDSendForm::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TSKEDSendForm::Button3Click);
+    connect(ui->Button4, &QPushButton::clicked, this, &TSKEDSendForm::Button4Click);
+    RestoreFormGeometry(*this, m_state.SettingsFileName, WindowKeys::SKEDSend());
 }
 
 TSKEDSendForm::~TSKEDSendForm() = default;
 
+void TSKEDSendForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    QWidget::showEvent(event);
+}
+
 void TSKEDSendForm::closeEvent(QCloseEvent* event)
 {
-    StoreFormGeometry(*this, m_settingsFile, WindowKeys::SKEDSend());
+    StoreFormGeometry(*this, m_state.SettingsFileName, WindowKeys::SKEDSend());
     QWidget::closeEvent(event);
+}
+
+void TSKEDSendForm::FormShow()
+{
+    ui->ListBox1->clear();
+    ui->ListBox1->addItems(CommandTitles(m_state.SendTable));
+    ui->ListBox2->clear();
+    ui->ListBox2->addItems(m_state.PeriodicList);
+    ui->Button1->setFocus();
+}
+
+QStringList TSKEDSendForm::Lines() const
+{
+    QStringList lines;
+    for (int i = 0; i < ui->ListBox2->count(); ++i)
+        lines.append(ui->ListBox2->item(i)->text());
+    return lines;
+}
+
+void TSKEDSendForm::Button1Click()
+{
+    QStringList titles;
+    for (int i = 0; i < ui->ListBox1->count(); ++i)
+        titles.append(ui->ListBox1->item(i)->text());
+    QStringList lines = Lines();
+    EditorTables::AppendSelected(lines, titles, ui->ListBox1->currentRow());
+    if (lines.size() != ui->ListBox2->count())
+        ui->ListBox2->addItem(lines.last());
+}
+
+void TSKEDSendForm::Button2Click()
+{
+    const int row = ui->ListBox2->currentRow();
+    QStringList lines = Lines();
+    EditorTables::RemoveSelected(lines, row);
+    if (lines.size() != ui->ListBox2->count())
+        delete ui->ListBox2->takeItem(row);
+}
+
+void TSKEDSendForm::Button3Click()
+{
+    m_state.PeriodicList = Lines();
+    WriteSettingList(m_state.SettingsFileName, QStringLiteral("SKED Send"), QStringLiteral("Send Command"),
+                     m_state.PeriodicList);
+    close();
+}
+
+void TSKEDSendForm::Button4Click()
+{
+    close();
 }

@@ -1,5 +1,9 @@
 #pragma once
-#include <QString>
+// The periodic-send list editor: which send commands the periodic timer
+// sends, stored only by "更新して終了".
+#include "MainHooks.h"
+#include "MainState.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -8,18 +12,25 @@ namespace Ui {
 class TSKEDSendForm;
 }
 
-// The periodic-send list editor. Created once at start and shown on demand; it takes its
-// place from the settings file when it is created and stores it when it closes.
 class TSKEDSendForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TSKEDSendForm(const QString& settingsFile, QWidget* parent = nullptr);
+    TSKEDSendForm(TMainState& state, TMainHooks& hooks, QWidget* parent = nullptr);
     ~TSKEDSendForm() override;
 
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void FormShow();
+    QStringList Lines() const;
+
     std::unique_ptr<Ui::TSKEDSendForm> ui;
-    QString m_settingsFile;
+    TMainState& m_state;
 };

@@ -1,6 +1,7 @@
 // The serial settings frame inside the basic settings dialog.
 #include "BasicProperty.h"
 #include "MainHooks.h"
+#include "MainState.h"
 #include "MyutyFiles.h"
 #include "SetSerial.h"
 
@@ -19,13 +20,15 @@ TEST(BasicPropertySerial, DialogHoldsTheFrameForItsWholeLife)
     const QString ini = QDir(home.path()).filePath("rigmo.ini");
     const QString serial = QDir(home.path()).filePath("Serial1.INI");
     TMainHooks hooks;
+    TMainState state;
+    state.SettingsFileName = ini;
     {
-        TBasicPropertyForm dialog(ini);
+        TBasicPropertyForm dialog(state, hooks);
         EXPECT_EQ(dialog.SerialFrame(), nullptr);
         dialog.CreateSerialFrame(home.path(), hooks);
         TSetSerialFrame* frame = dialog.SerialFrame();
         ASSERT_NE(frame, nullptr);
-        EXPECT_EQ(frame->parentWidget(), &dialog);
+        EXPECT_EQ(frame->window(), &dialog);
         EXPECT_EQ(dialog.findChild<TSetSerialFrame*>("TSetSerialFrame1"), frame);
         EXPECT_NE(frame->findChild<QComboBox*>("ComboBox1"), nullptr);
         dialog.CreateSerialFrame(home.path(), hooks);

@@ -1,0 +1,239 @@
+// The basic settings dialog: file boxes with their browse buttons, the
+// interval, confirm and cancel, and the reply framing that reads its
+// controls, with a pseudo-terminal as the transceiver.
+#include "BasicProperty.h"
+#include "EditorWindowFixture.h"
+#include "PtyPair.h"
+#include "SaNumEdit.h"
+#include "SerialSettings.h"
+#include "SetSerial.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kBoundMs = 20000;   // only a hung test reaches it
+
+class BasicPropertyTest : public TEditorWindowTest {
+protected:
+    BasicPropertyTest()
+    {
+        state.PartsFile = Path("MyParts.DEF");
+        state.SendCommandFile = Path("SC_Rigmo.SCM");
+        state.ReceiveCommandFile = Path("RC_Rigmo.RCM");
+        state.Period = 200;
+        state.SendFreqTime = 10;
+        hooks.LoadPartsFile = [this](const QString& f) { loads << "parts " + f; };
+        hooks.LoadSendTable = [this](const QString& f) {
+            loads << "send " + f;
+            return true;
+        };
+        hooks.LoadReceiveTable = [this](const QString& f) {
+            loads << "receive " + f;
+            return true;
+        };
+    }
+    TBasicPropertyForm& Make()
+    {
+        dialog = std::make_unique<TBasicPropertyForm>(state, hooks);
+        dialog->SetDialogs(&dialogs);
+        dialog->show();
+        return *dialog;
+    }
+    QLineEdit* Edit(const char* name) { return Find<QLineEdit>(*dialog, name); }
+    TSaNumEdit* Num(const char* name) { return Find<TSaNumEdit>(*dialog, name); }
+    QComboBox* Terminator() { return Find<QComboBox>(*dialog, "ComboBox1"); }
+    void Click(const char* button) { Find<QPushButton>(*dialog, button)->click(); }
+
+    std::unique_ptr<TBasicPropertyForm> dialog;
+    QStringList loads;
+};
+
+TEST_F(BasicPropertyTest, ShowingFillsTheBoxesFromTheMainWindow)
+{
+    WriteSettingString(state.SettingsFileName, "Parameter", "Terminator", "CR+LF");
+    Make();
+    EXPECT_EQ(dialog->windowTitle(), "基本動作設定");
+    EXPECT_EQ(dialog->SendTerminator(), "CR+LF");
+    EXPECT_EQ(Terminator()->currentText(), "CR+LF");
+    EXPECT_EQ(Edit("Edit1")->text(), state.PartsFile);
+    EXPECT_EQ(Edit("Edit2")->text(), state.SendCommandFile);
+    EXPECT_EQ(Edit("Edit3")->text(), state.ReceiveCommandFile);
+    EXPECT_EQ(Num("SaNumEdit2")->Text(), "200");
+    EXPECT_EQ(Num("SaNumEdit1")->Text(), "10");
+    EXPECT_FALSE(Num("SaNumEdit1")->isVisible()) << "the send delay is carried hidden";
+    EXPECT_FALSE(Num("SaNumEdit1")->isEnabled());
+    EXPECT_TRUE(Find<QCheckBox>(*dialog, "CheckBox1")->isChecked()) << "NUL bytes ignored as designed";
+    EXPECT_EQ(Find<QCheckBox>(*dialog, "CheckBox1")->text(), "NULLを無視する");
+}
+
+struct BrowseCase {
+    const char* button;
+    const char* box;
+    const char* key;
+    const char* filter;
+    const char* load;
+    QString TMainState::*file;
+};
+
+TEST_F(BasicPropertyTest, BrowseNamesAndLoadsTheFileAtOnceAndCancelKeepsIt)
+{
+    const BrowseCase cases[] = {
+        {"Button1", "Edit1", "PartsFile", "パーツファイル|*.DEF|すべてのファイル|*.*", "parts ", &TMainState::PartsFile},
+        {"Button2", "Edit2", "SendCommand", "送信コマンドファイル|*.SCM|すべて|*.*", "send ",
+         &TMainState::SendCommandFile},
+        {"Button3", "Edit3", "ReceiveCommand", "受信コマンドファイル|*.RCM|すべて|*.*", "receive ",
+         &TMainState::ReceiveCommandFile},
+    };
+    for (const BrowseCase& c : cases) {
+        SCOPED_TRACE(c.button);
+        loads.clear();
+        dialogs.Filters.clear();
+        dialogs.FileStarts.clear();
+        Make();
+        const QString before = state.*c.file;
+        const QString chosen = Path(QString("chosen_") + c.key);
+        dialogs.Files.push_back(chosen);
+        Click(c.button);
+        EXPECT_EQ(dialogs.FileStarts, QStringList({before}));
+        EXPECT_EQ(dialogs.Filters, QStringList({c.filter}));
+        EXPECT_EQ(Edit(c.box)->text(), chosen);
+        EXPECT_EQ(state.*c.file, chosen);
+        EXPECT_EQ(Setting("Files", c.key), chosen);
+        EXPECT_EQ(loads, QStringList({c.load + chosen}));
+
+        Click("CancelBtn");
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(state.*c.file, chosen) << "cancel keeps what was browsed";
+        EXPECT_EQ(Setting("Files", c.key), chosen);
+
+        // A cancelled file dialog changes nothing.
+        dialog->show();
+        Click(c.button);
+        EXPECT_EQ(loads.size(), 1);
+    }
+}
+
+TEST_F(BasicPropertyTest, ConfirmStoresInOrderAndCloses)
+{
+    Make();
+    Num("SaNumEdit2")->SetText("500");
+    Edit("Edit1")->setText("Typed.DEF");
+    Terminator()->setCurrentText("CR");
+    Click("Button4");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(state.Period, 500);
+    EXPECT_EQ(Setting("SKED Send", "Period"), "500");
+    EXPECT_EQ(state.PartsFile, "Typed.DEF");
+    EXPECT_EQ(Setting("Files", "PartsFile"), "Typed.DEF");
+    EXPECT_EQ(Setting("Files", "SendCommand"), state.SendCommandFile);
+    EXPECT_EQ(Setting("Files", "ReceiveCommand"), state.ReceiveCommandFile);
+    EXPECT_EQ(Setting("Parameter", "Terminator"), "CR");
+    EXPECT_EQ(dialog->SendTerminator(), ";") << "the engine's terminator waits for the next start";
+    EXPECT_TRUE(loads.isEmpty()) << "typed names are not loaded now";
+}
+
+TEST_F(BasicPropertyTest, NumbersThatAreNotIntegersGiveTheDefaults)
+{
+    Make();
+    Num("SaNumEdit1")->SetText("");
+    Num("SaNumEdit2")->SetText("");
+    Click("Button4");
+    EXPECT_EQ(state.SendFreqTime, 1);
+    EXPECT_EQ(state.Period, 100);
+}
+
+TEST_F(BasicPropertyTest, CancelAndEscapeCloseWithoutStoring)
+{
+    Make();
+    Num("SaNumEdit2")->SetText("900");
+    Terminator()->setCurrentText("LF");
+    Click("CancelBtn");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(state.Period, 200);
+    EXPECT_EQ(Setting("SKED Send", "Period"), "<missing>");
+    EXPECT_EQ(Setting("Parameter", "Terminator"), "<missing>");
+
+    // Escape in a box of the dialog.
+    dialog->show();
+    QTest::keyClick(Edit("Edit2"), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(BasicPropertyTest, PlaceIsStoredAtEveryClose)
+{
+    Make();
+    dialog->move(12, 34);
+    Click("CancelBtn");
+    EXPECT_EQ(Setting("Window", "BscProperty_Left"), "12");
+    EXPECT_EQ(Setting("Window", "BscProperty_Top"), "34");
+}
+
+// The dialog's controls steer the framing of replies on a real port.
+class BasicPropertyFramingTest : public BasicPropertyTest {
+protected:
+    void SetUp() override
+    {
+        TSerialSettings s;
+        s.Port = QString::fromStdString(pty.SlavePath());
+        s.FlowControl = "NONE";
+        WriteSerialSettings(Path("Serial1.INI"), s);
+        Make();
+        dialog->CreateSerialFrame(home.path(), hooks, TSerialTimings::Quick());
+        dialog->SerialFrame()->ShowMessage = [](const QString& t) { ADD_FAILURE() << t.toStdString(); };
+        hooks.DispatchReply = [this](const QString& r) { replies << r; };
+        ASSERT_TRUE(dialog->SerialFrame()->OpenPort());
+    }
+    void TearDown() override { dialog.reset(); }
+    bool RepliesReach(int n)
+    {
+        return QTest::qWaitFor([&] { return replies.size() >= n; }, kBoundMs);
+    }
+
+    TPtyPair pty;
+    QStringList replies;
+};
+
+TEST_F(BasicPropertyFramingTest, TypingCRInTheTerminatorBoxCutsRepliesAtCRAtOnce)
+{
+    pty.WriteMaster("AB;");
+    ASSERT_TRUE(RepliesReach(1));
+    Terminator()->setCurrentText("CR");
+    pty.WriteMaster("CD\rEF;GH\r");
+    ASSERT_TRUE(RepliesReach(3));
+    EXPECT_EQ(replies, QStringList({"AB", "CD", "EF;GH"}));
+    EXPECT_EQ(Setting("Parameter", "Terminator"), "<missing>") << "not stored before 更新終了";
+}
+
+TEST_F(BasicPropertyFramingTest, NulBytesAreDroppedOnlyWhileTheBoxIsChecked)
+{
+    pty.WriteMaster(std::string("A\0B;", 4));
+    ASSERT_TRUE(RepliesReach(1));
+    Find<QCheckBox>(*dialog, "CheckBox1")->setChecked(false);
+    pty.WriteMaster(std::string("C\0D;", 4));
+    ASSERT_TRUE(RepliesReach(2));
+    EXPECT_EQ(replies[0], "AB");
+    EXPECT_EQ(replies[1], QString::fromLatin1("C\0D", 3));
+}
+
+TEST_F(BasicPropertyFramingTest, TheMonitorShowsRepliesWhileOnAndClearEmptiesIt)
+{
+    auto* monitor = Find<QListWidget>(*dialog, "ListBox1");
+    pty.WriteMaster("AB;");
+    ASSERT_TRUE(RepliesReach(1));
+    EXPECT_EQ(monitor->count(), 0);
+    Find<QCheckBox>(*dialog, "CheckBox2")->setChecked(true);
+    pty.WriteMaster("CD;EF;");
+    ASSERT_TRUE(RepliesReach(3));
+    EXPECT_EQ(Lines(monitor), QStringList({">EF", ">CD"}));
+    auto* clear = Find<QAction>(*dialog, "N1");
+    EXPECT_TRUE(monitor->actions().contains(clear));
+    clear->trigger();
+    EXPECT_EQ(monitor->count(), 0);
+}
+
+} // namespace
