@@ -5,6 +5,7 @@
 #include "MainState.h"
 #include "PartEditRules.h"
 #include "PartEditWidgets.h"
+#include "ResourceStr.h"
 #include "ui_DialEdit.h"
 
 #include <QButtonGroup>
@@ -129,7 +130,7 @@ void ShowColours(TGradientChoice choice, QWidget& group, QAbstractButton& start,
 {
     const TColourGroupLook look = ColourGroupLook(choice);
     group.setVisible(look.GroupVisible);
-    start.setText(look.StartIsGradient ? QStringLiteral("開始色") : QStringLiteral("色"));
+    start.setText(look.StartIsGradient ? ResourceStr::EditorGradientStart() : ResourceStr::EditorColourButton());
     end.setVisible(look.EndVisible);
     endSwatch.setVisible(look.EndVisible);
     if (choice == gcGradient) {

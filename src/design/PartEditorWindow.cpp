@@ -4,6 +4,7 @@
 #include "FormGeometry.h"
 #include "MainHooks.h"
 #include "MainState.h"
+#include "ResourceStr.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -17,7 +18,7 @@
 #include <QShortcut>
 
 EConvertError::EConvertError(const QString& text)
-    : std::runtime_error(QStringLiteral("'%1' は整数ではありません").arg(text).toLocal8Bit().toStdString())
+    : std::runtime_error(ResourceStr::EditorNotInteger(text).toLocal8Bit().toStdString())
 {
 }
 

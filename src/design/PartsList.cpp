@@ -7,6 +7,7 @@
 #include "MyutyFiles.h"
 #include "PartEditRules.h"
 #include "PartEditorWindow.h"
+#include "ResourceStr.h"
 #include "ui_PartsList.h"
 
 #include <QCloseEvent>
@@ -18,10 +19,10 @@ namespace {
 
 QString AskSaveName(QWidget* parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("パーツの別名保存"));
+    QFileDialog dialog(parent, ResourceStr::PartsListSaveAsTitle());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("def"));
-    dialog.setNameFilters({QStringLiteral("パーツファイル (*.DEF *.def)"), QStringLiteral("すべてのファイル (*)")});
+    dialog.setNameFilter(ResourceStr::PartsFileOpenFilter());   // asks before overwriting
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -114,8 +115,7 @@ void TPartsListForm::EditActionExecute()
     if (!item)
         return;
     if (m_buttonEditor && m_buttonEditor->EditorDirty()) {
-        const QString question = QStringLiteral("パーツ番号%1変更されています。更新しますか？")
-                                     .arg(m_buttonEditor->EditedNumber());
+        const QString question = ResourceStr::PartsListAskApply(m_buttonEditor->EditedNumber());
         if (MessageBoxes::Confirm(this, question))
             m_buttonEditor->Button1Click();
     }
@@ -140,7 +140,7 @@ void TPartsListForm::SaveActionExecute()
         AnotherSaveActionExecute();
     }
     ui->StatusBar1->showMessage(
-        QStringLiteral("ファイル名%1で保存しました").arg(m_state ? m_state->PartsFile : QString()));
+        ResourceStr::PartsListSaved(m_state ? m_state->PartsFile : QString()));
     m_listChanged = false;
 }
 
@@ -159,7 +159,7 @@ void TPartsListForm::AnotherSaveActionExecute()
 
 void TPartsListForm::closeEvent(QCloseEvent* event)
 {
-    if (m_listChanged && MessageBoxes::Confirm(this, QStringLiteral("変更されています。上書保存しますか？")))
+    if (m_listChanged && MessageBoxes::Confirm(this, ResourceStr::PartsListAskSave()))
         SaveActionExecute();
     if (m_buttonEditor && m_buttonEditor->isVisible())
         m_buttonEditor->close();

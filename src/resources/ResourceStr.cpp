@@ -93,4 +93,16 @@ QString PartsFileReadFailed() { return QStringLiteral("ファイルの読み込�
 QString FileCannotBeWritten() { return QStringLiteral("ファイル %1 を作成できません。\n%2"); }
 QString PartsFieldNotInteger() { return QStringLiteral("'%1' は整数ではありません（フィールド %2、%3）"); }
 QString PartsFileOpenFilter() { return QStringLiteral("パーツファイル (*.DEF *.def);;すべてのファイル (*)"); }
+
+// Part editors and the parts list.
+QString EditorNotInteger(const QString& text) { return QStringLiteral("'%1' は整数ではありません").arg(text); }
+QString EditorColourButton() { return QStringLiteral("色"); }
+QString EditorGradientStart() { return QStringLiteral("開始色"); }
+QString PartsListSaved(const QString& file) { return QStringLiteral("ファイル名%1で保存しました").arg(file); }
+QString PartsListAskSave() { return QStringLiteral("変更されています。上書保存しますか？"); }
+QString PartsListAskApply(int number)
+{
+    return QStringLiteral("パーツ番号%1変更されています。更新しますか？").arg(number);
+}
+QString PartsListSaveAsTitle() { return QStringLiteral("パーツの別名保存"); }
 }

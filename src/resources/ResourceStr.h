@@ -99,4 +99,13 @@ QString PartsFileReadFailed();    // "ファイルの読み込みに失敗しま
 QString FileCannotBeWritten();    // file %1 cannot be created: %2 (the reason)
 QString PartsFieldNotInteger();   // %1 (the text) in field %2 (%3, its name) is no integer
 QString PartsFileOpenFilter();    // the same filter as Qt writes it (both letter cases)
+
+// Part editors and the parts list.
+QString EditorNotInteger(const QString& text);   // "'%1' は整数ではありません"
+QString EditorColourButton();       // "色"
+QString EditorGradientStart();      // "開始色"
+QString PartsListSaved(const QString& file);      // "ファイル名%1で保存しました"
+QString PartsListAskSave();         // "変更されています。上書保存しますか？"
+QString PartsListAskApply(int number);   // "パーツ番号%1変更されています。更新しますか？"
+QString PartsListSaveAsTitle();     // "パーツの別名保存"
 }

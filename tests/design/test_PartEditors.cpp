@@ -375,3 +375,55 @@ TEST_F(EditorFixture, PartsListSelectionPresetsVisibilityInEachEditorsOrder)
     hooks.ShowPartEditor(305);
     EXPECT_TRUE(dspVisible->isEnabled());
 }
+
+TEST_F(DialEditor, PictureOpenedThenSavedAsBitmapInTheImageFolder)
+{
+    const QString source = home.filePath(QStringLiteral("in.png"));
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(QColor(10, 200, 30));
+    ASSERT_TRUE(picture.save(source, "PNG"));
+
+    hooks.ShowPartEditor(101);
+    dialEdit->SetOpenChooser([source](QWidget*, const QString&, const QString&, const QString&) { return source; });
+    Click(dialEdit.get(), "Button2");
+    EXPECT_EQ(Child<QLineEdit>(dialEdit.get(), "Edit9")->text(), source);
+    EXPECT_EQ(dialEdit->Preview().size(), QSize(8, 6));
+    EXPECT_TRUE(Dial(101)->ImageFile().isEmpty()) << "the dial waits for Apply";
+
+    QString proposed;
+    dialEdit->SetSaveChooser([&proposed](QWidget*, const QString&, const QString& name, const QString&) {
+        proposed = name;
+        return name;
+    });
+    Click(dialEdit.get(), "Button3");
+    const QString expected = home.filePath(QStringLiteral("image/pt101.bmp"));
+    EXPECT_EQ(proposed, expected);
+    QFile saved(expected);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.read(2), QByteArray("BM"));
+    EXPECT_EQ(Dial(101)->ImageFile(), expected);
+    EXPECT_EQ(Dial(101)->Image().Picture().Image.pixelColor(3, 3), QColor(10, 200, 30));
+    EXPECT_FALSE(dialEdit->EditorDirty());
+}
+
+TEST_F(DialEditor, StretchZeroesAndLocksThePictureBoxes)
+{
+    hooks.ShowPartEditor(100);
+    auto* left = Child<QLineEdit>(dialEdit.get(), "Edit10");
+    auto* top = Child<QLineEdit>(dialEdit.get(), "Edit11");
+    auto* horz = Child<QAbstractButton>(dialEdit.get(), "CheckBox2");
+    Child<QAbstractButton>(dialEdit.get(), "CheckBox7")->setChecked(false);
+    horz->setChecked(true);
+    EXPECT_FALSE(left->isEnabled());
+    EXPECT_TRUE(top->isEnabled());
+    left->setText(QStringLiteral("7"));
+    Click(dialEdit.get(), "CheckBox8");
+    EXPECT_EQ(left->text(), QStringLiteral("0"));
+    EXPECT_EQ(top->text(), QStringLiteral("0"));
+    EXPECT_FALSE(top->isEnabled());
+    EXPECT_FALSE(horz->isEnabled());
+    Click(dialEdit.get(), "CheckBox8");
+    EXPECT_TRUE(top->isEnabled());
+    EXPECT_TRUE(horz->isEnabled());
+    EXPECT_FALSE(left->isEnabled()) << "still centred across";
+}
