@@ -427,3 +427,27 @@ TEST_F(DialEditor, StretchZeroesAndLocksThePictureBoxes)
     EXPECT_TRUE(horz->isEnabled());
     EXPECT_FALSE(left->isEnabled()) << "still centred across";
 }
+
+TEST_F(MeterEditor, EnterInANumberBoxAppliesAndFontAndCloseFollowTheProtocol)
+{
+    hooks.ShowPartEditor(323);
+    TPartFont big;
+    big.Name = QStringLiteral("Courier");
+    big.Size = 14;
+    meterEdit->SetFontChooser([big](QWidget*, const TPartFont&) { return std::optional<TPartFont>(big); });
+    Click(meterEdit.get(), "SpeedButton4");
+    EXPECT_TRUE(meterEdit->EditorDirty());
+    auto* max = Child<TSaNumEdit>(meterEdit.get(), "SaNumEdit4");
+    max->SetText(QStringLiteral("60"));
+    QTest::keyClick(max, Qt::Key_Return);
+    EXPECT_EQ(Meter(323)->LedBar()->MaxValue(), 60);
+    EXPECT_EQ(Meter(323)->Font(), big);
+    EXPECT_EQ(Saves.size(), 1);
+
+    // Closing by the close box applies nothing and drops the pending state.
+    Click(meterEdit.get(), "CheckBox5");
+    ASSERT_TRUE(meterEdit->EditorDirty());
+    meterEdit->close();
+    EXPECT_FALSE(meterEdit->EditorDirty());
+    EXPECT_FALSE(Meter(323)->Anchors() & TikButton::akRight);
+}
