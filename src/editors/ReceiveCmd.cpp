@@ -32,6 +32,8 @@ TReceiveCmdForm::TReceiveCmdForm(TMainState& state, TMainHooks&, QWidget* parent
     ui->ValueListEditor1->setColumnWidth(1, 325);
 
     connect(ui->ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    // A click on the line already selected shows its entry again (showing twice changes nothing).
+    connect(ui->ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     const std::pair<QAction*, void (TReceiveCmdForm::*)()> actions[] = {
         {ui->AddCommandAction, &TReceiveCmdForm::AddCommandActionExecute},
         {ui->UpdateCommandAction, &TReceiveCmdForm::UpdateCommandActionExecute},

@@ -35,6 +35,8 @@ TSendCmdForm::TSendCmdForm(TMainState& state, TMainHooks& hooks, QWidget* parent
     ui->ListBox1->addAction(ui->SortCommandListAction);
 
     connect(ui->ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    // A click on the line already selected shows its entry again (showing twice changes nothing).
+    connect(ui->ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     connect(ui->Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     connect(ui->CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
 

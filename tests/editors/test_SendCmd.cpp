@@ -363,3 +363,18 @@ TEST_F(SendCmdTest, SendNowPutsTheTextOnThePort)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SendCmdTest, ClickingTheSelectedLineAgainShowsItsEntryAgain)
+{
+    Make();
+    Pick(List(), "FAQ");
+    Edit("Edit2")->setText("XX");
+    QListWidgetItem* item = List()->currentItem();
+    const QPoint at = List()->visualItemRect(item).center();
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(Edit("Edit2")->text(), "FA");
+}
+
+} // namespace
