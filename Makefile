@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build run test bench asan clean
+.PHONY: setup configure build run test bench asan deb clean
 
 setup:
 	@bash scripts/setup.sh
@@ -26,5 +26,15 @@ bench: build
 asan:
 	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DRIGMO_SANITIZE=ON -DRIGMO_BUILD_BENCH=OFF"
 
+# The Debian package, built apart from the test build (no tests, installed
+# under /usr); lintian checks it when it is installed.
+deb: setup
+	@cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DRIGMO_BUILD_TESTS=OFF -DRIGMO_BUILD_BENCH=OFF >/dev/null
+	@cmake --build build-deb -j $(JOBS)
+	cd build-deb && cpack -G DEB
+	@if command -v lintian >/dev/null; then lintian --fail-on error build-deb/rigmo_*.deb; \
+	  else echo "deb: lintian is not installed, the package was not checked"; fi
+
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-deb

@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk dbus
   libhamlib-utils
+  desktop-file-utils man-db
 )
 
 missing=()

@@ -80,6 +80,16 @@ QString TDemoRig::FindRigsim(const QString& executableDir)
     return QStandardPaths::findExecutable(QStringLiteral("rigsim"));
 }
 
+QString TDemoRig::FindSampleFolder(const QString& executableDir)
+{
+    const QString share = QDir::cleanPath(executableDir + QStringLiteral("/../share/rigmo"));
+    for (const QString& name : SampleFiles()) {
+        if (!QFileInfo(share + QLatin1Char('/') + name).isFile())
+            return QStringLiteral(":/demo");
+    }
+    return share;
+}
+
 bool TDemoRig::Start(const QString& program, QString* error)
 {
     auto fail = [&](const QString& text) {

@@ -38,6 +38,10 @@ public:
     static bool PointSerialSettingsAt(const QString& home, const QString& port);
     // rigsim beside the running executable, else on PATH; empty when none.
     static QString FindRigsim(const QString& executableDir);
+    // The installed sample panel, executableDir/../share/rigmo, when it holds
+    // every sample file; else the copy embedded in the program (":/demo"),
+    // which is what a build tree uses.
+    static QString FindSampleFolder(const QString& executableDir);
 
 private:
     QString home_;

@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     // Declared before the window so that the simulator outlives the port.
     std::unique_ptr<TDemoRig> demoRig;
     if (options.Demo) {
-        demoRig = std::make_unique<TDemoRig>(home);
+        demoRig = std::make_unique<TDemoRig>(home, TDemoRig::FindSampleFolder(QCoreApplication::applicationDirPath()));
         QString error;
         if (!demoRig->Start(TDemoRig::FindRigsim(QCoreApplication::applicationDirPath()), &error))
             std::fprintf(stderr, "rigmo: %s\n", qPrintable(error));

@@ -111,3 +111,33 @@ TEST(DemoRig, FindsRigsimBesideTheExecutable)
     const QString dir = QFileInfo(QStringLiteral(RIGSIM_PATH)).absolutePath();
     EXPECT_EQ(TDemoRig::FindRigsim(dir), QStringLiteral(RIGSIM_PATH));
 }
+
+// An installed program takes the panel from share/rigmo beside its bin
+// folder; a build tree, or a share folder that lacks a file, the embedded one.
+TEST(DemoRig, SampleFolderIsTheInstalledShareWhenComplete)
+{
+    QTemporaryDir dir;
+    const QString bin = dir.path() + "/usr/bin";
+    const QString share = dir.path() + "/usr/share/rigmo";
+    ASSERT_TRUE(QDir().mkpath(bin));
+    EXPECT_EQ(TDemoRig::FindSampleFolder(bin), ":/demo") << "no share folder";
+
+    ASSERT_TRUE(QDir().mkpath(share));
+    const QStringList names = TDemoRig::SampleFiles();
+    for (qsizetype i = 0; i + 1 < names.size(); ++i)
+        Put(share + "/" + names[i], "x\r\n");
+    EXPECT_EQ(TDemoRig::FindSampleFolder(bin), ":/demo") << "one file missing";
+
+    ASSERT_TRUE(QDir().mkpath(share + "/" + names.last()));
+    EXPECT_EQ(TDemoRig::FindSampleFolder(bin), ":/demo") << "a folder in place of a file";
+    ASSERT_TRUE(QDir().rmdir(share + "/" + names.last()));
+
+    Put(share + "/" + names.last(), "x\r\n");
+    EXPECT_EQ(TDemoRig::FindSampleFolder(bin), share);
+    EXPECT_EQ(TDemoRig::FindSampleFolder(bin + "/"), share);
+
+    // The copy comes from there, not from the embedded panel.
+    const QString home = dir.path() + "/home";
+    EXPECT_EQ(TDemoRig::CopyMissingSamples(TDemoRig::FindSampleFolder(bin), home), names);
+    EXPECT_EQ(Bytes(home + "/MyParts.DEF"), QByteArray("x\r\n"));
+}

@@ -14,11 +14,16 @@
 
 namespace {
 
-int Usage()
+void PrintUsage(std::FILE* to)
 {
     std::fputs("usage: rigmo-peer listen [CLASS]\n"
                "       rigmo-peer send TAG TEXT [CLASS]\n",
-               stderr);
+               to);
+}
+
+int Usage()
+{
+    PrintUsage(stderr);
     return 2;
 }
 
@@ -69,6 +74,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
+    if (args.size() == 1 && (args.at(0) == QLatin1String("--help") || args.at(0) == QLatin1String("-h"))) {
+        PrintUsage(stdout);
+        return 0;
+    }
     if (!args.isEmpty() && args.at(0) == QLatin1String("listen") && args.size() <= 2)
         return Listen(app, args.size() == 2 ? args.at(1) : PeerProgramClass());
     if (!args.isEmpty() && args.at(0) == QLatin1String("send") && (args.size() == 3 || args.size() == 4))
