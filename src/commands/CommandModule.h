@@ -40,7 +40,6 @@ public:
     TLink& Link() { return m_link; }
     TLinkActions& Actions() { return *m_actions; }
     TLogForm& LogForm() { return *m_log; }
-    TLinkTimers& Timers() { return *m_timers; }
 
 private:
     void Wire(QWidget* owner);

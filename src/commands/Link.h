@@ -73,7 +73,6 @@ public:
     const TTimer& SKEDTimer() const { return m_sked; }
     const TTimer& TimeOutTimer() const { return m_timeOut; }
     bool ConnectPending() const { return m_settle.Enabled; }
-    const TLinkTimings& Timings() const { return m_timings; }
 
     // Called after every change of the check marks or of the deadlines.
     std::function<void()> Changed;

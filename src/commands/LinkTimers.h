@@ -21,7 +21,6 @@ public:
     TLinkTimers(TLink& link, const TClock& clock, QObject* parent = nullptr);
     // Arms the timer for the link's next deadline (or stops it).
     void Reschedule();
-    bool Armed() const { return m_timer.isActive(); }
 
 private:
     TLink& m_link;
