@@ -13,6 +13,7 @@
 #include "PartRegistry.h"
 #include "PartsFileModule.h"
 #include "PeerLink.h"
+#include "RigctlPanel.h"
 #include "ResourceStr.h"
 
 #include <QAction>
@@ -46,6 +47,7 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     AdoptModuleActions();
     m_peer = std::make_unique<TPeerLink>(m_state, m_hooks, QDBusConnection::sessionBus());
     m_peer->Start();
+    m_rigctl = std::make_unique<TRigctlModule>(this, m_state, m_hooks);
 
     m_lifecycle->FormCreate();
     m_forms = std::make_unique<TMainForms>(m_state, m_hooks, this);

@@ -12,6 +12,7 @@ struct TMainForms;
 class TPartEditorDispatch;
 class TPartRegistry;
 class TPeerLink;
+class TRigctlModule;
 class TPartKindControls;
 class TPartsFileModule;
 struct TMainMenu;
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<TPartsFileModule> m_partsFile;
     std::unique_ptr<TCommandModule> m_commands;
     std::unique_ptr<TPeerLink> m_peer;
+    std::unique_ptr<TRigctlModule> m_rigctl;
     std::unique_ptr<TMainForms> m_forms;
     std::unique_ptr<TPartEditorDispatch> m_partEditors;
 

@@ -1,0 +1,195 @@
+#include "RigctlPanel.h"
+
+#include "MyutyFiles.h"
+#include "Myutyfunc.h"
+#include "RigctlServer.h"
+#include "ikButton.h"
+
+#include <QWidget>
+
+namespace {
+const QString Section = QStringLiteral("Rigctld");
+
+TikButton* ButtonOf(TMainHooks& hooks, int number)
+{
+    if (number <= 0)
+        return nullptr;
+    return qobject_cast<TikButton*>(CallOr(hooks.FindPartByNumber, static_cast<QWidget*>(nullptr), number));
+}
+// What a press and release of the mouse does: an alternative button flips
+// its state first, and the click then sends its on or off command.
+void PressTo(TikButton& b, bool push)
+{
+    if (!b.Alternative()) {
+        b.Click();
+        return;
+    }
+    if (b.Push() == push)
+        return;
+    if (push) {
+        b.SetPush(true);   // clicks
+    } else {
+        b.SetPush(false);
+        b.Click();
+    }
+}
+}   // namespace
+
+std::vector<std::pair<std::string, int>> ParseRigctlModeButtons(const QString& text)
+{
+    std::vector<std::pair<std::string, int>> result;
+    for (const QString& entry : text.split(',', Qt::SkipEmptyParts)) {
+        const qsizetype colon = entry.indexOf(':');
+        if (colon <= 0)
+            continue;
+        const std::string token = entry.left(colon).trimmed().toUpper().toStdString();
+        bool ok = false;
+        const int number = entry.mid(colon + 1).trimmed().toInt(&ok);
+        if (!ok || number <= 0 || RigctlModeBit(token) == 0)
+            continue;
+        result.emplace_back(token, number);
+    }
+    return result;
+}
+
+TRigctlSettings ReadRigctlSettings(const QString& file)
+{
+    TRigctlSettings s;
+    s.Enabled = ReadSettingBool(file, Section, QStringLiteral("Enabled"), s.Enabled);
+    s.Address = ReadSettingString(file, Section, QStringLiteral("Address"), s.Address);
+    s.Port = ReadSettingInt(file, Section, QStringLiteral("Port"), s.Port);
+    s.FreqDial = ReadSettingInt(file, Section, QStringLiteral("FreqDial"), s.FreqDial);
+    s.ModeButtons = ParseRigctlModeButtons(ReadSettingString(file, Section, QStringLiteral("ModeButtons"), QString()));
+    s.PttButton = ReadSettingInt(file, Section, QStringLiteral("PttButton"), s.PttButton);
+    s.StrengthMeter = ReadSettingInt(file, Section, QStringLiteral("StrengthMeter"), s.StrengthMeter);
+    return s;
+}
+
+int RigctlStrengthFromMeter(int value)
+{
+    if (value < 0)
+        value = 0;
+    if (value <= 15)
+        return (value - 15) * 54 / 15;
+    return (value - 15) * 4;
+}
+
+std::optional<long long> TRigctlPanel::Frequency()
+{
+    QWidget* dial = CallOr(m_hooks.FindPartByNumber, static_cast<QWidget*>(nullptr), m_settings.FreqDial);
+    if (!dial)
+        return std::nullopt;
+    const QVariant f = dial->property("Frequency");
+    if (!f.isValid())
+        return std::nullopt;
+    return f.toLongLong();
+}
+
+int TRigctlPanel::SetFrequency(long long hz)
+{
+    QWidget* dial = CallOr(m_hooks.FindPartByNumber, static_cast<QWidget*>(nullptr), m_settings.FreqDial);
+    if (!dial || !dial->property("Frequency").isValid())
+        return RigctlError::NotAvailable;
+    const QVariant lo = dial->property("MinFrequency");
+    const QVariant hi = dial->property("MaxFrequency");
+    if ((lo.isValid() && hz < lo.toLongLong()) || (hi.isValid() && hi.toLongLong() > 0 && hz > hi.toLongLong()))
+        return RigctlError::Invalid;
+    dial->setProperty("Frequency", QVariant::fromValue<qlonglong>(hz));
+    Call(m_hooks.PausePeriodic);
+    Call(m_hooks.DialCommand, m_settings.FreqDial);
+    Call(m_hooks.ResumePeriodic);
+    return RigctlError::Ok;
+}
+
+std::optional<std::string> TRigctlPanel::Mode()
+{
+    if (m_settings.ModeButtons.empty())
+        return std::nullopt;
+    for (const auto& [token, number] : m_settings.ModeButtons)
+        if (const TikButton* b = ButtonOf(m_hooks, number); b && b->Push())
+            return token;
+    return std::string();
+}
+
+std::vector<std::string> TRigctlPanel::Modes()
+{
+    std::vector<std::string> tokens;
+    for (const auto& [token, number] : m_settings.ModeButtons)
+        tokens.push_back(token);
+    return tokens;
+}
+
+int TRigctlPanel::SetMode(const std::string& token)
+{
+    for (const auto& [t, number] : m_settings.ModeButtons) {
+        if (t != token)
+            continue;
+        TikButton* b = ButtonOf(m_hooks, number);
+        if (!b)
+            return RigctlError::NotAvailable;
+        PressTo(*b, true);
+        return RigctlError::Ok;
+    }
+    return RigctlError::NotAvailable;
+}
+
+std::optional<bool> TRigctlPanel::Ptt()
+{
+    const TikButton* b = ButtonOf(m_hooks, m_settings.PttButton);
+    if (!b)
+        return std::nullopt;
+    return b->Push();
+}
+
+int TRigctlPanel::SetPtt(bool on)
+{
+    TikButton* b = ButtonOf(m_hooks, m_settings.PttButton);
+    if (!b)
+        return RigctlError::NotAvailable;
+    PressTo(*b, on);
+    return b->Push() == on ? RigctlError::Ok : RigctlError::Rejected;
+}
+
+std::optional<int> TRigctlPanel::Strength()
+{
+    if (m_settings.StrengthMeter <= 0 || !CallOr(m_hooks.FindPartByNumber, static_cast<QWidget*>(nullptr), m_settings.StrengthMeter))
+        return std::nullopt;
+    const QString text = CallOr(m_hooks.FormatPartValue, QString(), m_settings.StrengthMeter, 0);
+    return RigctlStrengthFromMeter(text.trimmed().toInt());
+}
+
+TRigctlModule::TRigctlModule(QObject* owner, TMainState& state, TMainHooks& hooks)
+    : QObject(owner), m_state(state), m_hooks(hooks)
+{
+    if (m_state.SettingsFileName.isEmpty())
+        return;
+    const TRigctlSettings settings = ReadRigctlSettings(m_state.SettingsFileName);
+    if (!settings.Enabled)
+        return;
+    const QHostAddress address(settings.Address);
+    const auto log = [this](const QString& t) { Call(m_hooks.AddLogLine, t); };
+    if (address.isNull() || settings.Port < 0 || settings.Port > 65535) {
+        log(QStringLiteral("rigctld: not started, address %1 port %2 cannot be used").arg(settings.Address).arg(settings.Port));
+        return;
+    }
+    m_panel = std::make_unique<TRigctlPanel>(m_hooks, settings);
+    m_server = std::make_unique<TRigctlServer>(*m_panel);
+    if (!m_server->Listen(address, static_cast<quint16>(settings.Port))) {
+        log(QStringLiteral("rigctld: cannot listen on %1:%2: %3").arg(settings.Address).arg(settings.Port).arg(m_server->ErrorString()));
+        return;
+    }
+    if (!address.isLoopback())
+        log(QStringLiteral("rigctld: listening on %1:%2, reachable from other computers").arg(settings.Address).arg(m_server->Port()));
+    else
+        log(QStringLiteral("rigctld: listening on %1:%2").arg(settings.Address).arg(m_server->Port()));
+    m_server->SetLog([this](const QString& t) {
+        if (m_state.MonitorOn)
+            Call(m_hooks.AddLogLine, t);
+    });
+}
+
+TRigctlModule::~TRigctlModule()
+{
+    m_server.reset();
+    m_panel.reset();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The rigctld protocol on TCP, on the GUI thread: each client gets its own
+// session over the same rig, so the answers always come from the panel.
+#include "RigctlProtocol.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QTcpServer;
+class QTcpSocket;
+
+class TRigctlServer : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int MaxClients = 16;
+
+    TRigctlServer(TRigctlRig& rig, QObject* parent = nullptr);
+    ~TRigctlServer() override;
+
+    // Port 0 picks a free one; Port() tells which.
+    bool Listen(const QHostAddress& address, quint16 port);
+    void Close();
+    quint16 Port() const;
+    QString ErrorString() const;
+    int ClientCount() const { return static_cast<int>(m_clients.size()); }
+    // Each request and reply, and each client that comes, goes or is turned away.
+    void SetLog(std::function<void(const QString&)> log) { m_log = std::move(log); }
+
+signals:
+    void ClientsChanged(int count);
+
+private:
+    void Accept();
+    void Read(QTcpSocket* socket);
+    void Drop(QTcpSocket* socket);
+    void Log(const QString& text);
+
+    TRigctlRig& m_rig;
+    QTcpServer* m_server;
+    std::map<QTcpSocket*, std::unique_ptr<TRigctlSession>> m_clients;
+    std::function<void(const QString&)> m_log;
+};
