@@ -34,6 +34,7 @@ public:
     TMainMenu& Menu() { return *m_menu; }
     TMainForms& Forms() { return *m_forms; }
     TPartRegistry& Parts() { return *m_parts; }
+    TRigctlModule& Rigctl() { return *m_rigctl; }
     TCommandModule& Commands() { return *m_commands; }
 
     void UpdateCaption();

@@ -8,12 +8,18 @@
 #include "RigModel.h"
 #include "RigmoMain.h"
 #include "ikButton.h"
+#include "MyutyFiles.h"
+#include "RigctlPanel.h"
+#include "RigctlServer.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +52,8 @@ protected:
         QString error;
         ASSERT_TRUE(rig_->Start(QStringLiteral(RIGSIM_PATH), &error)) << error.toStdString();
         Control("trace on");
+        // The sample's rigctld port is the well-known one; tests take a free port.
+        WriteSettingInt(home_ + "/rigmo.ini", QStringLiteral("Rigctld"), QStringLiteral("Port"), 0);
         QDir::setCurrent(home_);
         window_ = std::make_unique<TRigmoMainForm>(home_);
         window_->show();
@@ -180,4 +188,41 @@ TEST_F(DemoEndToEnd, ButtonsAndDisplaysDriveTheRig)
     ASSERT_TRUE(WaitUntil([&] { return Value(300) == "128"; }));
     af->UpClick();
     EXPECT_TRUE(WaitForState("AG0133;"));
+}
+
+// Hamlib's network client against the demo panel: it reads the panel, and
+// its sets reach the simulator through the panel's own commands.
+TEST_F(DemoEndToEnd, HamlibClientDrivesTheRigThroughThePanel)
+{
+    const QString rigctl = QStandardPaths::findExecutable(QStringLiteral("rigctl"));
+    if (rigctl.isEmpty())
+        GTEST_SKIP() << "rigctl (libhamlib-utils) is not installed";
+    TRigctlServer* server = window_->Rigctl().Server();
+    ASSERT_NE(server, nullptr) << "the demo enables the server";
+    const auto ask = [&](const QStringList& command) {
+        QProcess p;
+        p.start(rigctl, QStringList{"-m", "2", "-r", QStringLiteral("127.0.0.1:%1").arg(server->Port())} + command);
+        QSignalSpy finished(&p, &QProcess::finished);
+        EXPECT_TRUE(finished.wait(kBoundMs)) << command.join(' ').toStdString();
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return Value(100) == "14195000"; }));
+    EXPECT_EQ(ask({"f"}), QStringLiteral("14195000"));
+
+    ask({"F", "7050000"});
+    EXPECT_TRUE(WaitForState("FA00007050000;"));
+    EXPECT_EQ(ask({"f"}), QStringLiteral("7050000"));
+
+    ask({"M", "CW", "0"});
+    EXPECT_TRUE(WaitForState("MD3;"));
+    EXPECT_TRUE(WaitUntil([&] { return Button(232)->Push(); }));
+    EXPECT_TRUE(ask({"m"}).startsWith(QStringLiteral("CW")));
+
+    ask({"T", "1"});
+    EXPECT_TRUE(WaitForLog([](const QString& line) { return line.startsWith("< ") && line.contains("TX;"); }));
+    EXPECT_EQ(ask({"t"}), QStringLiteral("1"));
+    ask({"T", "0"});
+    EXPECT_TRUE(WaitForLog([](const QString& line) { return line.startsWith("< ") && line.contains("RX;"); }));
+    EXPECT_EQ(ask({"t"}), QStringLiteral("0"));
 }
