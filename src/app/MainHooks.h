@@ -66,6 +66,8 @@ struct TMainHooks {
     std::function<void()> TrcvDisConnectAction;
     std::function<void()> SendEnableAction;
     std::function<void()> SendDisableAction;
+    // Sends the start-up command list when the port is open.
+    std::function<void()> SendStartupCommands;
     std::function<void(bool enabled, int intervalMs)> SetTimeOutTimer;
     std::function<void(bool silent)> SetSerialSilent;
     std::function<void()> UpdateCaption;

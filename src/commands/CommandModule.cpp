@@ -79,6 +79,7 @@ void TCommandModule::Wire(QWidget* owner)
     m_hooks.TrcvDisConnectAction = [this] { m_link.TrcvDisConnectAction(); };
     m_hooks.SendEnableAction = [this] { m_link.SendEnableAction(); };
     m_hooks.SendDisableAction = [this] { m_link.SendDisableAction(); };
+    m_hooks.SendStartupCommands = [this] { m_link.SendStartupCommands(); };
     m_hooks.PausePeriodic = m_hooks.SendDisableAction;
     m_hooks.ResumePeriodic = m_hooks.SendEnableAction;
     m_hooks.SetTimeOutTimer = [this](bool enabled, int ms) { m_link.SetTimeOutTimer(enabled, ms); };
@@ -93,7 +94,7 @@ TCommandModule::~TCommandModule()
     // The hooks must not outlive what they call.
     for (auto* h : {&m_hooks.TrcvConnectAction, &m_hooks.TrcvDisConnectAction, &m_hooks.SendEnableAction,
                     &m_hooks.SendDisableAction, &m_hooks.PausePeriodic, &m_hooks.ResumePeriodic,
-                    &m_hooks.SerialDeviceLost, &m_hooks.DebugSwAction})
+                    &m_hooks.SerialDeviceLost, &m_hooks.DebugSwAction, &m_hooks.SendStartupCommands})
         *h = nullptr;
     m_hooks.LoadSendTable = nullptr;
     m_hooks.LoadReceiveTable = nullptr;
