@@ -1,6 +1,7 @@
 #include "RigmoMain.h"
 
 #include "CommandModule.h"
+#include "PanelEditMode.h"
 #include "PartEditorDispatch.h"
 #include "PartKindControls.h"
 #include "BasicProperty.h"
@@ -57,6 +58,7 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_partEditors = std::make_unique<TPartEditorDispatch>(m_state, m_hooks);
     AttachPartEditors(*m_partEditors, m_forms->DialEditForm.get(), m_forms->DspEditForm.get(),
                       m_forms->MeterEditForm.get(), m_forms->PartsListForm.get(), m_menu->PartsListShowAction);
+    m_editMode = std::make_unique<TPanelEditMode>(this, m_state, m_hooks, *m_parts, *m_partEditors);
     const std::pair<QAction*, QWidget*> editors[] = {
         {m_menu->SendCmdEditAction, m_forms->SendCmdForm.get()},
         {m_menu->ReceiveCmdEditAction, m_forms->ReceiveCmdForm.get()},

@@ -9,6 +9,7 @@
 
 class TCommandModule;
 struct TMainForms;
+class TPanelEditMode;
 class TPartEditorDispatch;
 class TPartRegistry;
 class TPeerLink;
@@ -36,6 +37,7 @@ public:
     TPartRegistry& Parts() { return *m_parts; }
     TRigctlModule& Rigctl() { return *m_rigctl; }
     TCommandModule& Commands() { return *m_commands; }
+    TPanelEditMode& EditMode() { return *m_editMode; }
 
     void UpdateCaption();
     // Closes the window as its close box does; a request during the first
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<TRigctlModule> m_rigctl;
     std::unique_ptr<TMainForms> m_forms;
     std::unique_ptr<TPartEditorDispatch> m_partEditors;
+    std::unique_ptr<TPanelEditMode> m_editMode;
 
     bool m_shown = false;
     bool m_inFirstShow = false;

@@ -1,0 +1,94 @@
+#pragma once
+// Panel edit mode of the main window: the mode switch, selecting, moving and
+// resizing parts with the mouse and the arrow keys, the popup menu's paste
+// entries, copy and paste of part designs, and the drag outline.
+#include "PanelEditMath.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QVector>
+
+class QAction;
+class QMenu;
+class QWidget;
+class TDragFrame;
+class TPartEditorDispatch;
+class TPartRegistry;
+struct TMainHooks;
+struct TMainState;
+
+class TPanelEditMode : public QObject {
+    Q_OBJECT
+public:
+    // Finds the main window's actions and PopupMenu1 by name, connects them
+    // and fills the mouse and double-click hooks. The editors are those that
+    // leaving edit mode closes.
+    TPanelEditMode(QWidget* window, TMainState& state, TMainHooks& hooks, TPartRegistry& parts,
+                   TPartEditorDispatch& editors);
+    ~TPanelEditMode() override;
+
+    void ModifyModeActionExecute(bool checked);
+    void ComponentMouseDown(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void ComponentMouseMove(QWidget* sender, Qt::KeyboardModifiers shift, int x, int y);
+    void ComponentMouseUp(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void ComponentDblClick(QWidget* sender);
+    void PopupMenu1Popup();
+    void PartsCopyActionExecute();
+    // mode: 1 all, 2 design, 3 size, 4 left, 5 top.
+    void PartsPasteExecute(int mode);
+    void ModifyPartsActionExecute();
+    // True when the key was an arrow key taken by edit mode.
+    bool ArrowKey(int key, Qt::KeyboardModifiers shift);
+
+    bool Dragging() const { return m_dragging; }
+    PanelEdit::TGrabZone GrabZone() const { return m_grabZone; }
+    PanelEdit::TEditRect DragRect() const { return m_dragRect; }
+    QWidget* DragTarget() const { return m_dragTarget; }
+    // The Tag of the component the popup menu was last opened on.
+    int PopupComponentTag() const { return m_popupTag; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Enter();
+    void Leave();
+    void AttachPopup(QWidget* w);
+    void DetachPopups();
+    void AttachDialHandlers();
+    void DetachDialHandlers();
+    QWidget* PartWidget(int number) const;
+    void SetScreenCursor(Qt::CursorShape shape);
+    void DrawDragFrame();
+    void CloseEditors();
+    bool ButtonEditorShowing() const;
+
+    QWidget* m_window;
+    TMainState& m_state;
+    TMainHooks& m_hooks;
+    TPartRegistry& m_parts;
+    TPartEditorDispatch& m_editors;
+
+    QAction* m_modifyMode = nullptr;
+    QMenu* m_popup = nullptr;
+    QMenu* m_pasteMenu = nullptr;
+    QAction* m_pasteAll = nullptr;
+    QAction* m_pasteDesign = nullptr;
+
+    QPointer<QWidget> m_dragTarget;
+    PanelEdit::TEditRect m_dragRect;
+    QPoint m_dragStart;
+    PanelEdit::TGrabZone m_grabZone = PanelEdit::TGrabZone::Body;
+    bool m_dragging = false;
+    bool m_cursorOverridden = false;
+    TDragFrame* m_frame = nullptr;
+
+    int m_pendingPopupTag = -1;
+    int m_popupTag = 0;
+    QVector<QPointer<QWidget>> m_popupWidgets;
+    QVector<QMetaObject::Connection> m_editConnections;
+    QVector<QPointer<QObject>> m_filtered;
+};

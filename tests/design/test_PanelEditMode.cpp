@@ -1,0 +1,256 @@
+#include "Dial.h"
+#include "DialEdit.h"
+#include "MainForms.h"
+#include "MainMenu.h"
+#include "MessageBoxes.h"
+#include "PanelEditMode.h"
+#include "PartRegistry.h"
+#include "RigmoMain.h"
+#include "ikButton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The whole main window on a port that is always open and records what is sent.
+class PanelEditModeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        MessageBoxes::SetResponder(
+            [](const QString&, QMessageBox::StandardButtons, QMessageBox::StandardButton) { return QMessageBox::No; });
+        main = std::make_unique<TRigmoMainForm>(dir.path());
+        TMainHooks& h = main->Hooks();
+        h.OpenPort = [] { return true; };
+        h.PortOpen = [] { return true; };
+        h.SendString = [this](const QString& t) {
+            Sent << t;
+            return true;
+        };
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        main->State().SendTable = {QStringLiteral("ON=FA00007000000;"), QStringLiteral("START=IF;")};
+        main->State().StartupList = {QStringLiteral("START")};
+        Sent.clear();
+        button = Button(205);
+        button->setGeometry(100, 50, 75, 26);
+        button->show();
+        button->SetOn_cmd(QStringLiteral("ON"));
+        button->SetActivate(true);
+    }
+    void TearDown() override
+    {
+        main.reset();
+        MessageBoxes::SetResponder({});
+    }
+
+    TikButton* Button(int n) { return main->Parts().Button(n); }
+    TPanelEditMode& Edit() { return main->EditMode(); }
+    void SetEditMode(bool on)
+    {
+        QAction* a = main->Menu().ModifyModeAction;
+        if (a->isChecked() != on)
+            a->trigger();
+        ASSERT_EQ(main->State().PanelEditMode, on);
+    }
+    static void Move(QWidget* w, QPoint at, Qt::MouseButtons held)
+    {
+        QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TRigmoMainForm> main;
+    TikButton* button = nullptr;
+    QStringList Sent;
+};
+
+TEST_F(PanelEditModeTest, EnteringAndLeavingSwitchEveryFlagAndLeavingSendsTheStartUpList)
+{
+    SetEditMode(true);
+    EXPECT_TRUE(main->State().ReplySuppressed);
+    EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral(" 1.4パネル編集モード"))) << main->windowTitle().toStdString();
+    auto* dial = qobject_cast<TDial*>(main->Parts().Dial(100));
+    ASSERT_NE(dial, nullptr);
+    EXPECT_FALSE(dial->TuningHandlersAttached());
+    EXPECT_EQ(button->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_TRUE(Sent.isEmpty());
+
+    SetEditMode(false);
+    EXPECT_FALSE(main->State().ReplySuppressed);
+    EXPECT_TRUE(dial->TuningHandlersAttached());
+    EXPECT_EQ(button->contextMenuPolicy(), Qt::DefaultContextMenu);
+    EXPECT_EQ(Sent, QStringList{QStringLiteral("IF;")});
+}
+
+TEST_F(PanelEditModeTest, AClickSendsOnlyInNormalMode)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(37, 13));
+    EXPECT_EQ(Sent, QStringList{QStringLiteral("FA00007000000;")});
+    SetEditMode(true);
+    Sent.clear();
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(37, 13));
+    EXPECT_TRUE(Sent.isEmpty());
+    EXPECT_EQ(main->State().CurrentPart, 205);
+}
+
+struct DragCase {
+    const char* name;
+    QPoint from, to;
+    QRect bounds;   // after the release
+};
+
+TEST_F(PanelEditModeTest, ADragMovesOrResizesByItsHandleAndSetsDesignChanged)
+{
+    const DragCase table[] = {
+        {"body", {37, 13}, {47, 18}, {110, 55, 75, 26}},
+        {"left middle", {2, 10}, {-18, 10}, {80, 50, 95, 26}},
+        {"bottom-right", {75, 26}, {80, 30}, {100, 50, 80, 30}},
+        {"top middle", {34, 2}, {34, -8}, {100, 40, 75, 36}},
+        {"right past the left edge", {72, 13}, {-18, 13}, {85, 50, 15, 26}},
+    };
+    SetEditMode(true);
+    for (const DragCase& c : table) {
+        SCOPED_TRACE(c.name);
+        button->setGeometry(100, 50, 75, 26);
+        main->State().DesignChanged = false;
+        Move(button, c.from, Qt::NoButton);   // the hover test picks the handle
+        QTest::mousePress(button, Qt::LeftButton, {}, c.from);
+        EXPECT_TRUE(Edit().Dragging());
+        EXPECT_FALSE(main->State().DesignChanged);
+        Move(button, c.to, Qt::LeftButton);
+        EXPECT_TRUE(main->State().DesignChanged);
+        EXPECT_EQ(button->geometry(), QRect(100, 50, 75, 26)) << "only the outline moves during the drag";
+        QTest::mouseRelease(button, Qt::LeftButton, {}, c.to);
+        EXPECT_FALSE(Edit().Dragging());
+        EXPECT_EQ(button->geometry(), c.bounds);
+    }
+}
+
+TEST_F(PanelEditModeTest, ArrowKeysMoveOrResizeTheCurrentPart)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        QRect bounds;
+    };
+    const Case table[] = {
+        {Qt::Key_Left, {}, {96, 50, 75, 26}},
+        {Qt::Key_Down, {}, {100, 54, 75, 26}},
+        {Qt::Key_Right, Qt::ControlModifier, {101, 50, 75, 26}},
+        {Qt::Key_Up, Qt::ControlModifier, {100, 49, 75, 26}},
+        {Qt::Key_Left, Qt::ShiftModifier, {100, 50, 74, 26}},
+        {Qt::Key_Down, Qt::ShiftModifier, {100, 50, 75, 27}},
+        {Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier, {101, 50, 75, 26}},
+    };
+    SetEditMode(true);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(37, 13));
+    ASSERT_EQ(main->State().CurrentPart, 205);
+    for (const Case& c : table) {
+        button->setGeometry(100, 50, 75, 26);
+        main->State().DesignChanged = false;
+        QTest::keyClick(button, c.key, c.mods);
+        EXPECT_EQ(button->geometry(), c.bounds) << c.key << " " << c.mods.toInt();
+        EXPECT_TRUE(main->State().DesignChanged);
+    }
+    // In normal mode the keys leave the part alone.
+    SetEditMode(false);
+    button->setGeometry(100, 50, 75, 26);
+    QTest::keyClick(button, Qt::Key_Left);
+    EXPECT_EQ(button->geometry(), QRect(100, 50, 75, 26));
+}
+
+TEST_F(PanelEditModeTest, ARightPressMakesThePartCurrentAndFocusedButStartsNoDrag)
+{
+    SetEditMode(true);
+    QTest::mousePress(button, Qt::RightButton, {}, QPoint(37, 13));
+    EXPECT_EQ(main->State().CurrentPart, 205);
+    EXPECT_EQ(Edit().DragTarget(), button);
+    EXPECT_FALSE(Edit().Dragging());
+    QTest::mouseRelease(button, Qt::RightButton, {}, QPoint(37, 13));
+}
+
+TEST_F(PanelEditModeTest, PressesOnADialsSubControlsStartNoDragButADoubleClickOpensItsEditor)
+{
+    auto* dial = qobject_cast<TDial*>(main->Parts().Dial(100));
+    ASSERT_NE(dial, nullptr);
+    dial->show();
+    SetEditMode(true);
+    main->State().CurrentPart = 205;
+    for (QWidget* sub : {static_cast<QWidget*>(dial->DigitLabel(3)), static_cast<QWidget*>(dial->PlusButton(3)),
+                         static_cast<QWidget*>(dial->UnitLabel())}) {
+        QTest::mousePress(sub, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_FALSE(Edit().Dragging());
+        EXPECT_EQ(main->State().CurrentPart, 205);
+        QTest::mouseRelease(sub, Qt::LeftButton, {}, QPoint(2, 2));
+    }
+    QTest::mouseDClick(dial->DigitLabel(3), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(main->Forms().DialEditForm->isVisible());
+    // Leaving edit mode closes the editor.
+    SetEditMode(false);
+    EXPECT_FALSE(main->Forms().DialEditForm->isVisible());
+}
+
+TEST_F(PanelEditModeTest, CopyAndPasteBetweenButtonsAndOntoADisplay)
+{
+    SetEditMode(true);
+    TikButton* other = Button(210);
+    other->setGeometry(300, 120, 40, 20);
+    button->SetColor(0x0000FF);
+    button->SetOff_textA(QStringLiteral("MAIN"));
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(37, 13));
+    main->Menu().PartsCopyAction->trigger();
+    ASSERT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("205,")));
+
+    TMainMenu& m = main->Menu();
+    auto popupOn = [&](QWidget* w) {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(3, 3), w->mapToGlobal(QPoint(3, 3)));
+        QApplication::sendEvent(w, &e);
+        EXPECT_TRUE(m.PopupMenu1->isVisible());
+        m.PopupMenu1->hide();
+    };
+    popupOn(other);
+    EXPECT_TRUE(m.N20->menuAction()->isEnabled());
+    EXPECT_TRUE(m.PartsPasteAction->isEnabled());
+    EXPECT_TRUE(m.PartsDesignPasteAction->isEnabled());
+    QWidget* display = main->Parts().Display(300);
+    ASSERT_NE(display, nullptr);
+    display->show();
+    popupOn(display);
+    EXPECT_TRUE(m.N20->menuAction()->isEnabled());
+    EXPECT_FALSE(m.PartsPasteAction->isEnabled());
+    EXPECT_FALSE(m.PartsDesignPasteAction->isEnabled());
+    EXPECT_TRUE(m.PartsSizePasteAction->isEnabled());
+
+    // Paste all onto 210: its design follows 205's but it keeps its own number.
+    QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(5, 5));
+    main->State().DesignChanged = false;
+    m.PartsPasteAction->setEnabled(true);
+    m.PartsPasteAction->trigger();
+    EXPECT_TRUE(main->State().DesignChanged);
+    EXPECT_EQ(other->Color(), 0x0000FF);
+    EXPECT_EQ(other->Off_textA(), QStringLiteral("MAIN"));
+    EXPECT_EQ(other->Tag(), 210);
+
+    // Size paste onto the display.
+    main->State().CurrentPart = 300;
+    m.PartsSizePasteAction->trigger();
+    EXPECT_EQ(display->size(), QSize(75, 26));
+
+    // A clipboard without a part definition leaves the submenu disabled.
+    QApplication::clipboard()->setText(QStringLiteral("hello"));
+    popupOn(other);
+    EXPECT_FALSE(m.N20->menuAction()->isEnabled());
+}
+
+} // namespace
