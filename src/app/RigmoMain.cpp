@@ -3,6 +3,7 @@
 #include "CommandModule.h"
 #include "PanelEditMode.h"
 #include "PartEditorDispatch.h"
+#include "PartsEdit.h"
 #include "PartKindControls.h"
 #include "BasicProperty.h"
 #include "ReceiveCmd.h"
@@ -56,6 +57,7 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_forms->LogForm = &m_commands->LogForm();
     m_ops->SetForms(m_forms.get());
     m_partEditors = std::make_unique<TPartEditorDispatch>(m_state, m_hooks);
+    m_partEditors->SetEditor(PartEditRules::TEditorKind::Button, m_forms->PartsEditForm.get());
     AttachPartEditors(*m_partEditors, m_forms->DialEditForm.get(), m_forms->DspEditForm.get(),
                       m_forms->MeterEditForm.get(), m_forms->PartsListForm.get(), m_menu->PartsListShowAction);
     m_editMode = std::make_unique<TPanelEditMode>(this, m_state, m_hooks, *m_parts, *m_partEditors);

@@ -1,25 +1,48 @@
 #pragma once
-#include <QString>
-#include <QWidget>
+#include "PartEditorWindow.h"
 
 #include <memory>
 
 namespace Ui {
 class TPartsEditForm;
 }
+class QButtonGroup;
+class TikButton;
 
-// The button and panel editor. Created once at start and shown on demand; it takes its
-// place from the settings file when it is created and stores it when it closes.
-class TPartsEditForm : public QWidget {
+// The button and panel editor for the background panel 0 and the parts
+// 200-299. The Enter key in any box applies.
+class TPartsEditForm : public TPartEditorWindow {
     Q_OBJECT
 public:
     explicit TPartsEditForm(const QString& settingsFile, QWidget* parent = nullptr);
     ~TPartsEditForm() override;
 
+    int EditedNumber() const override;
+    void SetEditedNumber(int number) override;
+    void Load(int number, std::optional<bool> listCheck) override;
+    void ApplyPendingEdits() override;
+
+    Ui::TPartsEditForm& Form() { return *ui; }
+    TPartFont& CaptionFont() { return m_font; }
+    TPartFont& PushedFont() { return m_psFont; }
+
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    TikButton* Part(int number) const;
+    void ShowColours();
+    void KindRule();
+    void UpdateImageBoxes();
+    void VisibleChanged();
+
     std::unique_ptr<Ui::TPartsEditForm> ui;
-    QString m_settingsFile;
+    QButtonGroup* m_visible = nullptr;
+    QButtonGroup* m_kind = nullptr;
+    QButtonGroup* m_gradation = nullptr;
+    QButtonGroup* m_shape = nullptr;
+    QButtonGroup* m_action = nullptr;
+    TPartFont m_font;
+    TPartFont m_psFont;
+    bool m_filling = false;
 };

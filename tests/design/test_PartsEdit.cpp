@@ -1,0 +1,112 @@
+#include "MainForms.h"
+#include "MainMenu.h"
+#include "MessageBoxes.h"
+#include "PartRegistry.h"
+#include "PartsEdit.h"
+#include "RigmoMain.h"
+#include "ikButton.h"
+#include "ui_PartsEdit.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The button editor on the real main window in edit mode.
+class PartsEditTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        MessageBoxes::SetResponder(
+            [](const QString&, QMessageBox::StandardButtons, QMessageBox::StandardButton) { return QMessageBox::No; });
+        main = std::make_unique<TRigmoMainForm>(dir.path());
+        editor = main->Forms().PartsEditForm.get();
+        editor->SetColourChooser([](QWidget*, int) { return std::optional<int>(0x00FF00); });
+        for (int n : {205, 210}) {
+            TikButton* b = main->Parts().Button(n);
+            b->setGeometry(n == 205 ? 100 : 200, 50, 75, 26);
+            b->show();
+            b->SetParentColor(false);
+            b->SetGradation(false);
+            b->SetColor(0x123456);
+        }
+        main->Menu().ModifyModeAction->trigger();
+        ASSERT_TRUE(main->State().PanelEditMode);
+    }
+    void TearDown() override
+    {
+        main.reset();
+        MessageBoxes::SetResponder({});
+    }
+    TikButton* Button(int n) { return main->Parts().Button(n); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TRigmoMainForm> main;
+    TPartsEditForm* editor = nullptr;
+};
+
+TEST_F(PartsEditTest, ADoubleClickOpensTheEditorFilledFromThePart)
+{
+    QTest::mouseDClick(Button(205), Qt::LeftButton, {}, QPoint(37, 13));
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->Form().Edit1->text(), QStringLiteral("205"));
+    EXPECT_EQ(editor->Form().Edit3->text(), QStringLiteral("100"));
+    EXPECT_FALSE(editor->EditorDirty());
+}
+
+TEST_F(PartsEditTest, AChangedColourGoesToTheHeldPartWhenAnotherIsLoadedButAChangedTextAloneDoesNot)
+{
+    main->Hooks().ShowPartEditor(205);
+    editor->Form().SpeedButton1->click();
+    EXPECT_TRUE(editor->EditorDirty());
+    main->Hooks().ShowPartEditor(210);
+    EXPECT_EQ(Button(205)->Color(), 0x00FF00);
+    EXPECT_EQ(editor->Form().Edit1->text(), QStringLiteral("210"));
+    EXPECT_TRUE(main->State().DesignChanged);
+
+    const QString before = Button(210)->Off_textA();
+    editor->Form().Edit7->setText(QStringLiteral("CHANGED"));
+    EXPECT_FALSE(editor->EditorDirty());
+    main->Hooks().ShowPartEditor(205);
+    EXPECT_EQ(Button(210)->Off_textA(), before);
+}
+
+TEST_F(PartsEditTest, AGroupNumberThatIsNoIntegerStopsApplyAndKeepsTheEditorDirty)
+{
+    main->Hooks().ShowPartEditor(205);
+    editor->Form().SpeedButton1->click();
+    editor->Form().ComboBox1->setCurrentText(QStringLiteral("abc"));
+    editor->Form().Edit7->setText(QStringLiteral("LATER"));
+    EXPECT_THROW(editor->ApplyPendingEdits(), EConvertError);
+    EXPECT_TRUE(editor->EditorDirty());
+    EXPECT_EQ(Button(205)->Color(), 0x00FF00) << "written before the group number";
+    EXPECT_NE(Button(205)->Off_textA(), QStringLiteral("LATER")) << "written after it";
+}
+
+TEST_F(PartsEditTest, TheBackgroundPanelsControlsAreDisabledAndApplyKeepsItVisible)
+{
+    main->Hooks().ShowPartEditor(0);
+    ASSERT_TRUE(editor->isVisible());
+    auto& f = editor->Form();
+    for (QWidget* w : std::initializer_list<QWidget*>{f.RadioGroup1, f.SpeedButton3, f.Edit7, f.Edit12, f.GroupBox5,
+                                                      f.CheckBox3, f.CheckBox6, f.CheckBox1})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    editor->Form().Button1->click();
+    EXPECT_TRUE(main->Parts().Background()->isVisibleTo(main.get()));
+}
+
+TEST_F(PartsEditTest, SameAsBelowThenApplyInheritsThePushedColour)
+{
+    main->Hooks().ShowPartEditor(205);
+    editor->Form().RadioGroup3_2->click();
+    EXPECT_FALSE(editor->Form().GroupBox1->isVisible());
+    editor->Form().Button1->click();
+    EXPECT_TRUE(Button(205)->ParentColor());
+    EXPECT_EQ(Button(205)->PsColor(), Button(205)->Color());
+}
+
+} // namespace
