@@ -133,6 +133,11 @@ TPanelEditMode::TPanelEditMode(QWidget* window, TMainState& state, TMainHooks& h
         ComponentMouseUp(s, b, m, x, y);
     };
     m_hooks.ComponentDblClick = [this](QWidget* s) { ComponentDblClick(s); };
+    // A paste or a load reloads the button editor when it is showing.
+    m_hooks.PartDefinitionApplied = [this](int n) {
+        if (ButtonEditorShowing())
+            Call(m_hooks.ShowPartEditor, n);
+    };
 
     // Sees the arrow keys before the focused part does, as the window's dialog-key handler would.
     qApp->installEventFilter(this);
@@ -145,6 +150,7 @@ TPanelEditMode::~TPanelEditMode()
     m_hooks.ComponentMouseMove = nullptr;
     m_hooks.ComponentMouseUp = nullptr;
     m_hooks.ComponentDblClick = nullptr;
+    m_hooks.PartDefinitionApplied = nullptr;
     if (m_cursorOverridden)
         QApplication::restoreOverrideCursor();
 }

@@ -4,16 +4,58 @@
 #include "MainState.h"
 #include "PartEditWidgets.h"
 #include "ResourceStr.h"
+#include "ImageFile.h"
+#include "JpegSave.h"
+#include "MessageBoxes.h"
 #include "ikButton.h"
 #include "ui_PartsEdit.h"
 
 #include <QButtonGroup>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPixmap>
+
+#include <stdexcept>
 
 using namespace PartEditRules;
 
+namespace {
+
+const QString kImageFilter = QStringLiteral(
+    "すべてのファイル (*.gif *.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.png);;GIF 画像 (*.gif);;"
+    "JPEG イメージファイル (*.jpg);;JPEG イメージファイル (*.jpeg);;ビットマップ (*.bmp);;アイコン (*.ico);;"
+    "エンハンス メタファイル (*.emf);;メタファイル (*.wmf)");
+
+QString AskOpen(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QString AskSave(QWidget* parent, const QString& caption, const QString& proposal, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, proposal, filter);
+}
+
+// The preview's picture of a file by its extension; anything else is empty.
+QImage ReadPicture(const QString& file)
+{
+    const QString ext = QFileInfo(file).suffix().toLower();
+    if (ext != u"bmp" && ext != u"jpg" && ext != u"jpeg" && ext != u"png")
+        return {};
+    try {
+        return LoadImageFile(file);
+    } catch (const EImageFileError&) {
+        return {};
+    }
+}
+
+} // namespace
+
 TPartsEditForm::TPartsEditForm(const QString& settingsFile, QWidget* parent)
-    : TPartEditorWindow(settingsFile, WindowKeys::PartsEdit(), parent), ui(std::make_unique<Ui::TPartsEditForm>())
+    : TPartEditorWindow(settingsFile, WindowKeys::PartsEdit(), parent), ui(std::make_unique<Ui::TPartsEditForm>()),
+      m_openChooser(AskOpen), m_saveChooser(AskSave)
 {
     ui->setupUi(this);
     RestorePlace();
@@ -46,6 +88,9 @@ TPartsEditForm::TPartsEditForm(const QString& settingsFile, QWidget* parent)
         connect(b, &QAbstractButton::clicked, this, [this] { SetEditorDirty(true); });
     for (QCheckBox* b : {ui->CheckBox2, ui->CheckBox7, ui->CheckBox8})
         connect(b, &QAbstractButton::toggled, this, [this] { UpdateImageBoxes(); });
+
+    connect(ui->Button2, &QAbstractButton::clicked, this, &TPartsEditForm::Button2Click);
+    connect(ui->Button3, &QAbstractButton::clicked, this, &TPartsEditForm::Button3Click);
 
     QList<QWidget*> boxes = findChildren<QWidget*>();
     boxes.removeAll(ui->OKBtn);
@@ -83,6 +128,16 @@ void TPartsEditForm::showEvent(QShowEvent* event)
 {
     TPartEditorWindow::showEvent(event);
     SetEditorDirty(false);
+    const QString image = ui->Edit9->text();
+    if (!image.isEmpty()) {
+        if (QFileInfo::exists(image)) {
+            SetPreview(ReadPicture(image));
+        } else {
+            QApplication::beep();
+            MessageBoxes::Information(this, ResourceStr::EditorImageMissing());
+            ui->Edit9->setFocus();
+        }
+    }
     FillCommandBoxes(m_state, {ui->ComboBox2, ui->ComboBox3});
     ui->Button1->setFocus();
 }
@@ -190,11 +245,7 @@ void TPartsEditForm::Load(int n, std::optional<bool> listCheck)
     ui->CheckBox7->setChecked(b->Image().VertCenter());
     ui->CheckBox8->setChecked(b->Image().Stretch());
     UpdateImageBoxes();
-    const QImage& picture = b->Image().Picture().Image;
-    if (picture.isNull())
-        ui->Image1->clear();
-    else
-        ui->Image1->setPixmap(QPixmap::fromImage(picture).scaled(ui->Image1->size(), Qt::KeepAspectRatio));
+    SetPreview(b->Image().Picture().Image);
 
     // Number rule: the background panel has no place, text, font or anchors of its own here.
     const bool isButton = n != 0;
@@ -274,4 +325,40 @@ void TPartsEditForm::ApplyPendingEdits()
     MarkDesignChanged();
     SetEditorDirty(false);
     emit Applied(n);
+}
+
+void TPartsEditForm::SetPreview(const QImage& image)
+{
+    m_preview = image;
+    if (image.isNull())
+        ui->Image1->clear();
+    else
+        ui->Image1->setPixmap(QPixmap::fromImage(image).scaled(ui->Image1->size(), Qt::KeepAspectRatio));
+}
+
+void TPartsEditForm::Button2Click()
+{
+    const QString file = m_openChooser(this, QString(), QString(), kImageFilter);
+    if (file.isEmpty())
+        return;
+    ui->Edit9->setText(file);
+    SetPreview(ReadPicture(file));
+}
+
+void TPartsEditForm::Button3Click()
+{
+    const QString folder = (m_state ? m_state->HomeFolder : QString()) + QStringLiteral("image");
+    QDir().mkpath(folder);
+    const QString proposal = folder + QStringLiteral("/pt") + QString::number(EditedNumber()) + QStringLiteral(".jpg");
+    const QString file = m_saveChooser(this, QString(), proposal, kImageFilter);
+    if (file.isEmpty())
+        return;
+    QString error;
+    if (!SaveJpegFile(m_preview, file, 90, &error))
+        throw std::runtime_error(QStringLiteral("Cannot write the picture %1: %2").arg(file, error).toStdString());
+    ui->Edit9->setText(file);
+    if (TikButton* b = Part(EditedNumber())) {
+        b->SetImageFile(file);
+        RefreshPart(EditedNumber());
+    }
 }

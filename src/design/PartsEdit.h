@@ -1,6 +1,8 @@
 #pragma once
 #include "PartEditorWindow.h"
 
+#include <QImage>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -22,6 +24,15 @@ public:
     void Load(int number, std::optional<bool> listCheck) override;
     void ApplyPendingEdits() override;
 
+    // Asks for a file name: (parent, caption, folder or proposed name, filter); empty on cancel.
+    using TFileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
+    // "開く" and "保存" of the image group.
+    void Button2Click();
+    void Button3Click();
+    void SetOpenChooser(TFileChooser chooser) { m_openChooser = std::move(chooser); }
+    void SetSaveChooser(TFileChooser chooser) { m_saveChooser = std::move(chooser); }
+    const QImage& Preview() const { return m_preview; }
+
     Ui::TPartsEditForm& Form() { return *ui; }
     TPartFont& CaptionFont() { return m_font; }
     TPartFont& PushedFont() { return m_psFont; }
@@ -35,6 +46,7 @@ private:
     void KindRule();
     void UpdateImageBoxes();
     void VisibleChanged();
+    void SetPreview(const QImage& image);
 
     std::unique_ptr<Ui::TPartsEditForm> ui;
     QButtonGroup* m_visible = nullptr;
@@ -45,4 +57,7 @@ private:
     TPartFont m_font;
     TPartFont m_psFont;
     bool m_filling = false;
+    QImage m_preview;
+    TFileChooser m_openChooser;
+    TFileChooser m_saveChooser;
 };

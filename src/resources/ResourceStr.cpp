@@ -98,6 +98,7 @@ QString PartsFileOpenFilter() { return QStringLiteral("パーツファイル (*.
 QString EditorNotInteger(const QString& text) { return QStringLiteral("'%1' は整数ではありません").arg(text); }
 QString EditorColourButton() { return QStringLiteral("色"); }
 QString EditorGradientStart() { return QStringLiteral("開始色"); }
+QString EditorImageMissing() { return QStringLiteral("指定したイメージ画像はありません"); }
 QString PartsListSaved(const QString& file) { return QStringLiteral("ファイル名%1で保存しました").arg(file); }
 QString PartsListAskSave() { return QStringLiteral("変更されています。上書保存しますか？"); }
 QString PartsListAskApply(int number)

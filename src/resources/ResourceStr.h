@@ -103,7 +103,8 @@ QString PartsFileOpenFilter();    // the same filter as Qt writes it (both lette
 // Part editors and the parts list.
 QString EditorNotInteger(const QString& text);   // "'%1' は整数ではありません"
 QString EditorColourButton();       // "色"
-QString EditorGradientStart();      // "開始色"
+QString EditorGradientStart();
+QString EditorImageMissing();       // "指定したイメージ画像はありません"      // "開始色"
 QString PartsListSaved(const QString& file);      // "ファイル名%1で保存しました"
 QString PartsListAskSave();         // "変更されています。上書保存しますか？"
 QString PartsListAskApply(int number);   // "パーツ番号%1変更されています。更新しますか？"

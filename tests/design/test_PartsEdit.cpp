@@ -110,3 +110,37 @@ TEST_F(PartsEditTest, SameAsBelowThenApplyInheritsThePushedColour)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PartsEditTest, AnImageSavedAsJpegInTheImageFolderIsReadBackAsThePartsImage)
+{
+    main->Hooks().ShowPartEditor(205);
+    QImage picture(16, 8, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 255));
+    const QString source = dir.filePath(QStringLiteral("in.bmp"));
+    ASSERT_TRUE(picture.save(source, "BMP"));
+    editor->SetOpenChooser([&](QWidget*, const QString&, const QString&, const QString&) { return source; });
+    editor->Button2Click();
+    ASSERT_FALSE(editor->Preview().isNull());
+    EXPECT_FALSE(editor->EditorDirty());
+
+    QString proposed;
+    editor->SetSaveChooser([&](QWidget*, const QString&, const QString& proposal, const QString&) {
+        proposed = proposal;
+        return proposal;
+    });
+    editor->Button3Click();
+    EXPECT_EQ(proposed, main->State().HomeFolder + QStringLiteral("image/pt205.jpg"));
+    QFile saved(proposed);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.read(3).startsWith("\xFF\xD8\xFF")) << "JPEG start of image";
+    EXPECT_EQ(Button(205)->ImageFile(), proposed);
+    const QImage read = Button(205)->Image().Picture().Image;
+    ASSERT_EQ(read.size(), QSize(16, 8));
+    const QColor mid = read.pixelColor(8, 4);
+    EXPECT_LT(mid.red(), 40);
+    EXPECT_GT(mid.blue(), 200);
+}
+
+} // namespace
