@@ -65,6 +65,25 @@ TRigctlSettings ReadRigctlSettings(const QString& file)
     return s;
 }
 
+QString FormatRigctlModeButtons(const std::vector<std::pair<std::string, int>>& buttons)
+{
+    QStringList entries;
+    for (const auto& [token, number] : buttons)
+        entries << QString::fromStdString(token) + ':' + QString::number(number);
+    return entries.join(',');
+}
+
+bool WriteRigctlSettings(const QString& file, const TRigctlSettings& s)
+{
+    bool ok = WriteSettingBool(file, Section, QStringLiteral("Enabled"), s.Enabled) == 0;
+    ok = WriteSettingString(file, Section, QStringLiteral("Address"), s.Address) == 0 && ok;
+    ok = WriteSettingInt(file, Section, QStringLiteral("Port"), s.Port) == 0 && ok;
+    ok = WriteSettingInt(file, Section, QStringLiteral("FreqDial"), s.FreqDial) == 0 && ok;
+    ok = WriteSettingString(file, Section, QStringLiteral("ModeButtons"), FormatRigctlModeButtons(s.ModeButtons)) == 0 && ok;
+    ok = WriteSettingInt(file, Section, QStringLiteral("PttButton"), s.PttButton) == 0 && ok;
+    return WriteSettingInt(file, Section, QStringLiteral("StrengthMeter"), s.StrengthMeter) == 0 && ok;
+}
+
 int RigctlStrengthFromMeter(int value)
 {
     if (value < 0)

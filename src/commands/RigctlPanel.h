@@ -26,6 +26,9 @@ struct TRigctlSettings {
 // "USB:231,LSB:230": entries that are not TOKEN:number with a known token are skipped.
 std::vector<std::pair<std::string, int>> ParseRigctlModeButtons(const QString& text);
 TRigctlSettings ReadRigctlSettings(const QString& settingsFile);
+QString FormatRigctlModeButtons(const std::vector<std::pair<std::string, int>>& buttons);
+// False when the file could not be written.
+bool WriteRigctlSettings(const QString& settingsFile, const TRigctlSettings& settings);
 // The meter's S-meter reading (0 to 30, S9 at 15, as the sample's SM reply
 // gives it) in dB relative to S9: 6 dB an S unit below S9, 4 dB a step above.
 int RigctlStrengthFromMeter(int value);

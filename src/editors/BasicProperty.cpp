@@ -5,6 +5,7 @@
 #include "FormGeometry.h"
 #include "MyutyFiles.h"
 #include "ResourceStr.h"
+#include "RigctlSettingsBox.h"
 #include "SetSerial.h"
 #include "ui_BasicProperty.h"
 
@@ -26,6 +27,8 @@ TBasicPropertyForm::TBasicPropertyForm(TMainState& state, TMainHooks& hooks, QWi
     connect(ui->Button4, &QPushButton::clicked, this, &TBasicPropertyForm::Button4Click);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &TBasicPropertyForm::CancelBtnClick);
 
+    m_rigctlBox = new TRigctlSettingsBox(this);
+    ui->MainLayout->addWidget(m_rigctlBox, ui->MainLayout->rowCount(), 0, 1, ui->MainLayout->columnCount());
     RestoreFormGeometry(*this, m_state.SettingsFileName, WindowKeys::BscProperty());
     m_sendTerminator = ReadSettingString(m_state.SettingsFileName, QStringLiteral("Parameter"),
                                          QStringLiteral("Terminator"), QStringLiteral(";"));
@@ -90,6 +93,7 @@ void TBasicPropertyForm::FormShow()
     ui->Edit3->setText(m_state.ReceiveCommandFile);
     ui->SaNumEdit1->SetText(QString::number(m_state.SendFreqTime));
     ui->SaNumEdit2->SetText(QString::number(m_state.Period));
+    m_rigctlBox->Load(m_state.SettingsFileName);
 }
 
 template <typename Load>
@@ -138,6 +142,7 @@ void TBasicPropertyForm::Button4Click()
     WriteSettingString(ini, QStringLiteral("Files"), QStringLiteral("SendCommand"), m_state.SendCommandFile);
     WriteSettingString(ini, QStringLiteral("Files"), QStringLiteral("ReceiveCommand"), m_state.ReceiveCommandFile);
     WriteSettingString(ini, QStringLiteral("SKED Send"), QStringLiteral("Period"), QString::number(m_state.Period));
+    m_rigctlBox->Save(ini);
     close();
 }
 

@@ -15,6 +15,7 @@
 
 class TEditorDialogs;
 class TSetSerialFrame;
+class TRigctlSettingsBox;
 
 namespace Ui {
 class TBasicPropertyForm;
@@ -32,6 +33,7 @@ public:
     void CreateSerialFrame(const QString& homeFolder, TMainHooks& hooks, const TSerialTimings& timings = {},
                            std::unique_ptr<TSerialDevice> device = nullptr);
     TSetSerialFrame* SerialFrame() const { return TSetSerialFrame1; }
+    TRigctlSettingsBox* RigctlBox() const { return m_rigctlBox; }
 
     void SetDialogs(TEditorDialogs* dialogs);
     // The terminator as read at creation; not changed during the run.
@@ -62,4 +64,5 @@ private:
     TEditorDialogs* m_dialogs;
     QString m_sendTerminator;
     TSetSerialFrame* TSetSerialFrame1 = nullptr;   // a child: destroyed with the dialog
+    TRigctlSettingsBox* m_rigctlBox = nullptr;
 };

@@ -1,0 +1,67 @@
+#include "RigctlSettingsBox.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace {
+QSpinBox* NumberBox(QWidget* parent, const char* name, int low, int high)
+{
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setRange(low, high);
+    return box;
+}
+}   // namespace
+
+TRigctlSettingsBox::TRigctlSettingsBox(QWidget* parent) : QGroupBox(parent)
+{
+    setObjectName(QStringLiteral("RigctlBox"));
+    setTitle(QStringLiteral("rigctld サーバー (次回の起動から有効)"));
+    RigctlEnabled = new QCheckBox(QStringLiteral("有効"), this);
+    RigctlEnabled->setObjectName(QStringLiteral("RigctlEnabled"));
+    RigctlAddress = new QLineEdit(this);
+    RigctlAddress->setObjectName(QStringLiteral("RigctlAddress"));
+    RigctlAddress->setToolTip(QStringLiteral("127.0.0.1 以外にすると他のコンピューターから接続できます"));
+    RigctlPort = NumberBox(this, "RigctlPort", 0, 65535);
+    RigctlFreqDial = NumberBox(this, "RigctlFreqDial", 100, 103);
+    RigctlModeButtons = new QLineEdit(this);
+    RigctlModeButtons->setObjectName(QStringLiteral("RigctlModeButtons"));
+    RigctlModeButtons->setPlaceholderText(QStringLiteral("USB:231,LSB:230"));
+    RigctlPttButton = NumberBox(this, "RigctlPttButton", 0, 299);
+    RigctlStrengthMeter = NumberBox(this, "RigctlStrengthMeter", 0, 399);
+
+    auto* form = new QFormLayout(this);
+    form->addRow(RigctlEnabled);
+    form->addRow(QStringLiteral("アドレス"), RigctlAddress);
+    form->addRow(QStringLiteral("ポート"), RigctlPort);
+    form->addRow(QStringLiteral("周波数のダイアル"), RigctlFreqDial);
+    form->addRow(QStringLiteral("モードのボタン"), RigctlModeButtons);
+    form->addRow(QStringLiteral("送信のボタン (0 = なし)"), RigctlPttButton);
+    form->addRow(QStringLiteral("S メーター (0 = なし)"), RigctlStrengthMeter);
+}
+
+void TRigctlSettingsBox::Show(const TRigctlSettings& s)
+{
+    RigctlEnabled->setChecked(s.Enabled);
+    RigctlAddress->setText(s.Address);
+    RigctlPort->setValue(s.Port);
+    RigctlFreqDial->setValue(s.FreqDial);
+    RigctlModeButtons->setText(FormatRigctlModeButtons(s.ModeButtons));
+    RigctlPttButton->setValue(s.PttButton);
+    RigctlStrengthMeter->setValue(s.StrengthMeter);
+}
+
+TRigctlSettings TRigctlSettingsBox::Settings() const
+{
+    TRigctlSettings s;
+    s.Enabled = RigctlEnabled->isChecked();
+    s.Address = RigctlAddress->text().trimmed();
+    s.Port = RigctlPort->value();
+    s.FreqDial = RigctlFreqDial->value();
+    s.ModeButtons = ParseRigctlModeButtons(RigctlModeButtons->text());
+    s.PttButton = RigctlPttButton->value();
+    s.StrengthMeter = RigctlStrengthMeter->value();
+    return s;
+}
