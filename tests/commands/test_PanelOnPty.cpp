@@ -3,6 +3,7 @@
 // periodic list follows, and a frequency reply moves the dial.
 #include "Dial.h"
 #include "MessageBoxes.h"
+#include "MyutyFiles.h"
 #include "PartRegistry.h"
 #include "PtyPair.h"
 #include "RigmoMain.h"
@@ -26,6 +27,8 @@ TEST(PanelOnPtyTest, TheSamplePanelFollowsTheTransceiver)
     QTemporaryDir home;
     for (const char* name : {"rigmo.ini", "MyParts.DEF", "DialParts.DEF", "SC_Rigmo.SCM", "RC_Rigmo.RCM"})
         ASSERT_TRUE(QFile::copy(QStringLiteral(RIGMO_SAMPLE_DIR "/") + name, home.filePath(name))) << name;
+    // The sample's rigctld port is the well-known one; a test takes a free port.
+    WriteSettingInt(home.filePath("rigmo.ini"), QStringLiteral("Rigctld"), QStringLiteral("Port"), 0);
     TPtyPair pty;
     TSerialSettings serial;
     serial.Port = QString::fromStdString(pty.SlavePath());
