@@ -10,9 +10,9 @@ TRLed::TRLed(QWidget* parent) : QWidget(parent)
     resize(152, 25);
 }
 
-RLedMath::TBarSpec TRLed::Spec() const
+RLedMath::TBarGeometry TRLed::Geometry() const
 {
-    RLedMath::TBarSpec s;
+    RLedMath::TBarGeometry s;
     s.Vertical = m_orientation == trVertical;
     s.Width = width();
     s.Height = height();
@@ -126,7 +126,7 @@ void TRLed::paintEvent(QPaintEvent*)
     image.fill(ResolveColor(m_backColor, pal));
     {
         QPainter p(&image);
-        for (const RLedMath::TSegment& s : RLedMath::Segments(Spec())) {
+        for (const RLedMath::TSegment& s : RLedMath::Segments(Geometry())) {
             int c = m_colorLow;
             switch (s.Zone) {
             case RLedMath::TZone::Hi: c = m_colorHi; break;

@@ -68,7 +68,7 @@ public:
     bool Loading() const { return m_loading; }
     void SetLoading(bool v) { m_loading = v; }
 
-    RLedMath::TBarSpec Spec() const;
+    RLedMath::TBarGeometry Geometry() const;
 
 signals:
     void OnClick(QWidget* sender);

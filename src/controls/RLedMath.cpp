@@ -25,7 +25,7 @@ int ShareOf(int n, int percent)
     return int(DialMath::RoundHalfEven(static_cast<long long>(n) * percent, 100));
 }
 
-std::vector<TSegment> Segments(const TBarSpec& bar)
+std::vector<TSegment> Segments(const TBarGeometry& bar)
 {
     const int n = SegmentCount(bar.Vertical ? bar.Height : bar.Width, bar.BarSize);
     const int lit = ShareOf(n, Percentage(bar.Position, bar.MaxValue));

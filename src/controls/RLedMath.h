@@ -9,7 +9,7 @@ namespace RLedMath {
 
 enum class TZone { Low, Mid, Upr, Hi };
 
-struct TBarSpec {
+struct TBarGeometry {
     bool Vertical = false;
     int Width = 152;
     int Height = 25;
@@ -38,7 +38,7 @@ struct TSegment {
 };
 
 // Every segment of the bar, segment 1 first (the left one, or the top one).
-std::vector<TSegment> Segments(const TBarSpec& bar);
+std::vector<TSegment> Segments(const TBarGeometry& bar);
 
 // Each of the stored colour's red, green and blue bytes shifted right by two.
 int DimColor(int color);

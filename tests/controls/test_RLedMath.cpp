@@ -57,9 +57,9 @@ int CountLit(const std::vector<TSegment>& segments)
     return n;
 }
 
-TBarSpec Bar(bool vertical)
+TBarGeometry Bar(bool vertical)
 {
-    TBarSpec b;
+    TBarGeometry b;
     b.Vertical = vertical;
     b.Width = vertical ? 11 : 170;
     b.Height = vertical ? 170 : 11;
@@ -100,7 +100,7 @@ TEST(Segments, VerticalZonesAreOneSmallerFromTheTop)
 
 TEST(Segments, BreakAboveTheOneBelowHidesThatZone)
 {
-    TBarSpec b = Bar(false);
+    TBarGeometry b = Bar(false);
     b.BreakPos3 = 40;   // above BreakPos2 (35)
     const ZoneCount z = CountZones(Segments(b));
     EXPECT_EQ(z.upr, 0);
@@ -118,7 +118,7 @@ TEST(Segments, LitShareFromTheLeftOrTheBottom)
         { false, 100, -20, 0 }, { false, 100, 50, 16 }, { true, 100, 50, 16 }, { true, 30, 30, 33 },
     };
     for (const Case& c : cases) {
-        TBarSpec b = Bar(c.vertical);
+        TBarGeometry b = Bar(c.vertical);
         b.MaxValue = c.maxValue;
         b.Position = c.position;
         const auto segs = Segments(b);
@@ -140,7 +140,7 @@ TEST(Segments, RectanglesLeaveATwoPixelGap)
     const auto v = Segments(Bar(true));
     EXPECT_EQ(v[0].Rect, QRect(2, 2, 7, 3));
     EXPECT_EQ(v[1].Rect, QRect(2, 7, 7, 3));
-    TBarSpec none = Bar(false);
+    TBarGeometry none = Bar(false);
     none.BarSize = 200;
     EXPECT_TRUE(Segments(none).empty());
 }
