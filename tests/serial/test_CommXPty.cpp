@@ -3,6 +3,7 @@
 #include "CommQtBridge.h"
 #include "CommX.h"
 #include "PtyPair.h"
+#include "PumpUntil.h"
 #include "ResourceStr.h"
 
 #include <QCoreApplication>
@@ -18,20 +19,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// Runs the GUI thread's events until cond holds; the bound only catches a hang.
-template <typename F>
-bool PumpUntil(F cond, std::chrono::milliseconds bound = 30s)
-{
-    const auto end = std::chrono::steady_clock::now() + bound;
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 std::string Pattern(std::size_t n)
 {

@@ -3,6 +3,7 @@
 #include "MainHooks.h"
 #include "MyutyFiles.h"
 #include "PtyPair.h"
+#include "PumpUntil.h"
 #include "ResourceStr.h"
 #include "SetSerial.h"
 
@@ -22,19 +23,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-template <typename F>
-bool PumpUntil(F cond, std::chrono::milliseconds bound = 30s)
-{
-    const auto end = std::chrono::steady_clock::now() + bound;
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 QStringList Items(QComboBox* box)
 {
