@@ -85,12 +85,8 @@ TStepResult StepFrequency(long long frequencyHz, int direction, int digit, const
     return result;
 }
 
-QString GroupedText(long long value)
+QString GroupDigits(const QString& digits)
 {
-    if (value == 0)
-        return QString();
-    const bool negative = value < 0;
-    QString digits = QString::number(negative ? -value : value);
     QString out;
     const int n = digits.size();
     for (int i = 0; i < n; ++i) {
@@ -98,6 +94,15 @@ QString GroupedText(long long value)
             out += QLatin1Char(',');
         out += digits[i];
     }
+    return out;
+}
+
+QString GroupedText(long long value)
+{
+    if (value == 0)
+        return QString();
+    const bool negative = value < 0;
+    const QString out = GroupDigits(QString::number(negative ? -value : value));
     return negative ? QLatin1Char('-') + out : out;
 }
 

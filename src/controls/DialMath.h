@@ -40,6 +40,8 @@ struct TDigitWalk {
     std::array<QString, 9> Digits;       // index 0 = digit 1 (the 10 Hz digit)
     std::array<bool, 3> Separators {};   // C1, C2, C3
 };
+// Groups a run of digits by three with "," (never in front).
+QString GroupDigits(const QString& digits);
 // "#,###,###,###" of the value (the empty text for 0).
 QString GroupedText(long long value);
 TDigitWalk WalkDigits(long long frequencyHz);

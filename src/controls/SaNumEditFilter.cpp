@@ -1,5 +1,7 @@
 #include "SaNumEditFilter.h"
 
+#include "DialMath.h"
+
 namespace SaNumEditFilter {
 
 TNumParts Split(const QString& value)
@@ -87,23 +89,11 @@ QString Filter(const QString& text, const TNumFormat& format)
     return Normalize(p.Sign + p.Integer + p.Point + p.Decimals);
 }
 
-QString GroupDigits(const QString& digits)
-{
-    QString out;
-    const int n = digits.size();
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += QLatin1Char(',');
-        out += digits[i];
-    }
-    return out;
-}
-
 QString Format(const QString& value, const TNumFormat& format)
 {
     TNumParts p = Split(value);
     if (format.Comma)
-        p.Integer = GroupDigits(p.Integer);
+        p.Integer = DialMath::GroupDigits(p.Integer);
     if (format.DecimalFixed) {
         const int len = std::max(0, format.DecimalLength);
         p.Decimals = p.Decimals.left(len).leftJustified(len, QLatin1Char('0'));
@@ -129,7 +119,7 @@ QString FieldTemplate(const QString& value, const TNumFormat& format)
     if ((format.IntegerFixed || format.DecimalFixed) && p.Integer.isEmpty())
         p.Integer = QStringLiteral("0");
     if (format.Comma)
-        p.Integer = GroupDigits(p.Integer);
+        p.Integer = DialMath::GroupDigits(p.Integer);
     return p.Sign + p.Integer + p.Point + p.Decimals;
 }
 

@@ -42,9 +42,6 @@ QString FieldTemplate(const QString& value, const TNumFormat& format);
 // The value formatted without the zeros that DecimalFixed adds (the caret stands after it).
 QString TypedText(const QString& value, const TNumFormat& format);
 
-// Groups the digits by three with "," (never in front).
-QString GroupDigits(const QString& digits);
-
 // The editing state and its key rules.
 enum class TKeyResult {
     Refused,        // beep and swallow
