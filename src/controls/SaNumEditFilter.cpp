@@ -143,13 +143,10 @@ void TNumEditCore::StoreUndo()
     m_hasUndo = true;
 }
 
-TKeyResult TNumEditCore::Digit(QChar digit)
+// A typed key's new text: refused when it would not fit, else it replaces
+// the text (or the selection) and can be undone.
+TKeyResult TNumEditCore::Replace(const QString& v)
 {
-    QString v = m_allSelected ? QString() : m_value;
-    const TNumParts p = Split(v);
-    if (!p.Point.isEmpty() ? p.Decimals.size() >= Format.DecimalLength : p.Integer.size() >= Format.IntegerLength)
-        return TKeyResult::Refused;
-    v = Normalize(v + digit);
     if (Wide(v))
         return TKeyResult::Refused;
     StoreUndo();
@@ -158,18 +155,23 @@ TKeyResult TNumEditCore::Digit(QChar digit)
     return TKeyResult::Changed;
 }
 
+TKeyResult TNumEditCore::Digit(QChar digit)
+{
+    QString v = m_allSelected ? QString() : m_value;
+    const TNumParts p = Split(v);
+    if (!p.Point.isEmpty() ? p.Decimals.size() >= Format.DecimalLength : p.Integer.size() >= Format.IntegerLength)
+        return TKeyResult::Refused;
+    v = Normalize(v + digit);
+    return Replace(v);
+}
+
 TKeyResult TNumEditCore::Point()
 {
     if (Format.DecimalLength <= 0 || m_value.contains(QLatin1Char('.')))
         return TKeyResult::Refused;
     QString v = m_allSelected ? QString() : m_value;
     v = Normalize(v + QLatin1Char('.'));
-    if (Wide(v))
-        return TKeyResult::Refused;
-    StoreUndo();
-    m_value = v;
-    m_allSelected = false;
-    return TKeyResult::Changed;
+    return Replace(v);
 }
 
 TKeyResult TNumEditCore::MinusKey()
@@ -181,12 +183,7 @@ TKeyResult TNumEditCore::MinusKey()
         v.remove(0, 1);
     else
         v.prepend(QLatin1Char('-'));
-    if (Wide(v))
-        return TKeyResult::Refused;
-    StoreUndo();
-    m_value = v;
-    m_allSelected = false;
-    return TKeyResult::Changed;
+    return Replace(v);
 }
 
 TKeyResult TNumEditCore::Backspace()

@@ -76,6 +76,7 @@ public:
 
 private:
     void StoreUndo();
+    TKeyResult Replace(const QString& value);
     bool Wide(const QString& value) const { return TooWide && TooWide(value); }
 
     QString m_value;
