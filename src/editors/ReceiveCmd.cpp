@@ -5,7 +5,7 @@
 #include "FormGeometry.h"
 #include "MyutyFiles.h"
 #include "ResourceStr.h"
-#include "TextFile.h"
+#include "TableEditorFiles.h"
 #include "UpperCaseValidator.h"
 #include "ui_ReceiveCmd.h"
 
@@ -18,6 +18,12 @@ using namespace EditorTables;
 
 namespace {
 const QString kHeaderValue = QStringLiteral("Receive Command List");
+
+TTableFileKind FileKind()
+{
+    return {kHeaderValue, ResourceStr::ReceiveEditorFilter(), QStringLiteral("RCM"),
+            ResourceStr::ReceiveTableReadError(), ResourceStr::NotReceiveTable()};
+}
 }
 
 TReceiveCmdForm::TReceiveCmdForm(TMainState& state, TMainHooks&, QWidget* parent)
@@ -186,35 +192,14 @@ void TReceiveCmdForm::ClearCommandActionExecute()
 
 void TReceiveCmdForm::SortCommandListActionExecute()
 {
-    QStringList names;
-    for (int i = 0; i < ui->ListBox1->count(); ++i)
-        names.append(ui->ListBox1->item(i)->text());
-    SortNames(names);
-    {
-        const QSignalBlocker block(ui->ListBox1);
-        ui->ListBox1->clear();
-        ui->ListBox1->addItems(names);
-    }
-    SortEntries(m_editTable);
+    SortListAndTable(ui->ListBox1, m_editTable);
     m_editModified = true;
 }
 
 void TReceiveCmdForm::LoadFromFileActionExecute()
 {
-    const QString file = m_dialogs->OpenFileName(this, m_editFileName, ResourceStr::ReceiveEditorFilter());
-    if (file.isEmpty())
+    if (!OpenTableFile(*m_dialogs, this, FileKind(), m_editTable, m_editFileName))
         return;
-    QStringList lines;
-    if (!ReadTextLines(file, lines)) {
-        m_dialogs->Inform(this, ResourceStr::ReceiveTableReadError());
-        return;
-    }
-    m_editTable = lines;
-    m_editFileName = file;
-    if (!TakeHeader(m_editTable, kHeaderValue)) {
-        m_dialogs->Inform(this, ResourceStr::NotReceiveTable());
-        m_editTable.clear();
-    }
     // The command shown was the old table's: the next selection would
     // otherwise store its rows into the table just opened.
     ui->Edit2->clear();
@@ -224,20 +209,8 @@ void TReceiveCmdForm::LoadFromFileActionExecute()
 
 void TReceiveCmdForm::SaveToFileActionExecute()
 {
-    if (m_editTable.isEmpty())
-        return;
-    const QString file =
-        m_dialogs->SaveFileName(this, m_editFileName, ResourceStr::ReceiveEditorFilter(), QStringLiteral("RCM"));
-    if (file.isEmpty())
-        return;
-    QString error;
-    if (!WriteTextLines(file, QStringList{QStringLiteral("TITLE=") + kHeaderValue} + m_editTable, &error)) {
-        // The old file is whole and the changes are still unsaved.
-        m_dialogs->Inform(this, ResourceStr::EditorSaveFailed().arg(error));
-        return;
-    }
-    m_editFileName = file;
-    m_editModified = false;
+    if (SaveTableFile(*m_dialogs, this, FileKind(), m_editTable, m_editFileName))
+        m_editModified = false;
 }
 
 void TReceiveCmdForm::CloseActionExecute()

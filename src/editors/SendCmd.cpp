@@ -5,7 +5,7 @@
 #include "EditorTables.h"
 #include "MyutyFiles.h"
 #include "ResourceStr.h"
-#include "TextFile.h"
+#include "TableEditorFiles.h"
 #include "UpperCaseValidator.h"
 #include "ui_SendCmd.h"
 
@@ -17,6 +17,12 @@ using namespace EditorTables;
 
 namespace {
 const QString kHeaderValue = QStringLiteral("Send Command List");
+
+TTableFileKind FileKind()
+{
+    return {kHeaderValue, ResourceStr::SendEditorFilter(), QStringLiteral("SCM"),
+            ResourceStr::SendTableReadError(), ResourceStr::NotSendTable()};
+}
 
 void RemoveTitle(QStringList& list, const QString& title)
 {
@@ -217,16 +223,7 @@ void TSendCmdForm::ClearCommandActionExecute()
 
 void TSendCmdForm::SortCommandListActionExecute()
 {
-    QStringList names;
-    for (int i = 0; i < ui->ListBox1->count(); ++i)
-        names.append(ui->ListBox1->item(i)->text());
-    SortNames(names);
-    {
-        const QSignalBlocker block(ui->ListBox1);
-        ui->ListBox1->clear();
-        ui->ListBox1->addItems(names);
-    }
-    SortEntries(m_editTable);
+    SortListAndTable(ui->ListBox1, m_editTable);
     m_editModified = true;
 }
 
@@ -242,39 +239,15 @@ void TSendCmdForm::DoCommandActionExecute()
 
 void TSendCmdForm::LoadFromFileActionExecute()
 {
-    const QString file = m_dialogs->OpenFileName(this, m_editFileName, ResourceStr::SendEditorFilter());
-    if (file.isEmpty())
+    if (!OpenTableFile(*m_dialogs, this, FileKind(), m_editTable, m_editFileName))
         return;
-    QStringList lines;
-    if (!ReadTextLines(file, lines)) {
-        m_dialogs->Inform(this, ResourceStr::SendTableReadError());
-        return;
-    }
-    m_editTable = lines;
-    m_editFileName = file;
-    if (!TakeHeader(m_editTable, kHeaderValue)) {
-        m_dialogs->Inform(this, ResourceStr::NotSendTable());
-        m_editTable.clear();
-    }
     FillList();
 }
 
 void TSendCmdForm::SaveToFileActionExecute()
 {
-    if (m_editTable.isEmpty())
-        return;
-    const QString file =
-        m_dialogs->SaveFileName(this, m_editFileName, ResourceStr::SendEditorFilter(), QStringLiteral("SCM"));
-    if (file.isEmpty())
-        return;
-    QString error;
-    if (!WriteTextLines(file, QStringList{QStringLiteral("TITLE=") + kHeaderValue} + m_editTable, &error)) {
-        // The old file is whole and the changes are still unsaved.
-        m_dialogs->Inform(this, ResourceStr::EditorSaveFailed().arg(error));
-        return;
-    }
-    m_editFileName = file;
-    m_editModified = false;
+    if (SaveTableFile(*m_dialogs, this, FileKind(), m_editTable, m_editFileName))
+        m_editModified = false;
 }
 
 void TSendCmdForm::ExitActionExecute()
