@@ -15,6 +15,7 @@ public:
     std::deque<QString> Files;         // file choices; cancelled when none left
     QStringList FileStarts;            // the start name of every file dialog
     QStringList Filters;
+    QStringList Suffixes;              // the default suffix of every save dialog
 
     void Inform(QWidget*, const QString& text) override { Informed << text; }
     bool Confirm(QWidget*, const QString& text) override
@@ -27,8 +28,9 @@ public:
         return a;
     }
     QString OpenFileName(QWidget*, const QString& start, const QString& filter) override { return Next(start, filter); }
-    QString SaveFileName(QWidget*, const QString& start, const QString& filter, const QString&) override
+    QString SaveFileName(QWidget*, const QString& start, const QString& filter, const QString& suffix) override
     {
+        Suffixes << suffix;
         return Next(start, filter);
     }
 

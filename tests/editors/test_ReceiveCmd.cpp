@@ -209,6 +209,28 @@ TEST_F(ReceiveCmdTest, OpenRefusesAFileThatIsNotAReceiveTable)
     EXPECT_EQ(List()->count(), 0);
 }
 
+TEST_F(ReceiveCmdTest, SaveWritesItsOwnHeaderAndKeepsTheOldFileWhenItFails)
+{
+    Make();
+    Pick(List(), "FA");
+    Pick(List(), "MD");   // marks the table changed
+    dialogs.Files.push_back(Path("no/such/folder/Saved.RCM"));
+    Click("Button6");
+    ASSERT_EQ(dialogs.Informed.size(), 1);
+    EXPECT_TRUE(dialogs.Informed.first().startsWith("ファイルを保存できません"));
+    EXPECT_TRUE(form->EditModified());
+    EXPECT_EQ(form->EditFileName(), Path("RC_Rigmo.RCM"));
+
+    dialogs.Files.push_back(Path("Saved.RCM"));
+    Click("Button6");
+    EXPECT_EQ(dialogs.Filters.last(), "受信コマンド|*.RCM|すべて|*.*");
+    EXPECT_EQ(dialogs.Suffixes, QStringList({"RCM", "RCM"}));
+    EXPECT_EQ(FileLines(Path("Saved.RCM")),
+              QStringList({"TITLE=Receive Command List", "FA=11[100d]", "MD=1[240;241;242]", "XY=2,3[300d]"}));
+    EXPECT_EQ(form->EditFileName(), Path("Saved.RCM"));
+    EXPECT_FALSE(form->EditModified());
+}
+
 TEST_F(ReceiveCmdTest, GridKeysAddAndDeleteRows)
 {
     Make();

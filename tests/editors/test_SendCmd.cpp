@@ -266,6 +266,7 @@ TEST_F(SendCmdTest, SaveWritesTheHeaderAndTheEntries)
     EXPECT_EQ(FileLines(Path("Saved.SCM")),
               QStringList({"TITLE=Send Command List", "FREQ=FA,11[100],;", "FAQ=FA,;", "MODE=MD,1[201],;",
                            "MODE2=MD,5,;"}));
+    EXPECT_EQ(dialogs.Suffixes, QStringList({"SCM"}));
     EXPECT_EQ(form->EditFileName(), Path("Saved.SCM"));
     EXPECT_FALSE(form->EditModified());
     EXPECT_EQ(state.SendCommandFile, Path("SC_Rigmo.SCM")) << "saving does not rename the main window's file";
