@@ -28,8 +28,12 @@ asan:
 
 # The Debian package, built apart from the test build (no tests, installed
 # under /usr); lintian checks it when it is installed.
+# Debian's hardening flags (dpkg-buildflags) go into this build only.
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 deb: setup
 	@cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CXXFLAGS) $$($(DEB_FLAGS) CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" \
 	  -DRIGMO_BUILD_TESTS=OFF -DRIGMO_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build-deb -j $(JOBS)
 	cd build-deb && cpack -G DEB
