@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build run test bench asan deb clean
+.PHONY: setup configure build run test bench asan deb fuzz clean
 
 setup:
 	@bash scripts/setup.sh
@@ -40,5 +40,10 @@ deb: setup
 	@if command -v lintian >/dev/null; then lintian --fail-on error build-deb/rigmo_*.deb; \
 	  else echo "deb: lintian is not installed, the package was not checked"; fi
 
+# Each libFuzzer harness for FUZZ_SECONDS on its corpus (clang, build-fuzz).
+FUZZ_SECONDS ?= 60
+fuzz:
+	@bash scripts/fuzz.sh $(FUZZ_SECONDS) $(JOBS)
+
 clean:
-	rm -rf $(BUILD) build-asan build-deb
+	rm -rf $(BUILD) build-asan build-deb build-fuzz

@@ -12,6 +12,10 @@ PACKAGES=(
   libhamlib-utils
   desktop-file-utils man-db
 )
+# The fuzz harnesses (make fuzz) alone need clang and its sanitizer runtimes.
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
