@@ -16,6 +16,8 @@ for f in fuzz/fuzz_*.cpp; do fuzzers+=("$(basename "$f" .cpp)"); done
 cmake --build build-fuzz -j "$jobs" --target "${fuzzers[@]}"
 
 export QT_QPA_PLATFORM=offscreen
+# Qt's font set-up keeps a few blocks for the life of the process.
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 for f in "${fuzzers[@]}"; do
   mkdir -p "build-fuzz/corpus/$f" "fuzz/corpus/$f"
   echo "== $f (${seconds} s)"

@@ -171,7 +171,12 @@ bool WriteButton(TikButton& b, P prop, const TFieldValue& v)
     const bool on = v.Number != 0;
     switch (prop) {
     case P::Alternative: b.SetAlternative(on); break;
-    case P::ButtonStyle: b.SetButtonStyle(static_cast<TikButtonStyle>(v.Number)); break;
+    case P::ButtonStyle:
+        // An unknown style number would be an invalid enum value: it counts
+        // as a field that is no integer and takes the field's default.
+        b.SetButtonStyle(v.Number >= bsNormal && v.Number <= bsRoundRectNoFrame ? static_cast<TikButtonStyle>(v.Number)
+                                                                              : bsFlatNoFrame);
+        break;
     case P::ParentColor: b.SetParentColor(on); break;
     case P::Gradation: b.SetGradation(on); break;
     case P::GradBeginColor: b.SetGradBeginColor(v.Number); break;

@@ -246,6 +246,25 @@ TEST(PartsFileButtons, DefaultsFillFieldsThatAreNoIntegers)
     EXPECT_EQ(b->Image().Left(), 10);
 }
 
+// A style number the button does not know is taken as the field's default
+// (the fuzzer found one cast into the enum as it stood).
+TEST(PartsFileButtons, UnknownButtonStyleNumbersTakeTheDefault)
+{
+    for (const char* style : {"5", "-1", "7101288", "0x7FFFFFFF"}) {
+        TestPanel p;
+        p.Button(220)->SetButtonStyle(bsRoundRect);
+        QStringList f = SplitPartsCommaText(Line(p, 220));
+        f[9] = style;
+        ASSERT_TRUE(p.file.ApplyPartDefinition(220, BuildPartsCommaText(f), TApplyMode::Load)) << style;
+        EXPECT_EQ(p.Button(220)->ButtonStyle(), bsFlatNoFrame) << style;
+    }
+    TestPanel p;
+    QStringList f = SplitPartsCommaText(Line(p, 220));
+    f[9] = "4";
+    ASSERT_TRUE(p.file.ApplyPartDefinition(220, BuildPartsCommaText(f), TApplyMode::Load));
+    EXPECT_EQ(p.Button(220)->ButtonStyle(), bsRoundRectNoFrame);
+}
+
 // For each mode: exactly the fields of the mode move from the source to the target.
 TEST(PartsFileButtons, EachModeTakesItsFields)
 {
