@@ -15,7 +15,33 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
 using namespace ikPaint;
+
+namespace {
+
+// Every button with an owner, listed by that owner: a group release looks at
+// the owner's own buttons instead of walking every descendant of the window
+// (a dial's labels and step buttons included) on each click. Never freed, so
+// a button destroyed during static teardown still finds it.
+std::unordered_map<const QWidget*, std::vector<TikButton*>>& ButtonsByOwner()
+{
+    static auto* lists = new std::unordered_map<const QWidget*, std::vector<TikButton*>>;
+    return *lists;
+}
+
+bool IsDescendantOf(const QObject* o, const QObject* ancestor)
+{
+    for (const QObject* p = o->parent(); p; p = p->parent())
+        if (p == ancestor)
+            return true;
+    return false;
+}
+
+}   // namespace
 
 // ---- caption record ----
 
@@ -195,7 +221,29 @@ TikButton::TikButton(QWidget* parent)
     m_nameCaptionDone = parent != nullptr;
 }
 
-TikButton::~TikButton() = default;
+TikButton::~TikButton()
+{
+    SetOwner(nullptr);
+}
+
+void TikButton::SetOwner(QWidget* owner)
+{
+    if (owner == m_owner && owner == m_listedUnder)
+        return;
+    auto& lists = ButtonsByOwner();
+    if (m_listedUnder) {
+        auto it = lists.find(m_listedUnder);
+        if (it != lists.end()) {
+            std::erase(it->second, this);
+            if (it->second.empty())
+                lists.erase(it);
+        }
+    }
+    m_owner = owner;
+    m_listedUnder = owner;
+    if (owner)
+        lists[owner].push_back(this);
+}
 
 QColor TikButton::Resolve(int color) const
 {
@@ -450,10 +498,22 @@ void TikButton::ReleaseGroup()
 {
     if (!m_owner)
         return;
-    const QList<TikButton*> all = m_owner->findChildren<TikButton*>();
-    for (TikButton* b : all)
-        if (b != this && b->Owner() == m_owner && b->Tag() != m_tag && b->GroupIndex() == m_groupIndex)
+    const auto it = ButtonsByOwner().find(m_owner.data());
+    if (it == ButtonsByOwner().end())
+        return;
+    // GroupIndex and Tag are read here, at the click, so later changes count.
+    // The owner is checked again: an owner that was destroyed may leave its
+    // address to a new widget, and its old buttons then have no owner.
+    // Only buttons inside the owner belong to it, as with a search of its
+    // children. By index: releasing only repaints, but stays safe if the
+    // list grows meanwhile.
+    const std::vector<TikButton*>& listed = it->second;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        TikButton* b = listed[i];
+        if (b != this && b->m_groupIndex == m_groupIndex && b->m_tag != m_tag && b->m_owner == m_owner &&
+            IsDescendantOf(b, m_owner.data()))
             b->SetPush(false);
+    }
 }
 
 // ---- painting ----

@@ -143,7 +143,7 @@ public:
     // and a group is the buttons of one owner. Sub-controls of another part
     // name that part as owner, which keeps them out of every group.
     QWidget* Owner() const { return m_owner; }
-    void SetOwner(QWidget* owner) { m_owner = owner; }
+    void SetOwner(QWidget* owner);
 
     // The part number.
     int Tag() const { return m_tag; }
@@ -314,6 +314,10 @@ private:
     void DrawText(QPainter& p, const TPartFont& font, int color, int x, int y, ikPaint::TTextRef ref, const QString& text);
 
     QPointer<QWidget> m_owner;
+    // The owner this button is listed under for group releases (see
+    // ReleaseGroup); kept as a plain address so the entry can be found again
+    // after the owner is gone.
+    const QWidget* m_listedUnder = nullptr;
     int m_tag = 0;
     int m_color;
     bool m_parentColor = false;

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using namespace WidgetTest;
 
 namespace {
@@ -722,6 +724,76 @@ TEST_F(ButtonBehaviour, GroupReleaseByTagAndGroupIndex)
     EXPECT_TRUE(otherGroup->Push());
     EXPECT_TRUE(foreign->Push()) << "owned by another component";
     EXPECT_EQ(memberClicks.count(), 0) << "a released member is not clicked";
+}
+
+// Membership is decided at the click: a group number, owner or tag changed
+// after the buttons were made is what counts.
+TEST_F(ButtonBehaviour, GroupReleaseFollowsLaterChanges)
+{
+    QWidget otherOwner;
+    struct Case {
+        const char* name;
+        std::function<void(TikButton& clicked, TikButton& member, QWidget& other, QWidget& window)> change;
+        bool released;
+    };
+    const Case cases[] = {
+        {"unchanged", [](TikButton&, TikButton&, QWidget&, QWidget&) {}, true},
+        {"member joined the group", [](TikButton&, TikButton& m, QWidget&, QWidget&) { m.SetGroupIndex(5); }, true},
+        {"member left the group", [](TikButton&, TikButton& m, QWidget&, QWidget&) { m.SetGroupIndex(6); }, false},
+        {"member left every group", [](TikButton&, TikButton& m, QWidget&, QWidget&) { m.SetGroupIndex(0); }, false},
+        {"clicked button moved to the member's group",
+         [](TikButton& c, TikButton& m, QWidget&, QWidget&) {
+             m.SetGroupIndex(6);
+             c.SetGroupIndex(6);
+         },
+         true},
+        {"member given another owner", [](TikButton&, TikButton& m, QWidget& o, QWidget&) { m.SetOwner(&o); }, false},
+        {"member given no owner", [](TikButton&, TikButton& m, QWidget&, QWidget&) { m.SetOwner(nullptr); }, false},
+        {"member owned by a part of the window",
+         [](TikButton& c, TikButton& m, QWidget&, QWidget&) { m.SetOwner(&c); }, false},
+        {"member moved back from another owner",
+         [](TikButton&, TikButton& m, QWidget& o, QWidget& w) {
+             m.SetOwner(&o);
+             m.SetOwner(&w);
+         },
+         true},
+        {"clicked button given the member's new owner",
+         [](TikButton& c, TikButton& m, QWidget& o, QWidget&) {
+             m.setParent(&o);
+             m.SetOwner(&o);
+             c.setParent(&o);
+             c.SetOwner(&o);
+         },
+         true},
+        {"member owned by the window but placed elsewhere",
+         [](TikButton&, TikButton& m, QWidget& o, QWidget&) { m.setParent(&o); }, false},
+        {"member took the clicked button's tag", [](TikButton&, TikButton& m, QWidget&, QWidget&) { m.SetTag(1); }, false},
+    };
+    for (const Case& c : cases) {
+        auto* clicked = Add(1, 5);
+        auto* member = Add(2, 5);
+        member->SetActivate(false);   // pushed without releasing anything
+        member->SetPush(true);
+        member->SetActivate(true);
+        c.change(*clicked, *member, otherOwner, window);
+        clicked->Click();
+        EXPECT_EQ(!member->Push(), c.released) << c.name;
+        delete clicked;
+        delete member;
+    }
+}
+
+// A button that is gone is no longer a member: clicking after its deletion
+// must not reach it (ASan reports it if it does).
+TEST_F(ButtonBehaviour, DeletedMemberIsForgotten)
+{
+    TikButton* clicked = Add(1, 5);
+    TikButton* gone = Add(2, 5);
+    TikButton* kept = Add(3, 5);
+    kept->SetPush(true);
+    delete gone;
+    clicked->Click();
+    EXPECT_FALSE(kept->Push());
 }
 
 TEST_F(ButtonBehaviour, NoReleaseWithoutGroupOrActivate)
