@@ -200,31 +200,31 @@ void TCommandEngine::DispatchReply(const QString& reply)
         } else {
             n = rule.FieldWidth;
             Log(ResourceStr::LogDigitCount().arg(n));
-            if (n != 0 && !rule.Specs.empty()) {
+            if (n != 0 && !rule.Targets.empty()) {
                 const QString field = CopyChars(param, pos, n);
                 Log(ResourceStr::LogFieldCut().arg(field));
-                if (rule.Specs.size() == 1) {
-                    const TPartSpec& spec = rule.Specs.front();
-                    if (spec.Part != 0) {
-                        if (spec.Display) {
-                            m_parts.SetPartValue(spec.Part, field);
-                            Log(ResourceStr::LogPartValue().arg(QString::number(spec.Part), field));
+                if (rule.Targets.size() == 1) {
+                    const TPartTarget& target = rule.Targets.front();
+                    if (target.Part != 0) {
+                        if (target.Display) {
+                            m_parts.SetPartValue(target.Part, field);
+                            Log(ResourceStr::LogPartValue().arg(QString::number(target.Part), field));
                         } else {
-                            if (IsButtonNumber(spec.Part) && m_parts.IsButton(spec.Part))
-                                PushFromReply(spec.Part, IntOrZero(field) % 256 != 0);
-                            Log(ResourceStr::LogPartState().arg(QString::number(spec.Part), field));
+                            if (IsButtonNumber(target.Part) && m_parts.IsButton(target.Part))
+                                PushFromReply(target.Part, IntOrZero(field) % 256 != 0);
+                            Log(ResourceStr::LogPartState().arg(QString::number(target.Part), field));
                         }
                     }
                 } else {
                     const auto k = IntOf(field);
-                    if (k && *k >= 0 && static_cast<size_t>(*k) < rule.Specs.size()) {
-                        const TPartSpec& spec = rule.Specs[static_cast<size_t>(*k)];
-                        if (spec.Display) {
-                            pending = spec.Part;
-                            Log(ResourceStr::LogPendingDisplay().arg(spec.Part));
-                        } else if (IsButtonNumber(spec.Part) && m_parts.IsButton(spec.Part)) {
-                            PushFromReply(spec.Part, true);
-                            Log(ResourceStr::LogPartState().arg(QString::number(spec.Part), QStringLiteral("ON")));
+                    if (k && *k >= 0 && static_cast<size_t>(*k) < rule.Targets.size()) {
+                        const TPartTarget& target = rule.Targets[static_cast<size_t>(*k)];
+                        if (target.Display) {
+                            pending = target.Part;
+                            Log(ResourceStr::LogPendingDisplay().arg(target.Part));
+                        } else if (IsButtonNumber(target.Part) && m_parts.IsButton(target.Part)) {
+                            PushFromReply(target.Part, true);
+                            Log(ResourceStr::LogPartState().arg(QString::number(target.Part), QStringLiteral("ON")));
                         }
                     }
                 }

@@ -131,7 +131,7 @@ TReplyRule ParseReplyRule(const QString& rule)
         return out;
     out.FieldWidth = IntOrZero(rule.left(open));
 
-    // The last bracketed group holds the list; ";" separates its specs.
+    // The last bracketed group holds the list; ";" separates its targets.
     QString list;
     bool inside = false;
     bool any = false;
@@ -148,11 +148,11 @@ TReplyRule ParseReplyRule(const QString& rule)
     }
     if (!any || list.isEmpty())
         return out;
-    for (const QString& spec : list.split(u';')) {
-        TPartSpec s;
-        s.Part = IntOrZero(spec.left(3));
-        s.Display = spec.size() >= 4 && (spec[3] == u'd' || spec[3] == u'D');
-        out.Specs.push_back(s);
+    for (const QString& target : list.split(u';')) {
+        TPartTarget s;
+        s.Part = IntOrZero(target.left(3));
+        s.Display = target.size() >= 4 && (target[3] == u'd' || target[3] == u'D');
+        out.Targets.push_back(s);
     }
     return out;
 }

@@ -60,7 +60,7 @@ std::optional<TPartReference> ParsePartReference(const QString& piece);
 QString TerminatorCharacters(const QString& setting);
 
 // One parsed rule of a receive entry.
-struct TPartSpec {
+struct TPartTarget {
     int Part = 0;
     bool Display = false;   // fourth character "d": a value, else a button's state
 };
@@ -69,7 +69,7 @@ struct TReplyRule {
     int AsInteger = 0;          // the whole rule read as an integer (skips, pending counts)
     bool IsField = false;       // contains "["
     int FieldWidth = 0;         // the integer before the "["
-    std::vector<TPartSpec> Specs;   // the last bracketed group's specs
+    std::vector<TPartTarget> Targets;   // the last bracketed group's targets
 };
 TReplyRule ParseReplyRule(const QString& rule);
 

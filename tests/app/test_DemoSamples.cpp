@@ -206,17 +206,17 @@ TEST(DemoSamplePanel, EveryReplyRuleFitsTheRigsAnswer)
             const int open = rule.indexOf('[');
             const int width = (open < 0 ? rule : rule.left(open)).toInt();
             if (open >= 0) {
-                const QStringList specs = rule.mid(open + 1, rule.indexOf(']') - open - 1).split(';');
+                const QStringList targets = rule.mid(open + 1, rule.indexOf(']') - open - 1).split(';');
                 const QString field = param.mid(pos, width);
-                for (const QString& spec : specs) {
-                    const int part = spec.left(3).toInt();
+                for (const QString& target : targets) {
+                    const int part = target.left(3).toInt();
                     EXPECT_TRUE(part == 0 || s.Visible(part)) << head.toStdString() << ": part " << part;
                 }
-                if (specs.size() > 1) {
-                    // A selector: every digit the rig can send must have its spec.
+                if (targets.size() > 1) {
+                    // A selector: every digit the rig can send must have its target.
                     EXPECT_EQ(width, 1);
-                    EXPECT_EQ(specs.size(), 10) << head.toStdString();
-                    EXPECT_LT(field.toInt(), specs.size());
+                    EXPECT_EQ(targets.size(), 10) << head.toStdString();
+                    EXPECT_LT(field.toInt(), targets.size());
                 }
             }
             pos += width;
@@ -237,12 +237,12 @@ QMap<int, QString> Decode(const QString& rules, const QString& param)
         const int open = rule.indexOf('[');
         const int width = (open < 0 ? rule : rule.left(open)).toInt();
         if (open >= 0) {
-            const QStringList specs = rule.mid(open + 1, rule.indexOf(']') - open - 1).split(';');
+            const QStringList targets = rule.mid(open + 1, rule.indexOf(']') - open - 1).split(';');
             const QString field = param.mid(pos, width);
-            if (specs.size() == 1)
-                out.insert(specs[0].left(3).toInt(), field);
-            else if (field.toInt() < specs.size())
-                out.insert(specs[field.toInt()].left(3).toInt(), QStringLiteral("selected"));
+            if (targets.size() == 1)
+                out.insert(targets[0].left(3).toInt(), field);
+            else if (field.toInt() < targets.size())
+                out.insert(targets[field.toInt()].left(3).toInt(), QStringLiteral("selected"));
         }
         pos += width;
     }

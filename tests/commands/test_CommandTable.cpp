@@ -124,7 +124,7 @@ TEST_F(CommandTableTest, ReceiveRulesFollowTheTableTheyWereMadeFrom)
     TReceiveRules rules;
     QStringList table{"FA=11[100d]", "fa=2", "MD=1[240;241]"};
     EXPECT_EQ(rules.Find(table, "fa").Rules, QStringList{"11[100d]"});
-    EXPECT_EQ(rules.Find(table, "MD").Parsed.at(0).Specs.size(), 2u);
+    EXPECT_EQ(rules.Find(table, "MD").Parsed.at(0).Targets.size(), 2u);
     EXPECT_TRUE(rules.Find(table, "XY").Parsed.empty());
 
     table[0] = "FA=3,8[101d]";   // an editor's change in place

@@ -101,23 +101,23 @@ TEST(CommandTextTest, ReplyRulesKeepTheLastBracketedGroup)
     const auto one = ParseReplyRule(QStringLiteral("11[100d]"));
     EXPECT_TRUE(one.IsField);
     EXPECT_EQ(one.FieldWidth, 11);
-    ASSERT_EQ(one.Specs.size(), 1u);
-    EXPECT_EQ(one.Specs[0].Part, 100);
-    EXPECT_TRUE(one.Specs[0].Display);
+    ASSERT_EQ(one.Targets.size(), 1u);
+    EXPECT_EQ(one.Targets[0].Part, 100);
+    EXPECT_TRUE(one.Targets[0].Display);
     EXPECT_EQ(one.AsInteger, 0);
 
     const auto group = ParseReplyRule(QStringLiteral("1[240;241;242D]"));
-    ASSERT_EQ(group.Specs.size(), 3u);
-    EXPECT_EQ(group.Specs[1].Part, 241);
-    EXPECT_FALSE(group.Specs[1].Display);
-    EXPECT_TRUE(group.Specs[2].Display);
+    ASSERT_EQ(group.Targets.size(), 3u);
+    EXPECT_EQ(group.Targets[1].Part, 241);
+    EXPECT_FALSE(group.Targets[1].Display);
+    EXPECT_TRUE(group.Targets[2].Display);
 
     const auto last = ParseReplyRule(QStringLiteral("1[200]x[201;202]"));
-    ASSERT_EQ(last.Specs.size(), 2u);
-    EXPECT_EQ(last.Specs[0].Part, 201);
+    ASSERT_EQ(last.Targets.size(), 2u);
+    EXPECT_EQ(last.Targets[0].Part, 201);
 
-    EXPECT_TRUE(ParseReplyRule(QStringLiteral("1[]")).Specs.empty());
-    EXPECT_TRUE(ParseReplyRule(QStringLiteral("3[")).Specs.empty());
+    EXPECT_TRUE(ParseReplyRule(QStringLiteral("1[]")).Targets.empty());
+    EXPECT_TRUE(ParseReplyRule(QStringLiteral("3[")).Targets.empty());
     EXPECT_EQ(ParseReplyRule(QStringLiteral("q[200]")).FieldWidth, 0);
 }
 
