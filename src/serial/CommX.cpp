@@ -600,10 +600,15 @@ void TCustomCommX::ReceiveBody()
     // again, so until more come the thread only looks every RxRecheckMs.
     long unread = 0;
     bool quiet = false;
+    // Bytes came while the last handler ran: look again without waiting.
+    bool recheckNow = false;
     while (!m_rxStop) {
         pollfd p[2] = {{fd, static_cast<short>((unread > 0 || quiet) ? 0 : POLLIN), 0},
                        {m_wakeFd, POLLIN, 0}};
-        const int timeout = (unread > 0 || quiet) ? std::max(1, m_timings.RxRecheckMs) : -1;
+        int timeout = (unread > 0 || quiet) ? std::max(1, m_timings.RxRecheckMs) : -1;
+        if (recheckNow)
+            timeout = 0;
+        recheckNow = false;
         const int r = ::poll(p, 2, timeout);
         m_rxWakeups.fetch_add(1);
         if (m_rxStop)
@@ -637,11 +642,22 @@ void TCustomCommX::ReceiveBody()
         quiet = (p[0].revents & POLLIN) && n == 0;
         if (n > unread) {
             const std::uint64_t readBefore = m_bytesRead.load();
+            m_offered = -1;
             NotifySync([this] { DataWaitingHandler(); }, m_rxStop, false);
-            // Only a handler that read nothing leaves bytes to wait for more;
-            // one that read goes on at once with whatever came meanwhile.
-            const long left = m_bytesRead.load() == readBefore ? m_device->InQueue(err) : 0;
-            unread = left > 0 ? left : 0;
+            if (m_rxStop)
+                break;
+            const long left = m_device->InQueue(err);
+            const long offered = m_offered.load();
+            if (m_bytesRead.load() != readBefore) {
+                // A handler that read goes on at once with whatever is left.
+                unread = 0;
+            } else {
+                // One that read nothing saw only what it was offered: bytes
+                // that came while it ran are new and are reported at once,
+                // the offered ones wait for more.
+                unread = offered >= 0 ? offered : std::max(0L, left);
+            }
+            recheckNow = left > unread;
         } else {
             unread = n;
         }
@@ -715,6 +731,7 @@ void TCustomCommX::DataWaitingHandler()
     if (!IsOpen() || !OnReceive)
         return;
     const int n = InQueueCount();
+    m_offered = n;
     if (n > 0)
         OnReceive(*this, n);
 }

@@ -217,6 +217,8 @@ private:
     std::atomic<std::uint64_t> m_rxWakeups{0};
     std::atomic<std::uint64_t> m_posted{0};
     std::atomic<std::uint64_t> m_bytesRead{0};
+    // What the last data handler was told was waiting; -1 while none ran.
+    std::atomic<long> m_offered{-1};
     std::thread m_tx;
     std::thread m_rx;
     int m_wakeFd = -1;

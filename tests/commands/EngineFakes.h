@@ -33,6 +33,7 @@ public:
     QMap<int, int> Meters;
     QStringList Calls;                   // every SetPartValue / SetButtonPush, in order
     std::function<void(int)> OnClick;    // what a push to true runs (the click handler)
+    std::function<void(int)> OnValue;    // runs after SetPartValue, with the part's number
 
     static long long NumberOr0(const QString& t)
     {
@@ -68,6 +69,8 @@ public:
             Displays[n].Text = text;
         else if (Meters.contains(n))
             Meters[n] = static_cast<int>(NumberOr0(text));
+        if (OnValue)
+            OnValue(n);
     }
     bool IsButton(int n) override { return Buttons.contains(n); }
     bool ButtonPush(int n) override { return Buttons.value(n).Push; }

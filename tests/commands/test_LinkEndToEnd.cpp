@@ -130,8 +130,16 @@ TEST_F(LinkEndToEndTest, RepliesMoveThePartsAndSendNothingBack)
     Connect();
     ASSERT_TRUE(WireGets("FA00014074000;"));
     parts.Buttons[242].OnCmd = "A";
-    // Two replies in one burst: the frequency, then a mode that pushes a button.
-    pty->WriteMaster("FA00007000000;MD2;");
+    // The frequency, then a mode that pushes a button: the transceiver sends
+    // the second reply while the first is still being handled.
+    bool secondSent = false;
+    parts.OnValue = [&](int n) {
+        if (n == 100 && !secondSent) {
+            secondSent = true;
+            pty->WriteMaster("MD2;");
+        }
+    };
+    pty->WriteMaster("FA00007000000;");
     ASSERT_TRUE(QTest::qWaitFor([&] { return parts.Buttons[242].Push; }, kBoundMs));
     EXPECT_EQ(parts.Dials[100], 7000000);
     EXPECT_TRUE(state.ReplyReceived);

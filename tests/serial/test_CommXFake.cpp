@@ -505,6 +505,54 @@ TEST_F(CommXFake, ReceiveReachesTheHandlerOnThePumpingThread)
     EXPECT_EQ(where, std::this_thread::get_id());
 }
 
+// Bytes that come while a handler runs were never offered to it: after it
+// returns they are reported again, whether it read what it was offered or not.
+struct ArrivalCase {
+    const char* name;
+    bool firstHandlerReads;
+    std::vector<int> sizes;       // ReceiveSize of the two notifications
+};
+
+void PrintTo(const ArrivalCase& c, std::ostream* os) { *os << c.name; }
+
+class CommXArrival : public CommXFake, public ::testing::WithParamInterface<ArrivalCase> {};
+
+TEST_P(CommXArrival, BytesArrivingDuringTheHandlerAreReportedAgain)
+{
+    std::vector<int> sizes;
+    std::string got;
+    std::uint64_t wakeupsAfterFirst = 0;
+    comm->OnReceive = [&](TCustomCommX& sender, int n) {
+        sizes.push_back(n);
+        if (sizes.size() > 1 || GetParam().firstHandlerReads) {
+            std::string buf(static_cast<std::size_t>(n), '\0');
+            EXPECT_EQ(sender.Read(buf.data(), n), n);
+            got += buf;
+        }
+        if (sizes.size() == 1) {
+            dev->InjectInput("MD2;");   // the second reply, while the first is handled
+            wakeupsAfterFirst = sender.ReceiveWakeups();
+        }
+    };
+    comm->Open();
+    dev->InjectInput("FA7000;");
+    ASSERT_TRUE(sink.WaitPosted(1));
+    sink.Pump();
+    ASSERT_EQ(sizes.size(), 1u);
+    // A second notification comes before the thread has looked at the device
+    // again more than once; a thread that took the new bytes for unread ones
+    // only keeps re-checking.
+    ASSERT_TRUE(WaitFor([&] { return sink.Posted() >= 2 || comm->ReceiveWakeups() >= wakeupsAfterFirst + 3; }));
+    sink.Pump();
+    EXPECT_EQ(sizes, GetParam().sizes);
+    EXPECT_EQ(got, "FA7000;MD2;");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, CommXArrival,
+                         ::testing::Values(ArrivalCase{"HandlerRead", true, {7, 4}},
+                                           ArrivalCase{"HandlerReadNothing", false, {7, 11}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CommXFake, LineErrorsAndBreaksComeFromCounterDeltasBeforeTheData)
 {
     const struct {

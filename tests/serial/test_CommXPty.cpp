@@ -158,6 +158,45 @@ TEST_F(CommXPty, BytesLeftUnreadAreNotReportedAgainUntilMoreCome)
     EXPECT_EQ(sizes[1], 3);
 }
 
+// The far end answers again while the first answer is being handled.
+class CommXPtyArrival : public CommXPty, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CommXPtyArrival, SecondReplyWrittenFromInsideTheFirstNotificationIsReported)
+{
+    const bool firstHandlerReads = GetParam();
+    std::vector<int> sizes;
+    std::string got;
+    std::uint64_t wakeupsAfterFirst = 0;
+    bool seen = true;
+    comm.OnReceive = [&](TCustomCommX& sender, int n) {
+        sizes.push_back(n);
+        const bool first = sizes.size() == 1;
+        if (!first || firstHandlerReads) {
+            std::string buf(static_cast<std::size_t>(n), '\0');
+            EXPECT_EQ(sender.Read(buf.data(), n), n);
+            got += buf;
+        }
+        if (first) {
+            const int before = sender.InQueueCount();
+            pty.WriteMaster("MD2;");
+            // Return only once the tty holds the new bytes, so the thread finds them.
+            seen = PumpUntil([&] { return sender.InQueueCount() >= before + 4; });
+            wakeupsAfterFirst = sender.ReceiveWakeups();
+        }
+    };
+    comm.Open();
+    pty.WriteMaster("FA00007000000;");
+    ASSERT_TRUE(PumpUntil([&] { return !sizes.empty(); }));
+    ASSERT_TRUE(seen);
+    ASSERT_TRUE(PumpUntil([&] { return sizes.size() >= 2 || comm.ReceiveWakeups() >= wakeupsAfterFirst + 3; }));
+    ASSERT_GE(sizes.size(), 2u) << "the second reply waited for bytes that never come";
+    ASSERT_TRUE(PumpUntil([&] { return got.size() >= 18; }));
+    EXPECT_EQ(got, "FA00007000000;MD2;");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, CommXPtyArrival, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "HandlerRead" : "HandlerReadNothing"); });
+
 TEST_F(CommXPty, VanishedFarEndClosesThePortWithoutSpinning)
 {
     int lost = 0;
