@@ -16,41 +16,9 @@
 
 using namespace PartEditRules;
 
-namespace {
-
-const QString kImageFilter = QStringLiteral(
-    "すべてのファイル (*.gif *.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.png);;GIF 画像 (*.gif);;"
-    "JPEG イメージファイル (*.jpg);;JPEG イメージファイル (*.jpeg);;ビットマップ (*.bmp);;アイコン (*.ico);;"
-    "エンハンス メタファイル (*.emf);;メタファイル (*.wmf)");
-
-QString AskOpen(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
-{
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
-}
-
-QString AskSave(QWidget* parent, const QString& caption, const QString& proposal, const QString& filter)
-{
-    return QFileDialog::getSaveFileName(parent, caption, proposal, filter);
-}
-
-// The preview's picture of a file, by its extension; anything else is empty.
-QImage ReadPreview(const QString& file)
-{
-    const QString ext = QFileInfo(file).suffix().toLower();
-    if (ext != u"bmp" && ext != u"jpg" && ext != u"jpeg" && ext != u"png")
-        return {};
-    try {
-        return LoadImageFile(file);
-    } catch (const EImageFileError&) {
-        return {};
-    }
-}
-
-} // namespace
-
 TDialEditForm::TDialEditForm(const QString& settingsFile, QWidget* parent)
     : TPartEditorWindow(settingsFile, WindowKeys::DialEdit(), parent), ui(std::make_unique<Ui::TDialEditForm>()),
-      m_openChooser(AskOpen), m_saveChooser(AskSave)
+      m_openChooser(AskOpenFile), m_saveChooser(AskSaveFile)
 {
     ui->setupUi(this);
     RestorePlace();
@@ -299,7 +267,7 @@ void TDialEditForm::ApplyPendingEdits()
 
 void TDialEditForm::Button2Click()
 {
-    const QString file = m_openChooser(this, QString(), QString(), kImageFilter);
+    const QString file = m_openChooser(this, QString(), QString(), ImageFilter());
     if (file.isEmpty())
         return;
     ui->Edit9->setText(file);
@@ -311,7 +279,7 @@ void TDialEditForm::Button3Click()
     const QString folder = (m_state ? m_state->HomeFolder : QString()) + QStringLiteral("image");
     QDir().mkpath(folder);
     const QString file =
-        m_saveChooser(this, QString(), DialImageProposal(folder, EditedNumber()), kImageFilter);
+        m_saveChooser(this, QString(), DialImageProposal(folder, EditedNumber()), ImageFilter());
     if (file.isEmpty())
         return;
     // A device-independent bitmap: 24-bit, whatever the preview was decoded as.

@@ -19,7 +19,6 @@ class TDialEditForm : public TPartEditorWindow {
     Q_OBJECT
 public:
     // Asks for a file name: (parent, caption, folder or proposed name, filter); empty on cancel.
-    using TFileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
 
     explicit TDialEditForm(const QString& settingsFile, QWidget* parent = nullptr);
     ~TDialEditForm() override;

@@ -1,6 +1,7 @@
 #include "PartEditorWindow.h"
 
 #include "ColorResolve.h"
+#include "ImageFile.h"
 #include "FormGeometry.h"
 #include "MainHooks.h"
 #include "MainState.h"
@@ -10,6 +11,8 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -204,4 +207,37 @@ void TPartEditorWindow::closeEvent(QCloseEvent* event)
 {
     StoreFormGeometry(*this, m_settingsFile, m_keys);
     QWidget::closeEvent(event);
+}
+
+const QString& TPartEditorWindow::ImageFilter()
+{
+    static const QString filter = QStringLiteral(
+        "すべてのファイル (*.gif *.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.png);;GIF 画像 (*.gif);;"
+        "JPEG イメージファイル (*.jpg);;JPEG イメージファイル (*.jpeg);;ビットマップ (*.bmp);;アイコン (*.ico);;"
+        "エンハンス メタファイル (*.emf);;メタファイル (*.wmf)");
+    return filter;
+}
+
+QString TPartEditorWindow::AskOpenFile(QWidget* parent, const QString& caption, const QString& dir,
+                                       const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QString TPartEditorWindow::AskSaveFile(QWidget* parent, const QString& caption, const QString& proposal,
+                                       const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, proposal, filter);
+}
+
+QImage TPartEditorWindow::ReadPreview(const QString& file)
+{
+    const QString ext = QFileInfo(file).suffix().toLower();
+    if (ext != u"bmp" && ext != u"jpg" && ext != u"jpeg" && ext != u"png")
+        return {};
+    try {
+        return LoadImageFile(file);
+    } catch (const EImageFileError&) {
+        return {};
+    }
 }

@@ -5,6 +5,7 @@
 #include "PartFont.h"
 #include "WindowSettings.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -29,6 +30,8 @@ class TPartEditorWindow : public QWidget {
 public:
     using TColourChooser = std::function<std::optional<int>(QWidget* parent, int colour)>;
     using TFontChooser = std::function<std::optional<TPartFont>(QWidget* parent, const TPartFont& font)>;
+    // A file dialog: parent, caption, folder or proposed name, filter.
+    using TFileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
 
     TPartEditorWindow(const QString& settingsFile, const TWindowGeometryKeys& keys, QWidget* parent);
     ~TPartEditorWindow() override;
@@ -80,6 +83,14 @@ protected:
     bool PickColour(QLabel* swatch);
     // Opens the font dialog on a font copy; true (and EditorDirty) on OK.
     bool PickFont(TPartFont& font);
+
+    // The picture box of the button and dial editors: its filter, its file
+    // dialogs and the preview of a file (empty for an unknown extension or a
+    // picture that cannot be read).
+    static const QString& ImageFilter();
+    static QString AskOpenFile(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
+    static QString AskSaveFile(QWidget* parent, const QString& caption, const QString& proposal, const QString& filter);
+    static QImage ReadPreview(const QString& file);
 
     QWidget* FindPart(int number) const;
     void RefreshPart(int number);

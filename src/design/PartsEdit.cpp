@@ -21,41 +21,9 @@
 
 using namespace PartEditRules;
 
-namespace {
-
-const QString kImageFilter = QStringLiteral(
-    "すべてのファイル (*.gif *.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.png);;GIF 画像 (*.gif);;"
-    "JPEG イメージファイル (*.jpg);;JPEG イメージファイル (*.jpeg);;ビットマップ (*.bmp);;アイコン (*.ico);;"
-    "エンハンス メタファイル (*.emf);;メタファイル (*.wmf)");
-
-QString AskOpen(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
-{
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
-}
-
-QString AskSave(QWidget* parent, const QString& caption, const QString& proposal, const QString& filter)
-{
-    return QFileDialog::getSaveFileName(parent, caption, proposal, filter);
-}
-
-// The preview's picture of a file by its extension; anything else is empty.
-QImage ReadPicture(const QString& file)
-{
-    const QString ext = QFileInfo(file).suffix().toLower();
-    if (ext != u"bmp" && ext != u"jpg" && ext != u"jpeg" && ext != u"png")
-        return {};
-    try {
-        return LoadImageFile(file);
-    } catch (const EImageFileError&) {
-        return {};
-    }
-}
-
-} // namespace
-
 TPartsEditForm::TPartsEditForm(const QString& settingsFile, QWidget* parent)
     : TPartEditorWindow(settingsFile, WindowKeys::PartsEdit(), parent), ui(std::make_unique<Ui::TPartsEditForm>()),
-      m_openChooser(AskOpen), m_saveChooser(AskSave)
+      m_openChooser(AskOpenFile), m_saveChooser(AskSaveFile)
 {
     ui->setupUi(this);
     RestorePlace();
@@ -131,7 +99,7 @@ void TPartsEditForm::showEvent(QShowEvent* event)
     const QString image = ui->Edit9->text();
     if (!image.isEmpty()) {
         if (QFileInfo::exists(image)) {
-            SetPreview(ReadPicture(image));
+            SetPreview(ReadPreview(image));
         } else {
             QApplication::beep();
             MessageBoxes::Information(this, ResourceStr::EditorImageMissing());
@@ -338,11 +306,11 @@ void TPartsEditForm::SetPreview(const QImage& image)
 
 void TPartsEditForm::Button2Click()
 {
-    const QString file = m_openChooser(this, QString(), QString(), kImageFilter);
+    const QString file = m_openChooser(this, QString(), QString(), ImageFilter());
     if (file.isEmpty())
         return;
     ui->Edit9->setText(file);
-    SetPreview(ReadPicture(file));
+    SetPreview(ReadPreview(file));
 }
 
 void TPartsEditForm::Button3Click()
@@ -350,7 +318,7 @@ void TPartsEditForm::Button3Click()
     const QString folder = (m_state ? m_state->HomeFolder : QString()) + QStringLiteral("image");
     QDir().mkpath(folder);
     const QString proposal = folder + QStringLiteral("/pt") + QString::number(EditedNumber()) + QStringLiteral(".jpg");
-    const QString file = m_saveChooser(this, QString(), proposal, kImageFilter);
+    const QString file = m_saveChooser(this, QString(), proposal, ImageFilter());
     if (file.isEmpty())
         return;
     QString error;

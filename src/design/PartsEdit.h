@@ -25,7 +25,6 @@ public:
     void ApplyPendingEdits() override;
 
     // Asks for a file name: (parent, caption, folder or proposed name, filter); empty on cancel.
-    using TFileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
     // "開く" and "保存" of the image group.
     void Button2Click();
     void Button3Click();
