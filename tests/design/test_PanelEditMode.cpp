@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -242,8 +243,11 @@ TEST_F(PanelEditModeTest, CopyAndPasteBetweenButtonsAndOntoADisplay)
     EXPECT_EQ(other->Off_textA(), QStringLiteral("MAIN"));
     EXPECT_EQ(other->Tag(), 210);
 
-    // Size paste onto the display.
-    main->State().CurrentPart = 300;
+    // Size paste onto the display, made current by a press on its text.
+    QLineEdit* text = display->findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
+    QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(main->State().CurrentPart, 300);
     m.PartsSizePasteAction->trigger();
     EXPECT_EQ(display->size(), QSize(75, 26));
 
