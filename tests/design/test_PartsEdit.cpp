@@ -1,3 +1,4 @@
+#include "ColorResolve.h"
 #include "MainForms.h"
 #include "MainMenu.h"
 #include "MessageBoxes.h"
@@ -141,6 +142,41 @@ TEST_F(PartsEditTest, AnImageSavedAsJpegInTheImageFolderIsReadBackAsThePartsImag
     const QColor mid = read.pixelColor(8, 4);
     EXPECT_LT(mid.red(), 40);
     EXPECT_GT(mid.blue(), 200);
+}
+
+// Pixels of the font colour in a grab of the button: the caption is really drawn.
+static int CaptionPixels(TikButton* b, const QColor& ink)
+{
+    const QImage img = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (QColor(img.pixel(x, y)) == ink)
+                ++count;
+    return count;
+}
+
+TEST_F(PartsEditTest, AfterApplyTheFirstLineTextIsDrawnOnThePanel)
+{
+    TikButton* b = Button(205);
+    TPartFont font = b->Font();
+    font.Color = 0x0000FF;   // pure red, far from the face
+    font.Size = 10;
+    b->SetFont(font);
+    b->SetOff_textA(QStringLiteral("BTN 205"));
+    const QColor ink = ResolveColor(font.Color, b->palette());
+    EXPECT_EQ(CaptionPixels(b, ink), 0) << "the stored text alone is not yet the caption";
+    QTest::mouseDClick(b, Qt::LeftButton, {}, QPoint(37, 13));
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->Form().Edit7->text(), QStringLiteral("BTN 205"));
+    editor->ApplyPendingEdits();
+    EXPECT_EQ(b->CaptionA().Caption(), QStringLiteral("BTN 205"));
+    EXPECT_GT(CaptionPixels(b, ink), 10);
+
+    // An empty first line leaves no ink: the count above comes from the caption.
+    editor->Form().Edit7->clear();
+    editor->ApplyPendingEdits();
+    EXPECT_EQ(CaptionPixels(b, ink), 0);
 }
 
 } // namespace
