@@ -166,6 +166,50 @@ TEST_F(DemoEndToEnd, SilenceResendsTheStartupListAndAReopenReconnects)
     EXPECT_TRUE(WaitUntil([&] { return Value(100) == "21100000"; })) << Value(100).toStdString();
 }
 
+TEST_F(DemoEndToEnd, SilenceShowsNoReplyInTheCaptionAndTalkBringsRepliesBack)
+{
+    const QString noReply = QStringLiteral("応答ありません");
+    ASSERT_TRUE(WaitUntil([&] { return Value(100) == "14195000"; }));
+    ASSERT_TRUE(WaitUntil([&] { return !window_->windowTitle().contains(noReply); }))
+        << window_->windowTitle().toStdString();
+
+    Control("silent");
+    EXPECT_TRUE(WaitUntil([&] { return window_->windowTitle().contains(noReply); }))
+        << window_->windowTitle().toStdString();
+    EXPECT_TRUE(WaitForTrafficAfter("silent", "PC;")) << "no start-up list at the time-out";
+
+    Control("talk");
+    Control("FA00018100000;");
+    EXPECT_TRUE(WaitUntil([&] { return Value(100) == "18100000"; })) << Value(100).toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return !window_->windowTitle().contains(noReply); }))
+        << window_->windowTitle().toStdString();
+}
+
+// Broken answers keep their terminator, so each one reaches the reply rules.
+// Whatever gets through, the dials and the meter hold numbers only.
+TEST_F(DemoEndToEnd, GarbageAnswersLeaveNumbersInThePartsAndCleanRecovers)
+{
+    ASSERT_TRUE(WaitUntil([&] { return Value(100) == "14195000"; }));
+    Control("garbage");
+    // Several poll rounds of garbage: the rig has seen the meter asked a few times.
+    ASSERT_TRUE(WaitForLog([&](const QString& line) { return line == "# garbage"; }));
+    for (int round = 0; round < 5; ++round)
+        ASSERT_TRUE(WaitForLog([&](const QString& line) {
+            return line.startsWith("< ") && line.contains("SM");
+        }));
+    for (int part : {100, 101, 320}) {
+        const QString v = Value(part);
+        bool digits = !v.isEmpty();
+        for (QChar c : v)
+            digits = digits && (c.isDigit() || c == u'-');
+        EXPECT_TRUE(digits) << "part " << part << ": " << v.toStdString();
+    }
+
+    Control("clean");
+    Control("FA00024900000;");
+    EXPECT_TRUE(WaitUntil([&] { return Value(100) == "24900000"; })) << Value(100).toStdString();
+}
+
 TEST_F(DemoEndToEnd, ButtonsAndDisplaysDriveTheRig)
 {
     ASSERT_TRUE(WaitUntil([&] { return Value(100) == "14195000"; }));

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <string>
 
 namespace {
@@ -198,6 +200,35 @@ TEST_F(LinkEndToEndTest, APtyClosedAndReopenedUnderTheSamePathIsReconnected)
     NewPty();             // ...and plugged back in
     EXPECT_TRUE(QTest::qWaitFor([&] { return state.Connected; }, kBoundMs));
     EXPECT_TRUE(WireGets("AI0;FA00014074000;"));
+}
+
+// A transceiver that streams without terminator: the reply buffer is bounded,
+// nothing hangs, and the first terminated reply after it is read as usual.
+TEST_F(LinkEndToEndTest, AStreamWithoutTerminatorIsDroppedAndTheNextReplyGetsThrough)
+{
+    NewPty();
+    Connect();
+    ASSERT_TRUE(WireGets("FA00014074000;"));
+
+    std::string endless;
+    while (endless.size() < 256 * 1024)
+        endless += "FA0000123456MD2";
+    // Written from another thread: the receive side needs the GUI thread.
+    std::atomic<bool> written{false};
+    std::thread writer([&] {
+        pty->WriteMaster(endless);
+        written = true;
+    });
+    const bool done = QTest::qWaitFor([&] { return written.load(); }, kBoundMs);
+    writer.join();
+    ASSERT_TRUE(done);
+
+    // One terminator ends whatever the buffer kept; then a proper reply.
+    pty->WriteMaster(";FA00007000000;");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return parts.Dials[100] == 7000000; }, kBoundMs)) << parts.Dials[100];
+    EXPECT_TRUE(state.Connected);
+    module->Engine().ExecuteCommandText("IFQ");
+    EXPECT_TRUE(WireGets("IF;"));
 }
 
 }   // namespace
