@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileDevice>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -181,6 +183,25 @@ TEST_F(FailedWriteTest, ReadOnlyFileLeftWhole)
     Given(before);
     ASSERT_TRUE(QFile::setPermissions(Ini(), QFileDevice::ReadOwner));
     ExpectAllWritesFail(Ini());
+    EXPECT_EQ(ReadBytes(Ini()), before);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"rigmo.ini"}) << "no temporary file left";
+}
+
+// A full disk: a file size limit makes every write of the new text fail
+// (works for root too, unlike the read-only cases).
+TEST_F(FailedWriteTest, FileSizeLimitLeavesTheOldFileWhole)
+{
+    const QByteArray before("[S]\r\nk=old\r\n");
+    Given(before);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    ExpectAllWritesFail(Ini());
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(ReadBytes(Ini()), before);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"rigmo.ini"}) << "no temporary file left";
 }
