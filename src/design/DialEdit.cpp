@@ -22,6 +22,7 @@ TDialEditForm::TDialEditForm(const QString& settingsFile, QWidget* parent)
 {
     ui->setupUi(this);
     RestorePlace();
+    SetNumberBox(ui->Edit1);
     WireProtocolButtons();
     ui->SaNumEdit1->SetText(QStringLiteral("1"));
     ui->SaNumEdit2->SetText(QStringLiteral("3000"));
@@ -66,16 +67,6 @@ TDialEditForm::TDialEditForm(const QString& settingsFile, QWidget* parent)
 }
 
 TDialEditForm::~TDialEditForm() = default;
-
-int TDialEditForm::EditedNumber() const
-{
-    return IntOr(ui->Edit1->text(), -1);
-}
-
-void TDialEditForm::SetEditedNumber(int number)
-{
-    ui->Edit1->setText(QString::number(number));
-}
 
 TDial* TDialEditForm::Dial(int number) const
 {

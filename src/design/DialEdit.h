@@ -23,8 +23,6 @@ public:
     explicit TDialEditForm(const QString& settingsFile, QWidget* parent = nullptr);
     ~TDialEditForm() override;
 
-    int EditedNumber() const override;
-    void SetEditedNumber(int number) override;
     void Load(int number, std::optional<bool> listCheck) override;
     void ApplyPendingEdits() override;
 

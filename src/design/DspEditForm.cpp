@@ -15,6 +15,7 @@ TDspEditForm::TDspEditForm(const QString& settingsFile, QWidget* parent)
 {
     ui->setupUi(this);
     RestorePlace();
+    SetNumberBox(ui->Edit1);
     WireProtocolButtons();
     m_visible = MakeChoice(ui->RadioGroup1);
     m_colour = MakeChoice(ui->RadioGroup3);
@@ -35,16 +36,6 @@ TDspEditForm::TDspEditForm(const QString& settingsFile, QWidget* parent)
 }
 
 TDspEditForm::~TDspEditForm() = default;
-
-int TDspEditForm::EditedNumber() const
-{
-    return IntOr(ui->Edit1->text(), -1);
-}
-
-void TDspEditForm::SetEditedNumber(int number)
-{
-    ui->Edit1->setText(QString::number(number));
-}
 
 TDspEdit* TDspEditForm::Display(int number) const
 {

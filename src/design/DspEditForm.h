@@ -17,8 +17,6 @@ public:
     explicit TDspEditForm(const QString& settingsFile, QWidget* parent = nullptr);
     ~TDspEditForm() override;
 
-    int EditedNumber() const override;
-    void SetEditedNumber(int number) override;
     void Load(int number, std::optional<bool> listCheck) override;
     void ApplyPendingEdits() override;
 

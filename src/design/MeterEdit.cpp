@@ -17,6 +17,7 @@ TMeterEditForm::TMeterEditForm(const QString& settingsFile, QWidget* parent)
 {
     ui->setupUi(this);
     RestorePlace();
+    SetNumberBox(ui->Edit1);
     WireProtocolButtons();
     for (TSaNumEdit* e : {ui->SaNumEdit1, ui->SaNumEdit2, ui->SaNumEdit3})
         e->SetRightMark(QStringLiteral("%"));
@@ -49,16 +50,6 @@ TMeterEditForm::TMeterEditForm(const QString& settingsFile, QWidget* parent)
 }
 
 TMeterEditForm::~TMeterEditForm() = default;
-
-int TMeterEditForm::EditedNumber() const
-{
-    return IntOr(ui->Edit1->text(), -1);
-}
-
-void TMeterEditForm::SetEditedNumber(int number)
-{
-    ui->Edit1->setText(QString::number(number));
-}
 
 TMeter* TMeterEditForm::Meter(int number) const
 {

@@ -17,8 +17,6 @@ public:
     explicit TMeterEditForm(const QString& settingsFile, QWidget* parent = nullptr);
     ~TMeterEditForm() override;
 
-    int EditedNumber() const override;
-    void SetEditedNumber(int number) override;
     void Load(int number, std::optional<bool> listCheck) override;
     void ApplyPendingEdits() override;
 

@@ -2,6 +2,7 @@
 
 #include "ColorResolve.h"
 #include "ImageFile.h"
+#include "PartEditRules.h"
 #include "FormGeometry.h"
 #include "MainHooks.h"
 #include "MainState.h"
@@ -13,6 +14,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -240,4 +242,15 @@ QImage TPartEditorWindow::ReadPreview(const QString& file)
     } catch (const EImageFileError&) {
         return {};
     }
+}
+
+int TPartEditorWindow::EditedNumber() const
+{
+    return m_numberBox ? PartEditRules::IntOr(m_numberBox->text(), -1) : -1;
+}
+
+void TPartEditorWindow::SetEditedNumber(int number)
+{
+    if (m_numberBox)
+        m_numberBox->setText(QString::number(number));
 }

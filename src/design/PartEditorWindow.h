@@ -16,6 +16,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 struct TMainState;
 struct TMainHooks;
 
@@ -42,8 +43,8 @@ public:
     void SetEditorDirty(bool v) { m_editorDirty = v; }
 
     // The number standing in the editor's "パーツ番号" box (-1 when it is not a number).
-    virtual int EditedNumber() const = 0;
-    virtual void SetEditedNumber(int number) = 0;
+    virtual int EditedNumber() const;
+    virtual void SetEditedNumber(int number);
     // Fills every control from part n; listCheck is the check state of the
     // parts list's selected line when that window shows one.
     virtual void Load(int number, std::optional<bool> listCheck) = 0;
@@ -70,6 +71,8 @@ signals:
 protected:
     // Call after setupUi: the window's place from the settings file.
     void RestorePlace();
+    // Call after setupUi: the form's "パーツ番号" box.
+    void SetNumberBox(QLineEdit* box) { m_numberBox = box; }
     // Call after setupUi: connects OKBtn, Button1 and CancelBtn.
     void WireProtocolButtons();
     // The Enter key in these widgets applies and is swallowed.
@@ -107,6 +110,7 @@ private:
     QString m_settingsFile;
     TWindowGeometryKeys m_keys;
     bool m_editorDirty = false;
+    QLineEdit* m_numberBox = nullptr;
     TColourChooser m_colourChooser;
     TFontChooser m_fontChooser;
 };

@@ -27,6 +27,7 @@ TPartsEditForm::TPartsEditForm(const QString& settingsFile, QWidget* parent)
 {
     ui->setupUi(this);
     RestorePlace();
+    SetNumberBox(ui->Edit1);
     WireProtocolButtons();
     m_visible = MakeChoice(ui->RadioGroup1);
     m_kind = MakeChoice(ui->RadioGroup2);
@@ -68,16 +69,6 @@ TPartsEditForm::TPartsEditForm(const QString& settingsFile, QWidget* parent)
 }
 
 TPartsEditForm::~TPartsEditForm() = default;
-
-int TPartsEditForm::EditedNumber() const
-{
-    return IntOr(ui->Edit1->text(), -1);
-}
-
-void TPartsEditForm::SetEditedNumber(int number)
-{
-    ui->Edit1->setText(QString::number(number));
-}
 
 TikButton* TPartsEditForm::Part(int n) const
 {

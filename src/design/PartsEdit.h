@@ -19,8 +19,6 @@ public:
     explicit TPartsEditForm(const QString& settingsFile, QWidget* parent = nullptr);
     ~TPartsEditForm() override;
 
-    int EditedNumber() const override;
-    void SetEditedNumber(int number) override;
     void Load(int number, std::optional<bool> listCheck) override;
     void ApplyPendingEdits() override;
 
