@@ -2,6 +2,7 @@
 // (filtering it again changes nothing), and no key sequence leaves the edit
 // holding anything but a sign, digits and one point.
 #include "FuzzCheck.h"
+#include "DialMath.h"
 #include "SaNumEditFilter.h"
 
 #include <cstddef>
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FieldTemplate(v, fmt);
     TypedText(v, fmt);
     Normalize(v);
-    GroupDigits(ConvertFullWidth(text));
+    DialMath::GroupDigits(ConvertFullWidth(text));
 
     TNumEditCore core;
     core.Format = fmt;
