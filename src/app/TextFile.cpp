@@ -142,8 +142,13 @@ QString DecodeText(const QByteArray& bytes, TTextEncoding* used)
     if (IsValidUtf8(bytes)) {
         if (used)
             *used = TTextEncoding::Utf8;
-        const bool bom = bytes.startsWith("\xEF\xBB\xBF");
-        return QString::fromUtf8(bom ? bytes.mid(3) : bytes);
+        // Every leading byte order mark is a signature (some editors add one
+        // to a file that has one), so a text read never starts with U+FEFF
+        // and reads back the same after a write.
+        qsizetype start = 0;
+        while (bytes.mid(start, 3) == "\xEF\xBB\xBF")
+            start += 3;
+        return QString::fromUtf8(bytes.mid(start));
     }
     if (used)
         *used = TTextEncoding::Cp932;
@@ -153,7 +158,9 @@ QString DecodeText(const QByteArray& bytes, TTextEncoding* used)
 QByteArray EncodeText(const QString& text, TTextEncoding* used)
 {
     QByteArray out;
-    if (EncodeCp932(text, out)) {
+    // Half-width katakana can make CP932 bytes that are valid UTF-8 too
+    // ("ﾗｼﾞｵ" is D7 BC DE B5); such a file would be read back as UTF-8.
+    if (EncodeCp932(text, out) && (!IsValidUtf8(out) || QString::fromUtf8(out) == text)) {
         if (used)
             *used = TTextEncoding::Cp932;
         return out;

@@ -31,6 +31,8 @@ const DecodeCase kDecodeCases[] = {
     {"ascii", "Port=COM1", QStringLiteral("Port=COM1"), TTextEncoding::Utf8},
     {"utf8_japanese", QStringLiteral("名前=テスト").toUtf8(), QStringLiteral("名前=テスト"), TTextEncoding::Utf8},
     {"utf8_bom_skipped", QByteArray("\xEF\xBB\xBF") + "a=1", QStringLiteral("a=1"), TTextEncoding::Utf8},
+    {"utf8_repeated_bom_skipped", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF") + "a=1", QStringLiteral("a=1"), TTextEncoding::Utf8},
+    {"utf8_inner_feff_kept", QByteArray("\xEF\xBB\xBF") + "a\xEF\xBB\xBF", QStringLiteral("a\uFEFF"), TTextEncoding::Utf8},
     {"cp932_japanese", kTestCp932, kTest, TTextEncoding::Cp932},
     // 0x5C is the trail byte of these two: it must not turn into a backslash.
     {"cp932_trail_byte_backslash", QByteArray("\x83\x5C\x95\x5C", 4), QStringLiteral("ソ表"), TTextEncoding::Cp932},
@@ -101,6 +103,10 @@ const EncodeCase kEncodeCases[] = {
     {"wave_dash_one_way", QStringLiteral("\u301C"), TTextEncoding::Utf8, QByteArray("\xE3\x80\x9C")},
     {"hangul", QStringLiteral("テスト한"), TTextEncoding::Utf8, QStringLiteral("テスト한").toUtf8()},
     {"emoji", QStringLiteral("a\U0001F600"), TTextEncoding::Utf8, QStringLiteral("a\U0001F600").toUtf8()},
+    // In CP932 these bytes would also be valid UTF-8 and read back as other characters.
+    {"halfwidth_kana_looking_like_utf8", QStringLiteral("ﾗｼﾞｵ"), TTextEncoding::Utf8, QStringLiteral("ﾗｼﾞｵ").toUtf8()},
+    {"kana_and_nec_numeral", QStringLiteral("ﾌ\u2168\n>"), TTextEncoding::Utf8, QStringLiteral("ﾌ\u2168\n>").toUtf8()},
+    {"halfwidth_kana_still_cp932", QStringLiteral("ｱﾗｼﾞｵ"), TTextEncoding::Cp932, QByteArray("\xB1\xD7\xBC\xDE\xB5")},
 };
 
 INSTANTIATE_TEST_SUITE_P(All, EncodeTextTest, ::testing::ValuesIn(kEncodeCases),
