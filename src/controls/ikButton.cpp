@@ -328,12 +328,21 @@ void TikButton::SetButtonStyle(TikButtonStyle v)
 void TikButton::UpdateRoundRegion()
 {
     if (IsRounded(m_buttonStyle)) {
-        QRegion region;
-        for (int y = 0; y < height(); ++y) {
-            const TSpan s = RoundRowSpan(y, width(), height());
+        // Rows of equal span make one rectangle, and the region is built in
+        // one call: adding row by row costs the square of the height.
+        std::vector<QRect> rects;
+        const int h = height();
+        for (int y = 0; y < h;) {
+            const TSpan s = RoundRowSpan(y, width(), h);
+            int end = y + 1;
+            while (end < h && RoundRowSpan(end, width(), h) == s)
+                ++end;
             if (s.Last > s.First)
-                region += QRect(s.First, y, s.Last - s.First, 1);
+                rects.emplace_back(s.First, y, s.Last - s.First, end - y);
+            y = end;
         }
+        QRegion region;
+        region.setRects(rects.data(), static_cast<int>(rects.size()));
         setMask(region);
         m_hasRoundRegion = true;
     } else if (m_hasRoundRegion) {

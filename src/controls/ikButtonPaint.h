@@ -111,6 +111,7 @@ TRect LedRect(int ledSize, int height);
 // [first, last) in x. Empty when w or h < 1.
 struct TSpan {
     int First = 0, Last = 0;
+    friend bool operator==(const TSpan&, const TSpan&) = default;
 };
 TSpan RoundRowSpan(int y, int width, int height, int corner = CornerSize);
 

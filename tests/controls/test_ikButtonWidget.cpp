@@ -447,6 +447,26 @@ TEST_F(ButtonPaint, RoundedMaskFollowsResize)
     EXPECT_TRUE(b.mask().isEmpty()) << "back to a rectangle";
 }
 
+// The mask is exactly the rows of the round outline, and a part file's huge
+// height makes a mask of a few rectangles (row by row it hung the panel).
+TEST_F(ButtonPaint, RoundedMaskIsTheRowSpansInFewRectangles)
+{
+    for (const QSize size : {QSize(75, 26), QSize(9, 40), QSize(60, 3000000)}) {
+        TikButton b;
+        MakePlain(b, size.width(), size.height());
+        b.SetButtonStyle(bsRoundRect);
+        const QRegion m = b.mask();
+        EXPECT_EQ(m.boundingRect(), QRect(QPoint(0, 0), size));
+        EXPECT_LE(m.rectCount(), 2 * ikPaint::CornerSize + 1) << size.height();
+        for (int y : {0, 1, 2, size.height() / 2, size.height() - 2, size.height() - 1}) {
+            const ikPaint::TSpan span = ikPaint::RoundRowSpan(y, size.width(), size.height());
+            for (int x = 0; x < size.width(); ++x)
+                ASSERT_EQ(m.contains(QPoint(x, y)), x >= span.First && x < span.Last)
+                    << size.width() << "x" << size.height() << " at " << x << "," << y;
+        }
+    }
+}
+
 TEST_F(ButtonPaint, PushedFontWithParentFont)
 {
     // Pushed with ParentFont: an even line keeps Font, every other line takes PsFont.
