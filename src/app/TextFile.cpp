@@ -229,7 +229,11 @@ bool ReadTextLines(const QString& path, QStringList& lines, QString* error)
 
 bool WriteTextFile(const QString& path, const QString& text, QString* error)
 {
-    const QByteArray bytes = EncodeText(text);
+    return WriteFileBytes(path, EncodeText(text), error);
+}
+
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error)
+{
     QSaveFile file(path);
     // QSaveFile refuses a read-only target, so the rename never replaces it.
     // Unbuffered, so that a write the disk cuts short is seen here: a

@@ -34,6 +34,8 @@ bool ReadTextFile(const QString& path, QString& text, QString* error = nullptr);
 bool ReadTextLines(const QString& path, QStringList& lines, QString* error = nullptr);
 bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
 bool WriteTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+// Any file's bytes (pictures too), replaced in the same way.
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // A file name stored in a file may use '\' between folders.
 QString FileNameFromFile(const QString& name);

@@ -1,5 +1,6 @@
 #include "DialEdit.h"
 
+#include "BmpSave.h"
 #include "Dial.h"
 #include "ImageFile.h"
 #include "MainState.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageWriter>
 
 using namespace PartEditRules;
 
@@ -274,13 +274,10 @@ void TDialEditForm::Button3Click()
     if (file.isEmpty())
         return;
     // A device-independent bitmap: 24-bit, whatever the preview was decoded as.
-    const QImage bitmap = m_preview.convertToFormat(QImage::Format_RGB888);
-    QImageWriter writer(file, "bmp");
-    if (!writer.write(bitmap))
-        throw std::runtime_error(QStringLiteral("Cannot write the picture %1: %2")
-                                     .arg(file, writer.errorString())
-                                     .toLocal8Bit()
-                                     .toStdString());
+    QString error;
+    if (!SaveBmpFile(m_preview, file, &error))
+        throw std::runtime_error(
+            QStringLiteral("Cannot write the picture %1: %2").arg(file, error).toLocal8Bit().toStdString());
     ui->Edit9->setText(file);
     if (TDial* d = Dial(EditedNumber()))
         d->SetImageFile(file);

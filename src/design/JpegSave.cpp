@@ -1,6 +1,6 @@
 #include "JpegSave.h"
 
-#include <QSaveFile>
+#include "TextFile.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -62,12 +62,9 @@ bool SaveJpegFile(const QImage& picture, const QString& file, int quality, QStri
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
 
-    QSaveFile out(file);
-    const bool ok = out.open(QIODevice::WriteOnly) &&
-                    out.write(reinterpret_cast<const char*>(buffer), static_cast<qint64>(size)) ==
-                        static_cast<qint64>(size) &&
-                    out.commit();
-    const QString why = out.errorString();
+    // Through the checked writer: a buffered one renames a short file into
+    // place when the disk is full, and says it succeeded.
+    const QByteArray bytes(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
     std::free(buffer);
-    return ok ? true : fail(why);
+    return WriteFileBytes(file, bytes, error);
 }
