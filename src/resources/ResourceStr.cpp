@@ -32,6 +32,7 @@ QString CommBufferFailed() { return QStringLiteral("通信用ポートのバッ�
 
 // Serial settings frame.
 QString SerialNotInteger(const QString& text) { return QStringLiteral("'%1' is not a valid integer value").arg(text); }
+QString SerialSettingsSaveFailed() { return QStringLiteral("シリアル設定を保存できません: %1"); }
 // Command engine.
 QString SendTableReadError() { return QStringLiteral("送信コマンドファイルを読込エラー"); }
 QString NotSendTable() { return QStringLiteral("送信コマンドファイルではありません"); }

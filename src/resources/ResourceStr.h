@@ -37,6 +37,7 @@ QString CommBufferFailed();
 
 // Serial settings frame.
 QString SerialNotInteger(const QString& text);
+QString SerialSettingsSaveFailed();   // "シリアル設定を保存できません: %1" (the file and the reason)
 // Command engine: tables, command texts, replies, link, monitor log.
 QString SendTableReadError();   // "送信コマンドファイルを読込エラー"
 QString NotSendTable();   // "送信コマンドファイルではありません"

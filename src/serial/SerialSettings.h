@@ -33,7 +33,9 @@ void ApplyPortSettings(const TSerialSettings& s, TCustomCommX& comm);
 // Serial9.INI when it exists in folder, else Serial1.INI (existing or not).
 QString ChooseSerialSettingsFile(const QString& folder);
 TSerialSettings ReadSerialSettings(const QString& file);
-void WriteSerialSettings(const QString& file, const TSerialSettings& s);
+// One atomic save of the six keys; false (error names the file) when the
+// file could not be written, which then is as it was.
+bool WriteSerialSettings(const QString& file, const TSerialSettings& s, QString* error = nullptr);
 
 // COM1..COM12, then the devices present under devRoot: serial/by-id/*,
 // ttyUSB*, ttyACM*.

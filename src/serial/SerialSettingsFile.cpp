@@ -1,6 +1,7 @@
 // The serial settings file, through the settings helpers.
 #include "SerialSettings.h"
 
+#include "IniDocument.h"
 #include "MyutyFiles.h"
 
 namespace {
@@ -20,12 +21,16 @@ TSerialSettings ReadSerialSettings(const QString& file)
     return s;
 }
 
-void WriteSerialSettings(const QString& file, const TSerialSettings& s)
+bool WriteSerialSettings(const QString& file, const TSerialSettings& s, QString* error)
 {
-    WriteSettingString(file, kSection, QStringLiteral("Port"), s.Port);
-    WriteSettingInt(file, kSection, QStringLiteral("BaudRate"), s.BaudRate);
-    WriteSettingInt(file, kSection, QStringLiteral("ByteSize"), s.ByteSize);
-    WriteSettingString(file, kSection, QStringLiteral("ParityBit"), s.ParityBit);
-    WriteSettingString(file, kSection, QStringLiteral("StopBit"), s.StopBit);
-    WriteSettingString(file, kSection, QStringLiteral("FlowControl"), s.FlowControl);
+    TIniDocument doc;
+    if (!doc.Load(file, error))
+        return false;
+    doc.SetValue(kSection, QStringLiteral("Port"), s.Port);
+    doc.SetValue(kSection, QStringLiteral("BaudRate"), QString::number(s.BaudRate));
+    doc.SetValue(kSection, QStringLiteral("ByteSize"), QString::number(s.ByteSize));
+    doc.SetValue(kSection, QStringLiteral("ParityBit"), s.ParityBit);
+    doc.SetValue(kSection, QStringLiteral("StopBit"), s.StopBit);
+    doc.SetValue(kSection, QStringLiteral("FlowControl"), s.FlowControl);
+    return doc.Save(file, error);
 }

@@ -192,7 +192,10 @@ void TSetSerialFrame::Button1Click()
             ShowMessage(QString::fromStdString(e.what()));
         return;
     }
-    WriteSerialSettings(m_file, m_held);
+    QString error;
+    // The settings still take effect; only the file keeps the old ones.
+    if (!WriteSerialSettings(m_file, m_held, &error) && ShowMessage)
+        ShowMessage(ResourceStr::SerialSettingsSaveFailed().arg(error));
     try {
         ApplyPortSettings();
     } catch (const ECommError& e) {
