@@ -119,6 +119,7 @@ void TLink::DeviceLost()
 void TLink::SKEDTimerTimer()
 {
     m_sked.Enabled = false;
+    ++m_periodicCycles;
     m_execute(BuildPartsCommaText(m_state.PeriodicList));
     // The next period runs from the end of this cycle.
     Start(m_sked, m_state.Period);

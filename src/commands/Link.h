@@ -73,6 +73,8 @@ public:
     const TTimer& SKEDTimer() const { return m_sked; }
     const TTimer& TimeOutTimer() const { return m_timeOut; }
     bool ConnectPending() const { return m_settle.Enabled; }
+    // Periodic cycles run so far; a soak counts its polls with it.
+    long long PeriodicCycles() const { return m_periodicCycles; }
 
     // Called after every change of the check marks or of the deadlines.
     std::function<void()> Changed;
@@ -97,4 +99,5 @@ private:
     TTimer m_sked;
     TTimer m_timeOut;
     TTimer m_settle;
+    long long m_periodicCycles = 0;
 };

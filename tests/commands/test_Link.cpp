@@ -159,6 +159,26 @@ TEST_F(LinkTest, PeriodicCyclesRunFromTheEndOfTheLastCycle)
     EXPECT_EQ(sent[2], (TSent{t0 + 1700, "P"}));
 }
 
+// The count a soak reads: periodic cycles only, none while stopped.
+TEST_F(LinkTest, PeriodicCyclesAreCountedButStartupSendsAreNot)
+{
+    link.TrcvConnectAction();
+    Advance(200);
+    ASSERT_TRUE(state.Connected);
+    ASSERT_EQ(TextsSent(), QStringList{"A,\"B C\""});
+    EXPECT_EQ(link.PeriodicCycles(), 0);
+    Advance(1000);   // five periods of 200 ms
+    EXPECT_EQ(link.PeriodicCycles(), 5);
+    EXPECT_EQ(TextsSent().count("P"), 5);
+    link.SendDisableAction();
+    link.SendStartupCommands();
+    Advance(1000);
+    EXPECT_EQ(link.PeriodicCycles(), 5);
+    link.SendEnableAction();
+    Advance(400);
+    EXPECT_EQ(link.PeriodicCycles(), 7);
+}
+
 TEST_F(LinkTest, DisconnectStopsTheLinkButTheTickDoesNotReconnect)
 {
     link.TrcvConnectAction();
