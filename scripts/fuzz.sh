@@ -34,6 +34,6 @@ for f in "${fuzzers[@]}"; do
     echo "fuzz: $f failed (input in build-fuzz/$f-*)" >&2
     exit 1
   fi
-  grep -E "^#[0-9]+ +DONE" "$log" | tail -n 1
+  grep -E "^#[0-9]+[[:space:]]+DONE" "$log" | tail -n 1 || true
   echo "   corpus: $(find "build-fuzz/corpus/$f" "fuzz/corpus/$f" -type f | wc -l) files"
 done
