@@ -90,7 +90,7 @@ QString TDemoRig::FindSampleFolder(const QString& executableDir)
     return share;
 }
 
-bool TDemoRig::Start(const QString& program, QString* error)
+bool TDemoRig::Start(const QString& program, QString* error, const QStringList& rigsimArguments)
 {
     auto fail = [&](const QString& text) {
         if (error)
@@ -108,8 +108,9 @@ bool TDemoRig::Start(const QString& program, QString* error)
     process_.setStandardErrorFile(LogPath(), QIODevice::Truncate);
     // Standard input stays a pipe to us: when it ends (also when this
     // program dies) rigsim ends with it.
-    process_.start(rigsim, {QStringLiteral("--link"), LinkPath(), QStringLiteral("--control"), ControlPath(),
-                            QStringLiteral("--quit-on-eof")});
+    process_.start(rigsim, QStringList{QStringLiteral("--link"), LinkPath(), QStringLiteral("--control"),
+                                       ControlPath(), QStringLiteral("--quit-on-eof")} +
+                               rigsimArguments);
     if (!process_.waitForStarted(5000))
         return fail(QStringLiteral("cannot start %1: %2").arg(rigsim, process_.errorString()));
     // The first line is the slave path: from then on the link exists.

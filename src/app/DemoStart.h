@@ -18,10 +18,11 @@ public:
     TDemoRig& operator=(const TDemoRig&) = delete;
 
     // Copies the missing sample files, points the serial settings at the
-    // link and starts the rigsim program (FindRigsim finds it). False with
-    // a message when the simulator did not come up; the files are in place
+    // link and starts the rigsim program (FindRigsim finds it), with
+    // rigsimArguments after its own (e.g. a fault to play). False with a
+    // message when the simulator did not come up; the files are in place
     // even then.
-    bool Start(const QString& program, QString* error);
+    bool Start(const QString& program, QString* error, const QStringList& rigsimArguments = {});
     void Stop();
     bool Running() const { return process_.state() != QProcess::NotRunning; }
 

@@ -44,18 +44,26 @@ bool WaitUntil(const std::function<bool()>& done)
 
 class DemoEndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { StartPanel({}); }
+    // rigsimArguments: a fault for rigsim to play from its start.
+    void StartPanel(const QStringList& rigsimArguments)
     {
         ASSERT_TRUE(dir_.isValid());
         home_ = dir_.path() + "/demo";
         rig_ = std::make_unique<TDemoRig>(home_);
         QString error;
-        ASSERT_TRUE(rig_->Start(QStringLiteral(RIGSIM_PATH), &error)) << error.toStdString();
+        ASSERT_TRUE(rig_->Start(QStringLiteral(RIGSIM_PATH), &error, rigsimArguments)) << error.toStdString();
         Control("trace on");
         // The sample's rigctld port is the well-known one; tests take a free port.
         WriteSettingInt(home_ + "/rigmo.ini", QStringLiteral("Rigctld"), QStringLiteral("Port"), 0);
         QDir::setCurrent(home_);
         window_ = std::make_unique<TRigmoMainForm>(home_);
+        // Counted from before the first showing, which connects.
+        TMainHooks& hooks = window_->Hooks();
+        hooks.SerialDeviceLost = [this, lost = hooks.SerialDeviceLost] {
+            ++deviceLost_;
+            lost();
+        };
         window_->show();
     }
     void TearDown() override
@@ -125,7 +133,22 @@ protected:
     std::unique_ptr<TDemoRig> rig_;
     std::unique_ptr<TRigmoMainForm> window_;
     qint64 logOffset_ = 0;
+    int deviceLost_ = 0;
 };
+
+// Faults that rigsim plays from its start, given on its command line.
+class DemoStartupFaults : public DemoEndToEnd {
+protected:
+    void SetUp() override {}
+};
+
+bool AllDigits(const QString& v)
+{
+    bool digits = !v.isEmpty();
+    for (QChar c : v)
+        digits = digits && (c.isDigit() || c == u'-');
+    return digits;
+}
 
 } // namespace
 
@@ -197,13 +220,8 @@ TEST_F(DemoEndToEnd, GarbageAnswersLeaveNumbersInThePartsAndCleanRecovers)
         ASSERT_TRUE(WaitForLog([&](const QString& line) {
             return line.startsWith("< ") && line.contains("SM");
         }));
-    for (int part : {100, 101, 320}) {
-        const QString v = Value(part);
-        bool digits = !v.isEmpty();
-        for (QChar c : v)
-            digits = digits && (c.isDigit() || c == u'-');
-        EXPECT_TRUE(digits) << "part " << part << ": " << v.toStdString();
-    }
+    for (int part : {100, 101, 320})
+        EXPECT_TRUE(AllDigits(Value(part))) << "part " << part << ": " << Value(part).toStdString();
 
     Control("clean");
     Control("FA00024900000;");
@@ -232,6 +250,65 @@ TEST_F(DemoEndToEnd, ButtonsAndDisplaysDriveTheRig)
     ASSERT_TRUE(WaitUntil([&] { return Value(300) == "128"; }));
     af->UpClick();
     EXPECT_TRUE(WaitForState("AG0133;"));
+}
+
+// The start-up list is eleven commands and each poll round four more, so 23
+// lets the rig answer the start and three rounds before the fault begins.
+constexpr int kAnsweredCommands = 23;
+
+TEST_F(DemoStartupFaults, SilenceAfterSomeCommandsShowsNoReplyAndResendsTheStartupList)
+{
+    StartPanel({"--silent-after", QString::number(kAnsweredCommands)});
+    const QString noReply = QStringLiteral("応答ありません");
+    ASSERT_TRUE(WaitUntil([&] { return Value(100) == "14195000"; })) << Value(100).toStdString();
+    // PC; is in the start-up list only: the first one is the connect's.
+    ASSERT_TRUE(WaitForLog([](const QString& line) { return line.startsWith("< ") && line.contains("PC;"); }));
+
+    EXPECT_TRUE(WaitUntil([&] { return window_->windowTitle().contains(noReply); }))
+        << window_->windowTitle().toStdString();
+    EXPECT_TRUE(WaitForLog([](const QString& line) { return line.startsWith("< ") && line.contains("PC;"); }))
+        << "no start-up list after the silence";
+    // A silent rig is not a lost device: the port stays open throughout.
+    EXPECT_TRUE(window_->State().Connected);
+    EXPECT_EQ(deviceLost_, 0);
+
+    Control("talk");
+    Control("FA00018100000;");
+    EXPECT_TRUE(WaitUntil([&] { return Value(100) == "18100000"; })) << Value(100).toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return !window_->windowTitle().contains(noReply); }))
+        << window_->windowTitle().toStdString();
+}
+
+TEST_F(DemoStartupFaults, GarbageAfterSomeCommandsLeavesNumbersAndTheLinkUp)
+{
+    StartPanel({"--garbage-after", QString::number(kAnsweredCommands)});
+    ASSERT_TRUE(WaitUntil([&] { return Value(100) == "14195000"; })) << Value(100).toStdString();
+    // Well past the fault's start: every command up to here has been counted.
+    for (int round = 0; round < 10; ++round)
+        ASSERT_TRUE(WaitForLog([](const QString& line) { return line.startsWith("< ") && line.contains("SM"); }));
+    for (int part : {100, 101, 320})
+        EXPECT_TRUE(AllDigits(Value(part))) << "part " << part << ": " << Value(part).toStdString();
+    EXPECT_TRUE(window_->State().Connected);
+    EXPECT_EQ(deviceLost_, 0);
+
+    Control("clean");
+    Control("FA00024900000;");
+    EXPECT_TRUE(WaitUntil([&] { return Value(100) == "24900000"; })) << Value(100).toStdString();
+}
+
+TEST_F(DemoStartupFaults, AReopenAfterSomeCommandsIsReportedOnceAndReconnected)
+{
+    StartPanel({"--reopen-after", QString::number(kAnsweredCommands), "--reopen-gap", "500"});
+    ASSERT_TRUE(WaitUntil([&] { return Value(100) == "14195000"; })) << Value(100).toStdString();
+    ASSERT_TRUE(WaitForLog([](const QString& line) { return line.startsWith("< ") && line.contains("PC;"); }));
+
+    ASSERT_TRUE(WaitUntil([&] { return deviceLost_ > 0; })) << "the reopen was not noticed";
+    EXPECT_TRUE(WaitForLog([](const QString& line) { return line.startsWith("< ") && line.contains("PC;"); }))
+        << "no start-up list on the new line";
+    Control("FA00021100000;");
+    EXPECT_TRUE(WaitUntil([&] { return Value(100) == "21100000"; })) << Value(100).toStdString();
+    EXPECT_TRUE(window_->State().Connected);
+    EXPECT_EQ(deviceLost_, 1);
 }
 
 // Hamlib's network client against the demo panel: it reads the panel, and
