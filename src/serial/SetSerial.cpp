@@ -149,6 +149,9 @@ bool TSetSerialFrame::OpenPort()
     if (m_inOpen)
         return m_portOpen;
     TFlagGuard guard(m_inOpen);
+    // Half a reply from a line that went away must not be completed by the
+    // first bytes of the new one.
+    m_framer.Reset();
     try {
         m_comm->Open();
         WaitPumping(m_timings.OpenSettleMs);

@@ -1,0 +1,123 @@
+// The device goes away under the whole panel, in the middle of a reply and
+// in the middle of a write: the loss is reported once, nothing hangs, the
+// panel reconnects to the device plugged back in, and nothing of the old line
+// (half a reply, the rest of a write) turns up on the new one.
+#include "PanelOnPtyFixture.h"
+
+#include "BasicProperty.h"
+#include "MainForms.h"
+#include "SetSerial.h"
+
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const QString kNotConnected = QStringLiteral("接続できません");
+
+class PanelVanishTest : public PanelOnPtyFixture {
+protected:
+    // The rest of a vanish: reported once in the caption, the device back,
+    // the start-up list first on the new line and a reply reaching the dial.
+    void ExpectReconnectAfterTheLoss()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return deviceLost > 0; }, kBoundMs)) << "the loss was not noticed";
+        EXPECT_FALSE(window->State().Connected);
+        NewPty();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return CaptionHas(kNotConnected); }, kBoundMs))
+            << window->windowTitle().toStdString();
+        ASSERT_TRUE(WireGets(kStartupList)) << wire;
+        EXPECT_EQ(wire.substr(0, kStartupList.size()), kStartupList) << "the old line's bytes came first";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->State().Connected; }, kBoundMs));
+        pty->WriteMaster("FA00021000000;");
+        EXPECT_TRUE(DialReaches(21000000)) << Dial(100)->Frequency();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !CaptionHas(kNotConnected); }, kBoundMs))
+            << window->windowTitle().toStdString();
+        EXPECT_EQ(deviceLost, 1);
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
+    }
+};
+
+TEST_F(PanelVanishTest, ADeviceGoneInTheMiddleOfAReplyDropsTheHalfItSent)
+{
+    StartPanel();
+    pty->WriteMaster("FA00014074000;");
+    ASSERT_TRUE(DialReaches(14074000)) << Dial(100)->Frequency();
+
+    // Half a reply, taken off the line by the panel, then the device goes.
+    pty->WriteMaster("FA000070");
+    const TReplyFramer& framer = window->Forms().BasicPropertyForm->SerialFrame()->Framer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return framer.Buffer() == "FA000070"; }, kBoundMs))
+        << framer.Buffer().toStdString();
+    pty->CloseMaster();
+    ExpectReconnectAfterTheLoss();
+
+    // The new device's first bytes would complete the old half.
+    pty->WriteMaster("50000;FA00014250000;");
+    EXPECT_TRUE(DialReaches(14250000)) << Dial(100)->Frequency();
+    EXPECT_TRUE(replies.contains("50000")) << replies.join(" | ").toStdString();
+    for (const QString& r : replies)
+        EXPECT_FALSE(r.startsWith("FA000070")) << "a reply made of both lines: " << r.toStdString();
+}
+
+// What the panel is busy sending when the device goes. Each sends far more
+// than the line holds, so the sender ends up waiting for room while the
+// GUI thread's events run; gone() tells it the device went.
+struct TSendCase {
+    const char* Name;
+    std::function<void(TRigmoMainForm&, const std::function<bool()>& gone)> Send;
+};
+
+const TSendCase kSendCases[] = {
+    {"OneLongCommand",
+     [](TRigmoMainForm& w, const std::function<bool()>&) {
+         QString text;
+         while (text.size() < 256 * 1024)
+             text += QStringLiteral("FA00007050000;");
+         w.Hooks().SendString(text);
+     }},
+    {"ABurstOfDialSteps",
+     [](TRigmoMainForm& w, const std::function<bool()>& gone) {
+         auto* dial = qobject_cast<TDial*>(w.Parts().Dial(100));
+         ASSERT_NE(dial, nullptr);
+         for (int step = 0; step < 1000000 && !gone(); ++step)
+             dial->StepButtonClick(step % 2 ? dial->MinusButton(3) : dial->PlusButton(2));
+     }},
+};
+
+class PanelVanishWhileSendingTest : public PanelVanishTest, public ::testing::WithParamInterface<TSendCase> {};
+
+TEST_P(PanelVanishWhileSendingTest, IsReportedOnceAndTheRestOfTheWriteStaysOffTheNewLine)
+{
+    StartPanel();
+    bool sending = false;
+    bool gone = false;
+    std::string taken;   // what the device read of the send before it went
+    // Runs only inside the sender's wait for room: some of the send is
+    // read off, then the device is pulled while the rest is queued.
+    QTimer puller;
+    puller.setInterval(0);
+    QObject::connect(&puller, &QTimer::timeout, [&] {
+        if (!sending || gone)
+            return;
+        if (taken.size() < 16 * 1024) {
+            taken += pty->ReadAvailable();
+            return;
+        }
+        pty->CloseMaster();
+        gone = true;
+    });
+    puller.start();
+    sending = true;
+    GetParam().Send(*window, [&] { return gone; });
+    sending = false;
+    puller.stop();
+    ASSERT_TRUE(gone) << "the send never waited for room";
+    ExpectReconnectAfterTheLoss();
+}
+
+INSTANTIATE_TEST_SUITE_P(Senders, PanelVanishWhileSendingTest, ::testing::ValuesIn(kSendCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}   // namespace
