@@ -283,6 +283,9 @@ TEST_F(DemoStartupFaults, GarbageAfterSomeCommandsLeavesNumbersAndTheLinkUp)
 {
     StartPanel({"--garbage-after", QString::number(kAnsweredCommands)});
     ASSERT_TRUE(WaitUntil([&] { return Value(100) == "14195000"; })) << Value(100).toStdString();
+    // The traffic log writes the bytes no answer has as escapes.
+    ASSERT_TRUE(WaitForLog([](const QString& line) { return line.startsWith("> ") && line.contains("\\x"); }))
+        << "no garbage answer went out";
     // Well past the fault's start: every command up to here has been counted.
     for (int round = 0; round < 10; ++round)
         ASSERT_TRUE(WaitForLog([](const QString& line) { return line.startsWith("< ") && line.contains("SM"); }));
