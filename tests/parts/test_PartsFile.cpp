@@ -9,6 +9,7 @@
 #include "TextFile.h"
 #include "ikButton.h"
 #include "support/FileSizeLimit.h"
+#include "support/SaveFaults.h"
 #include "support/QtGTestPrinters.h"
 
 #include <QDir>
@@ -698,6 +699,55 @@ TEST_F(PartsFileFiles, FailedWriteKeepsTheOldFileAndTheFlag)
     EXPECT_TRUE(p.ui.messages.front().contains(QDir::toNativeSeparators(file))) << p.ui.messages.front().toStdString();
     EXPECT_GE(p.ui.beeps, 1);
     EXPECT_FALSE(p.hooks.SavePartsFile(dir.filePath("no/such/folder/x.DEF")));
+}
+
+// The user's three ways of writing the design, into a full disk and a
+// read-only folder: a message that names the file, the design still marked
+// changed, and the folder as it was.
+TEST_F(PartsFileFiles, SavesThatFailAreShownAndKeepTheDesignUnsaved)
+{
+    struct Command {
+        const char* name;
+        const char* file;
+        std::function<bool(TestPanel&)> run;   // true when it claims the file written
+    };
+    const Command commands[] = {
+        {"save", "MyParts.DEF",
+         [](TestPanel& p) {
+             p.file.SavePartsActionExecute();
+             return !p.state.DesignChanged;
+         }},
+        {"save as", "Other.DEF",
+         [this](TestPanel& p) {
+             p.ui.saveAnswer = Path("Other.DEF");
+             p.file.SaveAsPartsActionExecute();
+             return !p.state.DesignChanged;
+         }},
+        {"dial parts at exit", "DialParts.DEF", [this](TestPanel& p) { return p.hooks.SaveDialParts(Path("DialParts.DEF")); }},
+    };
+    WriteBytes(Path("MyParts.DEF"), "200,old design\r\n");
+    WriteBytes(Path("Other.DEF"), "201,other old design\r\n");
+    WriteBytes(Path("DialParts.DEF"), "100,1,3000,129999999,1\r\n");
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        TestPanel p;
+        p.state.PartsFile = Path("MyParts.DEF");
+        p.state.DesignChanged = true;
+        ForEachSaveFault(
+            dir.path(),
+            [&] {
+                TSaveOutcome o;
+                o.Saved = c.run(p);
+                o.Messages = p.ui.messages;
+                o.KeptUnsaved = p.state.DesignChanged && p.ui.beeps > 0;
+                return o;
+            },
+            [&](const TSaveOutcome& o) {
+                EXPECT_FALSE(o.Saved);
+                EXPECT_TRUE(o.KeptUnsaved) << "DesignChanged kept, and a beep with the message";
+                EXPECT_TRUE(SomeMessageNames(o.Messages, Path(c.file))) << o.Messages.join('|').toStdString();
+            });
+    }
 }
 
 TEST_F(PartsFileFiles, SaveAsAddsDefAndKeepsTheCurrentName)

@@ -234,6 +234,25 @@ TFaultRun RunSaveUnderFault(TSaveFault fault, const QString& folder, const std::
     return run;
 }
 
+void ForEachSaveFault(const QString& folder, const std::function<TSaveOutcome()>& save,
+                      const std::function<void(const TSaveOutcome&)>& check)
+{
+    std::string notMade;
+    for (TSaveFault fault : kSaveFaults) {
+        SCOPED_TRACE(SaveFaultName(fault));
+        const QMap<QString, QByteArray> before = FolderContents(folder);
+        const TFaultRun run = RunSaveUnderFault(fault, folder, save);
+        if (!run.FaultMade) {
+            notMade += std::string(" ") + SaveFaultName(fault) + ": " + run.WhyNot.toStdString() + ";";
+            continue;
+        }
+        EXPECT_EQ(FolderContents(folder), before) << "the old file changed or something was left behind";
+        check(run.Outcome);
+    }
+    if (!notMade.empty())
+        GTEST_SKIP() << "not every fault could be made here:" << notMade;
+}
+
 QMap<QString, QByteArray> FolderContents(const QString& folder)
 {
     QMap<QString, QByteArray> contents;

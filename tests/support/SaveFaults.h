@@ -56,6 +56,13 @@ struct TFaultRun {
 TFaultRun RunSaveUnderFault(TSaveFault fault, const QString& folder, const std::function<TSaveOutcome()>& save,
                             TReadOnlyBy readOnlyBy = TReadOnlyBy::Any);
 
+// Runs save under each fault in turn and hands what it reported to check;
+// after each, the folder must hold exactly what it held before. A fault that
+// cannot be made here marks the test skipped, with the reason, once the
+// others have run.
+void ForEachSaveFault(const QString& folder, const std::function<TSaveOutcome()>& save,
+                      const std::function<void(const TSaveOutcome&)>& check);
+
 // Every file in folder (hidden ones too) with its bytes; folders as "name/".
 QMap<QString, QByteArray> FolderContents(const QString& folder);
 
