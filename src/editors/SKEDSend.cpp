@@ -1,16 +1,19 @@
 #include "SKEDSend.h"
 
 #include "CommandTable.h"
+#include "EditorDialogs.h"
 #include "EditorTables.h"
 #include "FormGeometry.h"
-#include "MyutyFiles.h"
+#include "IniDocument.h"
+#include "ResourceStr.h"
 #include "ui_SKEDSend.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
 
 TSKEDSendForm::TSKEDSendForm(TMainState& state, TMainHooks&, QWidget* parent)
-    : QWidget(parent, Qt::Tool), ui(std::make_unique<Ui::TSKEDSendForm>()), m_state(state)
+    : QWidget(parent, Qt::Tool), ui(std::make_unique<Ui::TSKEDSendForm>()), m_state(state),
+      m_dialogs(&StandardEditorDialogs())
 {
     ui->setupUi(this);
     connect(ui->Button1, &QPushButton::clicked, this, &TSKEDSendForm::Button1Click);
@@ -21,6 +24,11 @@ TSKEDSendForm::TSKEDSendForm(TMainState& state, TMainHooks&, QWidget* parent)
 }
 
 TSKEDSendForm::~TSKEDSendForm() = default;
+
+void TSKEDSendForm::SetDialogs(TEditorDialogs* dialogs)
+{
+    m_dialogs = dialogs ? dialogs : &StandardEditorDialogs();
+}
 
 void TSKEDSendForm::showEvent(QShowEvent* event)
 {
@@ -75,8 +83,19 @@ void TSKEDSendForm::Button2Click()
 void TSKEDSendForm::Button3Click()
 {
     m_state.PeriodicList = Lines();
-    WriteSettingList(m_state.SettingsFileName, QStringLiteral("SKED Send"), QStringLiteral("Send Command"),
-                     m_state.PeriodicList);
+    // The list is in use at once; when the file keeps the old one the user
+    // is told and the window stays, so the save can be tried again.
+    TIniDocument doc;
+    QString error;
+    bool saved = doc.Load(m_state.SettingsFileName, &error);
+    if (saved) {
+        doc.WriteList(QStringLiteral("SKED Send"), QStringLiteral("Send Command"), m_state.PeriodicList);
+        saved = doc.Save(m_state.SettingsFileName, &error);
+    }
+    if (!saved) {
+        m_dialogs->Inform(this, ResourceStr::EditorSaveFailed().arg(error));
+        return;
+    }
     close();
 }
 

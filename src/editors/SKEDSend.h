@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class TEditorDialogs;
+
 namespace Ui {
 class TSKEDSendForm;
 }
@@ -17,6 +19,9 @@ class TSKEDSendForm : public QWidget {
 public:
     TSKEDSendForm(TMainState& state, TMainHooks& hooks, QWidget* parent = nullptr);
     ~TSKEDSendForm() override;
+
+    // Null restores the real message boxes.
+    void SetDialogs(TEditorDialogs* dialogs);
 
     void Button1Click();
     void Button2Click();
@@ -33,4 +38,5 @@ private:
 
     std::unique_ptr<Ui::TSKEDSendForm> ui;
     TMainState& m_state;
+    TEditorDialogs* m_dialogs;
 };

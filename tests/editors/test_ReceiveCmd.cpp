@@ -3,6 +3,7 @@
 #include "EditorWindowFixture.h"
 #include "ReceiveCmd.h"
 #include "ValueListEditor.h"
+#include "support/SaveFaults.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -229,6 +230,30 @@ TEST_F(ReceiveCmdTest, SaveWritesItsOwnHeaderAndKeepsTheOldFileWhenItFails)
               QStringList({"TITLE=Receive Command List", "FA=11[100d]", "MD=1[240;241;242]", "XY=2,3[300d]"}));
     EXPECT_EQ(form->EditFileName(), Path("Saved.RCM"));
     EXPECT_FALSE(form->EditModified());
+}
+
+TEST_F(ReceiveCmdTest, SaveIntoAFullDiskOrAReadOnlyFolderIsShownAndKeepsTheChanges)
+{
+    WriteLines(Path("Saved.RCM"), {"TITLE=Receive Command List", "OL=1[200]"});
+    Make();
+    Pick(List(), "FA");
+    Pick(List(), "MD");   // marks the table changed
+    ForEachSaveFault(
+        home.path(),
+        [&] {
+            dialogs.Files.push_back(Path("Saved.RCM"));
+            Click("Button6");
+            TSaveOutcome o;
+            o.Saved = !form->EditModified();
+            o.Messages = dialogs.Informed;
+            o.KeptUnsaved = form->EditModified() && form->EditFileName() == Path("RC_Rigmo.RCM");
+            return o;
+        },
+        [&](const TSaveOutcome& o) {
+            EXPECT_FALSE(o.Saved);
+            EXPECT_TRUE(o.KeptUnsaved) << "still changed, under its old name";
+            EXPECT_TRUE(SomeMessageNames(o.Messages, Path("Saved.RCM"))) << o.Messages.join('|').toStdString();
+        });
 }
 
 TEST_F(ReceiveCmdTest, GridKeysAddAndDeleteRows)

@@ -2,6 +2,7 @@
 // only "更新して終了" stores.
 #include "EditorWindowFixture.h"
 #include "SKEDSend.h"
+#include "support/SaveFaults.h"
 
 #include <QPushButton>
 
@@ -20,6 +21,7 @@ protected:
     TSKEDSendForm& Make()
     {
         form = std::make_unique<TSKEDSendForm>(state, hooks);
+        form->SetDialogs(&dialogs);
         form->show();
         return *form;
     }
@@ -61,6 +63,35 @@ TEST_F(SKEDSendTest, TheSameTitleTwiceIsStoredTwice)
     EXPECT_EQ(Setting("SKED Send", "Send Command0"), "FREQ");
     EXPECT_EQ(Setting("SKED Send", "Send Command1"), "FREQ");
     EXPECT_EQ(Setting("SKED Send", "Send Command2"), "<missing>");
+}
+
+// The list is in use at once; the user learns that the file keeps the old
+// one, and the window stays so the update can be tried again.
+TEST_F(SKEDSendTest, UpdateThatCannotBeStoredIsShownAndKeepsTheWindowOpen)
+{
+    Make();
+    Pick(List("ListBox1"), "MODE");
+    Click("Button1");
+    ForEachSaveFault(
+        home.path(),
+        [&] {
+            Click("Button3");
+            TSaveOutcome o;
+            o.Saved = !form->isVisible();
+            o.Messages = dialogs.Informed;
+            o.KeptUnsaved = form->isVisible() && Lines(List("ListBox2")) == QStringList({"AI", "MODE"});
+            return o;
+        },
+        [&](const TSaveOutcome& o) {
+            EXPECT_FALSE(o.Saved) << "the window closed as if the list were stored";
+            EXPECT_TRUE(o.KeptUnsaved);
+            EXPECT_TRUE(SomeMessageNames(o.Messages, state.SettingsFileName)) << o.Messages.join('|').toStdString();
+        });
+
+    Click("Button3");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(dialogs.Informed.isEmpty());
+    EXPECT_EQ(StoredList(), QStringList({"AI", "MODE"}));
 }
 
 TEST_F(SKEDSendTest, CancelLeavesTheListAndTheFileAsTheyWere)

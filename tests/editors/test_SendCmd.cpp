@@ -5,6 +5,7 @@
 #include "SendCmd.h"
 #include "SerialSettings.h"
 #include "SetSerial.h"
+#include "support/SaveFaults.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -283,6 +284,30 @@ TEST_F(SendCmdTest, SaveThatFailsKeepsTheChangesUnsaved)
     EXPECT_TRUE(dialogs.Informed.first().startsWith("ファイルを保存できません"));
     EXPECT_TRUE(form->EditModified());
     EXPECT_EQ(form->EditFileName(), Path("SC_Rigmo.SCM"));
+}
+
+TEST_F(SendCmdTest, SaveIntoAFullDiskOrAReadOnlyFolderIsShownAndKeepsTheChanges)
+{
+    WriteLines(Path("Saved.SCM"), {"TITLE=Send Command List", "OLD=OL,;"});
+    Make();
+    Fill("MODE2", "MD", "5", ";");
+    Click("Button4");
+    ForEachSaveFault(
+        home.path(),
+        [&] {
+            dialogs.Files.push_back(Path("Saved.SCM"));
+            Click("Button3");
+            TSaveOutcome o;
+            o.Saved = !form->EditModified();
+            o.Messages = dialogs.Informed;
+            o.KeptUnsaved = form->EditModified() && form->EditFileName() == Path("SC_Rigmo.SCM");
+            return o;
+        },
+        [&](const TSaveOutcome& o) {
+            EXPECT_FALSE(o.Saved);
+            EXPECT_TRUE(o.KeptUnsaved) << "still changed, under its old name";
+            EXPECT_TRUE(SomeMessageNames(o.Messages, Path("Saved.SCM"))) << o.Messages.join('|').toStdString();
+        });
 }
 
 TEST_F(SendCmdTest, SaveOfAnEmptyTableDoesNothing)
