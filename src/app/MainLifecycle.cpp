@@ -131,7 +131,10 @@ bool TMainLifecycle::FormClose()
     m_state.MainLeft = place.Left;
     m_state.MainWidth = place.Width;
     m_state.MainHeight = place.Height;
-    WriteSettings(m_state);
+    // The program ends anyway; the user learns that this run's settings are lost.
+    QString error;
+    if (!WriteSettings(m_state, &error))
+        m_ops.ShowWarning(ResourceStr::SettingsSaveFailed().arg(error));
 
     if (m_state.MonitorOn)
         Call(m_hooks.AddLogLine, ResourceStr::ProgramEnds());

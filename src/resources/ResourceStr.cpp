@@ -64,6 +64,7 @@ QString PartsFileMissing() { return QStringLiteral("パーツファイルを読�
 QString SendCommandFileMissing() { return QStringLiteral("送信コマンドファイルを読み込めません。デフォルトのファイルを使用します"); }
 QString ReceiveCommandFileMissing() { return QStringLiteral("受信コマンドファイルを読み込めません。デフォルトのファイルを使用します"); }
 QString DesignChangedSave() { return QStringLiteral("デザインが変更されています。変更を保存しますか？"); }
+QString SettingsSaveFailed() { return QStringLiteral("設定を保存できません: %1"); }
 QString ProgramEnds() { return QStringLiteral("プログラムを終了します"); }
 QString PanelEditModeCaption() { return QStringLiteral("パネル編集モード"); }
 QString NotConnected() { return QStringLiteral("接続できません"); }

@@ -71,6 +71,7 @@ QString SendCommandFileMissing();  // "送信コマンドファイルを読み�
 QString ReceiveCommandFileMissing(); // "受信コマンドファイルを読み込めません。デフォルトのファイルを使用します"
 QString DesignChangedSave();       // "デザインが変更されています。変更を保存しますか？"
 QString ProgramEnds();             // "プログラムを終了します"
+QString SettingsSaveFailed();      // "設定を保存できません: %1" (the file and the reason)
 QString PanelEditModeCaption();    // "パネル編集モード"
 QString NotConnected();            // "接続できません"
 QString NoReply();                 // "応答ありません"

@@ -1,7 +1,9 @@
 #include "MainLifecycle.h"
 #include "MyutyFiles.h"
+#include "support/SaveFaults.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -415,6 +417,34 @@ TEST_F(CloseTest, WhenTheProgramMustEndAFailedSaveDoesNotStopTheExit)
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[log.size() - 2], "SendToPeer:e0000000000");
     EXPECT_EQ(log.back(), "SetWheelScrollLines:7");
+}
+
+// The settings are the last file of the exit: when they cannot be written
+// the user is told which file, and the program still ends.
+TEST_F(CloseTest, SettingsThatCannotBeWrittenAreShownAndTheExitGoesOn)
+{
+    WriteIni("[Machine]\r\nname=old\r\n[Window]\r\nMain_Top=5\r\n");
+    state.MonitorOn = true;
+    ForEachSaveFault(
+        dir.path(),
+        [&] {
+            TSaveOutcome o;
+            o.Saved = lifecycle.FormClose();
+            for (const std::string& step : log)
+                o.Messages << QString::fromStdString(step);
+            return o;
+        },
+        [&](const TSaveOutcome& o) {
+            EXPECT_TRUE(o.Saved) << "the exit went on";
+            const QStringList warnings = o.Messages.filter(QRegularExpression("^Warning:"));
+            ASSERT_EQ(warnings.size(), 1) << o.Messages.join('|').toStdString();
+            EXPECT_TRUE(SomeMessageNames(warnings, ini)) << warnings.first().toStdString();
+            EXPECT_EQ(o.Messages.last(), "SetWheelScrollLines:7");
+        });
+
+    lifecycle.FormClose();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& s) { return s.rfind("Warning:", 0) == 0; }), 0)
+        << "no warning when the settings are written";
 }
 
 TEST_F(CloseTest, ChangedDesignAnsweredNoStillSavesDialPartsAndSettings)
