@@ -133,12 +133,11 @@ void TPartsListForm::CheckListBox1Click()
 
 void TPartsListForm::SaveActionExecute()
 {
-    if (m_state && !m_state->PartsFile.isEmpty()) {
-        if (m_hooks)
-            Call(m_hooks->SavePartsFile, m_state->PartsFile);
-    } else {
-        AnotherSaveActionExecute();
-    }
+    const bool written = m_state && !m_state->PartsFile.isEmpty() ? SaveTo(m_state->PartsFile)
+                                                                   : SaveUnderChosenName();
+    // The parts file has told the user; the list stays unsaved.
+    if (!written)
+        return;
     ui->StatusBar1->showMessage(
         ResourceStr::PartsListSaved(m_state ? m_state->PartsFile : QString()));
     m_listChanged = false;
@@ -146,15 +145,26 @@ void TPartsListForm::SaveActionExecute()
 
 void TPartsListForm::AnotherSaveActionExecute()
 {
+    SaveUnderChosenName();
+}
+
+bool TPartsListForm::SaveTo(const QString& file)
+{
+    return !m_hooks || CallOr(m_hooks->SavePartsFile, true, file);
+}
+
+bool TPartsListForm::SaveUnderChosenName()
+{
     const QString name = m_saveChooser(this);
     if (name.isEmpty() || !m_state)
-        return;
+        return true;
     m_state->PartsFile = name;
-    if (m_hooks)
-        Call(m_hooks->SavePartsFile, m_state->PartsFile);
+    if (!SaveTo(name))
+        return false;
     m_listChanged = false;
     // The file says which name it was saved under; a failed write is of no consequence.
     WriteSettingString(name, QStringLiteral("TrcvParts"), QStringLiteral("DefFile"), name);
+    return true;
 }
 
 void TPartsListForm::closeEvent(QCloseEvent* event)

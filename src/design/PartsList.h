@@ -49,6 +49,9 @@ private:
     void FillList();
     void CheckListBox1ClickCheck(QListWidgetItem* item);
     QWidget* Part(int number) const;
+    // False only when the file could not be written (a cancelled dialog is none).
+    bool SaveTo(const QString& file);
+    bool SaveUnderChosenName();
 
     std::unique_ptr<Ui::TPartsListForm> ui;
     QString m_settingsFile;

@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 #include "PartEditorWindow.h"
 #include "TextFile.h"
+#include "support/SaveFaults.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -166,6 +167,43 @@ TEST_F(PartsList, SaveAsMakesTheFileCurrentAndMarksItWhichTheNextSaveDrops)
     text = FileText(name);
     EXPECT_FALSE(text.contains(QStringLiteral("TrcvParts")));
     EXPECT_EQ(StatusText(), QStringLiteral("ファイル名%1で保存しました").arg(name));
+}
+
+// A save into a full disk or a read-only folder: the parts file names the
+// file, and the list neither says it saved nor forgets its change.
+TEST_F(PartsList, SavesThatFailSayNothingSavedAndKeepTheChange)
+{
+    const QString other = home.filePath(QStringLiteral("Other.DEF"));
+    ASSERT_TRUE(WriteTextLines(state.PartsFile, {"200,old design"}));
+    ASSERT_TRUE(WriteTextLines(other, {"201,other old design"}));
+    partsList->SetSaveChooser([other](QWidget*) { return other; });
+    partsList->show();
+    LineOf(210)->setCheckState(Qt::Checked);
+    struct Command {
+        const char* name;
+        void (TPartsListForm::*run)();
+        QString file;
+    };
+    const Command commands[] = {{"save", &TPartsListForm::SaveActionExecute, state.PartsFile},
+                                {"save as", &TPartsListForm::AnotherSaveActionExecute, other}};
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        ForEachSaveFault(
+            home.path(),
+            [&] {
+                (partsList.get()->*c.run)();
+                TSaveOutcome o;
+                o.Saved = !partsList->ListChanged() || !StatusText().isEmpty();
+                o.Messages = partsUi.Messages;
+                o.KeptUnsaved = state.DesignChanged || partsList->ListChanged();
+                return o;
+            },
+            [&](const TSaveOutcome& o) {
+                EXPECT_FALSE(o.Saved) << "the list says saved";
+                EXPECT_TRUE(o.KeptUnsaved);
+                EXPECT_TRUE(SomeMessageNames(o.Messages, c.file)) << o.Messages.join('|').toStdString();
+            });
+    }
 }
 
 TEST_F(PartsList, SaveWithoutAFileNameFallsBackToSaveAsAndACancelStillReports)
