@@ -4,6 +4,7 @@
 #include "ResourceStr.h"
 #include "TextFile.h"
 #include "WindowSettings.h"
+#include "support/SaveFaults.h"
 
 #include <QFile>
 #include <QListView>
@@ -133,6 +134,29 @@ TEST_F(LogFormTest, SavingWritesNewestFirstAndStopsTheMonitor)
     Log().SaveToFileActionExecute();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(ResourceStr::LogSaveError()));
+}
+
+TEST_F(LogFormTest, SaveIntoAFullDiskOrAReadOnlyFolderIsShownNamingTheFile)
+{
+    hooks.AddLogLine("a line of the log, longer than what fits");
+    const QString target = dir.filePath("saved.LOG");
+    ASSERT_TRUE(WriteTextLines(target, {"an older log"}));
+    Log().AskSaveFileName = [&](const QString&) { return target; };
+    ForEachSaveFault(
+        dir.path(),
+        [&] {
+            Log().SaveToFileActionExecute();
+            TSaveOutcome o;
+            o.Saved = messages.isEmpty();
+            o.Messages = messages;
+            return o;
+        },
+        [&](const TSaveOutcome& o) {
+            EXPECT_FALSE(o.Saved) << "nothing told the user";
+            ASSERT_EQ(o.Messages.size(), 1);
+            EXPECT_TRUE(o.Messages[0].startsWith(ResourceStr::LogSaveError()));
+            EXPECT_TRUE(SomeMessageNames(o.Messages, target)) << o.Messages[0].toStdString();
+        });
 }
 
 TEST_F(LogFormTest, LinesGatheredWhileHiddenShowAndGeometryIsKept)

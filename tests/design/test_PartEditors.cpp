@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "support/SaveFaults.h"
 #include "PartEditorWindow.h"
 #include "SaNumEdit.h"
 
@@ -404,6 +405,47 @@ TEST_F(DialEditor, PictureOpenedThenSavedAsBitmapInTheImageFolder)
     EXPECT_EQ(Dial(101)->ImageFile(), expected);
     EXPECT_EQ(Dial(101)->Image().Picture().Image.pixelColor(3, 3), QColor(10, 200, 30));
     EXPECT_FALSE(dialEdit->EditorDirty());
+}
+
+// The dial's picture saved into a full disk or a read-only folder: the old
+// picture stays whole, the failure names the file, nothing points at it.
+TEST_F(DialEditor, APictureThatCannotBeSavedLeavesTheOldOne)
+{
+    const QString source = home.filePath(QStringLiteral("in.png"));
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(QColor(10, 200, 30));
+    ASSERT_TRUE(picture.save(source, "PNG"));
+    const QString folder = home.filePath(QStringLiteral("image"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString target = folder + QStringLiteral("/pt101.bmp");
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("BM the old picture");
+    }
+    hooks.ShowPartEditor(101);
+    dialEdit->SetOpenChooser([source](QWidget*, const QString&, const QString&, const QString&) { return source; });
+    Click(dialEdit.get(), "Button2");
+    dialEdit->SetSaveChooser([target](QWidget*, const QString&, const QString&, const QString&) { return target; });
+    ForEachSaveFault(
+        folder,
+        [&] {
+            TSaveOutcome o;
+            try {
+                dialEdit->Button3Click();
+                o.Saved = true;
+            } catch (const std::exception& e) {
+                o.Messages << QString::fromLocal8Bit(e.what());
+            }
+            o.KeptUnsaved = Dial(101)->ImageFile().isEmpty() &&
+                            Child<QLineEdit>(dialEdit.get(), "Edit9")->text() == source;
+            return o;
+        },
+        [&](const TSaveOutcome& o) {
+            EXPECT_FALSE(o.Saved);
+            EXPECT_TRUE(o.KeptUnsaved) << "the failed name went into the box or the dial";
+            EXPECT_TRUE(SomeMessageNames(o.Messages, target)) << o.Messages.join('|').toStdString();
+        });
 }
 
 TEST_F(DialEditor, StretchZeroesAndLocksThePictureBoxes)

@@ -7,6 +7,7 @@
 #include "RigmoMain.h"
 #include "ikButton.h"
 #include "ui_PartsEdit.h"
+#include "support/SaveFaults.h"
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -142,6 +143,46 @@ TEST_F(PartsEditTest, AnImageSavedAsJpegInTheImageFolderIsReadBackAsThePartsImag
     const QColor mid = read.pixelColor(8, 4);
     EXPECT_LT(mid.red(), 40);
     EXPECT_GT(mid.blue(), 200);
+}
+
+// The button's picture saved into a full disk or a read-only folder: the old
+// picture stays whole, the failure names the file, the part keeps its picture.
+TEST_F(PartsEditTest, AJpegThatCannotBeSavedLeavesTheOldOne)
+{
+    main->Hooks().ShowPartEditor(205);
+    QImage picture(16, 8, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 255));
+    const QString source = dir.filePath(QStringLiteral("in.bmp"));
+    ASSERT_TRUE(picture.save(source, "BMP"));
+    editor->SetOpenChooser([&](QWidget*, const QString&, const QString&, const QString&) { return source; });
+    editor->Button2Click();
+    const QString folder = dir.filePath(QStringLiteral("image"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString target = folder + QStringLiteral("/pt205.jpg");
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("\xFF\xD8\xFF the old picture");
+    }
+    editor->SetSaveChooser([&](QWidget*, const QString&, const QString&, const QString&) { return target; });
+    ForEachSaveFault(
+        folder,
+        [&] {
+            TSaveOutcome o;
+            try {
+                editor->Button3Click();
+                o.Saved = true;
+            } catch (const std::exception& e) {
+                o.Messages << QString::fromUtf8(e.what());
+            }
+            o.KeptUnsaved = Button(205)->ImageFile().isEmpty();
+            return o;
+        },
+        [&](const TSaveOutcome& o) {
+            EXPECT_FALSE(o.Saved) << "a failed save was reported as done";
+            EXPECT_TRUE(o.KeptUnsaved) << "the part took the failed picture";
+            EXPECT_TRUE(SomeMessageNames(o.Messages, target)) << o.Messages.join('|').toStdString();
+        });
 }
 
 // Pixels of the font colour in a grab of the button: the caption is really drawn.
