@@ -6,6 +6,7 @@
 #include "PumpUntil.h"
 #include "ResourceStr.h"
 #include "SetSerial.h"
+#include "SaveFaults.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -203,6 +204,33 @@ TEST_F(SetSerialTest, SetButtonOnAnOpenPortReopensWithTheNewSettings)
     const auto open = std::find(ops.begin(), ops.end(), "Open");
     EXPECT_TRUE(close < open) << "closed, then opened again";
     EXPECT_EQ(dev->CurrentConfig().BitRate, 4800);
+}
+
+// The set button with a full disk or a read-only folder: the settings take
+// effect on the port, the file keeps the old ones, the user is told which file.
+TEST_F(SetSerialTest, SetButtonThatCannotWriteTheFileSaysSo)
+{
+    WriteFile(FilePath("Serial1.INI"), "[SerialPort]\r\nPort=COM1\r\nBaudRate=9600\r\n");
+    TSetSerialFrame& f = Make();
+    Form().ComboBox2->setCurrentText("4800");
+    ForEachSaveFault(
+        home.path(),
+        [&] {
+            Form().Button1->click();
+            TSaveOutcome o;
+            o.Saved = messages.isEmpty();
+            o.Messages = messages;
+            o.KeptUnsaved = f.HeldSettings().BaudRate == 4800;
+            return o;
+        },
+        [&](const TSaveOutcome& o) {
+            EXPECT_FALSE(o.Saved) << "nothing told the user";
+            EXPECT_TRUE(o.KeptUnsaved) << "the new settings are held all the same";
+            EXPECT_TRUE(SomeMessageNames(o.Messages, FilePath("Serial1.INI"))) << o.Messages.join('|').toStdString();
+        });
+    Form().Button1->click();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(Key("BaudRate"), "4800");
 }
 
 TEST_F(SetSerialTest, RateThatIsNoIntegerStopsAfterThePortName)
