@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <memory>
@@ -171,6 +172,34 @@ TEST_F(BasicPropertyTest, PlaceIsStoredAtEveryClose)
     Click("CancelBtn");
     EXPECT_EQ(Setting("Window", "BscProperty_Left"), "12");
     EXPECT_EQ(Setting("Window", "BscProperty_Top"), "34");
+}
+
+// A shown monitor lays its lines out again after each new one. Measuring
+// every held line each time took a whole core when polling every 20 ms.
+TEST_F(BasicPropertyTest, TheShownMonitorMeasuresAFewLinesPerNewLineNotAll)
+{
+    class TCountingDelegate : public QStyledItemDelegate {
+    public:
+        using QStyledItemDelegate::QStyledItemDelegate;
+        QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+        {
+            ++Calls;
+            return QStyledItemDelegate::sizeHint(option, index);
+        }
+        mutable int Calls = 0;
+    };
+    Make();
+    auto* monitor = Find<QListWidget>(*dialog, "ListBox1");
+    auto* counting = new TCountingDelegate(monitor);
+    monitor->setItemDelegate(counting);
+    for (int i = 0; i < 500; ++i)
+        TSetSerialFrame::AddReceiveMonitorLine(monitor, QStringLiteral("FA%1").arg(i, 11, 10, QLatin1Char('0')));
+    monitor->doItemsLayout();
+    counting->Calls = 0;
+    TSetSerialFrame::AddReceiveMonitorLine(monitor, "SM00005");
+    monitor->doItemsLayout();
+    EXPECT_GT(counting->Calls, 0) << "no layout ran";
+    EXPECT_LT(counting->Calls, 10);
 }
 
 // The dialog's controls steer the framing of replies on a real port.
