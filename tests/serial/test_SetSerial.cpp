@@ -4,6 +4,7 @@
 #include "MyutyFiles.h"
 #include "PtyPair.h"
 #include "PumpUntil.h"
+#include "QtGTestPrinters.h"
 #include "ResourceStr.h"
 #include "SetSerial.h"
 #include "SaveFaults.h"
@@ -349,6 +350,35 @@ TEST_F(SetSerialTest, VanishedDeviceClosesThePortAndTellsTheLink)
     EXPECT_FALSE(f.PortOpen());
     EXPECT_FALSE(f.CommX1().IsOpen());
     EXPECT_FALSE(hooks.SendString("FA;"));
+}
+
+// Half a reply on a line that ended, whether the device went or the port was
+// closed: the next line's first bytes are a reply of their own.
+TEST_F(SetSerialTest, AReopenedPortStartsWithAnEmptyReply)
+{
+    QStringList replies;
+    hooks.DispatchReply = [&](const QString& r) { replies << r; };
+    int lost = 0;
+    hooks.SerialDeviceLost = [&] { ++lost; };
+    TSetSerialFrame& f = Make();
+    for (const bool vanish : {true, false}) {
+        SCOPED_TRACE(vanish ? "device gone" : "port closed");
+        replies.clear();
+        ASSERT_TRUE(f.OpenPort());
+        dev->InjectInput("FA000070");
+        ASSERT_TRUE(PumpUntil([&] { return f.Framer().Buffer() == "FA000070"; })) << f.Framer().Buffer().toStdString();
+        if (vanish) {
+            dev->Vanish();
+            ASSERT_TRUE(PumpUntil([&] { return lost == 1; }));
+        } else {
+            f.ClosePort();
+        }
+        ASSERT_TRUE(f.OpenPort());
+        dev->InjectInput("50000;");
+        ASSERT_TRUE(PumpUntil([&] { return !replies.isEmpty(); }));
+        EXPECT_EQ(replies, QStringList{"50000"});
+        f.ClosePort();
+    }
 }
 
 TEST_F(SetSerialTest, FillsTheLinkHooksAndEmptiesThemWhenGone)
