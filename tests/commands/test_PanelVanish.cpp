@@ -18,8 +18,8 @@ const QString kNotConnected = QStringLiteral("接続できません");
 
 class PanelVanishTest : public PanelOnPtyFixture {
 protected:
-    // The rest of a vanish: reported once in the caption, the device back,
-    // the start-up list first on the new line and a reply reaching the dial.
+    // After a vanish: the loss reported in the caption, the device back and
+    // the start-up list first on the new line.
     void ExpectReconnectAfterTheLoss()
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return deviceLost > 0; }, kBoundMs)) << "the loss was not noticed";
@@ -30,6 +30,10 @@ protected:
         ASSERT_TRUE(WireGets(kStartupList)) << wire;
         EXPECT_EQ(wire.substr(0, kStartupList.size()), kStartupList) << "the old line's bytes came first";
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->State().Connected; }, kBoundMs));
+    }
+    // Then replies reach the dial again, and the loss was reported once.
+    void ExpectTheNewLineWorks()
+    {
         pty->WriteMaster("FA00021000000;");
         EXPECT_TRUE(DialReaches(21000000)) << Dial(100)->Frequency();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !CaptionHas(kNotConnected); }, kBoundMs))
@@ -54,8 +58,8 @@ TEST_F(PanelVanishTest, ADeviceGoneInTheMiddleOfAReplyDropsTheHalfItSent)
     ExpectReconnectAfterTheLoss();
 
     // The new device's first bytes would complete the old half.
-    pty->WriteMaster("50000;FA00014250000;");
-    EXPECT_TRUE(DialReaches(14250000)) << Dial(100)->Frequency();
+    pty->WriteMaster("50000;");
+    ExpectTheNewLineWorks();
     EXPECT_TRUE(replies.contains("50000")) << replies.join(" | ").toStdString();
     for (const QString& r : replies)
         EXPECT_FALSE(r.startsWith("FA000070")) << "a reply made of both lines: " << r.toStdString();
@@ -115,6 +119,7 @@ TEST_P(PanelVanishWhileSendingTest, IsReportedOnceAndTheRestOfTheWriteStaysOffTh
     puller.stop();
     ASSERT_TRUE(gone) << "the send never waited for room";
     ExpectReconnectAfterTheLoss();
+    ExpectTheNewLineWorks();
 }
 
 INSTANTIATE_TEST_SUITE_P(Senders, PanelVanishWhileSendingTest, ::testing::ValuesIn(kSendCases),
