@@ -2,6 +2,7 @@
 
 #include "Dial.h"
 #include "ImageFile.h"
+#include "MessageBoxes.h"
 #include "PartProps.h"
 #include "PartsCommaText.h"
 #include "PartsFileLines.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QWidget>
 
 using namespace PartsDef;
@@ -102,8 +102,9 @@ void TPartsFileDialogs::Beep()
 
 void TPartsFileDialogs::ShowMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, m_parent);
-    box.exec();
+    // Through the one box layer, so a termination signal answers it too: a
+    // file that cannot be written at exit must not hold the exit up.
+    MessageBoxes::Information(m_parent, text);
 }
 
 QString TPartsFileDialogs::AskSaveFileName(const QString& initialName, const QString& folder,

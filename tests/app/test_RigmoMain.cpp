@@ -4,6 +4,7 @@
 #include "MessageBoxes.h"
 #include "MyutyFiles.h"
 #include "RigmoMain.h"
+#include "support/SaveFaults.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <memory>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -361,6 +364,91 @@ TEST_F(RigmoMainTest, FirstShowingWarnsAndExitRunsTheExitSequence)
     // A second request (a signal during the exit) runs nothing twice.
     main.RequestClose();
     EXPECT_EQ(closed.count(), 1);
+}
+
+// A home folder on a full disk or made read-only. The user's exit shows which
+// file it could not write and the window stays open; an exit by a signal
+// ends all the same, without waiting on a box. Nothing in the folder changes.
+class RigmoMainSaveFaultTest : public RigmoMainTest {
+protected:
+    void SetUp() override
+    {
+        RigmoMainTest::SetUp();
+        // The program works in its home folder, where its relative file names point.
+        oldCurrent = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        QFile f(dial);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("100,1,3000,129999999,1\r\n");
+        f.close();
+        // No serial device, so that no port thread runs when the test forks.
+        ASSERT_EQ(WriteSettingString(dir.path() + "/Serial1.INI", "SerialPort", "Port", "/nonexistent/tty"), 0);
+        MessageBoxes::SetResponder([this](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton escape) {
+            boxes << text;
+            return escape;
+        });
+        main = std::make_unique<TRigmoMainForm>(dir.path());
+        closed = std::make_unique<QSignalSpy>(main.get(), &TRigmoMainForm::Closed);
+        main->show();
+        boxes.clear();
+    }
+    void TearDown() override
+    {
+        closed.reset();
+        main.reset();
+        QDir::setCurrent(oldCurrent);
+        RigmoMainTest::TearDown();
+    }
+    TSaveOutcome Outcome() const
+    {
+        TSaveOutcome o;
+        o.Saved = closed->count() > 0;
+        o.Messages = boxes;
+        o.KeptUnsaved = main->isVisible();
+        return o;
+    }
+
+    const QString dial = dir.path() + QStringLiteral("/DialParts.DEF");
+    QString oldCurrent;
+    QStringList boxes;
+    std::unique_ptr<TRigmoMainForm> main;
+    std::unique_ptr<QSignalSpy> closed;
+};
+
+TEST_F(RigmoMainSaveFaultTest, ExitByTheUserStaysOpenAndNamesTheFile)
+{
+    ForEachSaveFault(
+        dir.path(),
+        [&] {
+            main->Menu().ExitAction->trigger();
+            return Outcome();
+        },
+        [&](const TSaveOutcome& o) {
+            EXPECT_FALSE(o.Saved) << "the program ended";
+            EXPECT_TRUE(o.KeptUnsaved) << "the window closed";
+            // By the name in the settings, relative to the home folder.
+            EXPECT_TRUE(SomeMessageNames(o.Messages, "DialParts.DEF")) << o.Messages.join('|').toStdString();
+        });
+
+    main->Menu().ExitAction->trigger();
+    EXPECT_EQ(closed->count(), 1);
+    EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(RigmoMainSaveFaultTest, ExitByASignalEndsWithoutWaiting)
+{
+    ForEachSaveFault(
+        dir.path(),
+        [&] {
+            // What the termination signal does.
+            MessageBoxes::DismissAll();
+            main->RequestClose();
+            return Outcome();
+        },
+        [&](const TSaveOutcome& o) {
+            EXPECT_TRUE(o.Saved) << "the exit stopped";
+            EXPECT_FALSE(o.KeptUnsaved);
+        });
 }
 
 } // namespace

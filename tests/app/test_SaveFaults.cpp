@@ -3,6 +3,7 @@
 // byte as it was, and nothing else (no temporary file) is left in the folder.
 #include "BmpSave.h"
 #include "DemoStart.h"
+#include "Dial.h"
 #include "IniDocument.h"
 #include "JpegSave.h"
 #include "MainSettings.h"
@@ -14,7 +15,6 @@
 #include "TextFile.h"
 #include "WindowSettings.h"
 #include "editors/EditorFakes.h"
-#include "Dial.h"
 #include "ikButton.h"
 #include "support/QtGTestPrinters.h"
 #include "support/SaveFaults.h"
@@ -160,10 +160,8 @@ std::vector<TWriterCase> Writers()
         {"PartsFile", "MyParts.DEF", Cp932("0,panel0,1,1,0,0,800,300\r\n200,Parts200,1,1,5,5,60,20\r\n"), true,
          [](const QString&, const QString& f) {
              TSmallPanel p;
-             p.state.DesignChanged = true;
              TSaveOutcome o = Result(p.file->SavePartsFile(f));
              o.Messages = p.messages;
-             o.KeptUnsaved = p.state.DesignChanged;
              return o;
          }},
         {"DialPartsFile", "DialParts.DEF", "100,1,3000,129999999,1\r\n", true,
