@@ -2,6 +2,7 @@
 #include "support/SaveFaults.h"
 #include "PartEditorWindow.h"
 #include "SaNumEdit.h"
+#include "TextFile.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -216,6 +217,31 @@ TEST_F(MeterEditor, UprightChoiceTurnsTheMeterAndSavesThePartsFile)
     EXPECT_EQ(Saves, QStringList{state.PartsFile});
     EXPECT_TRUE(QFile::exists(state.PartsFile));
     EXPECT_FALSE(state.DesignChanged);
+}
+
+// Apply saves the parts file; when it cannot, the user is told which file,
+// the meter keeps the new values and the design stays changed.
+TEST_F(MeterEditor, ApplyWhoseSaveFailsNamesTheFileAndKeepsTheDesignChanged)
+{
+    ASSERT_TRUE(WriteTextLines(state.PartsFile, {"320,old design"}));
+    state.DesignChanged = true;
+    hooks.ShowPartEditor(320);
+    Click(meterEdit.get(), "RadioGroup2_1");
+    ForEachSaveFault(
+        home.path(),
+        [&] {
+            Click(meterEdit.get(), "Button1");
+            TSaveOutcome o;
+            o.Saved = !state.DesignChanged;
+            o.Messages = partsUi.Messages;
+            o.KeptUnsaved = state.DesignChanged && Meter(320)->size() == QSize(13, 200);
+            return o;
+        },
+        [&](const TSaveOutcome& o) {
+            EXPECT_FALSE(o.Saved);
+            EXPECT_TRUE(o.KeptUnsaved) << "the meter turned and the design still changed";
+            EXPECT_TRUE(SomeMessageNames(o.Messages, state.PartsFile)) << o.Messages.join('|').toStdString();
+        });
 }
 
 TEST_F(MeterEditor, ApplyWithNothingChangedStillSavesAndKeepsTheShape)

@@ -132,8 +132,7 @@ void WriteAll(int fd, const QByteArray& bytes)
         if (p >= 0) {
             ::close(p);
             ::unlink(probe.constData());
-            errno = 0;
-            NotMade(fd, "the folder is still writable");
+            Reply(fd, 'N', "the folder is still writable");
         }
     } else {
         std::signal(SIGXFSZ, SIG_IGN);
