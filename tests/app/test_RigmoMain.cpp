@@ -37,12 +37,21 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         ini = dir.path() + QStringLiteral("/rigmo.ini");
+        // The program works in its home folder, where its relative file names
+        // (the dial parts file) point; else they land in the test's folder.
+        oldCurrent = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
     }
 
-    void TearDown() override { MessageBoxes::SetResponder({}); }
+    void TearDown() override
+    {
+        MessageBoxes::SetResponder({});
+        QDir::setCurrent(oldCurrent);
+    }
 
     QTemporaryDir dir;
     QString ini;
+    QString oldCurrent;
 };
 
 struct FormCase {
@@ -374,9 +383,6 @@ protected:
     void SetUp() override
     {
         RigmoMainTest::SetUp();
-        // The program works in its home folder, where its relative file names point.
-        oldCurrent = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir.path()));
         QFile f(dial);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("100,1,3000,129999999,1\r\n");
@@ -396,7 +402,6 @@ protected:
     {
         closed.reset();
         main.reset();
-        QDir::setCurrent(oldCurrent);
         RigmoMainTest::TearDown();
     }
     TSaveOutcome Outcome() const
@@ -409,7 +414,6 @@ protected:
     }
 
     const QString dial = dir.path() + QStringLiteral("/DialParts.DEF");
-    QString oldCurrent;
     QStringList boxes;
     std::unique_ptr<TRigmoMainForm> main;
     std::unique_ptr<QSignalSpy> closed;
