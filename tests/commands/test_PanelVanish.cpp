@@ -22,7 +22,8 @@ protected:
     // the start-up list first on the new line.
     void ExpectReconnectAfterTheLoss()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return deviceLost > 0; }, kBoundMs)) << "the loss was not noticed";
+        ++losses;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return deviceLost >= losses; }, kBoundMs)) << "the loss was not noticed";
         EXPECT_FALSE(window->State().Connected);
         NewPty();
         EXPECT_TRUE(QTest::qWaitFor([&] { return CaptionHas(kNotConnected); }, kBoundMs))
@@ -31,16 +32,18 @@ protected:
         EXPECT_EQ(wire.substr(0, kStartupList.size()), kStartupList) << "the old line's bytes came first";
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->State().Connected; }, kBoundMs));
     }
-    // Then replies reach the dial again, and the loss was reported once.
-    void ExpectTheNewLineWorks()
+    // Then replies reach the dial again, and each loss was reported once.
+    void ExpectTheNewLineWorks(long long hz = 21000000)
     {
-        pty->WriteMaster("FA00021000000;");
-        EXPECT_TRUE(DialReaches(21000000)) << Dial(100)->Frequency();
+        pty->WriteMaster("FA" + std::to_string(hz + 100000000000LL).substr(1) + ";");
+        EXPECT_TRUE(DialReaches(hz)) << Dial(100)->Frequency();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !CaptionHas(kNotConnected); }, kBoundMs))
             << window->windowTitle().toStdString();
-        EXPECT_EQ(deviceLost, 1);
+        EXPECT_EQ(deviceLost, losses);
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
     }
+
+    int losses = 0;   // the vanishes so far
 };
 
 TEST_F(PanelVanishTest, ADeviceGoneInTheMiddleOfAReplyDropsTheHalfItSent)
@@ -63,6 +66,19 @@ TEST_F(PanelVanishTest, ADeviceGoneInTheMiddleOfAReplyDropsTheHalfItSent)
     EXPECT_TRUE(replies.contains("50000")) << replies.join(" | ").toStdString();
     for (const QString& r : replies)
         EXPECT_FALSE(r.startsWith("FA000070")) << "a reply made of both lines: " << r.toStdString();
+}
+
+// Each open arms the loss report again: a device that keeps going and
+// coming back is followed every time.
+TEST_F(PanelVanishTest, ADeviceThatComesAndGoesIsFollowedEveryTime)
+{
+    StartPanel();
+    for (long long hz : {21000000LL, 21100000LL, 21200000LL}) {
+        SCOPED_TRACE(hz);
+        pty->CloseMaster();
+        ExpectReconnectAfterTheLoss();
+        ExpectTheNewLineWorks(hz);
+    }
 }
 
 // What the panel is busy sending when the device goes. Each sends far more
