@@ -7,7 +7,7 @@
 #include "MessageBoxes.h"
 #include "MyutyFiles.h"
 #include "PartRegistry.h"
-#include "PtyPair.h"
+#include "PtyLink.h"
 #include "RigmoMain.h"
 #include "SerialSettings.h"
 
@@ -21,7 +21,7 @@
 #include <memory>
 #include <string>
 
-class PanelOnPtyFixture : public ::testing::Test {
+class PanelOnPtyFixture : public ::testing::Test, protected TPtyLink {
 protected:
     static constexpr int kBoundMs = 30000;   // only a hung test reaches it; a reconnect waits for a 3 s tick
     static inline const std::string kStartupList = "ID;AI;FA;FB;MD;AG0;RG;SL;SH;PC;IF;";
@@ -78,25 +78,6 @@ protected:
         ASSERT_TRUE(WireGets(kStartupList));
     }
 
-    // A new device under the link's name; the old one is gone for good.
-    void NewPty()
-    {
-        pty = std::make_unique<TPtyPair>();
-        wire.clear();
-        QFile::remove(link);
-        ASSERT_TRUE(QFile::link(QString::fromStdString(pty->SlavePath()), link));
-    }
-    // Waits until the transceiver has read text (after what was read before).
-    bool WireGets(const std::string& text)
-    {
-        const size_t from = wire.size();
-        return QTest::qWaitFor(
-            [&] {
-                wire += pty->ReadAvailable();
-                return wire.find(text, from) != std::string::npos;
-            },
-            kBoundMs);
-    }
     bool CaptionHas(const QString& text) const { return window->windowTitle().contains(text); }
     TDial* Dial(int n) const { return qobject_cast<TDial*>(window->Parts().Dial(n)); }
     bool DialReaches(long long hz)
@@ -105,10 +86,7 @@ protected:
     }
 
     QTemporaryDir home;
-    QString link;
     QString before;
-    std::unique_ptr<TPtyPair> pty;
-    std::string wire;                        // what the transceiver has read from this device
     std::unique_ptr<TRigmoMainForm> window;
     QStringList boxes;                       // message boxes, answered No
     QStringList replies;                     // every reply handed to the reply rules...

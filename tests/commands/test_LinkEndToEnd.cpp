@@ -3,7 +3,7 @@
 // what comes back is written onto it.
 #include "CommandModule.h"
 #include "EngineFakes.h"
-#include "PtyPair.h"
+#include "PtyLink.h"
 #include "SerialSettings.h"
 #include "SetSerial.h"
 
@@ -22,12 +22,9 @@ namespace {
 
 constexpr int kBoundMs = 20000;   // only a hung test reaches it
 
-class LinkEndToEndTest : public ::testing::Test {
+class LinkEndToEndTest : public ::testing::Test, protected TPtyLink {
 protected:
     QTemporaryDir dir;
-    QString link;                        // the port's path: a link to the current pty
-    std::unique_ptr<TPtyPair> pty;
-    std::string wire;                    // what the transceiver has read so far
     TMainState state;
     TMainHooks hooks;
     TFakeParts parts;
@@ -71,23 +68,6 @@ protected:
         owner.reset();
     }
 
-    void NewPty()
-    {
-        pty = std::make_unique<TPtyPair>();
-        QFile::remove(link);
-        ASSERT_TRUE(QFile::link(QString::fromStdString(pty->SlavePath()), link));
-    }
-    // Waits until the transceiver has read text (after what was read before).
-    bool WireGets(const std::string& text)
-    {
-        const size_t from = wire.size();
-        return QTest::qWaitFor(
-            [&] {
-                wire += pty->ReadAvailable();
-                return wire.find(text, from) != std::string::npos;
-            },
-            kBoundMs);
-    }
     void Connect()
     {
         hooks.TrcvConnectAction();
@@ -97,7 +77,7 @@ protected:
 
 TEST_F(LinkEndToEndTest, ConnectSendsTheStartupListAndClicksSendTheirEntries)
 {
-    NewPty();
+    ASSERT_NO_FATAL_FAILURE(NewPty());
     Connect();
     EXPECT_TRUE(WireGets("AI0;FA00014074000;"));
 
@@ -128,7 +108,7 @@ TEST_F(LinkEndToEndTest, ConnectSendsTheStartupListAndClicksSendTheirEntries)
 
 TEST_F(LinkEndToEndTest, RepliesMoveThePartsAndSendNothingBack)
 {
-    NewPty();
+    ASSERT_NO_FATAL_FAILURE(NewPty());
     Connect();
     ASSERT_TRUE(WireGets("FA00014074000;"));
     parts.Buttons[242].OnCmd = "A";
@@ -156,7 +136,7 @@ TEST_F(LinkEndToEndTest, ThePeriodicListGoesOutAtTheInterval)
     state.StartupList.clear();
     state.PeriodicList = QStringList{"IFQ"};
     state.Period = 30;
-    NewPty();
+    ASSERT_NO_FATAL_FAILURE(NewPty());
     Connect();
     EXPECT_TRUE(WireGets("IF;IF;IF;"));
     hooks.SendDisableAction();
@@ -165,7 +145,7 @@ TEST_F(LinkEndToEndTest, ThePeriodicListGoesOutAtTheInterval)
 
 TEST_F(LinkEndToEndTest, ASilentTransceiverGetsTheStartupListAtEveryTick)
 {
-    NewPty();
+    ASSERT_NO_FATAL_FAILURE(NewPty());
     Connect();
     hooks.SetTimeOutTimer(true, 150);
     ASSERT_TRUE(WireGets("AI0;FA00014074000;"));
@@ -182,22 +162,21 @@ TEST_F(LinkEndToEndTest, APortMissingAtStartIsConnectedAtTheFirstTickAfterItAppe
     EXPECT_FALSE(state.Connected);
     EXPECT_FALSE(frameMessages.isEmpty());   // the frame said why
 
-    NewPty();
+    ASSERT_NO_FATAL_FAILURE(NewPty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return state.Connected; }, kBoundMs));
     EXPECT_TRUE(WireGets("AI0;FA00014074000;"));
 }
 
 TEST_F(LinkEndToEndTest, APtyClosedAndReopenedUnderTheSamePathIsReconnected)
 {
-    NewPty();
+    ASSERT_NO_FATAL_FAILURE(NewPty());
     Connect();
     hooks.SetTimeOutTimer(true, 150);
     ASSERT_TRUE(WireGets("FA00014074000;"));
 
     pty->CloseMaster();   // the adapter is pulled
     ASSERT_TRUE(QTest::qWaitFor([&] { return !state.Connected; }, kBoundMs));
-    wire.clear();
-    NewPty();             // ...and plugged back in
+    ASSERT_NO_FATAL_FAILURE(NewPty());             // ...and plugged back in
     EXPECT_TRUE(QTest::qWaitFor([&] { return state.Connected; }, kBoundMs));
     EXPECT_TRUE(WireGets("AI0;FA00014074000;"));
 }
@@ -206,7 +185,7 @@ TEST_F(LinkEndToEndTest, APtyClosedAndReopenedUnderTheSamePathIsReconnected)
 // nothing hangs, and the first terminated reply after it is read as usual.
 TEST_F(LinkEndToEndTest, AStreamWithoutTerminatorIsDroppedAndTheNextReplyGetsThrough)
 {
-    NewPty();
+    ASSERT_NO_FATAL_FAILURE(NewPty());
     Connect();
     ASSERT_TRUE(WireGets("FA00014074000;"));
 

@@ -45,6 +45,17 @@ protected:
         MessageBoxes::SetResponder({});
     }
     TikButton* Button(int n) { return main->Parts().Button(n); }
+    // The button editor on part 205 with a 16x8 blue picture opened into it.
+    void OpenBluePictureFor205()
+    {
+        main->Hooks().ShowPartEditor(205);
+        QImage picture(16, 8, QImage::Format_RGB32);
+        picture.fill(QColor(0, 0, 255));
+        const QString source = dir.filePath(QStringLiteral("in.bmp"));
+        ASSERT_TRUE(picture.save(source, "BMP"));
+        editor->SetOpenChooser([source](QWidget*, const QString&, const QString&, const QString&) { return source; });
+        editor->Button2Click();
+    }
 
     QTemporaryDir dir;
     std::unique_ptr<TRigmoMainForm> main;
@@ -117,13 +128,7 @@ namespace {
 
 TEST_F(PartsEditTest, AnImageSavedAsJpegInTheImageFolderIsReadBackAsThePartsImage)
 {
-    main->Hooks().ShowPartEditor(205);
-    QImage picture(16, 8, QImage::Format_RGB32);
-    picture.fill(QColor(0, 0, 255));
-    const QString source = dir.filePath(QStringLiteral("in.bmp"));
-    ASSERT_TRUE(picture.save(source, "BMP"));
-    editor->SetOpenChooser([&](QWidget*, const QString&, const QString&, const QString&) { return source; });
-    editor->Button2Click();
+    ASSERT_NO_FATAL_FAILURE(OpenBluePictureFor205());
     ASSERT_FALSE(editor->Preview().isNull());
     EXPECT_FALSE(editor->EditorDirty());
 
@@ -149,13 +154,7 @@ TEST_F(PartsEditTest, AnImageSavedAsJpegInTheImageFolderIsReadBackAsThePartsImag
 // picture stays whole, the failure names the file, the part keeps its picture.
 TEST_F(PartsEditTest, AJpegThatCannotBeSavedLeavesTheOldOne)
 {
-    main->Hooks().ShowPartEditor(205);
-    QImage picture(16, 8, QImage::Format_RGB32);
-    picture.fill(QColor(0, 0, 255));
-    const QString source = dir.filePath(QStringLiteral("in.bmp"));
-    ASSERT_TRUE(picture.save(source, "BMP"));
-    editor->SetOpenChooser([&](QWidget*, const QString&, const QString&, const QString&) { return source; });
-    editor->Button2Click();
+    ASSERT_NO_FATAL_FAILURE(OpenBluePictureFor205());
     const QString folder = dir.filePath(QStringLiteral("image"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString target = folder + QStringLiteral("/pt205.jpg");
