@@ -10,14 +10,20 @@ namespace {
 template <typename Change>
 int Update(const QString& file, Change change)
 {
-    TIniDocument doc;
-    if (!doc.Load(file))
-        return -1;
-    const int result = change(doc);
-    return doc.Save(file) ? result : -1;
+    int result = -1;
+    return UpdateSettingsFile(file, [&](TIniDocument& doc) { result = change(doc); }) ? result : -1;
 }
 
 } // namespace
+
+bool UpdateSettingsFile(const QString& file, const std::function<void(TIniDocument&)>& change, QString* error)
+{
+    TIniDocument doc;
+    if (!doc.Load(file, error))
+        return false;
+    change(doc);
+    return doc.Save(file, error);
+}
 
 int WriteSettingString(const QString& file, const QString& section, const QString& key, const QString& value)
 {

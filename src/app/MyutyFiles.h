@@ -9,7 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class TIniDocument;
 
 int WriteSettingString(const QString& file, const QString& section, const QString& key, const QString& value);
 QString ReadSettingString(const QString& file, const QString& section, const QString& key, const QString& def);
@@ -29,6 +32,12 @@ int ReadSettingList(const QString& file, const QString& section, const QString& 
 // Not part of the old set, but needed by the editors.
 bool DeleteSettingKey(const QString& file, const QString& section, const QString& key);
 QStringList ReadSettingSection(const QString& file, const QString& section);   // "key=value", file order
+
+// Reads the file, lets change edit it and writes it back in one atomic save;
+// false (error names the file) when it could not be read or written, and
+// the file is then as it was.
+bool UpdateSettingsFile(const QString& file, const std::function<void(TIniDocument&)>& change,
+                        QString* error = nullptr);
 
 // The integer rule of the settings applied to a looked-up value.
 int SettingIntValue(const std::optional<QString>& value, int def);

@@ -1,5 +1,6 @@
 #include "RigctlPanel.h"
 
+#include "IniDocument.h"
 #include "MyutyFiles.h"
 #include "Myutyfunc.h"
 #include "RigctlServer.h"
@@ -75,13 +76,17 @@ QString FormatRigctlModeButtons(const std::vector<std::pair<std::string, int>>& 
 
 bool WriteRigctlSettings(const QString& file, const TRigctlSettings& s)
 {
-    bool ok = WriteSettingBool(file, Section, QStringLiteral("Enabled"), s.Enabled) == 0;
-    ok = WriteSettingString(file, Section, QStringLiteral("Address"), s.Address) == 0 && ok;
-    ok = WriteSettingInt(file, Section, QStringLiteral("Port"), s.Port) == 0 && ok;
-    ok = WriteSettingInt(file, Section, QStringLiteral("FreqDial"), s.FreqDial) == 0 && ok;
-    ok = WriteSettingString(file, Section, QStringLiteral("ModeButtons"), FormatRigctlModeButtons(s.ModeButtons)) == 0 && ok;
-    ok = WriteSettingInt(file, Section, QStringLiteral("PttButton"), s.PttButton) == 0 && ok;
-    return WriteSettingInt(file, Section, QStringLiteral("StrengthMeter"), s.StrengthMeter) == 0 && ok;
+    // One save for all keys: a full disk leaves the old settings whole.
+    return UpdateSettingsFile(file, [&](TIniDocument& doc) {
+        const auto number = [](int v) { return QString::number(v); };
+        doc.SetValue(Section, QStringLiteral("Enabled"), s.Enabled ? QStringLiteral("1") : QStringLiteral("0"));
+        doc.SetValue(Section, QStringLiteral("Address"), s.Address);
+        doc.SetValue(Section, QStringLiteral("Port"), number(s.Port));
+        doc.SetValue(Section, QStringLiteral("FreqDial"), number(s.FreqDial));
+        doc.SetValue(Section, QStringLiteral("ModeButtons"), FormatRigctlModeButtons(s.ModeButtons));
+        doc.SetValue(Section, QStringLiteral("PttButton"), number(s.PttButton));
+        doc.SetValue(Section, QStringLiteral("StrengthMeter"), number(s.StrengthMeter));
+    });
 }
 
 int RigctlStrengthFromMeter(int value)

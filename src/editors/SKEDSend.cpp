@@ -5,6 +5,7 @@
 #include "EditorTables.h"
 #include "FormGeometry.h"
 #include "IniDocument.h"
+#include "MyutyFiles.h"
 #include "ResourceStr.h"
 #include "ui_SKEDSend.h"
 
@@ -85,13 +86,13 @@ void TSKEDSendForm::Button3Click()
     m_state.PeriodicList = Lines();
     // The list is in use at once; when the file keeps the old one the user
     // is told and the window stays, so the save can be tried again.
-    TIniDocument doc;
     QString error;
-    bool saved = doc.Load(m_state.SettingsFileName, &error);
-    if (saved) {
-        doc.WriteList(QStringLiteral("SKED Send"), QStringLiteral("Send Command"), m_state.PeriodicList);
-        saved = doc.Save(m_state.SettingsFileName, &error);
-    }
+    const bool saved = UpdateSettingsFile(
+        m_state.SettingsFileName,
+        [&](TIniDocument& doc) {
+            doc.WriteList(QStringLiteral("SKED Send"), QStringLiteral("Send Command"), m_state.PeriodicList);
+        },
+        &error);
     if (!saved) {
         m_dialogs->Inform(this, ResourceStr::EditorSaveFailed().arg(error));
         return;

@@ -23,14 +23,15 @@ TSerialSettings ReadSerialSettings(const QString& file)
 
 bool WriteSerialSettings(const QString& file, const TSerialSettings& s, QString* error)
 {
-    TIniDocument doc;
-    if (!doc.Load(file, error))
-        return false;
-    doc.SetValue(kSection, QStringLiteral("Port"), s.Port);
-    doc.SetValue(kSection, QStringLiteral("BaudRate"), QString::number(s.BaudRate));
-    doc.SetValue(kSection, QStringLiteral("ByteSize"), QString::number(s.ByteSize));
-    doc.SetValue(kSection, QStringLiteral("ParityBit"), s.ParityBit);
-    doc.SetValue(kSection, QStringLiteral("StopBit"), s.StopBit);
-    doc.SetValue(kSection, QStringLiteral("FlowControl"), s.FlowControl);
-    return doc.Save(file, error);
+    return UpdateSettingsFile(
+        file,
+        [&](TIniDocument& doc) {
+            doc.SetValue(kSection, QStringLiteral("Port"), s.Port);
+            doc.SetValue(kSection, QStringLiteral("BaudRate"), QString::number(s.BaudRate));
+            doc.SetValue(kSection, QStringLiteral("ByteSize"), QString::number(s.ByteSize));
+            doc.SetValue(kSection, QStringLiteral("ParityBit"), s.ParityBit);
+            doc.SetValue(kSection, QStringLiteral("StopBit"), s.StopBit);
+            doc.SetValue(kSection, QStringLiteral("FlowControl"), s.FlowControl);
+        },
+        error);
 }
