@@ -472,9 +472,12 @@ bool TCustomCommX::Write(const char* buffer, int count)
     if (!buffer)
         return false;
     int done = 0;
+    // The events run while waiting for room may close the port and open it
+    // again: the rest of this write belongs to the old line.
+    const std::uint64_t session = m_link->session.load();
     std::unique_lock lk(m_qMx);
     while (done < count) {
-        if (!IsOpen() || !m_txRunning)
+        if (!IsOpen() || !m_txRunning || m_link->session.load() != session)
             return false;
         if (m_pendingBlocks >= MaxPendingBlocks) {
             // Let the GUI thread's events run (receive notifications among

@@ -421,6 +421,30 @@ TEST_F(CommXFake, WriteWaitsBeyondThirtyTwoPendingBlocksAndKeepsEventsFlowing)
     EXPECT_EQ(dev->Written(), data);
 }
 
+// The port is closed and opened again by the events that run while a write
+// waits for room: the rest of the old command must not go out on the new line.
+TEST_F(CommXFake, AWriteWaitingForRoomEndsWhenThePortIsReopenedMeanwhile)
+{
+    comm->SetBufLenTrans(1);
+    comm->SetTimeOutTrans(600000);
+    comm->Open();
+    dev->WritesBlocked = true;
+    int pumps = 0;
+    sink.OnPump = [&] {
+        if (pumps++ == 0) {
+            comm->Close();   // the device was lost...
+            comm->Open();    // ...and the link connected again
+            dev->WritesBlocked = false;
+        }
+    };
+    const std::string data = "0123456789abcdefghijklmnopqrstuvwxyzABCD";  // 40 blocks
+    EXPECT_FALSE(comm->SendString(QByteArray::fromStdString(data)));
+    ASSERT_GT(pumps, 0);
+    ASSERT_TRUE(comm->SendString(QByteArray("FA;")));
+    ASSERT_TRUE(WaitFor([&] { return comm->PendingBytes() == 0; }));
+    EXPECT_EQ(dev->Written(), "FA;") << "only what was sent on the new line";
+}
+
 TEST_F(CommXFake, CloseDiscardsQueuedBlocks)
 {
     comm->SetTimeOutTrans(600000);
