@@ -3,6 +3,9 @@
 #include "ResourceStr.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QList>
 #include <QPointer>
 
@@ -20,6 +23,20 @@ void Dismiss(QMessageBox* box)
     else
         box->reject();
 }
+
+// File, colour and font dialogs do not go through Show: once dismissing,
+// each is rejected as soon as it is shown, like a box answered by Escape.
+class TLateDialogRejecter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal())
+                QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+        return false;
+    }
+};
 
 } // namespace
 
@@ -70,12 +87,21 @@ void SetResponder(TResponder responder)
 
 void DismissAll()
 {
+    const bool first = !g_dismissing;
     g_dismissing = true;
     // Innermost first: an outer box's loop can only return after the inner one's.
     const QList<QPointer<QMessageBox>> open = g_open;
     for (auto it = open.crbegin(); it != open.crend(); ++it)
         if (*it)
             Dismiss(*it);
+    if (!first || !qApp)
+        return;
+    // Other modal dialogs open now (a file dialog at exit, say), and later ones.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible() && dialog->isModal()
+                                                      && !qobject_cast<QMessageBox*>(dialog))
+            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+    qApp->installEventFilter(new TLateDialogRejecter(qApp));
 }
 
 bool Dismissing()

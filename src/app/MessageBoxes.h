@@ -29,7 +29,8 @@ using TResponder = std::function<QMessageBox::StandardButton(
 void SetResponder(TResponder responder);
 
 // From now on every box is answered as by Escape: open ones are closed,
-// later ones return without showing.
+// later ones return without showing. Other modal dialogs (file, colour,
+// font) open now or later are rejected, as if cancelled.
 void DismissAll();
 bool Dismissing();
 int OpenCount();

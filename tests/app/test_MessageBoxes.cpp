@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -21,20 +23,26 @@ TEST(MessageBoxes, ABoxReturnsTheButtonPressed)
 // test, in the order a real exit meets them.
 TEST(MessageBoxes, DismissalClosesOpenBoxesAsByEscapeAndAnswersLaterOnesAtOnce)
 {
-    // An open box (inside another open box) is closed by the dismissal.
+    // An open box (inside another open box, inside a file dialog) is closed
+    // by the dismissal, and so is the file dialog, as if cancelled.
     QMessageBox::StandardButton outer = QMessageBox::NoButton;
     QMessageBox::StandardButton inner = QMessageBox::NoButton;
     int openWhenDismissed = 0;
+    QFileDialog files(nullptr, QStringLiteral("save as"));
+    files.setOption(QFileDialog::DontUseNativeDialog);
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(0, [&] {
-            openWhenDismissed = MessageBoxes::OpenCount();
-            MessageBoxes::DismissAll();
+            QTimer::singleShot(0, [&] {
+                openWhenDismissed = MessageBoxes::OpenCount();
+                MessageBoxes::DismissAll();
+            });
+            inner = MessageBoxes::Show(nullptr, QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("inner"),
+                QMessageBox::Ok, QMessageBox::Ok);
         });
-        inner = MessageBoxes::Show(nullptr, QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("inner"),
-            QMessageBox::Ok, QMessageBox::Ok);
+        outer = MessageBoxes::Show(nullptr, QMessageBox::Question, QStringLiteral("t"), QStringLiteral("outer"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     });
-    outer = MessageBoxes::Show(nullptr, QMessageBox::Question, QStringLiteral("t"), QStringLiteral("outer"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    EXPECT_EQ(files.exec(), QDialog::Rejected);
     EXPECT_EQ(openWhenDismissed, 2);
     EXPECT_EQ(inner, QMessageBox::Ok);
     EXPECT_EQ(outer, QMessageBox::No);
@@ -51,5 +59,15 @@ TEST(MessageBoxes, DismissalClosesOpenBoxesAsByEscapeAndAnswersLaterOnesAtOnce)
     EXPECT_EQ(MessageBoxes::Show(nullptr, QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("w"),
                   QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel),
         QMessageBox::Cancel);
+
+    // A dialog opened later is cancelled at once. Were it left open, the
+    // timer would accept it.
+    QColorDialog colours;
+    colours.setOption(QColorDialog::DontUseNativeDialog);
+    QTimer::singleShot(0, [&] {
+        if (colours.isVisible())
+            QTimer::singleShot(0, &colours, &QDialog::accept);
+    });
+    EXPECT_EQ(colours.exec(), QDialog::Rejected);
     QApplication::processEvents();
 }
