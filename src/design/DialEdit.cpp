@@ -17,10 +17,10 @@
 using namespace PartEditRules;
 
 TDialEditForm::TDialEditForm(const QString& settingsFile, QWidget* parent)
-    : TPartEditorWindow(settingsFile, WindowKeys::DialEdit(), parent), ui(std::make_unique<Ui::TDialEditForm>()),
-      m_openChooser(AskOpenFile), m_saveChooser(AskSaveFile)
+    : TPartEditorWindow(settingsFile, WindowKeys::DialEdit(), parent), ui(std::make_unique<Ui::TDialEditForm>())
 {
     ui->setupUi(this);
+    SetPictureBox(ui->Edit9, ui->Image1);
     RestorePlace();
     SetNumberBox(ui->Edit1);
     WireProtocolButtons();
@@ -126,15 +126,6 @@ void TDialEditForm::UpdateImageBoxes()
     ui->CheckBox7->setEnabled(!stretch);
     ui->Edit10->setEnabled(!stretch && !ui->CheckBox2->isChecked());
     ui->Edit11->setEnabled(!stretch && !ui->CheckBox7->isChecked());
-}
-
-void TDialEditForm::SetPreview(const QImage& image)
-{
-    m_preview = image;
-    if (image.isNull())
-        ui->Image1->clear();
-    else
-        ui->Image1->setPixmap(QPixmap::fromImage(image).scaled(ui->Image1->size(), Qt::KeepAspectRatio));
 }
 
 void TDialEditForm::Load(int number, std::optional<bool> listCheck)
@@ -258,27 +249,14 @@ void TDialEditForm::ApplyPendingEdits()
 
 void TDialEditForm::Button2Click()
 {
-    const QString file = m_openChooser(this, QString(), QString(), ImageFilter());
-    if (file.isEmpty())
-        return;
-    ui->Edit9->setText(file);
-    SetPreview(ReadPreview(file));
+    OpenPicture();
 }
 
 void TDialEditForm::Button3Click()
 {
-    const QString folder = (m_state ? m_state->HomeFolder : QString()) + QStringLiteral("image");
-    QDir().mkpath(folder);
-    const QString file =
-        m_saveChooser(this, QString(), DialImageProposal(folder, EditedNumber()), ImageFilter());
+    const QString file = SavePicture(DialImageProposal(ImageFolder(), EditedNumber()), SaveBmpFile);
     if (file.isEmpty())
         return;
-    // A device-independent bitmap: 24-bit, whatever the preview was decoded as.
-    QString error;
-    if (!SaveBmpFile(m_preview, file, &error))
-        throw std::runtime_error(
-            QStringLiteral("Cannot write the picture %1: %2").arg(file, error).toLocal8Bit().toStdString());
-    ui->Edit9->setText(file);
     if (TDial* d = Dial(EditedNumber()))
         d->SetImageFile(file);
 }

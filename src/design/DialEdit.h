@@ -18,8 +18,6 @@ class TikButton;
 class TDialEditForm : public TPartEditorWindow {
     Q_OBJECT
 public:
-    // Asks for a file name: (parent, caption, folder or proposed name, filter); empty on cancel.
-
     explicit TDialEditForm(const QString& settingsFile, QWidget* parent = nullptr);
     ~TDialEditForm() override;
 
@@ -29,11 +27,8 @@ public:
     // "開く" and "保存" of the image group.
     void Button2Click();
     void Button3Click();
-    void SetOpenChooser(TFileChooser chooser) { m_openChooser = std::move(chooser); }
-    void SetSaveChooser(TFileChooser chooser) { m_saveChooser = std::move(chooser); }
 
     Ui::TDialEditForm& Form() { return *ui; }
-    const QImage& Preview() const { return m_preview; }
     TPartFont& DigitFont() { return m_digitFont; }
     TPartFont& StepFont() { return m_stepFont; }
     TPartFont& SeparatorFont() { return m_separatorFont; }
@@ -49,7 +44,6 @@ private:
     void ShowStepColours(const TikButton& firstUp);
     void ApplyStepButton(TikButton& button, const QString& caption) const;
     void UpdateImageBoxes();
-    void SetPreview(const QImage& image);
 
     std::unique_ptr<Ui::TDialEditForm> ui;
     QButtonGroup* m_visible = nullptr;
@@ -60,7 +54,4 @@ private:
     TPartFont m_stepFont;
     TPartFont m_separatorFont;
     TPartFont m_unitFont;
-    QImage m_preview;
-    TFileChooser m_openChooser;
-    TFileChooser m_saveChooser;
 };

@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QShortcut>
 
@@ -56,7 +58,7 @@ std::optional<TPartFont> AskFont(QWidget* parent, const TPartFont& font)
 
 TPartEditorWindow::TPartEditorWindow(const QString& settingsFile, const TWindowGeometryKeys& keys, QWidget* parent)
     : QWidget(parent, Qt::Window), m_settingsFile(settingsFile), m_keys(keys), m_colourChooser(AskColour),
-      m_fontChooser(AskFont)
+      m_fontChooser(AskFont), m_openChooser(AskOpenFile), m_saveChooser(AskSaveFile)
 {
 }
 
@@ -242,6 +244,53 @@ QImage TPartEditorWindow::ReadPreview(const QString& file)
     } catch (const EImageFileError&) {
         return {};
     }
+}
+
+void TPartEditorWindow::SetPictureBox(QLineEdit* nameBox, QLabel* preview)
+{
+    m_pictureName = nameBox;
+    m_pictureLabel = preview;
+}
+
+void TPartEditorWindow::SetPreview(const QImage& image)
+{
+    m_preview = image;
+    if (!m_pictureLabel)
+        return;
+    if (image.isNull())
+        m_pictureLabel->clear();
+    else
+        m_pictureLabel->setPixmap(QPixmap::fromImage(image).scaled(m_pictureLabel->size(), Qt::KeepAspectRatio));
+}
+
+void TPartEditorWindow::OpenPicture()
+{
+    const QString file = m_openChooser(this, QString(), QString(), ImageFilter());
+    if (file.isEmpty())
+        return;
+    if (m_pictureName)
+        m_pictureName->setText(file);
+    SetPreview(ReadPreview(file));
+}
+
+QString TPartEditorWindow::ImageFolder() const
+{
+    const QString folder = (m_state ? m_state->HomeFolder : QString()) + QStringLiteral("image");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString TPartEditorWindow::SavePicture(const QString& proposal, const TPictureWriter& write)
+{
+    const QString file = m_saveChooser(this, QString(), proposal, ImageFilter());
+    if (file.isEmpty())
+        return {};
+    QString error;
+    if (!write(m_preview, file, &error))
+        throw std::runtime_error(QStringLiteral("Cannot write the picture %1: %2").arg(file, error).toStdString());
+    if (m_pictureName)
+        m_pictureName->setText(file);
+    return file;
 }
 
 int TPartEditorWindow::EditedNumber() const

@@ -60,6 +60,11 @@ public:
     // Tests replace the dialogs.
     void SetColourChooser(TColourChooser chooser) { m_colourChooser = std::move(chooser); }
     void SetFontChooser(TFontChooser chooser) { m_fontChooser = std::move(chooser); }
+    void SetOpenChooser(TFileChooser chooser) { m_openChooser = std::move(chooser); }
+    void SetSaveChooser(TFileChooser chooser) { m_saveChooser = std::move(chooser); }
+
+    // The picture shown in the picture box (null when none).
+    const QImage& Preview() const { return m_preview; }
 
     // A swatch's colour (a 0x00BBGGRR value kept on the label).
     static int Swatch(const QLabel* swatch);
@@ -94,6 +99,19 @@ protected:
     static QString AskOpenFile(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
     static QString AskSaveFile(QWidget* parent, const QString& caption, const QString& proposal, const QString& filter);
     static QImage ReadPreview(const QString& file);
+    // Call after setupUi in an editor with a picture box: its file name box and
+    // its preview label.
+    void SetPictureBox(QLineEdit* nameBox, QLabel* preview);
+    void SetPreview(const QImage& image);
+    // "開く": a chosen picture's name into the box, and its preview.
+    void OpenPicture();
+    // The home folder's "image" folder, made when missing.
+    QString ImageFolder() const;
+    using TPictureWriter = std::function<bool(const QImage&, const QString& file, QString* error)>;
+    // "保存": writes the preview under a chosen name (proposal first) and puts
+    // that name into the box. Empty on cancel; throws when it could not be
+    // written.
+    QString SavePicture(const QString& proposal, const TPictureWriter& write);
 
     QWidget* FindPart(int number) const;
     void RefreshPart(int number);
@@ -113,4 +131,9 @@ private:
     QLineEdit* m_numberBox = nullptr;
     TColourChooser m_colourChooser;
     TFontChooser m_fontChooser;
+    TFileChooser m_openChooser;
+    TFileChooser m_saveChooser;
+    QLineEdit* m_pictureName = nullptr;
+    QLabel* m_pictureLabel = nullptr;
+    QImage m_preview;
 };

@@ -22,10 +22,10 @@
 using namespace PartEditRules;
 
 TPartsEditForm::TPartsEditForm(const QString& settingsFile, QWidget* parent)
-    : TPartEditorWindow(settingsFile, WindowKeys::PartsEdit(), parent), ui(std::make_unique<Ui::TPartsEditForm>()),
-      m_openChooser(AskOpenFile), m_saveChooser(AskSaveFile)
+    : TPartEditorWindow(settingsFile, WindowKeys::PartsEdit(), parent), ui(std::make_unique<Ui::TPartsEditForm>())
 {
     ui->setupUi(this);
+    SetPictureBox(ui->Edit9, ui->Image1);
     RestorePlace();
     SetNumberBox(ui->Edit1);
     WireProtocolButtons();
@@ -286,36 +286,19 @@ void TPartsEditForm::ApplyPendingEdits()
     emit Applied(n);
 }
 
-void TPartsEditForm::SetPreview(const QImage& image)
-{
-    m_preview = image;
-    if (image.isNull())
-        ui->Image1->clear();
-    else
-        ui->Image1->setPixmap(QPixmap::fromImage(image).scaled(ui->Image1->size(), Qt::KeepAspectRatio));
-}
-
 void TPartsEditForm::Button2Click()
 {
-    const QString file = m_openChooser(this, QString(), QString(), ImageFilter());
-    if (file.isEmpty())
-        return;
-    ui->Edit9->setText(file);
-    SetPreview(ReadPreview(file));
+    OpenPicture();
 }
 
 void TPartsEditForm::Button3Click()
 {
-    const QString folder = (m_state ? m_state->HomeFolder : QString()) + QStringLiteral("image");
-    QDir().mkpath(folder);
-    const QString proposal = folder + QStringLiteral("/pt") + QString::number(EditedNumber()) + QStringLiteral(".jpg");
-    const QString file = m_saveChooser(this, QString(), proposal, ImageFilter());
+    const QString proposal = ImageFolder() + QStringLiteral("/pt") + QString::number(EditedNumber()) + QStringLiteral(".jpg");
+    const QString file = SavePicture(proposal, [](const QImage& picture, const QString& name, QString* error) {
+        return SaveJpegFile(picture, name, 90, error);
+    });
     if (file.isEmpty())
         return;
-    QString error;
-    if (!SaveJpegFile(m_preview, file, 90, &error))
-        throw std::runtime_error(QStringLiteral("Cannot write the picture %1: %2").arg(file, error).toStdString());
-    ui->Edit9->setText(file);
     if (TikButton* b = Part(EditedNumber())) {
         b->SetImageFile(file);
         RefreshPart(EditedNumber());

@@ -22,13 +22,9 @@ public:
     void Load(int number, std::optional<bool> listCheck) override;
     void ApplyPendingEdits() override;
 
-    // Asks for a file name: (parent, caption, folder or proposed name, filter); empty on cancel.
     // "開く" and "保存" of the image group.
     void Button2Click();
     void Button3Click();
-    void SetOpenChooser(TFileChooser chooser) { m_openChooser = std::move(chooser); }
-    void SetSaveChooser(TFileChooser chooser) { m_saveChooser = std::move(chooser); }
-    const QImage& Preview() const { return m_preview; }
 
     Ui::TPartsEditForm& Form() { return *ui; }
     TPartFont& CaptionFont() { return m_font; }
@@ -43,7 +39,6 @@ private:
     void KindRule();
     void UpdateImageBoxes();
     void VisibleChanged();
-    void SetPreview(const QImage& image);
 
     std::unique_ptr<Ui::TPartsEditForm> ui;
     QButtonGroup* m_visible = nullptr;
@@ -54,7 +49,4 @@ private:
     TPartFont m_font;
     TPartFont m_psFont;
     bool m_filling = false;
-    QImage m_preview;
-    TFileChooser m_openChooser;
-    TFileChooser m_saveChooser;
 };
