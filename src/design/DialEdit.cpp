@@ -20,7 +20,7 @@ TDialEditForm::TDialEditForm(const QString& settingsFile, QWidget* parent)
     : TPartEditorWindow(settingsFile, WindowKeys::DialEdit(), parent), ui(std::make_unique<Ui::TDialEditForm>())
 {
     ui->setupUi(this);
-    SetPictureBox(ui->Edit9, ui->Image1);
+    SetPictureBox({ui->Edit9, ui->Image1, ui->Edit10, ui->Edit11, ui->CheckBox2, ui->CheckBox7, ui->CheckBox8});
     RestorePlace();
     SetNumberBox(ui->Edit1);
     WireProtocolButtons();
@@ -60,8 +60,6 @@ TDialEditForm::TDialEditForm(const QString& settingsFile, QWidget* parent)
         connect(button, &QAbstractButton::clicked, this, [this, f = font] { PickFont(*f); });
     for (QAbstractButton* b : AnchorBoxes(*ui))
         connect(b, &QAbstractButton::clicked, this, [this] { SetEditorDirty(true); });
-    for (QCheckBox* b : {ui->CheckBox2, ui->CheckBox7, ui->CheckBox8})
-        connect(b, &QCheckBox::toggled, this, &TDialEditForm::UpdateImageBoxes);
     connect(ui->Button2, &QAbstractButton::clicked, this, &TDialEditForm::Button2Click);
     connect(ui->Button3, &QAbstractButton::clicked, this, &TDialEditForm::Button3Click);
 }
@@ -115,19 +113,6 @@ void TDialEditForm::ShowStepColours(const TikButton& firstUp)
                 firstUp.GradEndColor());
 }
 
-void TDialEditForm::UpdateImageBoxes()
-{
-    const bool stretch = ui->CheckBox8->isChecked();
-    if (stretch) {
-        ui->Edit10->setText(QStringLiteral("0"));
-        ui->Edit11->setText(QStringLiteral("0"));
-    }
-    ui->CheckBox2->setEnabled(!stretch);
-    ui->CheckBox7->setEnabled(!stretch);
-    ui->Edit10->setEnabled(!stretch && !ui->CheckBox2->isChecked());
-    ui->Edit11->setEnabled(!stretch && !ui->CheckBox7->isChecked());
-}
-
 void TDialEditForm::Load(int number, std::optional<bool> listCheck)
 {
     const TDial* d = Dial(number);
@@ -156,14 +141,7 @@ void TDialEditForm::Load(int number, std::optional<bool> listCheck)
     ui->Edit12->setText(d->UnitLabel()->Caption());
     m_unitFont = d->UnitLabel()->Font();
 
-    ui->Edit9->setText(d->ImageFile());
-    ui->Edit10->setText(QString::number(d->Image().Left()));
-    ui->Edit11->setText(QString::number(d->Image().Top()));
-    ui->CheckBox2->setChecked(d->Image().HorzCenter());
-    ui->CheckBox7->setChecked(d->Image().VertCenter());
-    ui->CheckBox8->setChecked(d->Image().Stretch());
-    UpdateImageBoxes();
-    SetPreview(d->Image().Picture().Image);
+    FillPictureBox(d->ImageFile(), d->Image());
 
     FillBounds(*ui, *d);
     ui->ComboBox1->setEditText(d->On_cmd());
@@ -221,14 +199,7 @@ void TDialEditForm::ApplyPendingEdits()
     d->UnitLabel()->SetCaption(ui->Edit12->text());
     d->UnitLabel()->SetFont(m_unitFont);
 
-    TikBtnImage& image = d->Image();
-    if (!ui->Edit10->text().trimmed().isEmpty())
-        image.SetLeft(IntOr(ui->Edit10->text(), 10));
-    if (!ui->Edit11->text().trimmed().isEmpty())
-        image.SetTop(IntOr(ui->Edit11->text(), 0));
-    image.SetHorzCenter(ui->CheckBox2->isChecked());
-    image.SetVertCenter(ui->CheckBox7->isChecked());
-    image.SetStretch(ui->CheckBox8->isChecked());
+    ApplyPictureBox(d->Image());
     d->SetImageFile(ui->Edit9->text());
 
     ApplyBounds(*ui, *d);

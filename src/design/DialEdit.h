@@ -43,7 +43,6 @@ private:
     void ShowDialColours(const TDial& dial);
     void ShowStepColours(const TikButton& firstUp);
     void ApplyStepButton(TikButton& button, const QString& caption) const;
-    void UpdateImageBoxes();
 
     std::unique_ptr<Ui::TDialEditForm> ui;
     QButtonGroup* m_visible = nullptr;

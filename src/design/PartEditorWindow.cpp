@@ -2,6 +2,7 @@
 
 #include "ColorResolve.h"
 #include "ImageFile.h"
+#include "ikButton.h"
 #include "PartEditRules.h"
 #include "FormGeometry.h"
 #include "MainHooks.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDir>
@@ -246,21 +248,62 @@ QImage TPartEditorWindow::ReadPreview(const QString& file)
     }
 }
 
-void TPartEditorWindow::SetPictureBox(QLineEdit* nameBox, QLabel* preview)
+void TPartEditorWindow::UpdatePictureBox(const TPictureBox& box)
 {
-    m_pictureName = nameBox;
-    m_pictureLabel = preview;
+    const bool stretch = box.Stretch->isChecked();
+    if (stretch) {
+        box.Left->setText(QStringLiteral("0"));
+        box.Top->setText(QStringLiteral("0"));
+    }
+    box.HorzCenter->setEnabled(!stretch);
+    box.VertCenter->setEnabled(!stretch);
+    box.Left->setEnabled(!stretch && !box.HorzCenter->isChecked());
+    box.Top->setEnabled(!stretch && !box.VertCenter->isChecked());
+}
+
+void TPartEditorWindow::SetPictureBox(const TPictureBox& box)
+{
+    m_picture = box;
+    for (QCheckBox* b : {box.HorzCenter, box.VertCenter, box.Stretch})
+        connect(b, &QAbstractButton::toggled, this, [box] { UpdatePictureBox(box); });
+}
+
+void TPartEditorWindow::FillPictureBox(const QString& file, const TikBtnImage& image)
+{
+    if (!m_picture)
+        return;
+    m_picture->Name->setText(file);
+    m_picture->Left->setText(QString::number(image.Left()));
+    m_picture->Top->setText(QString::number(image.Top()));
+    m_picture->HorzCenter->setChecked(image.HorzCenter());
+    m_picture->VertCenter->setChecked(image.VertCenter());
+    m_picture->Stretch->setChecked(image.Stretch());
+    UpdatePictureBox(*m_picture);
+    SetPreview(image.Picture().Image);
+}
+
+void TPartEditorWindow::ApplyPictureBox(TikBtnImage& image) const
+{
+    if (!m_picture)
+        return;
+    if (!m_picture->Left->text().trimmed().isEmpty())
+        image.SetLeft(PartEditRules::IntOr(m_picture->Left->text(), 10));
+    if (!m_picture->Top->text().trimmed().isEmpty())
+        image.SetTop(PartEditRules::IntOr(m_picture->Top->text(), 0));
+    image.SetHorzCenter(m_picture->HorzCenter->isChecked());
+    image.SetVertCenter(m_picture->VertCenter->isChecked());
+    image.SetStretch(m_picture->Stretch->isChecked());
 }
 
 void TPartEditorWindow::SetPreview(const QImage& image)
 {
     m_preview = image;
-    if (!m_pictureLabel)
+    if (!m_picture)
         return;
     if (image.isNull())
-        m_pictureLabel->clear();
+        m_picture->Preview->clear();
     else
-        m_pictureLabel->setPixmap(QPixmap::fromImage(image).scaled(m_pictureLabel->size(), Qt::KeepAspectRatio));
+        m_picture->Preview->setPixmap(QPixmap::fromImage(image).scaled(m_picture->Preview->size(), Qt::KeepAspectRatio));
 }
 
 void TPartEditorWindow::OpenPicture()
@@ -268,8 +311,8 @@ void TPartEditorWindow::OpenPicture()
     const QString file = m_openChooser(this, QString(), QString(), ImageFilter());
     if (file.isEmpty())
         return;
-    if (m_pictureName)
-        m_pictureName->setText(file);
+    if (m_picture)
+        m_picture->Name->setText(file);
     SetPreview(ReadPreview(file));
 }
 
@@ -288,8 +331,8 @@ QString TPartEditorWindow::SavePicture(const QString& proposal, const TPictureWr
     QString error;
     if (!write(m_preview, file, &error))
         throw std::runtime_error(QStringLiteral("Cannot write the picture %1: %2").arg(file, error).toStdString());
-    if (m_pictureName)
-        m_pictureName->setText(file);
+    if (m_picture)
+        m_picture->Name->setText(file);
     return file;
 }
 

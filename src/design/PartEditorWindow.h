@@ -14,6 +14,8 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QCheckBox;
+class TikBtnImage;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -99,9 +101,23 @@ protected:
     static QString AskOpenFile(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
     static QString AskSaveFile(QWidget* parent, const QString& caption, const QString& proposal, const QString& filter);
     static QImage ReadPreview(const QString& file);
-    // Call after setupUi in an editor with a picture box: its file name box and
-    // its preview label.
-    void SetPictureBox(QLineEdit* nameBox, QLabel* preview);
+    // The picture box's controls in an editor that has one.
+    struct TPictureBox {
+        QLineEdit* Name;
+        QLabel* Preview;
+        QLineEdit* Left;
+        QLineEdit* Top;
+        QCheckBox* HorzCenter;
+        QCheckBox* VertCenter;
+        QCheckBox* Stretch;
+    };
+    // Call after setupUi: wires the box's enabling rule (a stretched picture
+    // has no place; a centred one no place on that axis).
+    void SetPictureBox(const TPictureBox& box);
+    // The part's picture file and placement into the box, and its preview.
+    void FillPictureBox(const QString& file, const TikBtnImage& image);
+    // The box's placement into the part's picture; a blank place is left as it was.
+    void ApplyPictureBox(TikBtnImage& image) const;
     void SetPreview(const QImage& image);
     // "開く": a chosen picture's name into the box, and its preview.
     void OpenPicture();
@@ -133,7 +149,8 @@ private:
     TFontChooser m_fontChooser;
     TFileChooser m_openChooser;
     TFileChooser m_saveChooser;
-    QLineEdit* m_pictureName = nullptr;
-    QLabel* m_pictureLabel = nullptr;
+    static void UpdatePictureBox(const TPictureBox& box);
+
+    std::optional<TPictureBox> m_picture;
     QImage m_preview;
 };

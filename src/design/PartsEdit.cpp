@@ -25,7 +25,7 @@ TPartsEditForm::TPartsEditForm(const QString& settingsFile, QWidget* parent)
     : TPartEditorWindow(settingsFile, WindowKeys::PartsEdit(), parent), ui(std::make_unique<Ui::TPartsEditForm>())
 {
     ui->setupUi(this);
-    SetPictureBox(ui->Edit9, ui->Image1);
+    SetPictureBox({ui->Edit9, ui->Image1, ui->Edit10, ui->Edit11, ui->CheckBox2, ui->CheckBox7, ui->CheckBox8});
     RestorePlace();
     SetNumberBox(ui->Edit1);
     WireProtocolButtons();
@@ -55,8 +55,6 @@ TPartsEditForm::TPartsEditForm(const QString& settingsFile, QWidget* parent)
     connect(ui->SpeedButton6, &QAbstractButton::clicked, this, [this] { PickFont(m_psFont); });
     for (QAbstractButton* b : AnchorBoxes(*ui))
         connect(b, &QAbstractButton::clicked, this, [this] { SetEditorDirty(true); });
-    for (QCheckBox* b : {ui->CheckBox2, ui->CheckBox7, ui->CheckBox8})
-        connect(b, &QAbstractButton::toggled, this, [this] { UpdateImageBoxes(); });
 
     connect(ui->Button2, &QAbstractButton::clicked, this, &TPartsEditForm::Button2Click);
     connect(ui->Button3, &QAbstractButton::clicked, this, &TPartsEditForm::Button3Click);
@@ -139,19 +137,6 @@ void TPartsEditForm::KindRule()
         w->setEnabled(button);
 }
 
-void TPartsEditForm::UpdateImageBoxes()
-{
-    const bool stretch = ui->CheckBox8->isChecked();
-    if (stretch) {
-        ui->Edit10->setText(QStringLiteral("0"));
-        ui->Edit11->setText(QStringLiteral("0"));
-    }
-    ui->CheckBox2->setEnabled(!stretch);
-    ui->CheckBox7->setEnabled(!stretch);
-    ui->Edit10->setEnabled(!stretch && !ui->CheckBox2->isChecked());
-    ui->Edit11->setEnabled(!stretch && !ui->CheckBox7->isChecked());
-}
-
 void TPartsEditForm::VisibleChanged()
 {
     const int n = EditedNumber();
@@ -197,14 +182,7 @@ void TPartsEditForm::Load(int n, std::optional<bool> listCheck)
     ui->Edit8->setText(b->On_textA());
     ui->Edit13->setText(b->On_textB());
     FillAnchors(*ui, PartAnchors(b));
-    ui->Edit9->setText(b->ImageFile());
-    ui->Edit10->setText(QString::number(b->Image().Left()));
-    ui->Edit11->setText(QString::number(b->Image().Top()));
-    ui->CheckBox2->setChecked(b->Image().HorzCenter());
-    ui->CheckBox7->setChecked(b->Image().VertCenter());
-    ui->CheckBox8->setChecked(b->Image().Stretch());
-    UpdateImageBoxes();
-    SetPreview(b->Image().Picture().Image);
+    FillPictureBox(b->ImageFile(), b->Image());
 
     // Number rule: the background panel has no place, text, font or anchors of its own here.
     const bool isButton = n != 0;
@@ -266,13 +244,7 @@ void TPartsEditForm::ApplyPendingEdits()
     if (m_hooks)
         Call(m_hooks->SetPartClickHandler, n, button);
     b->SetHasFocus(button);
-    if (!ui->Edit10->text().trimmed().isEmpty())
-        b->Image().SetLeft(IntOr(ui->Edit10->text(), 10));
-    if (!ui->Edit11->text().trimmed().isEmpty())
-        b->Image().SetTop(IntOr(ui->Edit11->text(), 0));
-    b->Image().SetHorzCenter(ui->CheckBox2->isChecked());
-    b->Image().SetVertCenter(ui->CheckBox7->isChecked());
-    b->Image().SetStretch(ui->CheckBox8->isChecked());
+    ApplyPictureBox(b->Image());
     try {
         b->SetImageFile(ui->Edit9->text());
     } catch (const std::exception&) {

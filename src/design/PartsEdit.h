@@ -37,7 +37,6 @@ private:
     TikButton* Part(int number) const;
     void ShowColours();
     void KindRule();
-    void UpdateImageBoxes();
     void VisibleChanged();
 
     std::unique_ptr<Ui::TPartsEditForm> ui;
