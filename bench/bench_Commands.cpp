@@ -41,8 +41,8 @@ struct TPanel {
             return true;
         };
         state.SendTable = QStringList{"MODE=MD,1[201],;", "IFQ=IF,,;", "FREQ=FA,11[100],;"};
-        state.ReceiveTable = QStringList{"IF=2,3[300d]", "SM=1,4[320d]", "MD=1[240;241;242;243;244;245]",
-                                         "FA=11[100d]"};
+        state.ReceiveTable =
+            QStringList{"IF=2,3[300d]", "SM=1,4[320d]", "MD=1[240;241;242;243;244;245]", "FA=11[100d]"};
         window.resize(800, 274);
         registry->Dial(100)->setGeometry(10, 10, 300, 60);
         registry->Dial(100)->show();

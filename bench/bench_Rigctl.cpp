@@ -93,7 +93,8 @@ void QueryLoop(benchmark::State& state, quint16 port)
         }
         benchmark::DoNotOptimize(reply);
     }
-    state.counters["queries/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["queries/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     ::close(fd);
 }
 

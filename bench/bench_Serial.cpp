@@ -84,7 +84,7 @@ void BM_SendStringToReadable(benchmark::State& state)
 }
 BENCHMARK(BM_SendStringToReadable)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -93,8 +93,8 @@ int main(int argc, char** argv)
         component = std::max(component, ComponentRate());
         plain = std::max(plain, PlainRate());
     }
-    std::printf("1 MB to a pty: TCommX %.1f MB/s, plain write() %.1f MB/s, ratio %.2f\n", component / 1e6,
-                plain / 1e6, component / plain);
+    std::printf("1 MB to a pty: TCommX %.1f MB/s, plain write() %.1f MB/s, ratio %.2f\n", component / 1e6, plain / 1e6,
+                component / plain);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -53,7 +53,8 @@ void BM_WriteSettingList50(benchmark::State& state)
     for (int i = 0; i < 50; ++i)
         list << QStringLiteral("TITLE%1,IF(200,ON,OFF)").arg(i);
     for (auto _ : state)
-        benchmark::DoNotOptimize(WriteSettingList(f.path, QStringLiteral("Initial"), QStringLiteral("SendIniList"), list));
+        benchmark::DoNotOptimize(
+            WriteSettingList(f.path, QStringLiteral("Initial"), QStringLiteral("SendIniList"), list));
 }
 BENCHMARK(BM_WriteSettingList50);
 
@@ -75,4 +76,4 @@ void BM_EncodeCp932(benchmark::State& state)
 }
 BENCHMARK(BM_EncodeCp932);
 
-} // namespace
+}   // namespace

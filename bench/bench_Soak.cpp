@@ -5,9 +5,9 @@
 // processor time per poll cycle and how full the two monitors are. Slowness
 // is a figure, not a failure: the exit code is not 0 only when the set-up
 // did not work (no rigsim, no replies).
-#include "DemoStart.h"
 #include "BasicProperty.h"
 #include "CommandModule.h"
+#include "DemoStart.h"
 #include "MainForms.h"
 #include "MyutyFiles.h"
 #include "RigmoApplication.h"
@@ -75,8 +75,10 @@ int ParseOptions(int argc, char** argv, TOptions* o)
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
-        int* number = a == "--seconds" ? &o->Seconds : a == "--warmup" ? &o->WarmupSeconds
-                                                   : a == "--samples" ? &o->Samples : nullptr;
+        int* number = a == "--seconds"   ? &o->Seconds
+                      : a == "--warmup"  ? &o->WarmupSeconds
+                      : a == "--samples" ? &o->Samples
+                                         : nullptr;
         if (number) {
             if (!hasValue || !ParsePositive(argv[++i], number)) {
                 std::fprintf(stderr, "bench_soak: %s needs a positive whole number\n", a.c_str());
@@ -167,8 +169,8 @@ private:
     }
     static void PrintSample(const TFigures& f)
     {
-        std::printf("  t=%7.1f s  rss=%7ld KiB  cycles=%9lld  replies=%9lld  log=%5d  rx monitor=%5d\n", f.At,
-                    f.RssKiB, f.Cycles, f.Replies, f.LogLines, f.ReceiveLines);
+        std::printf("  t=%7.1f s  rss=%7ld KiB  cycles=%9lld  replies=%9lld  log=%5d  rx monitor=%5d\n", f.At, f.RssKiB,
+                    f.Cycles, f.Replies, f.LogLines, f.ReceiveLines);
         std::fflush(stdout);
     }
     void Fail(const char* why)
@@ -266,7 +268,7 @@ private:
     int m_exitCode = 0;
 };
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

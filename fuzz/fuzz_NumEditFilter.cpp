@@ -1,8 +1,8 @@
 // Texts and keys reaching the numeric edit: a filtered value is a value
 // (filtering it again changes nothing), and no key sequence leaves the edit
 // holding anything but a sign, digits and one point.
-#include "FuzzCheck.h"
 #include "DialMath.h"
+#include "FuzzCheck.h"
 #include "SaNumEditFilter.h"
 
 #include <cstddef>
@@ -40,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fmt.Minus = data[0] & 8;
     fmt.DecimalLength = data[1] % 12;
     fmt.IntegerLength = 1 + data[2] % 20;
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 3),
-                                           static_cast<qsizetype>(size - 3));
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 3), static_cast<qsizetype>(size - 3));
 
     const QString v = Filter(text, fmt);
     FUZZ_CHECK(IsValueText(v));

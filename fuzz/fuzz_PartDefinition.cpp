@@ -83,7 +83,12 @@ struct TPanel {
     TMainState state;
     TMainHooks hooks;
     TQuietUi ui;
-    TPartsFile file{state, hooks, [this](int n) { auto it = parts.find(n); return it == parts.end() ? nullptr : it->second; }, ui};
+    TPartsFile file{state, hooks,
+                    [this](int n) {
+                        auto it = parts.find(n);
+                        return it == parts.end() ? nullptr : it->second;
+                    },
+                    ui};
 };
 
 QApplication* g_app = nullptr;
@@ -91,7 +96,7 @@ TPanel* g_panel = nullptr;
 QTemporaryDir* g_dir = nullptr;
 std::vector<int> g_order;
 
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

@@ -8,7 +8,7 @@ bool IsSkipped(QChar c, const TCommaRules& rules)
     return u >= 1 && u <= rules.LastSkipped;
 }
 
-} // namespace
+}   // namespace
 
 QStringList SplitCommaFields(const QString& input, const TCommaRules& rules)
 {

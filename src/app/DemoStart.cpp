@@ -15,34 +15,19 @@ QString DemoHomeFolder(const QString& homeOption, const QString& xdgDataHome, co
     return QDir::cleanPath(data + QStringLiteral("/rigmo/demo"));
 }
 
-TDemoRig::TDemoRig(QString home, QString sampleFolder)
-    : home_(std::move(home)), samples_(std::move(sampleFolder))
-{
-}
+TDemoRig::TDemoRig(QString home, QString sampleFolder) : home_(std::move(home)), samples_(std::move(sampleFolder)) {}
 
-TDemoRig::~TDemoRig()
-{
-    Stop();
-}
+TDemoRig::~TDemoRig() { Stop(); }
 
-QString TDemoRig::LinkPath() const
-{
-    return home_ + QStringLiteral("/rigsim.tty");
-}
+QString TDemoRig::LinkPath() const { return home_ + QStringLiteral("/rigsim.tty"); }
 
-QString TDemoRig::ControlPath() const
-{
-    return home_ + QStringLiteral("/rigsim.ctl");
-}
+QString TDemoRig::ControlPath() const { return home_ + QStringLiteral("/rigsim.ctl"); }
 
-QString TDemoRig::LogPath() const
-{
-    return home_ + QStringLiteral("/rigsim.log");
-}
+QString TDemoRig::LogPath() const { return home_ + QStringLiteral("/rigsim.log"); }
 
 QStringList TDemoRig::SampleFiles()
 {
-    return {QStringLiteral("rigmo.ini"),    QStringLiteral("Serial1.INI"),  QStringLiteral("MyParts.DEF"),
+    return {QStringLiteral("rigmo.ini"),     QStringLiteral("Serial1.INI"),  QStringLiteral("MyParts.DEF"),
             QStringLiteral("DialParts.DEF"), QStringLiteral("SC_Rigmo.SCM"), QStringLiteral("RC_Rigmo.RCM")};
 }
 
@@ -108,8 +93,8 @@ bool TDemoRig::Start(const QString& program, QString* error, const QStringList& 
     process_.setStandardErrorFile(LogPath(), QIODevice::Truncate);
     // Standard input stays a pipe to us: when it ends (also when this
     // program dies) rigsim ends with it.
-    process_.start(rigsim, QStringList{QStringLiteral("--link"), LinkPath(), QStringLiteral("--control"),
-                                       ControlPath(), QStringLiteral("--quit-on-eof")} +
+    process_.start(rigsim, QStringList{QStringLiteral("--link"), LinkPath(), QStringLiteral("--control"), ControlPath(),
+                                       QStringLiteral("--quit-on-eof")} +
                                rigsimArguments);
     if (!process_.waitForStarted(5000))
         return fail(QStringLiteral("cannot start %1: %2").arg(rigsim, process_.errorString()));

@@ -13,7 +13,7 @@ class TDemoRig {
 public:
     // sampleFolder holds the sample files (the embedded ":/demo" by default).
     explicit TDemoRig(QString home, QString sampleFolder = QStringLiteral(":/demo"));
-    ~TDemoRig();                                  // ends rigsim
+    ~TDemoRig();   // ends rigsim
     TDemoRig(const TDemoRig&) = delete;
     TDemoRig& operator=(const TDemoRig&) = delete;
 
@@ -26,9 +26,9 @@ public:
     void Stop();
     bool Running() const { return process_.state() != QProcess::NotRunning; }
 
-    QString LinkPath() const;                     // home/rigsim.tty, kept pointing at the slave
-    QString ControlPath() const;                  // home/rigsim.ctl, rigsim's control pipe
-    QString LogPath() const;                      // home/rigsim.log, rigsim's standard error
+    QString LinkPath() const;   // home/rigsim.tty, kept pointing at the slave
+    QString ControlPath() const;   // home/rigsim.ctl, rigsim's control pipe
+    QString LogPath() const;   // home/rigsim.log, rigsim's standard error
 
     static QStringList SampleFiles();
     // Copies every sample file that home lacks; a file already there (maybe

@@ -6,12 +6,12 @@
 // option, the RIGMO_HOME environment variable, the executable's folder if it
 // is writable, else $XDG_CONFIG_HOME/rigmo (default ~/.config/rigmo).
 struct THomeFolderInputs {
-    QString option;          // --home, empty when not given
-    QString environment;     // RIGMO_HOME, empty when unset
+    QString option;   // --home, empty when not given
+    QString environment;   // RIGMO_HOME, empty when unset
     QString executableDir;
     bool executableDirWritable = false;
     QString xdgConfigHome;   // empty when unset
-    QString userHome;        // $HOME
+    QString userHome;   // $HOME
 };
 
 QString ResolveHomeFolder(const THomeFolderInputs& in);

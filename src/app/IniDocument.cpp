@@ -19,7 +19,7 @@ QString Cut(const QString& value)
     return value.size() > TIniDocument::MaxValueLength ? value.left(TIniDocument::MaxValueLength) : value;
 }
 
-} // namespace
+}   // namespace
 
 bool IniLineIsSection(const QString& line, QString* name)
 {
@@ -73,10 +73,7 @@ bool TIniDocument::Load(const QString& path, QString* error)
     return ReadTextLines(path, m_lines, error);
 }
 
-bool TIniDocument::Save(const QString& path, QString* error) const
-{
-    return WriteTextLines(path, m_lines, error);
-}
+bool TIniDocument::Save(const QString& path, QString* error) const { return WriteTextLines(path, m_lines, error); }
 
 TIniDocument::TRange TIniDocument::FindSection(const QString& section) const
 {

@@ -48,7 +48,7 @@ public:
 private:
     struct TRange {
         qsizetype header = -1;   // line of "[section]"; -1 when missing
-        qsizetype end = -1;      // first line after the section
+        qsizetype end = -1;   // first line after the section
     };
     TRange FindSection(const QString& section) const;
     // Line index of the first entry of key inside range, or -1.

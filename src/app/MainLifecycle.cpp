@@ -10,13 +10,10 @@ const QString kPeerHello = QStringLiteral("b0000000000");
 const QString kPeerBye = QStringLiteral("e0000000000");
 constexpr int kFirstDial = 100;
 constexpr int kLastDial = 103;
-} // namespace
+}   // namespace
 
 TMainLifecycle::TMainLifecycle(TMainState& state, TMainHooks& hooks, TMainOps& ops, QString programName)
-    : m_state(state)
-    , m_hooks(hooks)
-    , m_ops(ops)
-    , m_programName(std::move(programName))
+    : m_state(state), m_hooks(hooks), m_ops(ops), m_programName(std::move(programName))
 {
 }
 
@@ -41,7 +38,7 @@ void TMainLifecycle::FormCreate()
     m_state.SettingsFileName = SettingsFileFor(m_state.HomeFolder, m_programName);
 
     ReadSettings(m_state);
-    m_ops.PlaceWindow({ m_state.MainTop, m_state.MainLeft, m_state.MainWidth, m_state.MainHeight });
+    m_ops.PlaceWindow({m_state.MainTop, m_state.MainLeft, m_state.MainWidth, m_state.MainHeight});
     // Executing the switch turns its check mark on, so the monitor stays on.
     if (m_state.MonitorOn)
         Call(m_hooks.DebugSwAction);
@@ -92,11 +89,11 @@ void TMainLifecycle::FormShow()
     Call(m_hooks.SetSerialSilent, !m_state.MonitorOn);
 
     LoadOrWarn(m_state.PartsFile, QStringLiteral("MyParts.DEF"), ResourceStr::PartsFileMissing(),
-        [this](const QString& f) { Call(m_hooks.LoadPartsFile, f); });
+               [this](const QString& f) { Call(m_hooks.LoadPartsFile, f); });
     LoadOrWarn(m_state.SendCommandFile, QStringLiteral("SC_Rigmo.SCM"), ResourceStr::SendCommandFileMissing(),
-        [this](const QString& f) { Call(m_hooks.LoadSendTable, f); });
+               [this](const QString& f) { Call(m_hooks.LoadSendTable, f); });
     LoadOrWarn(m_state.ReceiveCommandFile, QStringLiteral("RC_Rigmo.RCM"), ResourceStr::ReceiveCommandFileMissing(),
-        [this](const QString& f) { Call(m_hooks.LoadReceiveTable, f); });
+               [this](const QString& f) { Call(m_hooks.LoadReceiveTable, f); });
 
     for (int dial = kFirstDial; dial <= kLastDial; ++dial)
         Call(m_hooks.LayoutDial, dial);
@@ -115,13 +112,13 @@ bool TMainLifecycle::FormClose()
 
     // Each may ask about its own unsaved changes and stores its place.
     for (TFormId form :
-        { TFormId::PartsEdit, TFormId::PartsList, TFormId::SendCmd, TFormId::ReceiveCmd, TFormId::BasicProperty })
+         {TFormId::PartsEdit, TFormId::PartsList, TFormId::SendCmd, TFormId::ReceiveCmd, TFormId::BasicProperty})
         m_ops.CloseIfShowing(form);
 
     // A file that cannot be written (already reported) keeps the window open,
     // unless the program must end.
-    if (m_state.DesignChanged && m_ops.AskYesNo(ResourceStr::DesignChangedSave())
-        && !CallOr(m_hooks.SavePartsFile, true, m_state.PartsFile) && !m_ops.EndRequested())
+    if (m_state.DesignChanged && m_ops.AskYesNo(ResourceStr::DesignChangedSave()) &&
+        !CallOr(m_hooks.SavePartsFile, true, m_state.PartsFile) && !m_ops.EndRequested())
         return false;
     if (!CallOr(m_hooks.SaveDialParts, true, m_state.DialPartsFile) && !m_ops.EndRequested())
         return false;
@@ -144,15 +141,9 @@ bool TMainLifecycle::FormClose()
     return true;
 }
 
-void TMainLifecycle::UpdateCaption()
-{
-    m_ops.SetCaption(BuildMainCaption(m_state));
-}
+void TMainLifecycle::UpdateCaption() { m_ops.SetCaption(BuildMainCaption(m_state)); }
 
-void TMainLifecycle::FormSizeEnableExecute(bool checked)
-{
-    m_ops.SetSizeable(checked);
-}
+void TMainLifecycle::FormSizeEnableExecute(bool checked) { m_ops.SetSizeable(checked); }
 
 void TMainLifecycle::DefaultSizeActionExecute()
 {
@@ -165,7 +156,4 @@ void TMainLifecycle::DefaultSizeActionExecute()
     WriteSettingInt(m_state.SettingsFileName, QStringLiteral("Window"), QStringLiteral("Main_Height"), kDefaultHeight);
 }
 
-void TMainLifecycle::ExitActionExecute()
-{
-    m_ops.CloseMainWindow();
-}
+void TMainLifecycle::ExitActionExecute() { m_ops.CloseMainWindow(); }

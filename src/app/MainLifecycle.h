@@ -30,8 +30,8 @@ public:
     virtual void SetWheelScrollLines(unsigned lines) = 0;
     virtual bool FileExists(const QString& file) const = 0;
     virtual void Beep() = 0;
-    virtual void ShowWarning(const QString& text) = 0; // OK box
-    virtual bool AskYesNo(const QString& text) = 0; // true on Yes
+    virtual void ShowWarning(const QString& text) = 0;   // OK box
+    virtual bool AskYesNo(const QString& text) = 0;   // true on Yes
 
     virtual void SetCaption(const QString& caption) = 0;
     virtual void PlaceWindow(const TWindowGeometry& geometry) = 0;

@@ -14,7 +14,7 @@ QAction* MakeAction(QWidget* owner, const char* name, const QString& caption, bo
     auto* action = new QAction(caption, owner);
     action->setObjectName(QLatin1String(name));
     action->setCheckable(checkable);
-    owner->addAction(action); // so that its shortcut, if it gets one, works in the window
+    owner->addAction(action);   // so that its shortcut, if it gets one, works in the window
     return action;
 }
 
@@ -36,10 +36,9 @@ QMenu* MakeMenu(QWidget* owner, const char* name, const QString& title)
     return menu;
 }
 
-} // namespace
+}   // namespace
 
-TMainMenu::TMainMenu(QWidget* owner)
-    : m_owner(owner)
+TMainMenu::TMainMenu(QWidget* owner) : m_owner(owner)
 {
     SavePartsAction = MakeAction(owner, "SavePartsAction", QStringLiteral("パーツの上書き保存"));
     SaveAsPartsAction = MakeAction(owner, "SaveAsPartsAction", QStringLiteral("パーツを別名で保存"));
@@ -64,7 +63,7 @@ TMainMenu::TMainMenu(QWidget* owner)
     SetSKEDEditAction = MakeAction(owner, "SetSKEDEditAction", QStringLiteral("定期的に出力するコマンドの編集"));
     DebugSwAction = MakeAction(owner, "DebugSwAction", QStringLiteral("モニター"), true);
     PartsDefaultSetAction = MakeAction(owner, "PartsDefaultSetAction", QStringLiteral("デフォルト・デザイン"));
-    PartsDefaultSetAction->setEnabled(false); // no operation behind it
+    PartsDefaultSetAction->setEnabled(false);   // no operation behind it
     PartsCopyAction = MakeAction(owner, "PartsCopyAction", QStringLiteral("コピー"));
 
     PartsPasteAction = MakeAction(owner, "PartsPasteAction", QStringLiteral("すべて貼り付け"));
@@ -73,7 +72,7 @@ TMainMenu::TMainMenu(QWidget* owner)
     PartsLeftPasteAction = MakeAction(owner, "PartsLeftPasteAction", QStringLiteral("横位置のペースト"));
     PartsTopPasteAction = MakeAction(owner, "PartsTopPasteAction", QStringLiteral("縦位置のペースト"));
 
-    auto* periodic = new QActionGroup(owner); // radio group 1
+    auto* periodic = new QActionGroup(owner);   // radio group 1
     periodic->addAction(SendDisableAction);
     periodic->addAction(SendEnableAction);
 
@@ -120,7 +119,7 @@ TMainMenu::TMainMenu(QWidget* owner)
     MakeEntry(N20, "N24", QStringLiteral("横位置の貼り付け"), PartsLeftPasteAction);
     MakeEntry(N20, "N25", QStringLiteral("縦位置の貼り付け"), PartsTopPasteAction);
 
-    for (QMenu* sub : { file, link, view, settings })
+    for (QMenu* sub : {file, link, view, settings})
         PopupMenu1->addMenu(sub);
 }
 
@@ -139,5 +138,5 @@ void TMainMenu::Adopt(QAction*& slot, QAction* replacement)
     m_owner->addAction(replacement);
     slot = replacement;
     if (old->parent() == m_owner)
-        delete old; // a placeholder of ours; another module's action stays its own
+        delete old;   // a placeholder of ours; another module's action stays its own
 }

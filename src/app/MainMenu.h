@@ -49,7 +49,7 @@ struct TMainMenu {
     QAction* PartsTopPasteAction;
 
     QMenu* PopupMenu1;
-    QMenu* N20; // the paste submenu
+    QMenu* N20;   // the paste submenu
 
 private:
     QWidget* m_owner;

@@ -48,7 +48,7 @@ void SetInt(TIniDocument& doc, const QString& section, const QString& key, int v
     doc.SetValue(section, key, QString::number(value));
 }
 
-} // namespace
+}   // namespace
 
 QString DefaultTitleText() { return QStringLiteral("Rigmo コントロール "); }
 

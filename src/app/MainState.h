@@ -18,7 +18,7 @@ struct TMainState {
 
     // Files.
     QString SettingsFileName;
-    QString HomeFolder;      // stands for the executable's folder, with a trailing '/'
+    QString HomeFolder;   // stands for the executable's folder, with a trailing '/'
     QString PartsFile;
     QString DialPartsFile;
     QString SendCommandFile;

@@ -8,15 +8,9 @@
 #include <QFileInfo>
 #include <QWidget>
 
-TMainWindowOps::TMainWindowOps(QWidget& window)
-    : m_window(window)
-{
-}
+TMainWindowOps::TMainWindowOps(QWidget& window) : m_window(window) {}
 
-unsigned TMainWindowOps::WheelScrollLines() const
-{
-    return static_cast<unsigned>(QApplication::wheelScrollLines());
-}
+unsigned TMainWindowOps::WheelScrollLines() const { return static_cast<unsigned>(QApplication::wheelScrollLines()); }
 
 void TMainWindowOps::SetWheelScrollLines(unsigned lines)
 {
@@ -24,44 +18,23 @@ void TMainWindowOps::SetWheelScrollLines(unsigned lines)
     QApplication::setWheelScrollLines(static_cast<int>(lines));
 }
 
-bool TMainWindowOps::FileExists(const QString& file) const
-{
-    return QFileInfo(file).isFile();
-}
+bool TMainWindowOps::FileExists(const QString& file) const { return QFileInfo(file).isFile(); }
 
-void TMainWindowOps::Beep()
-{
-    QApplication::beep();
-}
+void TMainWindowOps::Beep() { QApplication::beep(); }
 
-void TMainWindowOps::ShowWarning(const QString& text)
-{
-    MessageBoxes::Warning(&m_window, text);
-}
+void TMainWindowOps::ShowWarning(const QString& text) { MessageBoxes::Warning(&m_window, text); }
 
-bool TMainWindowOps::AskYesNo(const QString& text)
-{
-    return MessageBoxes::Confirm(&m_window, text);
-}
+bool TMainWindowOps::AskYesNo(const QString& text) { return MessageBoxes::Confirm(&m_window, text); }
 
-void TMainWindowOps::SetCaption(const QString& caption)
-{
-    m_window.setWindowTitle(caption);
-}
+void TMainWindowOps::SetCaption(const QString& caption) { m_window.setWindowTitle(caption); }
 
-void TMainWindowOps::PlaceWindow(const TWindowGeometry& geometry)
-{
-    ApplyFormGeometry(m_window, geometry, true);
-}
+void TMainWindowOps::PlaceWindow(const TWindowGeometry& geometry) { ApplyFormGeometry(m_window, geometry, true); }
 
-TWindowGeometry TMainWindowOps::WindowPlace() const
-{
-    return FormGeometry(m_window);
-}
+TWindowGeometry TMainWindowOps::WindowPlace() const { return FormGeometry(m_window); }
 
 void TMainWindowOps::ResizeWindow(int width, int height)
 {
-    ApplyFormGeometry(m_window, { m_window.y(), m_window.x(), width, height }, true);
+    ApplyFormGeometry(m_window, {m_window.y(), m_window.x(), width, height}, true);
 }
 
 void TMainWindowOps::SetSizeable(bool sizeable)
@@ -81,12 +54,6 @@ void TMainWindowOps::CloseIfShowing(TFormId form)
         w->close();
 }
 
-void TMainWindowOps::CloseMainWindow()
-{
-    m_window.close();
-}
+void TMainWindowOps::CloseMainWindow() { m_window.close(); }
 
-bool TMainWindowOps::EndRequested() const
-{
-    return MessageBoxes::Dismissing();
-}
+bool TMainWindowOps::EndRequested() const { return MessageBoxes::Dismissing(); }

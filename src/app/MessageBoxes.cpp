@@ -38,10 +38,10 @@ public:
     }
 };
 
-} // namespace
+}   // namespace
 
 QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton escape)
+                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton escape)
 {
     if (g_dismissing)
         return escape;
@@ -76,14 +76,10 @@ void Error(QWidget* parent, const QString& text)
 bool Confirm(QWidget* parent, const QString& text)
 {
     return Show(parent, QMessageBox::Question, ResourceStr::ConfirmTitle(), text, QMessageBox::Yes | QMessageBox::No,
-               QMessageBox::No)
-        == QMessageBox::Yes;
+                QMessageBox::No) == QMessageBox::Yes;
 }
 
-void SetResponder(TResponder responder)
-{
-    g_responder = std::move(responder);
-}
+void SetResponder(TResponder responder) { g_responder = std::move(responder); }
 
 void DismissAll()
 {
@@ -98,16 +94,13 @@ void DismissAll()
         return;
     // Other modal dialogs open now (a file dialog at exit, say), and later ones.
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible() && dialog->isModal()
-                                                      && !qobject_cast<QMessageBox*>(dialog))
+        if (auto* dialog = qobject_cast<QDialog*>(w);
+            dialog && dialog->isVisible() && dialog->isModal() && !qobject_cast<QMessageBox*>(dialog))
             QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
     qApp->installEventFilter(new TLateDialogRejecter(qApp));
 }
 
-bool Dismissing()
-{
-    return g_dismissing;
-}
+bool Dismissing() { return g_dismissing; }
 
 int OpenCount()
 {
@@ -117,4 +110,4 @@ int OpenCount()
     return n;
 }
 
-} // namespace MessageBoxes
+}   // namespace MessageBoxes

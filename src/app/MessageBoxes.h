@@ -15,17 +15,17 @@ namespace MessageBoxes {
 // Shows a modal box and returns the pressed button; escape is the button
 // that Escape (and a dismissal) stands for.
 QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton escape);
+                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton escape);
 
-void Warning(QWidget* parent, const QString& text); // OK
-void Information(QWidget* parent, const QString& text); // OK
-void Error(QWidget* parent, const QString& text); // OK
-bool Confirm(QWidget* parent, const QString& text); // Yes / No; true on Yes
+void Warning(QWidget* parent, const QString& text);   // OK
+void Information(QWidget* parent, const QString& text);   // OK
+void Error(QWidget* parent, const QString& text);   // OK
+bool Confirm(QWidget* parent, const QString& text);   // Yes / No; true on Yes
 
 // Answers boxes in place of the user (tests): gets the text and returns the
 // button pressed. An empty responder shows real boxes again.
-using TResponder = std::function<QMessageBox::StandardButton(
-    const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton escape)>;
+using TResponder = std::function<QMessageBox::StandardButton(const QString& text, QMessageBox::StandardButtons buttons,
+                                                             QMessageBox::StandardButton escape)>;
 void SetResponder(TResponder responder);
 
 // From now on every box is answered as by Escape: open ones are closed,
@@ -35,4 +35,4 @@ void DismissAll();
 bool Dismissing();
 int OpenCount();
 
-} // namespace MessageBoxes
+}   // namespace MessageBoxes

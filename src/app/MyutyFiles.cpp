@@ -14,7 +14,7 @@ int Update(const QString& file, Change change)
     return UpdateSettingsFile(file, [&](TIniDocument& doc) { result = change(doc); }) ? result : -1;
 }
 
-} // namespace
+}   // namespace
 
 bool UpdateSettingsFile(const QString& file, const std::function<void(TIniDocument&)>& change, QString* error)
 {
@@ -85,9 +85,9 @@ int ReadSettingList(const QString& file, const QString& section, const QString& 
 bool DeleteSettingKey(const QString& file, const QString& section, const QString& key)
 {
     return Update(file, [&](TIniDocument& doc) {
-        doc.DeleteKey(section, key);
-        return 0;
-    }) == 0;
+               doc.DeleteKey(section, key);
+               return 0;
+           }) == 0;
 }
 
 QStringList ReadSettingSection(const QString& file, const QString& section)

@@ -16,8 +16,7 @@ bool LooksNumeric(const QString& text)
     if (text.isEmpty())
         return false;
     const QChar c = text.at(0);
-    return c == u'+' || c == u',' || c == u'-' || c == u'.' || (c >= u'0' && c <= u'9') || c == u'E'
-           || c == u'e';
+    return c == u'+' || c == u',' || c == u'-' || c == u'.' || (c >= u'0' && c <= u'9') || c == u'E' || c == u'e';
 }
 
 bool ParseInteger(const QString& text, int& value)

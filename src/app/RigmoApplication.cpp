@@ -4,10 +4,7 @@
 
 #include <exception>
 
-TRigmoApplication::TRigmoApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
-{
-}
+TRigmoApplication::TRigmoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TRigmoApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -1,22 +1,22 @@
 #include "RigmoMain.h"
 
-#include "CommandModule.h"
-#include "PanelEditMode.h"
-#include "PartEditorDispatch.h"
-#include "PartsEdit.h"
-#include "PartKindControls.h"
 #include "BasicProperty.h"
-#include "ReceiveCmd.h"
-#include "SKEDSend.h"
-#include "SendCmd.h"
+#include "CommandModule.h"
 #include "MainForms.h"
 #include "MainMenu.h"
 #include "MainWindowOps.h"
+#include "PanelEditMode.h"
+#include "PartEditorDispatch.h"
+#include "PartKindControls.h"
 #include "PartRegistry.h"
+#include "PartsEdit.h"
 #include "PartsFileModule.h"
 #include "PeerLink.h"
-#include "RigctlPanel.h"
+#include "ReceiveCmd.h"
 #include "ResourceStr.h"
+#include "RigctlPanel.h"
+#include "SKEDSend.h"
+#include "SendCmd.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -80,7 +80,7 @@ TRigmoMainForm::~TRigmoMainForm() = default;
 void TRigmoMainForm::AdoptModuleActions()
 {
     TLinkActions& link = m_commands->Actions();
-    const std::pair<QAction* TMainMenu::*, QAction*> own[] = {
+    const std::pair<QAction * TMainMenu::*, QAction*> own[] = {
         {&TMainMenu::TrcvConnectAction, link.TrcvConnectAction},
         {&TMainMenu::TrcvDisConnectAction, link.TrcvDisConnectAction},
         {&TMainMenu::SendEnableAction, link.SendEnableAction},
@@ -104,10 +104,7 @@ void TRigmoMainForm::WireActions()
     connect(m.DefaultSizeAction, &QAction::triggered, this, [this] { m_lifecycle->DefaultSizeActionExecute(); });
 }
 
-void TRigmoMainForm::UpdateCaption()
-{
-    m_lifecycle->UpdateCaption();
-}
+void TRigmoMainForm::UpdateCaption() { m_lifecycle->UpdateCaption(); }
 
 void TRigmoMainForm::RequestClose()
 {

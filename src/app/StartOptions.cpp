@@ -7,14 +7,14 @@ TStartOptions ParseStartOptions(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Rigmo: a control panel for a radio transceiver on a serial port."));
-    const QCommandLineOption help(
-        QStringList { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version(
-        QStringList { QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("Show the version and exit."));
-    const QCommandLineOption home(
-        QStringLiteral("home"), QStringLiteral("Keep settings and panel files in DIR."), QStringLiteral("DIR"));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    const QCommandLineOption home(QStringLiteral("home"), QStringLiteral("Keep settings and panel files in DIR."),
+                                  QStringLiteral("DIR"));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Start on the simulated transceiver."));
-    parser.addOptions({ help, version, home, demo });
+    parser.addOptions({help, version, home, demo});
 
     TStartOptions out;
     if (!parser.parse(arguments)) {

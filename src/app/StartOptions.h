@@ -7,10 +7,10 @@
 struct TStartOptions {
     enum class TAction { Run, Help, Version, Error };
     TAction Action = TAction::Run;
-    QString Home; // --home, empty when not given
+    QString Home;   // --home, empty when not given
     bool Demo = false;
-    QString Text; // what to print for Help, Version and Error
-    int ExitCode = 0; // for everything but Run
+    QString Text;   // what to print for Help, Version and Error
+    int ExitCode = 0;   // for everything but Run
 };
 
 // arguments[0] is the program.

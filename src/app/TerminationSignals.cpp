@@ -9,8 +9,8 @@
 
 namespace {
 
-int g_pipe[2] = { -1, -1 };
-constexpr int kSignals[] = { SIGTERM, SIGINT, SIGHUP };
+int g_pipe[2] = {-1, -1};
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 extern "C" void OnTerminationSignal(int signalNumber)
 {
@@ -21,10 +21,9 @@ extern "C" void OnTerminationSignal(int signalNumber)
     errno = savedErrno;
 }
 
-} // namespace
+}   // namespace
 
-TTerminationSignals::TTerminationSignals(QObject* parent)
-    : QObject(parent)
+TTerminationSignals::TTerminationSignals(QObject* parent) : QObject(parent)
 {
     if (g_pipe[0] >= 0 || ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         qWarning("rigmo: cannot watch termination signals");

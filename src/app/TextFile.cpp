@@ -64,12 +64,9 @@ private:
     iconv_t m_cd;
 };
 
-QString FileError(const QString& path, const QString& what)
-{
-    return QStringLiteral("%1: %2").arg(path, what);
-}
+QString FileError(const QString& path, const QString& what) { return QStringLiteral("%1: %2").arg(path, what); }
 
-} // namespace
+}   // namespace
 
 bool IsValidUtf8(const QByteArray& bytes)
 {
@@ -105,8 +102,8 @@ bool IsValidUtf8(const QByteArray& bytes)
             cp = (cp << 6) | (t & 0x3F);
         }
         // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-        if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF))
-            || (cp >= 0xD800 && cp <= 0xDFFF))
+        if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
             return false;
         i += extra + 1;
     }
@@ -204,8 +201,7 @@ bool ReadTextFile(const QString& path, QString& text, QString* error)
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = FileError(path, QFileInfo(path).isDir() ? QStringLiteral("is a folder")
-                                                              : file.errorString());
+            *error = FileError(path, QFileInfo(path).isDir() ? QStringLiteral("is a folder") : file.errorString());
         return false;
     }
     const QByteArray bytes = file.readAll();

@@ -7,26 +7,67 @@ namespace {
 
 const QString kSection = QStringLiteral("Window");
 
-QString Key(const TWindowGeometryKeys& keys, const char* what)
-{
-    return keys.Prefix + u'_' + QLatin1String(what);
-}
+QString Key(const TWindowGeometryKeys& keys, const char* what) { return keys.Prefix + u'_' + QLatin1String(what); }
 
-} // namespace
+}   // namespace
 
 namespace WindowKeys {
-const TWindowGeometryKeys& Main() { static const TWindowGeometryKeys k{QStringLiteral("Main"), 800, 274, true}; return k; }
-const TWindowGeometryKeys& BscProperty() { static const TWindowGeometryKeys k{QStringLiteral("BscProperty"), 0, 0, false}; return k; }
-const TWindowGeometryKeys& PartsEdit() { static const TWindowGeometryKeys k{QStringLiteral("PartsEdit"), 0, 0, false}; return k; }
-const TWindowGeometryKeys& SendCommand() { static const TWindowGeometryKeys k{QStringLiteral("SendCommand"), 640, 480, true}; return k; }
-const TWindowGeometryKeys& ReceiveCommand() { static const TWindowGeometryKeys k{QStringLiteral("ReceiveCommand"), 640, 480, true}; return k; }
-const TWindowGeometryKeys& EditorEdit() { static const TWindowGeometryKeys k{QStringLiteral("EditorEdit"), 0, 0, false}; return k; }
-const TWindowGeometryKeys& SKEDSend() { static const TWindowGeometryKeys k{QStringLiteral("SKEDSend"), 0, 0, false}; return k; }
-const TWindowGeometryKeys& Log() { static const TWindowGeometryKeys k{QStringLiteral("Log"), 460, 700, true}; return k; }
-const TWindowGeometryKeys& MeterEdit() { static const TWindowGeometryKeys k{QStringLiteral("MeterEdit"), 0, 0, false}; return k; }
-const TWindowGeometryKeys& PartsList() { static const TWindowGeometryKeys k{QStringLiteral("PartsList"), 0, 0, false}; return k; }
-const TWindowGeometryKeys& DialEdit() { static const TWindowGeometryKeys k{QStringLiteral("DialEdit"), 0, 0, false}; return k; }
-} // namespace WindowKeys
+const TWindowGeometryKeys& Main()
+{
+    static const TWindowGeometryKeys k{QStringLiteral("Main"), 800, 274, true};
+    return k;
+}
+const TWindowGeometryKeys& BscProperty()
+{
+    static const TWindowGeometryKeys k{QStringLiteral("BscProperty"), 0, 0, false};
+    return k;
+}
+const TWindowGeometryKeys& PartsEdit()
+{
+    static const TWindowGeometryKeys k{QStringLiteral("PartsEdit"), 0, 0, false};
+    return k;
+}
+const TWindowGeometryKeys& SendCommand()
+{
+    static const TWindowGeometryKeys k{QStringLiteral("SendCommand"), 640, 480, true};
+    return k;
+}
+const TWindowGeometryKeys& ReceiveCommand()
+{
+    static const TWindowGeometryKeys k{QStringLiteral("ReceiveCommand"), 640, 480, true};
+    return k;
+}
+const TWindowGeometryKeys& EditorEdit()
+{
+    static const TWindowGeometryKeys k{QStringLiteral("EditorEdit"), 0, 0, false};
+    return k;
+}
+const TWindowGeometryKeys& SKEDSend()
+{
+    static const TWindowGeometryKeys k{QStringLiteral("SKEDSend"), 0, 0, false};
+    return k;
+}
+const TWindowGeometryKeys& Log()
+{
+    static const TWindowGeometryKeys k{QStringLiteral("Log"), 460, 700, true};
+    return k;
+}
+const TWindowGeometryKeys& MeterEdit()
+{
+    static const TWindowGeometryKeys k{QStringLiteral("MeterEdit"), 0, 0, false};
+    return k;
+}
+const TWindowGeometryKeys& PartsList()
+{
+    static const TWindowGeometryKeys k{QStringLiteral("PartsList"), 0, 0, false};
+    return k;
+}
+const TWindowGeometryKeys& DialEdit()
+{
+    static const TWindowGeometryKeys k{QStringLiteral("DialEdit"), 0, 0, false};
+    return k;
+}
+}   // namespace WindowKeys
 
 TWindowGeometry ReadWindowGeometry(const TIniDocument& doc, const TWindowGeometryKeys& keys)
 {

@@ -5,33 +5,33 @@
 #include <QString>
 
 struct TWindowGeometryKeys {
-    QString Prefix;            // "Main", "SendCommand", ...
-    int DefaultWidth = 0;      // used only when HasSize
+    QString Prefix;   // "Main", "SendCommand", ...
+    int DefaultWidth = 0;   // used only when HasSize
     int DefaultHeight = 0;
-    bool HasSize = false;      // false: the window keeps its designed size
+    bool HasSize = false;   // false: the window keeps its designed size
 };
 
 struct TWindowGeometry {
     int Top = 0;
     int Left = 0;
-    int Width = 0;             // meaningful only when the keys have a size
+    int Width = 0;   // meaningful only when the keys have a size
     int Height = 0;
 };
 
 namespace WindowKeys {
 // The windows of the program and their keys.
-const TWindowGeometryKeys& Main();             // 800 x 274
+const TWindowGeometryKeys& Main();   // 800 x 274
 const TWindowGeometryKeys& BscProperty();
 const TWindowGeometryKeys& PartsEdit();
-const TWindowGeometryKeys& SendCommand();      // 640 x 480
+const TWindowGeometryKeys& SendCommand();   // 640 x 480
 const TWindowGeometryKeys& ReceiveCommand();   // 640 x 480
 const TWindowGeometryKeys& EditorEdit();
 const TWindowGeometryKeys& SKEDSend();
-const TWindowGeometryKeys& Log();              // 460 x 700
+const TWindowGeometryKeys& Log();   // 460 x 700
 const TWindowGeometryKeys& MeterEdit();
 const TWindowGeometryKeys& PartsList();
 const TWindowGeometryKeys& DialEdit();
-} // namespace WindowKeys
+}   // namespace WindowKeys
 
 class TIniDocument;
 

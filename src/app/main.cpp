@@ -24,7 +24,7 @@ QStringList Arguments(int argc, char** argv)
     return list;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -32,14 +32,9 @@ int main(int argc, char** argv)
     const TStartOptions options = ParseStartOptions(Arguments(argc, argv));
     switch (options.Action) {
     case TStartOptions::TAction::Help:
-    case TStartOptions::TAction::Version:
-        std::fputs(qPrintable(options.Text), stdout);
-        return options.ExitCode;
-    case TStartOptions::TAction::Error:
-        std::fputs(qPrintable(options.Text), stderr);
-        return options.ExitCode;
-    case TStartOptions::TAction::Run:
-        break;
+    case TStartOptions::TAction::Version: std::fputs(qPrintable(options.Text), stdout); return options.ExitCode;
+    case TStartOptions::TAction::Error: std::fputs(qPrintable(options.Text), stderr); return options.ExitCode;
+    case TStartOptions::TAction::Run: break;
     }
 
     TRigmoApplication app(argc, argv);
@@ -53,9 +48,8 @@ int main(int argc, char** argv)
     TTerminationSignals termination;
 
     THomeFolderInputs in;
-    in.option = options.Demo
-                    ? DemoHomeFolder(options.Home, qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath())
-                    : options.Home;
+    in.option = options.Demo ? DemoHomeFolder(options.Home, qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath())
+                             : options.Home;
     in.environment = qEnvironmentVariable("RIGMO_HOME");
     in.executableDir = QCoreApplication::applicationDirPath();
     in.executableDirWritable = QFileInfo(in.executableDir).isWritable();

@@ -46,8 +46,7 @@ void TCommandEngine::Log(const QString& text)
 
 bool TCommandEngine::LoadSendTable(const QString& fileName, TUserNotice& notice)
 {
-    return LoadCommandTable(m_state.SendTable, fileName, SendTableKind(), notice,
-                            [this](const QString& t) { Log(t); });
+    return LoadCommandTable(m_state.SendTable, fileName, SendTableKind(), notice, [this](const QString& t) { Log(t); });
 }
 
 bool TCommandEngine::LoadReceiveTable(const QString& fileName, TUserNotice& notice)

@@ -14,9 +14,9 @@ void TMessageBoxNotice::Inform(const QString& text)
 }
 
 TCommandModule::TCommandModule(QWidget* owner, TMainState& state, TMainHooks& hooks, TPartRegistry& registry)
-    : QObject(owner), m_ownParts(std::make_unique<TRegistryParts>(registry)), m_ownPort(std::make_unique<THookPort>(hooks)),
-      m_state(state), m_hooks(hooks), m_boxNotice(owner), m_notice(m_boxNotice),
-      m_engine(state, hooks, *m_ownParts, *m_ownPort),
+    : QObject(owner), m_ownParts(std::make_unique<TRegistryParts>(registry)),
+      m_ownPort(std::make_unique<THookPort>(hooks)), m_state(state), m_hooks(hooks), m_boxNotice(owner),
+      m_notice(m_boxNotice), m_engine(state, hooks, *m_ownParts, *m_ownPort),
       m_link(state, hooks, *m_ownPort, m_clock, [this](const QString& t) { return m_engine.ExecuteCommandText(t); })
 {
     Wire(owner);
@@ -26,8 +26,8 @@ TCommandModule::TCommandModule(QWidget* owner, TMainState& state, TMainHooks& ho
                                TCommandPort& port, TLinkPort& linkPort, TLinkTimings timings, TUserNotice* notice)
     : QObject(owner), m_state(state), m_hooks(hooks), m_boxNotice(owner), m_notice(notice ? *notice : m_boxNotice),
       m_engine(state, hooks, parts, port),
-      m_link(state, hooks, linkPort, m_clock, [this](const QString& t) { return m_engine.ExecuteCommandText(t); },
-             timings)
+      m_link(
+          state, hooks, linkPort, m_clock, [this](const QString& t) { return m_engine.ExecuteCommandText(t); }, timings)
 {
     Wire(owner);
 }

@@ -28,9 +28,9 @@ QStringList CommandTitles(const QStringList& table);
 
 // What tells one kind of table file from the other.
 struct TTableKind {
-    QString HeaderValue;      // value of the TITLE line
-    QString ReadErrorText;    // the file could not be read
-    QString WrongKindText;    // not a table of this kind
+    QString HeaderValue;   // value of the TITLE line
+    QString ReadErrorText;   // the file could not be read
+    QString WrongKindText;   // not a table of this kind
 };
 TTableKind SendTableKind();
 TTableKind ReceiveTableKind();
@@ -52,8 +52,8 @@ bool AcceptCommandTable(QStringList& table, QStringList lines, const TTableKind&
 class TReceiveRules {
 public:
     struct TEntry {
-        QStringList Rules;        // the rule list as comma text pieces
-        QString RuleText;         // the same joined again, for the monitor
+        QStringList Rules;   // the rule list as comma text pieces
+        QString RuleText;   // the same joined again, for the monitor
         std::vector<CommandText::TReplyRule> Parsed;
     };
 

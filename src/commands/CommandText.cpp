@@ -75,7 +75,7 @@ std::optional<TIfItem> ParseIfItem(const QString& item)
         return std::nullopt;
     TIfItem out;
     out.Part = PartNumberAfterBracket(item);
-    const qsizetype close = item.indexOf(u']');             // -1 when missing: the on-title starts at the item's start
+    const qsizetype close = item.indexOf(u']');   // -1 when missing: the on-title starts at the item's start
     const qsizetype otherwise = item.indexOf(QStringLiteral("ELSE"), 0, Qt::CaseInsensitive);
     if (otherwise < 0) {
         out.OffTitle = TrimBlanks(item.mid(3));

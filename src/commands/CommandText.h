@@ -66,9 +66,9 @@ struct TPartTarget {
 };
 struct TReplyRule {
     QString Text;
-    int AsInteger = 0;          // the whole rule read as an integer (skips, pending counts)
-    bool IsField = false;       // contains "["
-    int FieldWidth = 0;         // the integer before the "["
+    int AsInteger = 0;   // the whole rule read as an integer (skips, pending counts)
+    bool IsField = false;   // contains "["
+    int FieldWidth = 0;   // the integer before the "["
     std::vector<TPartTarget> Targets;   // the last bracketed group's targets
 };
 TReplyRule ParseReplyRule(const QString& rule);

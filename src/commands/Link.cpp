@@ -161,8 +161,8 @@ void TLink::RunDue()
         bool Done;
     };
     TSlot timers[] = {{&m_settle, &TLink::FinishConnect, false},
-                     {&m_sked, &TLink::SKEDTimerTimer, false},
-                     {&m_timeOut, &TLink::TimeOutTimerTimer, false}};
+                      {&m_sked, &TLink::SKEDTimerTimer, false},
+                      {&m_timeOut, &TLink::TimeOutTimerTimer, false}};
     for (;;) {
         TSlot* pick = nullptr;
         for (TSlot& s : timers) {

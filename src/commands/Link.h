@@ -13,9 +13,9 @@
 
 // Every time the link waits for, in one place; tests shorten them.
 struct TLinkTimings {
-    int TickMs = 3000;          // the time-out tick
-    int SettleMs = 200;         // between closing and reopening the port on connect
-    int DesignedTickMs = 60000; // the time-out timer's interval until start-up sets the tick
+    int TickMs = 3000;   // the time-out tick
+    int SettleMs = 200;   // between closing and reopening the port on connect
+    int DesignedTickMs = 60000;   // the time-out timer's interval until start-up sets the tick
 };
 
 class TClock {

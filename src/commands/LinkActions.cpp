@@ -23,7 +23,8 @@ TLinkActions::TLinkActions(TLink& link, TMainState& state, TMainHooks& hooks, QO
     DebugDispAction = MakeCheckable(this, ResourceStr::ActionMonitorDisplay(), QStringLiteral("DebugDispAction"));
 
     // Radio look; the link sets the marks, so a group may also show none.
-    for (auto pair : {std::pair{TrcvConnectAction, TrcvDisConnectAction}, std::pair{SendEnableAction, SendDisableAction}}) {
+    for (auto pair :
+         {std::pair{TrcvConnectAction, TrcvDisConnectAction}, std::pair{SendEnableAction, SendDisableAction}}) {
         auto* g = new QActionGroup(this);
         g->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
         g->addAction(pair.first);

@@ -19,7 +19,7 @@ public:
     QAction* TrcvDisConnectAction;
     QAction* SendEnableAction;
     QAction* SendDisableAction;
-    QAction* DebugSwAction;     // the monitor switch
+    QAction* DebugSwAction;   // the monitor switch
     QAction* DebugDispAction;   // shows or hides the monitor log
 
     // Brings the check marks in line with the link.

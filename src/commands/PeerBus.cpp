@@ -10,10 +10,7 @@
 QString PeerObjectPath() { return QStringLiteral("/rigmo/Window"); }
 QString PeerInterface() { return QStringLiteral("rigmo.Window"); }
 
-bool PeerSenderAllowed(bool uidKnown, unsigned senderUid, unsigned ownUid)
-{
-    return uidKnown && senderUid == ownUid;
-}
+bool PeerSenderAllowed(bool uidKnown, unsigned senderUid, unsigned ownUid) { return uidKnown && senderUid == ownUid; }
 
 TPeerEndpoint::TPeerEndpoint(const QDBusConnection& bus, QObject* parent) : QObject(parent), m_bus(bus) {}
 
@@ -55,10 +52,9 @@ void TPeerEndpoint::Close()
 void TPeerEndpoint::CopyData(uint tag, const QByteArray& data)
 {
     if (calledFromDBus()) {
-        QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                                          QStringLiteral("/org/freedesktop/DBus"),
-                                                          QStringLiteral("org.freedesktop.DBus"),
-                                                          QStringLiteral("GetConnectionUnixUser"));
+        QDBusMessage ask = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixUser"));
         ask << message().service();
         const QDBusMessage reply = connection().call(ask, QDBus::Block, kPeerTimeoutMs);
         const bool known = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
@@ -76,14 +72,13 @@ bool TPeerClient::Exists(const QString& className) const
 {
     if (!m_bus.isConnected())
         return false;
-    QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                                      QStringLiteral("/org/freedesktop/DBus"),
-                                                      QStringLiteral("org.freedesktop.DBus"),
-                                                      QStringLiteral("NameHasOwner"));
+    QDBusMessage ask =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
     ask << PeerBusName(className);
     const QDBusMessage reply = m_bus.call(ask, QDBus::Block, m_timeoutMs);
-    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
-           && reply.arguments().constFirst().toBool();
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           reply.arguments().constFirst().toBool();
 }
 
 bool TPeerClient::SendData(const QString& className, unsigned tag, const QByteArray& data, QString* error) const

@@ -15,7 +15,7 @@
 constexpr int kPeerTimeoutMs = 2000;
 
 QString PeerObjectPath();   // "/rigmo/Window"
-QString PeerInterface();    // "rigmo.Window"
+QString PeerInterface();   // "rigmo.Window"
 
 // Only a caller run by this program's own user is heard: a bus opened to
 // others must not let them drive the transceiver.

@@ -7,7 +7,7 @@ namespace {
 
 struct TModeRow {
     long long offset;
-    const char* mode;          // empty: no mode command
+    const char* mode;   // empty: no mode command
     const char* filters[5];
 };
 
@@ -23,7 +23,7 @@ const TModeRow kModes[6] = {
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 int DigitOrZero(QChar c) { return IsDigit(c) ? c.unicode() - u'0' : 0; }
 
-} // namespace
+}   // namespace
 
 QString PeerPanelClass() { return QStringLiteral("TRigmoMainForm"); }
 QString PeerProgramClass() { return QStringLiteral("TAmpzoMainForm"); }

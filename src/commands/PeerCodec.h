@@ -15,11 +15,11 @@ constexpr unsigned kPeerTagTuning = 930;
 constexpr long long kPeerFrequencyLimit = 60000000;
 
 QString PeerPanelClass();   // "TRigmoMainForm", the name this program owns
-QString PeerProgramClass(); // "TAmpzoMainForm", the peer looked for
+QString PeerProgramClass();   // "TAmpzoMainForm", the peer looked for
 QString PeerBusName(const QString& className);   // "rigmo.Window." + className
 
-QString PeerStartText();    // "b0000000000"
-QString PeerExitText();     // "e0000000000"
+QString PeerStartText();   // "b0000000000"
+QString PeerExitText();   // "e0000000000"
 // The 11-digit frequency text, or nothing when hz is not below the limit.
 std::optional<QString> PeerFrequencyText(long long hz);
 
@@ -30,8 +30,8 @@ std::optional<QString> PeerDecodeText(const QByteArray& data);
 
 struct TPeerTuning {
     long long Frequency = 0;   // Hz, mode offset applied
-    int Filter = 0;            // character 8 as a digit, 0 when not a digit
-    int Mode = 0;              // character 9 as a digit, 0 when not a digit
+    int Filter = 0;   // character 8 as a digit, 0 when not a digit
+    int Mode = 0;   // character 9 as a digit, 0 when not a digit
 };
 
 // Characters 1 to 7 are the frequency in 10 Hz, least significant first

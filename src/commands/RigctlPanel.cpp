@@ -176,7 +176,8 @@ int TRigctlPanel::SetPtt(bool on)
 
 std::optional<int> TRigctlPanel::Strength()
 {
-    if (m_settings.StrengthMeter <= 0 || !CallOr(m_hooks.FindPartByNumber, static_cast<QWidget*>(nullptr), m_settings.StrengthMeter))
+    if (m_settings.StrengthMeter <= 0 ||
+        !CallOr(m_hooks.FindPartByNumber, static_cast<QWidget*>(nullptr), m_settings.StrengthMeter))
         return std::nullopt;
     const QString text = CallOr(m_hooks.FormatPartValue, QString(), m_settings.StrengthMeter, 0);
     return RigctlStrengthFromMeter(text.trimmed().toInt());
@@ -193,17 +194,24 @@ TRigctlModule::TRigctlModule(QObject* owner, TMainState& state, TMainHooks& hook
     const QHostAddress address(settings.Address);
     const auto log = [this](const QString& t) { Call(m_hooks.AddLogLine, t); };
     if (address.isNull() || settings.Port < 0 || settings.Port > 65535) {
-        log(QStringLiteral("rigctld: not started, address %1 port %2 cannot be used").arg(settings.Address).arg(settings.Port));
+        log(QStringLiteral("rigctld: not started, address %1 port %2 cannot be used")
+                .arg(settings.Address)
+                .arg(settings.Port));
         return;
     }
     m_panel = std::make_unique<TRigctlPanel>(m_hooks, settings);
     m_server = std::make_unique<TRigctlServer>(*m_panel);
     if (!m_server->Listen(address, static_cast<quint16>(settings.Port))) {
-        log(QStringLiteral("rigctld: cannot listen on %1:%2: %3").arg(settings.Address).arg(settings.Port).arg(m_server->ErrorString()));
+        log(QStringLiteral("rigctld: cannot listen on %1:%2: %3")
+                .arg(settings.Address)
+                .arg(settings.Port)
+                .arg(m_server->ErrorString()));
         return;
     }
     if (!address.isLoopback())
-        log(QStringLiteral("rigctld: listening on %1:%2, reachable from other computers").arg(settings.Address).arg(m_server->Port()));
+        log(QStringLiteral("rigctld: listening on %1:%2, reachable from other computers")
+                .arg(settings.Address)
+                .arg(m_server->Port()));
     else
         log(QStringLiteral("rigctld: listening on %1:%2").arg(settings.Address).arg(m_server->Port()));
     m_server->SetLog([this](const QString& t) {

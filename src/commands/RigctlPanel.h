@@ -19,7 +19,7 @@ struct TRigctlSettings {
     int FreqDial = 100;
     // Hamlib mode token and the button that selects it, in the order written.
     std::vector<std::pair<std::string, int>> ModeButtons;
-    int PttButton = 0;       // 0: none
+    int PttButton = 0;   // 0: none
     int StrengthMeter = 0;   // 0: none
 };
 

@@ -12,15 +12,15 @@ struct TModeBit {
     unsigned long long Bit;
 };
 constexpr TModeBit ModeBits[] = {
-    {"AM", 0x1},     {"CW", 0x2},    {"USB", 0x4},    {"LSB", 0x8},     {"RTTY", 0x10},   {"FM", 0x20},
-    {"WFM", 0x40},   {"CWR", 0x80},  {"RTTYR", 0x100}, {"AMS", 0x200},  {"PKTLSB", 0x400}, {"PKTUSB", 0x800},
-    {"PKTFM", 0x1000}, {"ECSSUSB", 0x2000}, {"ECSSLSB", 0x4000}, {"FAX", 0x8000}, {"SAM", 0x10000},
-    {"SAL", 0x20000}, {"SAH", 0x40000}, {"DSB", 0x80000},
+    {"AM", 0x1},       {"CW", 0x2},       {"USB", 0x4},      {"LSB", 0x8},        {"RTTY", 0x10},
+    {"FM", 0x20},      {"WFM", 0x40},     {"CWR", 0x80},     {"RTTYR", 0x100},    {"AMS", 0x200},
+    {"PKTLSB", 0x400}, {"PKTUSB", 0x800}, {"PKTFM", 0x1000}, {"ECSSUSB", 0x2000}, {"ECSSLSB", 0x4000},
+    {"FAX", 0x8000},   {"SAM", 0x10000},  {"SAL", 0x20000},  {"SAH", 0x40000},    {"DSB", 0x80000},
 };
 constexpr unsigned long long LevelStrength = 0x40000000ULL;
 
-const char* const VfoNames[] = {"VFOA", "VFOB", "VFOC", "currVFO", "VFO", "MEM", "Main", "Sub", "TX", "RX",
-                                "MainA", "MainB", "SubA", "SubB", "None"};
+const char* const VfoNames[] = {"VFOA", "VFOB", "VFOC",  "currVFO", "VFO",  "MEM",  "Main", "Sub",
+                                "TX",   "RX",   "MainA", "MainB",   "SubA", "SubB", "None"};
 // The panel has one dial: these all name it.
 const char* const PanelVfoNames[] = {"VFOA", "currVFO", "VFO", "Main", "MainA"};
 

@@ -10,7 +10,7 @@
 // Hamlib's error codes as they travel in "RPRT n".
 namespace RigctlError {
 constexpr int Ok = 0;
-constexpr int Invalid = -1;         // bad argument or unreadable request
+constexpr int Invalid = -1;   // bad argument or unreadable request
 constexpr int NotImplemented = -4;
 constexpr int Rejected = -9;
 constexpr int NotAvailable = -11;   // the panel has nothing mapped for it

@@ -16,7 +16,8 @@ QString Shown(const std::string& text)
 }
 }   // namespace
 
-TRigctlServer::TRigctlServer(TRigctlRig& rig, QObject* parent) : QObject(parent), m_rig(rig), m_server(new QTcpServer(this))
+TRigctlServer::TRigctlServer(TRigctlRig& rig, QObject* parent)
+    : QObject(parent), m_rig(rig), m_server(new QTcpServer(this))
 {
     m_server->setMaxPendingConnections(MaxClients);
     connect(m_server, &QTcpServer::newConnection, this, &TRigctlServer::Accept);
@@ -89,7 +90,8 @@ void TRigctlServer::Read(QTcpSocket* socket)
             std::string out;
             session.Feed(part, out);
             if (lf != std::string::npos)
-                Log(QStringLiteral("< ") + Shown(part) + (out.empty() ? QString() : QStringLiteral("  > ") + Shown(out)));
+                Log(QStringLiteral("< ") + Shown(part) +
+                    (out.empty() ? QString() : QStringLiteral("  > ") + Shown(out)));
             reply += out;
             start = end;
         }

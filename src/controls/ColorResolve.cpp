@@ -19,7 +19,4 @@ QColor ResolveColor(int color, const QPalette& palette)
     }
 }
 
-int ColorToValue(const QColor& color)
-{
-    return ColorValue::Rgb(color.red(), color.green(), color.blue());
-}
+int ColorToValue(const QColor& color) { return ColorValue::Rgb(color.red(), color.green(), color.blue()); }

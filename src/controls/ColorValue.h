@@ -24,4 +24,4 @@ constexpr int Green(int c) { return (c >> 8) & 0xFF; }
 constexpr int Blue(int c) { return (c >> 16) & 0xFF; }
 constexpr int Rgb(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16); }
 
-} // namespace ColorValue
+}   // namespace ColorValue

@@ -24,7 +24,7 @@ constexpr int White = 16777215;
 template <typename F>
 class TScopeExit {
 public:
-    explicit TScopeExit(F f) : m_f(std::move(f)) { }
+    explicit TScopeExit(F f) : m_f(std::move(f)) {}
     ~TScopeExit() { m_f(); }
     TScopeExit(const TScopeExit&) = delete;
     TScopeExit& operator=(const TScopeExit&) = delete;
@@ -33,12 +33,10 @@ private:
     F m_f;
 };
 
-} // namespace
+}   // namespace
 
 TDial::TDial(QWidget* parent)
-    : TikButton(parent)
-    , m_minFrequency(DialMath::DefaultMinFrequency)
-    , m_maxFrequency(DialMath::DefaultMaxFrequency)
+    : TikButton(parent), m_minFrequency(DialMath::DefaultMinFrequency), m_maxFrequency(DialMath::DefaultMaxFrequency)
 {
     resize(380, 90);
     SetActivate(false);
@@ -104,7 +102,7 @@ void TDial::SetPartNumber(int number)
 
 std::vector<QWidget*> TDial::SubControls() const
 {
-    std::vector<QWidget*> out { m_separators[0], m_separators[1], m_separators[2], m_unit };
+    std::vector<QWidget*> out{m_separators[0], m_separators[1], m_separators[2], m_unit};
     for (int i = 0; i < 9; ++i) {
         out.push_back(m_digits[i]);
         out.push_back(m_plus[i]);
@@ -161,7 +159,7 @@ void TDial::ShowFrequency()
 void TDial::StepFrequency(int direction, int digit)
 {
     const DialMath::TStepResult r = DialMath::StepFrequency(
-        m_frequency, direction, digit, DialMath::TStepLimits { m_stepWidth, m_minFrequency, m_maxFrequency });
+        m_frequency, direction, digit, DialMath::TStepLimits{m_stepWidth, m_minFrequency, m_maxFrequency});
     m_stepWidth = r.StepWidth;
     if (!r.Stepped)
         return;
@@ -201,10 +199,7 @@ void TDial::StepButtonClick(QWidget* sender)
 
 // ---- selection ----
 
-int TDial::SelectedDigitColor() const
-{
-    return m_state ? m_state->SelectedDigitColor : 0x808080;
-}
+int TDial::SelectedDigitColor() const { return m_state ? m_state->SelectedDigitColor : 0x808080; }
 
 void TDial::SetLook(TikButton* b, const TLook& look)
 {
@@ -218,7 +213,7 @@ void TDial::MoveSelection(int from, int to, const TLook& plusLook, const TLook& 
         SetLook(m_plus[from - 1], plusLook);
         SetLook(m_minus[from - 1], minusLook);
     }
-    const TLook selected { false, SelectedDigitColor() };
+    const TLook selected{false, SelectedDigitColor()};
     SetLook(m_plus[to - 1], selected);
     SetLook(m_minus[to - 1], selected);
     m_plus[to - 1]->setFocus(Qt::OtherFocusReason);
@@ -254,7 +249,7 @@ void TDial::ShowSelection()
 {
     if (m_selectedDigit < 1 || m_selectedDigit > 9)
         return;
-    const TLook selected { false, SelectedDigitColor() };
+    const TLook selected{false, SelectedDigitColor()};
     SetLook(m_plus[m_selectedDigit - 1], selected);
     SetLook(m_minus[m_selectedDigit - 1], selected);
 }

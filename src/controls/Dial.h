@@ -87,7 +87,7 @@ private:
         bool Gradation;
         int Color;
     };
-    static TLook LookOf(const TikButton* b) { return { b->Gradation(), b->Color() }; }
+    static TLook LookOf(const TikButton* b) { return {b->Gradation(), b->Color()}; }
     static void SetLook(TikButton* b, const TLook& look);
     void MoveSelection(int from, int to, const TLook& plusLook, const TLook& minusLook);
     void ShowFrequency();
@@ -100,10 +100,10 @@ private:
     long long m_maxFrequency;
     long long m_stepWidth = 1;
 
-    std::array<TDialLabel*, 3> m_separators {};
+    std::array<TDialLabel*, 3> m_separators{};
     TDialLabel* m_unit = nullptr;
-    std::array<TDialLabel*, 9> m_digits {};
-    std::array<TikButton*, 9> m_plus {};
-    std::array<TikButton*, 9> m_minus {};
+    std::array<TDialLabel*, 9> m_digits{};
+    std::array<TikButton*, 9> m_plus{};
+    std::array<TikButton*, 9> m_minus{};
     std::vector<QMetaObject::Connection> m_tuningConnections;
 };

@@ -16,7 +16,7 @@ namespace {
 
 bool IsDialNumber(int n) { return n >= 100 && n <= 103; }
 
-} // namespace
+}   // namespace
 
 int PartTagOf(const QWidget* w)
 {
@@ -27,12 +27,8 @@ int PartTagOf(const QWidget* w)
 }
 
 TDialInput::TDialInput(TMainState& state, TMainHooks& hooks, TDialLookup dials, TDisplayLookup displays,
-    QObject* parent)
-    : QObject(parent)
-    , m_state(state)
-    , m_hooks(hooks)
-    , m_dials(std::move(dials))
-    , m_displays(std::move(displays))
+                       QObject* parent)
+    : QObject(parent), m_state(state), m_hooks(hooks), m_dials(std::move(dials)), m_displays(std::move(displays))
 {
 }
 
@@ -54,10 +50,7 @@ bool TDialInput::InWindow(QObject* o) const
 
 // ---- pointer tracking ----
 
-void TDialInput::RestoreWheelLines()
-{
-    QApplication::setWheelScrollLines(int(m_state.SavedWheelLines));
-}
+void TDialInput::RestoreWheelLines() { QApplication::setWheelScrollLines(int(m_state.SavedWheelLines)); }
 
 void TDialInput::FreqMouseEnter(QWidget* sender)
 {
@@ -75,10 +68,7 @@ void TDialInput::FreqMouseLeave(QWidget*)
         m_pointerOverDigit = false;
 }
 
-void TDialInput::SpinEditMouseEnter(QWidget* sender)
-{
-    m_displayUnderPointer = std::max(0, PartTagOf(sender));
-}
+void TDialInput::SpinEditMouseEnter(QWidget* sender) { m_displayUnderPointer = std::max(0, PartTagOf(sender)); }
 
 void TDialInput::SpinEditMouseLeave(QWidget*)
 {
@@ -90,15 +80,9 @@ void TDialInput::SpinEditMouseLeave(QWidget*)
 
 // ---- wheel ----
 
-bool TDialInput::FormMouseWheelDown(const QPoint& globalPos)
-{
-    return MouseWheel(true, globalPos);
-}
+bool TDialInput::FormMouseWheelDown(const QPoint& globalPos) { return MouseWheel(true, globalPos); }
 
-bool TDialInput::FormMouseWheelUp(const QPoint& globalPos)
-{
-    return MouseWheel(false, globalPos);
-}
+bool TDialInput::FormMouseWheelUp(const QPoint& globalPos) { return MouseWheel(false, globalPos); }
 
 bool TDialInput::MouseWheel(bool down, const QPoint& globalPos)
 {
@@ -113,7 +97,7 @@ bool TDialInput::MouseWheel(bool down, const QPoint& globalPos)
             self->m_state.ReplySuppressed = false;
             Call(self->m_hooks.SendEnableAction);
         }
-    } end { this };
+    } end{this};
 
     if (m_pointerOverDigit && m_digitUnderPointer > 0) {
         if (m_state.MonitorOn)
@@ -200,10 +184,7 @@ void TDialInput::LayoutDial(int number)
         dial->LayoutDial(m_state.MouseInversion);
 }
 
-void TDialInput::DialResize(QWidget* sender)
-{
-    LayoutDial(PartTagOf(sender));
-}
+void TDialInput::DialResize(QWidget* sender) { LayoutDial(PartTagOf(sender)); }
 
 bool TDialInput::eventFilter(QObject* watched, QEvent* event)
 {

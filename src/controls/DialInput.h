@@ -20,7 +20,7 @@ public:
     using TDisplayLookup = std::function<TDspEdit*(int number)>;
 
     TDialInput(TMainState& state, TMainHooks& hooks, TDialLookup dials, TDisplayLookup displays,
-        QObject* parent = nullptr);
+               QObject* parent = nullptr);
 
     // Watches the window for wheel notches and arrow keys (through an
     // application event filter limited to the window's widgets).

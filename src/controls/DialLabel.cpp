@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QVariant>
 
-TDialLabel::TDialLabel(QWidget* parent) : QWidget(parent) { }
+TDialLabel::TDialLabel(QWidget* parent) : QWidget(parent) {}
 
 void TDialLabel::SetCaption(const QString& v)
 {

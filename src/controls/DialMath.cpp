@@ -39,19 +39,19 @@ long long Power10(int exponent)
 
 struct TGap {
     long long Low;   // exclusive
-    long long High;  // exclusive
+    long long High;   // exclusive
     long long UpTo;
     long long DownTo;
 };
 
 // The transceiver's bands leave these ranges out; a step into one jumps to its edge.
 constexpr TGap Gaps[] = {
-    { 5999999, 14200000, 14200000, 5999999 },
-    { 15199999, 42000000, 42000000, 15199999 },
-    { 45000000, 124000000, 124000000, 44999999 },
+    {5999999, 14200000, 14200000, 5999999},
+    {15199999, 42000000, 42000000, 15199999},
+    {45000000, 124000000, 124000000, 44999999},
 };
 
-} // namespace
+}   // namespace
 
 TStepResult StepFrequency(long long frequencyHz, int direction, int digit, const TStepLimits& limits)
 {
@@ -110,8 +110,8 @@ TDigitWalk WalkDigits(long long frequencyHz)
 {
     TDigitWalk walk;
     const QString t = GroupedText(frequencyHz);
-    int k = 0;          // digit labels filled
-    int separator = 0;  // separators met
+    int k = 0;   // digit labels filled
+    int separator = 0;   // separators met
     // The last character is the 1 Hz digit, which the dial never shows.
     for (int i = t.size() - 2; i >= 0; --i) {
         const QChar c = t[i];
@@ -133,7 +133,7 @@ TDialLayout LayoutDial(int width, int height, int mouseInversion)
     auto y = [height](long long a) { return int(RoundHalfEven(a * height, 90)); };
 
     TDialLayout l;
-    const int lefts[3] = { 267, 153, 39 };
+    const int lefts[3] = {267, 153, 39};
     for (int s = 0; s < 3; ++s)
         l.Separators[s] = QRect(x(lefts[s]), y(16), x(38), y(73));
     l.Unit = QRect(x(354), y(52), x(38), y(33));
@@ -170,4 +170,4 @@ TStepButtonName ParseStepButtonName(const QString& name)
     return r;
 }
 
-} // namespace DialMath
+}   // namespace DialMath

@@ -24,9 +24,9 @@ struct TStepLimits {
 };
 
 struct TStepResult {
-    bool Stepped = false;        // false: nothing happens at all (no command either)
+    bool Stepped = false;   // false: nothing happens at all (no command either)
     long long FrequencyHz = 0;   // the new frequency when Stepped
-    long long StepWidth = 1;     // the width after the "at least 1" rule (written back to the dial)
+    long long StepWidth = 1;   // the width after the "at least 1" rule (written back to the dial)
 };
 
 // Number of decimal digits of a positive value (1 for 1..9).
@@ -37,8 +37,8 @@ TStepResult StepFrequency(long long frequencyHz, int direction, int digit, const
 
 // What the nine digit labels and the three separators show for a frequency.
 struct TDigitWalk {
-    std::array<QString, 9> Digits;       // index 0 = digit 1 (the 10 Hz digit)
-    std::array<bool, 3> Separators {};   // C1, C2, C3
+    std::array<QString, 9> Digits;   // index 0 = digit 1 (the 10 Hz digit)
+    std::array<bool, 3> Separators{};   // C1, C2, C3
 };
 // Groups a run of digits by three with "," (never in front).
 QString GroupDigits(const QString& digits);
@@ -50,7 +50,7 @@ TDigitWalk WalkDigits(long long frequencyHz);
 struct TDialLayout {
     std::array<QRect, 3> Separators;   // C1, C2, C3
     QRect Unit;
-    std::array<QRect, 9> Digits;       // index 0 = digit 1
+    std::array<QRect, 9> Digits;   // index 0 = digit 1
     std::array<QRect, 9> Plus;
     std::array<QRect, 9> Minus;
 };
@@ -67,4 +67,4 @@ struct TStepButtonName {
 };
 TStepButtonName ParseStepButtonName(const QString& name);
 
-} // namespace DialMath
+}   // namespace DialMath

@@ -17,15 +17,9 @@ TDspEdit::TDspEdit(QWidget* parent) : QAbstractSpinBox(parent)
     installEventFilter(this);
 }
 
-QString TDspEdit::Text() const
-{
-    return lineEdit()->text();
-}
+QString TDspEdit::Text() const { return lineEdit()->text(); }
 
-void TDspEdit::SetText(const QString& text)
-{
-    lineEdit()->setText(text);
-}
+void TDspEdit::SetText(const QString& text) { lineEdit()->setText(text); }
 
 int TDspEdit::Value() const
 {
@@ -45,10 +39,7 @@ int TDspEdit::Clamp(long long v) const
     return int(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 
-void TDspEdit::SetValue(int v)
-{
-    SetText(QString::number(Clamp(v)));
-}
+void TDspEdit::SetValue(int v) { SetText(QString::number(Clamp(v))); }
 
 int TDspEdit::Color() const
 {
@@ -135,10 +126,7 @@ void TDspEdit::leaveEvent(QEvent* e)
     emit OnMouseLeave(this);
 }
 
-void TDspEdit::wheelEvent(QWheelEvent* e)
-{
-    e->ignore();
-}
+void TDspEdit::wheelEvent(QWheelEvent* e) { e->ignore(); }
 
 bool TDspEdit::eventFilter(QObject* watched, QEvent* event)
 {
@@ -169,9 +157,7 @@ bool TDspEdit::eventFilter(QObject* watched, QEvent* event)
         emit OnMouseUp(this, m->button(), m->modifiers(), p.x(), p.y());
         break;
     }
-    case QEvent::MouseButtonDblClick:
-        emit OnDblClick(this);
-        break;
+    case QEvent::MouseButtonDblClick: emit OnDblClick(this); break;
     default: break;
     }
     return QAbstractSpinBox::eventFilter(watched, event);

@@ -66,7 +66,6 @@ public:
 
     void stepBy(int steps) override;
 
-
 signals:
     void OnChange(QWidget* sender);
     void OnMouseEnter(QWidget* sender);

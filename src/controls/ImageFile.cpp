@@ -118,8 +118,8 @@ void PngErrorFn(png_structp png, png_const_charp msg)
 
 void PngWarningFn(png_structp, png_const_charp) {}
 
-bool DecodePngRaw(FILE* file, std::vector<unsigned char>& pixels, std::vector<png_bytep>& rows, int& width,
-                  int& height, char* message)
+bool DecodePngRaw(FILE* file, std::vector<unsigned char>& pixels, std::vector<png_bytep>& rows, int& width, int& height,
+                  char* message)
 {
     PngError err;
     err.message[0] = 0;
@@ -158,7 +158,7 @@ bool DecodePngRaw(FILE* file, std::vector<unsigned char>& pixels, std::vector<pn
     return true;
 }
 
-} // namespace
+}   // namespace
 
 TImageKind ImageKindOf(const QString& fileName)
 {

@@ -5,10 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TRLed::TRLed(QWidget* parent) : QWidget(parent)
-{
-    resize(152, 25);
-}
+TRLed::TRLed(QWidget* parent) : QWidget(parent) { resize(152, 25); }
 
 RLedMath::TBarGeometry TRLed::Geometry() const
 {

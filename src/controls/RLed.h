@@ -94,7 +94,7 @@ private:
     int m_backColor = 0;
     int m_barSize = 5;
     int m_position = 0;
-    int m_breakPos[3] = { 55, 35, 15 };
+    int m_breakPos[3] = {55, 35, 15};
     bool m_loading = false;
     bool m_leftDown = false;
 };

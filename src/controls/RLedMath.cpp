@@ -20,10 +20,7 @@ int Percentage(int position, int maxValue)
     return int(std::uint8_t(p));
 }
 
-int ShareOf(int n, int percent)
-{
-    return int(DialMath::RoundHalfEven(static_cast<long long>(n) * percent, 100));
-}
+int ShareOf(int n, int percent) { return int(DialMath::RoundHalfEven(static_cast<long long>(n) * percent, 100)); }
 
 std::vector<TSegment> Segments(const TBarGeometry& bar)
 {
@@ -62,4 +59,4 @@ int DimColor(int color)
     return int(r | (g << 8) | (b << 16));
 }
 
-} // namespace RLedMath
+}   // namespace RLedMath

@@ -43,4 +43,4 @@ std::vector<TSegment> Segments(const TBarGeometry& bar);
 // Each of the stored colour's red, green and blue bytes shifted right by two.
 int DimColor(int color);
 
-} // namespace RLedMath
+}   // namespace RLedMath

@@ -241,10 +241,7 @@ QRect TSaNumEdit::ClientRect() const
     return rect().adjusted(b, b, -b, -b);
 }
 
-int TSaNumEdit::TextWidth(const QString& s) const
-{
-    return QFontMetrics(font()).horizontalAdvance(s) + 1;
-}
+int TSaNumEdit::TextWidth(const QString& s) const { return QFontMetrics(font()).horizontalAdvance(s) + 1; }
 
 int TSaNumEdit::InnerWidth() const
 {
@@ -273,8 +270,8 @@ TLayout TSaNumEdit::CurrentLayout() const
     const bool marks = !value.isEmpty() || m_core.Format.IntegerFixed || m_core.Format.DecimalFixed;
     TLayoutInput in;
     in.Alignment = m_alignment == taLeftJustify ? THorz::Left : m_alignment == taCenter ? THorz::Center : THorz::Right;
-    in.VertAlignment = m_vertAlignment == taAlignTop ? TVert::Top
-        : m_vertAlignment == taAlignBottom                ? TVert::Bottom
+    in.VertAlignment = m_vertAlignment == taAlignTop      ? TVert::Top
+                       : m_vertAlignment == taAlignBottom ? TVert::Bottom
                                                           : TVert::Center;
     const QRect client = ClientRect();
     in.ClientWidth = client.width();
@@ -485,9 +482,7 @@ void TSaNumEdit::keyPressEvent(QKeyEvent* e)
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
     case Qt::Key_Left:
-    case Qt::Key_Right:
-        DropSelection();
-        return;
+    case Qt::Key_Right: DropSelection(); return;
     case Qt::Key_Up:
     case Qt::Key_Down:
         DropSelection();

@@ -132,10 +132,7 @@ QString TypedText(const QString& value, const TNumFormat& format)
 
 // ---- typing ----
 
-void TNumEditCore::SetValue(const QString& text)
-{
-    m_value = Filter(text, Format);
-}
+void TNumEditCore::SetValue(const QString& text) { m_value = Filter(text, Format); }
 
 void TNumEditCore::StoreUndo()
 {
@@ -280,19 +277,15 @@ TLayout Layout(const TLayoutInput& in)
     }
     int top = 0;
     switch (in.VertAlignment) {
-    case TVert::Top:
-        top = in.TopMargin;
-        break;
-    case TVert::Bottom:
-        top = in.ClientHeight - in.LineHeight - in.BottomMargin;
-        break;
+    case TVert::Top: top = in.TopMargin; break;
+    case TVert::Bottom: top = in.ClientHeight - in.LineHeight - in.BottomMargin; break;
     case TVert::Center:
         top = (in.ClientHeight - in.LineHeight - in.TopMargin - in.BottomMargin) / 2 + in.TopMargin;
         break;
     }
     const int H = in.LineHeight;
-    return TLayout { QRect(leftMark, top, Lw, H), QRect(field, top, A, H), QRect(number, top, B, H),
-        QRect(rightMark, top, Rw, H) };
+    return TLayout{QRect(leftMark, top, Lw, H), QRect(field, top, A, H), QRect(number, top, B, H),
+                   QRect(rightMark, top, Rw, H)};
 }
 
-} // namespace SaNumEditFilter
+}   // namespace SaNumEditFilter

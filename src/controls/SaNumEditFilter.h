@@ -17,9 +17,9 @@ struct TNumFormat {
 };
 
 struct TNumParts {
-    QString Sign;      // "" or "-"
+    QString Sign;   // "" or "-"
     QString Integer;
-    QString Point;     // "" or "."
+    QString Point;   // "" or "."
     QString Decimals;
 };
 TNumParts Split(const QString& value);
@@ -44,9 +44,9 @@ QString TypedText(const QString& value, const TNumFormat& format);
 
 // The editing state and its key rules.
 enum class TKeyResult {
-    Refused,        // beep and swallow
-    Changed,        // the value changed; OnChange fires
-    Silent,         // the value or selection changed; no OnChange
+    Refused,   // beep and swallow
+    Changed,   // the value changed; OnChange fires
+    Silent,   // the value or selection changed; no OnChange
 };
 
 class TNumEditCore {
@@ -66,9 +66,9 @@ public:
     TKeyResult MinusKey();
     TKeyResult Backspace();   // Delete does the same
     TKeyResult Paste(const QString& clipboard);
-    TKeyResult Cut();         // the caller copies first
+    TKeyResult Cut();   // the caller copies first
     TKeyResult Undo();
-    TKeyResult Clear();       // the popup's delete entry
+    TKeyResult Clear();   // the popup's delete entry
     // Leaving the control: a lone "-" is dropped unless kept.
     bool Leave(bool keepLoneMinus);
     // Refilter after a change of the format.
@@ -94,11 +94,11 @@ struct TLayoutInput {
     TVert VertAlignment = TVert::Center;
     int ClientWidth = 0;
     int ClientHeight = 0;
-    int LineHeight = 0;     // H
-    int FieldWidth = 0;     // A
-    int NumberWidth = 0;    // B
-    int LeftMarkWidth = 0;  // Lw (0 when not shown)
-    int RightMarkWidth = 0; // Rw
+    int LineHeight = 0;   // H
+    int FieldWidth = 0;   // A
+    int NumberWidth = 0;   // B
+    int LeftMarkWidth = 0;   // Lw (0 when not shown)
+    int RightMarkWidth = 0;   // Rw
     int TopMargin = 2, BottomMargin = 2, LeftMargin = 2, RightMargin = 2;
 };
 struct TLayout {
@@ -106,4 +106,4 @@ struct TLayout {
 };
 TLayout Layout(const TLayoutInput& in);
 
-} // namespace SaNumEditFilter
+}   // namespace SaNumEditFilter

@@ -205,11 +205,7 @@ void TikBtnImage::SetStretch(bool v)
 // ---- button ----
 
 TikButton::TikButton(QWidget* parent)
-    : QWidget(parent),
-      m_color(ColorValue::clBtnFace),
-      m_image(this),
-      m_captionA(this),
-      m_captionB(this),
+    : QWidget(parent), m_color(ColorValue::clBtnFace), m_image(this), m_captionA(this), m_captionB(this),
       m_psColor(ColorValue::clBtnFace)
 {
     resize(75, 26);
@@ -221,10 +217,7 @@ TikButton::TikButton(QWidget* parent)
     m_nameCaptionDone = parent != nullptr;
 }
 
-TikButton::~TikButton()
-{
-    SetOwner(nullptr);
-}
+TikButton::~TikButton() { SetOwner(nullptr); }
 
 void TikButton::SetOwner(QWidget* owner)
 {
@@ -245,10 +238,7 @@ void TikButton::SetOwner(QWidget* owner)
         lists[owner].push_back(this);
 }
 
-QColor TikButton::Resolve(int color) const
-{
-    return ResolveColor(color, palette());
-}
+QColor TikButton::Resolve(int color) const { return ResolveColor(color, palette()); }
 
 int TikButton::Color() const
 {
@@ -406,20 +396,11 @@ void TikButton::SetHasFocus(bool v)
     update();
 }
 
-void TikButton::SetImage(const TikBtnImage& v)
-{
-    m_image = v;
-}
+void TikButton::SetImage(const TikBtnImage& v) { m_image = v; }
 
-void TikButton::SetCaptionA(const TikBtnCaption& v)
-{
-    m_captionA = v;
-}
+void TikButton::SetCaptionA(const TikBtnCaption& v) { m_captionA = v; }
 
-void TikButton::SetCaptionB(const TikBtnCaption& v)
-{
-    m_captionB = v;
-}
+void TikButton::SetCaptionB(const TikBtnCaption& v) { m_captionB = v; }
 
 void TikButton::SetCaptionLineSpace(int v)
 {
@@ -611,7 +592,7 @@ QImage WithAutoTransparency(const QImage& src)
     return img;
 }
 
-} // namespace
+}   // namespace
 
 void TikButton::PaintImage(QPainter& p)
 {
@@ -655,8 +636,7 @@ void TikButton::PaintImage(QPainter& p)
         draw(work, m_image.Left() + d, m_image.Top() + d, greyed);
 }
 
-void TikButton::DrawText(QPainter& p, const TPartFont& font, int color, int x, int y, TTextRef ref,
-                         const QString& text)
+void TikButton::DrawText(QPainter& p, const TPartFont& font, int color, int x, int y, TTextRef ref, const QString& text)
 {
     const QFont qf = ToQFont(font);
     const QFontMetrics fm(qf, this);
@@ -677,8 +657,8 @@ void TikButton::PaintCaption(QPainter& p, TikBtnCaption& caption, int y)
         return;
     const bool pushed = PushedLook();
     const QList<uint> chars = text.toUcs4();
-    const TPartFont& font = (caption.Alignment() == taEven && chars.size() > 1) ? m_canvasFont
-                                                                                 : (pushed ? m_psFont : Font());
+    const TPartFont& font =
+        (caption.Alignment() == taEven && chars.size() > 1) ? m_canvasFont : (pushed ? m_psFont : Font());
     const QFontMetrics fm(ToQFont(font), this);
 
     // An even line is measured as the sum of its characters, so that the last
@@ -816,9 +796,7 @@ void TikButton::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
     switch (e->type()) {
-    case QEvent::EnabledChange:
-        update();
-        break;
+    case QEvent::EnabledChange: update(); break;
     case QEvent::ParentChange:
         if (!m_nameCaptionDone && parentWidget()) {
             m_nameCaptionDone = true;
@@ -826,8 +804,7 @@ void TikButton::changeEvent(QEvent* e)
         }
         update();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -837,7 +814,7 @@ bool NoShiftCtrlAlt(Qt::KeyboardModifiers m)
 {
     return !(m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
 }
-} // namespace
+}   // namespace
 
 bool TikButton::event(QEvent* e)
 {

@@ -311,7 +311,8 @@ private:
     void UpdateRoundRegion();
     void UpdateCancelShortcut();
     void RepaintParentColorChildren();
-    void DrawText(QPainter& p, const TPartFont& font, int color, int x, int y, ikPaint::TTextRef ref, const QString& text);
+    void DrawText(QPainter& p, const TPartFont& font, int color, int x, int y, ikPaint::TTextRef ref,
+                  const QString& text);
 
     QPointer<QWidget> m_owner;
     // The owner this button is listed under for group releases (see

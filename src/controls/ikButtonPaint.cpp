@@ -118,20 +118,13 @@ TFrame FrameFor(TikButtonStyle style, TikBtnFrameType flat, bool pressedOrPushed
     switch (style) {
     case bsFlat:
         switch (flat) {
-        case bffEtched:
-            f.Bevels = {{outer, clBtnShadow, clBtnHighlight}, {inner, clBtnHighlight, clBtnShadow}};
-            break;
-        case bffBump:
-            f.Bevels = {{outer, cl3DLight, cl3DDkShadow}, {inner, clBtnShadow, clBtnHighlight}};
-            break;
-        default:
-            f.Bevels = {{outer, clBtnShadow, clBtnShadow}};
-            break;
+        case bffEtched: f.Bevels = {{outer, clBtnShadow, clBtnHighlight}, {inner, clBtnHighlight, clBtnShadow}}; break;
+        case bffBump: f.Bevels = {{outer, cl3DLight, cl3DDkShadow}, {inner, clBtnShadow, clBtnHighlight}}; break;
+        default: f.Bevels = {{outer, clBtnShadow, clBtnShadow}}; break;
         }
         break;
     case bsFlatNoFrame:
-    case bsRoundRectNoFrame:
-        break;
+    case bsRoundRectNoFrame: break;
     case bsRoundRect:
         f.RoundOutline = true;
         f.RoundRect = outer;
@@ -201,4 +194,4 @@ TSpan RoundRowSpan(int y, int width, int height, int corner)
     return span;
 }
 
-} // namespace ikPaint
+}   // namespace ikPaint

@@ -35,8 +35,8 @@ struct TCaptionTops {
 };
 struct TCaptionTopInput {
     int Height = 0;
-    int HeightA = 0;      // text height of line A
-    int HeightB = 0;      // text height of line B
+    int HeightA = 0;   // text height of line A
+    int HeightB = 0;   // text height of line B
     int LineSpace = 4;
     bool VertCenter = true;
     int CaptionTop = 0;
@@ -58,13 +58,13 @@ struct TCaptionPlace {
 };
 struct TCaptionPlaceInput {
     TikBtnAlignment Alignment = taCenter;
-    int Chars = 0;         // characters in the caption
-    int TextWidth = 0;     // width of the whole caption
-    int Width = 0;         // button width
+    int Chars = 0;   // characters in the caption
+    int TextWidth = 0;   // width of the whole caption
+    int Width = 0;   // button width
     int LedSize = 0;
     int Left = 0;
     int Right = 0;
-    int Offset = 0;        // pressed offset, 0 or 1
+    int Offset = 0;   // pressed offset, 0 or 1
 };
 TCaptionPlace CaptionPlace(const TCaptionPlaceInput& in);
 // Left x of each character of a taEven line, from the place and the widths
@@ -89,7 +89,7 @@ struct TBevel {
 };
 struct TFrame {
     std::vector<TBevel> Bevels;   // outermost first
-    bool RoundOutline = false;    // rounded rectangle outline over RoundRect
+    bool RoundOutline = false;   // rounded rectangle outline over RoundRect
     TRect RoundRect;
     int RoundColor = 0;
     int RoundCorner = CornerSize;
@@ -120,4 +120,4 @@ inline bool IsRounded(TikButtonStyle s) { return s == bsRoundRect || s == bsRoun
 // Picture places.
 inline int CenteredStart(int outer, int inner) { return (outer - inner) / 2; }
 
-} // namespace ikPaint
+}   // namespace ikPaint

@@ -53,7 +53,9 @@ TDialEditForm::TDialEditForm(const QString& settingsFile, QWidget* parent)
     for (const auto& [button, swatch] : colours)
         connect(button, &QAbstractButton::clicked, this, [this, s = swatch] { PickColour(s); });
     const std::pair<QAbstractButton*, TPartFont*> fonts[] = {
-        {ui->Button4, &m_digitFont}, {ui->Button5, &m_stepFont}, {ui->Button6, &m_separatorFont},
+        {ui->Button4, &m_digitFont},
+        {ui->Button5, &m_stepFont},
+        {ui->Button6, &m_separatorFont},
         {ui->Button7, &m_unitFont},
     };
     for (const auto& [button, font] : fonts)
@@ -98,7 +100,7 @@ void ShowColours(TGradientChoice choice, QWidget& group, QAbstractButton& start,
     }
 }
 
-} // namespace
+}   // namespace
 
 void TDialEditForm::ShowDialColours(const TDial& dial)
 {
@@ -108,9 +110,8 @@ void TDialEditForm::ShowDialColours(const TDial& dial)
 
 void TDialEditForm::ShowStepColours(const TikButton& firstUp)
 {
-    ShowColours(static_cast<TGradientChoice>(Choice(m_stepGradation)), *ui->GroupBox4, *ui->SpeedButton5,
-                *ui->Label6, *ui->SpeedButton6, *ui->Label7, firstUp.Color(), firstUp.GradBeginColor(),
-                firstUp.GradEndColor());
+    ShowColours(static_cast<TGradientChoice>(Choice(m_stepGradation)), *ui->GroupBox4, *ui->SpeedButton5, *ui->Label6,
+                *ui->SpeedButton6, *ui->Label7, firstUp.Color(), firstUp.GradBeginColor(), firstUp.GradEndColor());
 }
 
 void TDialEditForm::Load(int number, std::optional<bool> listCheck)
@@ -218,10 +219,7 @@ void TDialEditForm::ApplyPendingEdits()
     emit Applied(number);
 }
 
-void TDialEditForm::Button2Click()
-{
-    OpenPicture();
-}
+void TDialEditForm::Button2Click() { OpenPicture(); }
 
 void TDialEditForm::Button3Click()
 {

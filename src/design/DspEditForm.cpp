@@ -31,8 +31,8 @@ TDspEditForm::TDspEditForm(const QString& settingsFile, QWidget* parent)
     connect(ui->SpeedButton3, &QAbstractButton::clicked, this, [this] { PickFont(m_font); });
     for (QAbstractButton* b : AnchorBoxes(*ui))
         connect(b, &QAbstractButton::clicked, this, [this] { SetEditorDirty(true); });
-    ApplyOnEnter({ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit12, ui->Edit2, ui->ComboBox1,
-                  ui->ComboBox2});
+    ApplyOnEnter(
+        {ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit12, ui->Edit2, ui->ComboBox1, ui->ComboBox2});
 }
 
 TDspEditForm::~TDspEditForm() = default;
@@ -44,10 +44,7 @@ TDspEdit* TDspEditForm::Display(int number) const
     return qobject_cast<TDspEdit*>(FindPart(number));
 }
 
-void TDspEditForm::ShowColourGroup()
-{
-    ui->GroupBox1->setVisible(Choice(m_colour) == 0);
-}
+void TDspEditForm::ShowColourGroup() { ui->GroupBox1->setVisible(Choice(m_colour) == 0); }
 
 void TDspEditForm::showEvent(QShowEvent* event)
 {

@@ -22,7 +22,7 @@ void OnJpegError(j_common_ptr info)
     std::longjmp(e->jump, 1);
 }
 
-} // namespace
+}   // namespace
 
 bool SaveJpegFile(const QImage& picture, const QString& file, int quality, QString* error)
 {
@@ -37,8 +37,8 @@ bool SaveJpegFile(const QImage& picture, const QString& file, int quality, QStri
 
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
-    jpeg_compress_struct info {};
-    TJpegError err {};
+    jpeg_compress_struct info{};
+    TJpegError err{};
     info.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = OnJpegError;
     if (setjmp(err.jump)) {

@@ -37,7 +37,7 @@ TMeterEditForm::TMeterEditForm(const QString& settingsFile, QWidget* parent)
         SetEditorDirty(true);
     });
     const std::pair<QAbstractButton*, QLabel*> colours[] = {
-        {ui->SpeedButton6, ui->Label19}, {ui->SpeedButton1, ui->Label1}, {ui->SpeedButton2, ui->Label4},
+        {ui->SpeedButton6, ui->Label19}, {ui->SpeedButton1, ui->Label1},  {ui->SpeedButton2, ui->Label4},
         {ui->SpeedButton3, ui->Label13}, {ui->SpeedButton5, ui->Label16},
     };
     for (const auto& [button, swatch] : colours)
@@ -58,10 +58,7 @@ TMeter* TMeterEditForm::Meter(int number) const
     return qobject_cast<TMeter*>(FindPart(number));
 }
 
-void TMeterEditForm::ShowColourGroup()
-{
-    ui->GroupBox1->setVisible(Choice(m_colour) == 0);
-}
+void TMeterEditForm::ShowColourGroup() { ui->GroupBox1->setVisible(Choice(m_colour) == 0); }
 
 void TMeterEditForm::Load(int number, std::optional<bool> listCheck)
 {

@@ -5,11 +5,8 @@ namespace PanelEdit {
 namespace {
 constexpr int Handle = 6;
 
-bool Between(int v, int lo, int hi)
-{
-    return lo <= v && v <= hi;
-}
-} // namespace
+bool Between(int v, int lo, int hi) { return lo <= v && v <= hi; }
+}   // namespace
 
 TGrabZone HitZone(int w, int h, int x, int y)
 {
@@ -62,7 +59,8 @@ TEditRect DragStep(TGrabZone zone, const TEditRect& atPress, int L, int T, int W
     const bool movesLeft = zone == TGrabZone::TopLeft || zone == TGrabZone::BottomLeft || zone == TGrabZone::Left;
     const bool movesTop = zone == TGrabZone::TopLeft || zone == TGrabZone::Top || zone == TGrabZone::TopRight;
     const bool movesRight = zone == TGrabZone::TopRight || zone == TGrabZone::Right || zone == TGrabZone::BottomRight;
-    const bool movesBottom = zone == TGrabZone::BottomRight || zone == TGrabZone::Bottom || zone == TGrabZone::BottomLeft;
+    const bool movesBottom =
+        zone == TGrabZone::BottomRight || zone == TGrabZone::Bottom || zone == TGrabZone::BottomLeft;
     if (zone == TGrabZone::Body) {
         r.Left = L + dx;
         r.Top = T + dy;
@@ -133,4 +131,4 @@ TPasteOffer PasteOffer(bool hasText, int s, int t)
     return offer;
 }
 
-} // namespace PanelEdit
+}   // namespace PanelEdit

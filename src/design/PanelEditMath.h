@@ -39,8 +39,8 @@ struct TBoundsChange {
 TBoundsChange ArrowKeyChange(TArrowKey key, bool ctrl, bool shift);
 
 struct TPasteOffer {
-    bool Submenu = false;       // "ペースト" itself
-    bool All = false;           // whole and design paste
+    bool Submenu = false;   // "ペースト" itself
+    bool All = false;   // whole and design paste
     bool Design = false;
 };
 
@@ -49,4 +49,4 @@ int ClipboardPartNumber(const std::u16string& text);
 // `hasText` false: nothing is offered. Size, left and top paste follow the submenu.
 TPasteOffer PasteOffer(bool hasText, int sourceNumber, int targetTag);
 
-} // namespace PanelEdit
+}   // namespace PanelEdit

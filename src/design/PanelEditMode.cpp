@@ -97,7 +97,7 @@ T* Required(QWidget* window, const char* name)
     return found;
 }
 
-} // namespace
+}   // namespace
 
 TPanelEditMode::TPanelEditMode(QWidget* window, TMainState& state, TMainHooks& hooks, TPartRegistry& parts,
                                TPartEditorDispatch& editors)
@@ -219,11 +219,11 @@ void TPanelEditMode::AttachPopup(QWidget* w)
         return;
     auto attach = [this, w](QWidget* target) {
         target->setContextMenuPolicy(Qt::CustomContextMenu);
-        m_editConnections.append(connect(target, &QWidget::customContextMenuRequested, this,
-                                         [this, w, target](const QPoint& at) {
-                                             m_pendingPopupTag = std::max(0, TagOf(w));
-                                             m_popup->popup(target->mapToGlobal(at));
-                                         }));
+        m_editConnections.append(
+            connect(target, &QWidget::customContextMenuRequested, this, [this, w, target](const QPoint& at) {
+                m_pendingPopupTag = std::max(0, TagOf(w));
+                m_popup->popup(target->mapToGlobal(at));
+            }));
         m_popupWidgets.append(target);
     };
     attach(w);
@@ -254,10 +254,10 @@ void TPanelEditMode::AttachDialHandlers()
                                          [h](QWidget* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
                                              Call(h->ComponentMouseDown, s, b, m, x, y);
                                          }));
-        m_editConnections.append(connect(d, &TikButton::OnMouseMove, this,
-                                         [h](QWidget* s, Qt::KeyboardModifiers m, int x, int y) {
-                                             Call(h->ComponentMouseMove, s, m, x, y);
-                                         }));
+        m_editConnections.append(
+            connect(d, &TikButton::OnMouseMove, this, [h](QWidget* s, Qt::KeyboardModifiers m, int x, int y) {
+                Call(h->ComponentMouseMove, s, m, x, y);
+            }));
         m_editConnections.append(connect(d, &TikButton::OnMouseUp, this,
                                          [h](QWidget* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
                                              Call(h->ComponentMouseUp, s, b, m, x, y);
@@ -445,10 +445,7 @@ void TPanelEditMode::PartsPasteExecute(int mode)
         MessageBoxes::Error(m_window, error);
 }
 
-void TPanelEditMode::ModifyPartsActionExecute()
-{
-    Call(m_hooks.ShowPartEditor, m_popupTag);
-}
+void TPanelEditMode::ModifyPartsActionExecute() { Call(m_hooks.ShowPartEditor, m_popupTag); }
 
 bool TPanelEditMode::ArrowKey(int key, Qt::KeyboardModifiers shift)
 {

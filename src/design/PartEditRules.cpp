@@ -27,10 +27,7 @@ std::optional<int> StrictInt(const QString& text)
     return v;
 }
 
-int IntOr(const QString& text, int fallback)
-{
-    return StrictInt(text).value_or(fallback);
-}
+int IntOr(const QString& text, int fallback) { return StrictInt(text).value_or(fallback); }
 
 TGradientChoice GradientChoice(bool gradation, bool parentColor)
 {
@@ -39,10 +36,7 @@ TGradientChoice GradientChoice(bool gradation, bool parentColor)
     return gradation ? gcGradient : gcNone;
 }
 
-bool AnchorBox(int anchors, int box)
-{
-    return (anchors & (1 << box)) != 0;
-}
+bool AnchorBox(int anchors, int box) { return (anchors & (1 << box)) != 0; }
 
 int SetAnchorBox(int anchors, int box, bool checked)
 {
@@ -60,10 +54,7 @@ TColourGroupLook ColourGroupLook(TGradientChoice choice)
     return {true, false, false};
 }
 
-bool MeterLooksVertical(int width, int height)
-{
-    return width < height;
-}
+bool MeterLooksVertical(int width, int height) { return width < height; }
 
 TMeterTurn MeterTurn(int width, int height, bool vertical)
 {
@@ -80,10 +71,7 @@ TMeterTurn MeterTurn(int width, int height, bool vertical)
     return t;
 }
 
-int BreakPosByte(int value)
-{
-    return value & 0xFF;
-}
+int BreakPosByte(int value) { return value & 0xFF; }
 
 QString PartsListLine(int number, const QString& componentName)
 {
@@ -106,10 +94,7 @@ int PartsListNumberAt(int position)
     return position < 4 ? 100 + position : 196 + position;
 }
 
-std::optional<int> PartsListLineNumber(const QString& line)
-{
-    return StrictInt(line.left(3));
-}
+std::optional<int> PartsListLineNumber(const QString& line) { return StrictInt(line.left(3)); }
 
 QStringList SendCommandNames(const QStringList& sendTable)
 {
@@ -131,4 +116,4 @@ QString DialImageProposal(const QString& imageFolder, int number)
     return folder + QStringLiteral("pt%1.bmp").arg(number);
 }
 
-} // namespace PartEditRules
+}   // namespace PartEditRules

@@ -30,9 +30,9 @@ int SetAnchorBox(int anchors, int box, bool checked);
 
 // The colour display rule of a gradient choice.
 struct TColourGroupLook {
-    bool GroupVisible;       // false for "下層と同じ"
-    bool EndVisible;         // the end colour button and its swatch
-    bool StartIsGradient;    // start button reads "開始色" (else "色")
+    bool GroupVisible;   // false for "下層と同じ"
+    bool EndVisible;   // the end colour button and its swatch
+    bool StartIsGradient;   // start button reads "開始色" (else "色")
 };
 TColourGroupLook ColourGroupLook(TGradientChoice choice);
 
@@ -41,10 +41,10 @@ TColourGroupLook ColourGroupLook(TGradientChoice choice);
 bool MeterLooksVertical(int width, int height);
 struct TMeterTurn {
     bool Changes = false;   // false: the shape already matches the choice
-    int Width = 0;          // the meter's new size
+    int Width = 0;   // the meter's new size
     int Height = 0;
-    bool Vertical = false;  // the bar's orientation
-    int BarLength = 0;      // vertical: the meter's height; horizontal: its width less 30
+    bool Vertical = false;   // the bar's orientation
+    int BarLength = 0;   // vertical: the meter's height; horizontal: its width less 30
 };
 TMeterTurn MeterTurn(int width, int height, bool vertical);
 
@@ -67,4 +67,4 @@ QStringList SendCommandNames(const QStringList& sendTable);
 // The name the dial editor's picture save proposes: <folder>/pt<n>.bmp.
 QString DialImageProposal(const QString& imageFolder, int number);
 
-} // namespace PartEditRules
+}   // namespace PartEditRules

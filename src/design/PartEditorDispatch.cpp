@@ -1,9 +1,9 @@
 #include "PartEditorDispatch.h"
 
-#include "MainHooks.h"
-#include "MainState.h"
 #include "DialEdit.h"
 #include "DspEditForm.h"
+#include "MainHooks.h"
+#include "MainState.h"
 #include "MeterEdit.h"
 #include "PartEditorWindow.h"
 #include "PartsList.h"
@@ -48,8 +48,8 @@ bool TPartEditorDispatch::PartEditorShowing() const
     return false;
 }
 
-void AttachPartEditors(TPartEditorDispatch& dispatch, TDialEditForm* dial, TDspEditForm* display,
-                       TMeterEditForm* meter, TPartsListForm* list, QAction* showList)
+void AttachPartEditors(TPartEditorDispatch& dispatch, TDialEditForm* dial, TDspEditForm* display, TMeterEditForm* meter,
+                       TPartsListForm* list, QAction* showList)
 {
     dispatch.SetEditor(TEditorKind::Dial, dial);
     dispatch.SetEditor(TEditorKind::Display, display);

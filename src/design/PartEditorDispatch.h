@@ -32,11 +32,11 @@ public:
 private:
     TMainState& m_state;
     TMainHooks& m_hooks;
-    std::array<TPartEditorWindow*, 5> m_editors {};
+    std::array<TPartEditorWindow*, 5> m_editors{};
     TPartsListForm* m_list = nullptr;
 };
 
 // The main window's wiring of the dial, display and meter editors and the
 // parts list, which showList opens.
-void AttachPartEditors(TPartEditorDispatch& dispatch, TDialEditForm* dial, TDspEditForm* display,
-                       TMeterEditForm* meter, TPartsListForm* list, QAction* showList);
+void AttachPartEditors(TPartEditorDispatch& dispatch, TDialEditForm* dial, TDspEditForm* display, TMeterEditForm* meter,
+                       TPartsListForm* list, QAction* showList);

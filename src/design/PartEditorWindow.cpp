@@ -1,13 +1,13 @@
 #include "PartEditorWindow.h"
 
 #include "ColorResolve.h"
-#include "ImageFile.h"
-#include "ikButton.h"
-#include "PartEditRules.h"
 #include "FormGeometry.h"
+#include "ImageFile.h"
 #include "MainHooks.h"
 #include "MainState.h"
+#include "PartEditRules.h"
 #include "ResourceStr.h"
+#include "ikButton.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -17,11 +17,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QShortcut>
@@ -51,12 +51,12 @@ std::optional<TPartFont> AskFont(QWidget* parent, const TPartFont& font)
     r.Name = f.family();
     if (f.pointSize() > 0)
         r.Size = f.pointSize();
-    r.Style = (f.bold() ? TPartFont::fsBold : 0) | (f.italic() ? TPartFont::fsItalic : 0)
-              | (f.underline() ? TPartFont::fsUnderline : 0) | (f.strikeOut() ? TPartFont::fsStrikeOut : 0);
+    r.Style = (f.bold() ? TPartFont::fsBold : 0) | (f.italic() ? TPartFont::fsItalic : 0) |
+              (f.underline() ? TPartFont::fsUnderline : 0) | (f.strikeOut() ? TPartFont::fsStrikeOut : 0);
     return r;
 }
 
-} // namespace
+}   // namespace
 
 TPartEditorWindow::TPartEditorWindow(const QString& settingsFile, const TWindowGeometryKeys& keys, QWidget* parent)
     : QWidget(parent, Qt::Window), m_settingsFile(settingsFile), m_keys(keys), m_colourChooser(AskColour),
@@ -78,10 +78,7 @@ void TPartEditorWindow::OKBtnClick()
     close();
 }
 
-void TPartEditorWindow::Button1Click()
-{
-    ApplyPendingEdits();
-}
+void TPartEditorWindow::Button1Click() { ApplyPendingEdits(); }
 
 void TPartEditorWindow::CancelBtnClick()
 {
@@ -89,10 +86,7 @@ void TPartEditorWindow::CancelBtnClick()
     close();
 }
 
-int TPartEditorWindow::Swatch(const QLabel* swatch)
-{
-    return swatch->property("SwatchColor").toInt();
-}
+int TPartEditorWindow::Swatch(const QLabel* swatch) { return swatch->property("SwatchColor").toInt(); }
 
 void TPartEditorWindow::SetSwatch(QLabel* swatch, int colour)
 {
@@ -103,10 +97,7 @@ void TPartEditorWindow::SetSwatch(QLabel* swatch, int colour)
     swatch->setPalette(p);
 }
 
-void TPartEditorWindow::RestorePlace()
-{
-    RestoreFormGeometry(*this, m_settingsFile, m_keys);
-}
+void TPartEditorWindow::RestorePlace() { RestoreFormGeometry(*this, m_settingsFile, m_keys); }
 
 void TPartEditorWindow::WireProtocolButtons()
 {
@@ -140,10 +131,7 @@ QButtonGroup* TPartEditorWindow::MakeChoice(QGroupBox* group)
     return g;
 }
 
-int TPartEditorWindow::Choice(const QButtonGroup* group)
-{
-    return group->checkedId();
-}
+int TPartEditorWindow::Choice(const QButtonGroup* group) { return group->checkedId(); }
 
 void TPartEditorWindow::SetChoice(QButtonGroup* group, int index)
 {
@@ -303,7 +291,8 @@ void TPartEditorWindow::SetPreview(const QImage& image)
     if (image.isNull())
         m_picture->Preview->clear();
     else
-        m_picture->Preview->setPixmap(QPixmap::fromImage(image).scaled(m_picture->Preview->size(), Qt::KeepAspectRatio));
+        m_picture->Preview->setPixmap(
+            QPixmap::fromImage(image).scaled(m_picture->Preview->size(), Qt::KeepAspectRatio));
 }
 
 void TPartEditorWindow::OpenPicture()
@@ -336,10 +325,7 @@ QString TPartEditorWindow::SavePicture(const QString& proposal, const TPictureWr
     return file;
 }
 
-int TPartEditorWindow::EditedNumber() const
-{
-    return m_numberBox ? PartEditRules::IntOr(m_numberBox->text(), -1) : -1;
-}
+int TPartEditorWindow::EditedNumber() const { return m_numberBox ? PartEditRules::IntOr(m_numberBox->text(), -1) : -1; }
 
 void TPartEditorWindow::SetEditedNumber(int number)
 {

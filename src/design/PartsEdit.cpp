@@ -1,17 +1,17 @@
 #include "PartsEdit.h"
 
-#include "MainHooks.h"
-#include "MainState.h"
-#include "PartEditWidgets.h"
-#include "ResourceStr.h"
 #include "ImageFile.h"
 #include "JpegSave.h"
+#include "MainHooks.h"
+#include "MainState.h"
 #include "MessageBoxes.h"
+#include "PartEditWidgets.h"
+#include "ResourceStr.h"
 #include "ikButton.h"
 #include "ui_PartsEdit.h"
 
-#include <QButtonGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -46,9 +46,10 @@ TPartsEditForm::TPartsEditForm(const QString& settingsFile, QWidget* parent)
         ShowColours();
         SetEditorDirty(true);
     });
-    const std::pair<QAbstractButton*, QLabel*> colours[] = {
-        {ui->SpeedButton1, ui->Label1}, {ui->SpeedButton2, ui->Label2},
-        {ui->SpeedButton4, ui->Label5}, {ui->SpeedButton5, ui->Label6}};
+    const std::pair<QAbstractButton*, QLabel*> colours[] = {{ui->SpeedButton1, ui->Label1},
+                                                            {ui->SpeedButton2, ui->Label2},
+                                                            {ui->SpeedButton4, ui->Label5},
+                                                            {ui->SpeedButton5, ui->Label6}};
     for (const auto& [button, swatch] : colours)
         connect(button, &QAbstractButton::clicked, this, [this, s = swatch] { PickColour(s); });
     connect(ui->SpeedButton3, &QAbstractButton::clicked, this, [this] { PickFont(m_font); });
@@ -258,14 +259,12 @@ void TPartsEditForm::ApplyPendingEdits()
     emit Applied(n);
 }
 
-void TPartsEditForm::Button2Click()
-{
-    OpenPicture();
-}
+void TPartsEditForm::Button2Click() { OpenPicture(); }
 
 void TPartsEditForm::Button3Click()
 {
-    const QString proposal = ImageFolder() + QStringLiteral("/pt") + QString::number(EditedNumber()) + QStringLiteral(".jpg");
+    const QString proposal =
+        ImageFolder() + QStringLiteral("/pt") + QString::number(EditedNumber()) + QStringLiteral(".jpg");
     const QString file = SavePicture(proposal, [](const QImage& picture, const QString& name, QString* error) {
         return SaveJpegFile(picture, name, 90, error);
     });

@@ -28,7 +28,7 @@ QString AskSaveName(QWidget* parent)
     return dialog.selectedFiles().constFirst();
 }
 
-} // namespace
+}   // namespace
 
 TPartsListForm::TPartsListForm(const QString& settingsFile, QWidget* parent)
     : QMainWindow(parent, Qt::Window), ui(std::make_unique<Ui::TPartsListForm>()), m_settingsFile(settingsFile),
@@ -133,25 +133,17 @@ void TPartsListForm::CheckListBox1Click()
 
 void TPartsListForm::SaveActionExecute()
 {
-    const bool written = m_state && !m_state->PartsFile.isEmpty() ? SaveTo(m_state->PartsFile)
-                                                                   : SaveUnderChosenName();
+    const bool written = m_state && !m_state->PartsFile.isEmpty() ? SaveTo(m_state->PartsFile) : SaveUnderChosenName();
     // The parts file has told the user; the list stays unsaved.
     if (!written)
         return;
-    ui->StatusBar1->showMessage(
-        ResourceStr::PartsListSaved(m_state ? m_state->PartsFile : QString()));
+    ui->StatusBar1->showMessage(ResourceStr::PartsListSaved(m_state ? m_state->PartsFile : QString()));
     m_listChanged = false;
 }
 
-void TPartsListForm::AnotherSaveActionExecute()
-{
-    SaveUnderChosenName();
-}
+void TPartsListForm::AnotherSaveActionExecute() { SaveUnderChosenName(); }
 
-bool TPartsListForm::SaveTo(const QString& file)
-{
-    return !m_hooks || CallOr(m_hooks->SavePartsFile, true, file);
-}
+bool TPartsListForm::SaveTo(const QString& file) { return !m_hooks || CallOr(m_hooks->SavePartsFile, true, file); }
 
 bool TPartsListForm::SaveUnderChosenName()
 {

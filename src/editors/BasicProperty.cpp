@@ -43,8 +43,8 @@ TBasicPropertyForm::~TBasicPropertyForm()
     TSetSerialFrame1 = nullptr;
 }
 
-void TBasicPropertyForm::CreateSerialFrame(const QString& homeFolder, TMainHooks& hooks,
-                                           const TSerialTimings& timings, std::unique_ptr<TSerialDevice> device)
+void TBasicPropertyForm::CreateSerialFrame(const QString& homeFolder, TMainHooks& hooks, const TSerialTimings& timings,
+                                           std::unique_ptr<TSerialDevice> device)
 {
     if (TSetSerialFrame1)
         return;
@@ -146,12 +146,6 @@ void TBasicPropertyForm::Button4Click()
     close();
 }
 
-void TBasicPropertyForm::CancelBtnClick()
-{
-    close();
-}
+void TBasicPropertyForm::CancelBtnClick() { close(); }
 
-void TBasicPropertyForm::N1Click()
-{
-    ui->ListBox1->clear();
-}
+void TBasicPropertyForm::N1Click() { ui->ListBox1->clear(); }

@@ -21,10 +21,7 @@ QString QtFileFilter(const QString& filter)
 
 namespace {
 
-QString StartPath(const QString& start)
-{
-    return start.isEmpty() ? QString() : QFileInfo(start).absoluteFilePath();
-}
+QString StartPath(const QString& start) { return start.isEmpty() ? QString() : QFileInfo(start).absoluteFilePath(); }
 
 class TStandardDialogs : public TEditorDialogs {
 public:
@@ -33,10 +30,7 @@ public:
         QApplication::beep();
         MessageBoxes::Information(parent, text);
     }
-    bool Confirm(QWidget* parent, const QString& text) override
-    {
-        return MessageBoxes::Confirm(parent, text);
-    }
+    bool Confirm(QWidget* parent, const QString& text) override { return MessageBoxes::Confirm(parent, text); }
     QString OpenFileName(QWidget* parent, const QString& start, const QString& filter) override
     {
         return QFileDialog::getOpenFileName(parent, QString(), StartPath(start), QtFileFilter(filter));
@@ -55,7 +49,7 @@ public:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEditorDialogs& StandardEditorDialogs()
 {

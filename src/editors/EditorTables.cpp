@@ -24,10 +24,7 @@ int FindEntry(const QStringList& table, const QString& name)
     return -1;
 }
 
-bool HasEntry(const QStringList& table, const QString& name)
-{
-    return FindEntry(table, name) >= 0;
-}
+bool HasEntry(const QStringList& table, const QString& name) { return FindEntry(table, name) >= 0; }
 
 QString EntryValue(const QStringList& table, const QString& name)
 {
@@ -135,15 +132,9 @@ bool CommandLengthMatches(const QString& lengthText, const QString& command)
     return n == command.size();
 }
 
-bool NameLess(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) < 0;
-}
+bool NameLess(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
 
-void SortNames(QStringList& names)
-{
-    std::stable_sort(names.begin(), names.end(), NameLess);
-}
+void SortNames(QStringList& names) { std::stable_sort(names.begin(), names.end(), NameLess); }
 
 void SortEntries(QStringList& table)
 {
@@ -157,7 +148,7 @@ QString FilePart(const QString& path)
     const int cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
     return path.mid(cut + 1);
 }
-} // namespace
+}   // namespace
 
 bool SameFileName(const QString& a, const QString& b)
 {
@@ -182,4 +173,4 @@ void RemoveSelected(QStringList& list, int selected)
         list.removeAt(selected);
 }
 
-} // namespace EditorTables
+}   // namespace EditorTables

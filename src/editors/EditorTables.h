@@ -89,4 +89,4 @@ int IntegerOr(const QString& text, int def);
 void AppendSelected(QStringList& list, const QStringList& source, int selected);
 void RemoveSelected(QStringList& list, int selected);
 
-} // namespace EditorTables
+}   // namespace EditorTables

@@ -66,19 +66,16 @@ TReceiveCmdForm::TReceiveCmdForm(TMainState& state, TMainHooks&, QWidget* parent
 
 TReceiveCmdForm::~TReceiveCmdForm() = default;
 
-void TReceiveCmdForm::SetDialogs(TEditorDialogs* dialogs)
-{
-    m_dialogs = dialogs ? dialogs : &StandardEditorDialogs();
-}
+void TReceiveCmdForm::SetDialogs(TEditorDialogs* dialogs) { m_dialogs = dialogs ? dialogs : &StandardEditorDialogs(); }
 
 void TReceiveCmdForm::FormCreate()
 {
     const QString& ini = m_state.SettingsFileName;
     RestoreFormGeometry(*this, ini, WindowKeys::ReceiveCommand());
-    m_editFileName =
-        ReadSettingString(ini, QStringLiteral("Files"), QStringLiteral("ReceiveCommand"), QStringLiteral("RC_Mavik.RCM"));
-    ui->Edit1->setText(ReadSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("CommandLength"),
-                                         QStringLiteral("2")));
+    m_editFileName = ReadSettingString(ini, QStringLiteral("Files"), QStringLiteral("ReceiveCommand"),
+                                       QStringLiteral("RC_Mavik.RCM"));
+    ui->Edit1->setText(
+        ReadSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("CommandLength"), QStringLiteral("2")));
     ui->ComboBox1->setCurrentText(
         ReadSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("Terminator"), QStringLiteral(";")));
 }
@@ -185,10 +182,7 @@ void TReceiveCmdForm::DeleteCommandActionExecute()
     ui->ValueListEditor1->Clear();
 }
 
-void TReceiveCmdForm::ClearCommandActionExecute()
-{
-    ui->ValueListEditor1->Clear();
-}
+void TReceiveCmdForm::ClearCommandActionExecute() { ui->ValueListEditor1->Clear(); }
 
 void TReceiveCmdForm::SortCommandListActionExecute()
 {
@@ -213,10 +207,7 @@ void TReceiveCmdForm::SaveToFileActionExecute()
         m_editModified = false;
 }
 
-void TReceiveCmdForm::CloseActionExecute()
-{
-    close();
-}
+void TReceiveCmdForm::CloseActionExecute() { close(); }
 
 void TReceiveCmdForm::FormClose()
 {

@@ -26,10 +26,7 @@ TSKEDSendForm::TSKEDSendForm(TMainState& state, TMainHooks&, QWidget* parent)
 
 TSKEDSendForm::~TSKEDSendForm() = default;
 
-void TSKEDSendForm::SetDialogs(TEditorDialogs* dialogs)
-{
-    m_dialogs = dialogs ? dialogs : &StandardEditorDialogs();
-}
+void TSKEDSendForm::SetDialogs(TEditorDialogs* dialogs) { m_dialogs = dialogs ? dialogs : &StandardEditorDialogs(); }
 
 void TSKEDSendForm::showEvent(QShowEvent* event)
 {
@@ -100,7 +97,4 @@ void TSKEDSendForm::Button3Click()
     close();
 }
 
-void TSKEDSendForm::Button4Click()
-{
-    close();
-}
+void TSKEDSendForm::Button4Click() { close(); }

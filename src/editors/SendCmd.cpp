@@ -1,8 +1,8 @@
 #include "SendCmd.h"
 
 #include "EditorDialogs.h"
-#include "FormGeometry.h"
 #include "EditorTables.h"
+#include "FormGeometry.h"
 #include "MyutyFiles.h"
 #include "ResourceStr.h"
 #include "TableEditorFiles.h"
@@ -20,8 +20,8 @@ const QString kHeaderValue = QStringLiteral("Send Command List");
 
 TTableFileKind FileKind()
 {
-    return {kHeaderValue, ResourceStr::SendEditorFilter(), QStringLiteral("SCM"),
-            ResourceStr::SendTableReadError(), ResourceStr::NotSendTable()};
+    return {kHeaderValue, ResourceStr::SendEditorFilter(), QStringLiteral("SCM"), ResourceStr::SendTableReadError(),
+            ResourceStr::NotSendTable()};
 }
 
 void RemoveTitle(QStringList& list, const QString& title)
@@ -30,7 +30,7 @@ void RemoveTitle(QStringList& list, const QString& title)
                               [&](const QString& t) { return t.compare(title, Qt::CaseInsensitive) == 0; }),
                list.end());
 }
-} // namespace
+}   // namespace
 
 TSendCmdForm::TSendCmdForm(TMainState& state, TMainHooks& hooks, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TSendCmdForm>()), m_state(state), m_hooks(hooks),
@@ -60,9 +60,9 @@ TSendCmdForm::TSendCmdForm(TMainState& state, TMainHooks& hooks, QWidget* parent
     for (const auto& [action, handler] : actions)
         connect(action, &QAction::triggered, this, handler);
     const std::pair<QPushButton*, QAction*> buttons[] = {
-        {ui->Button1, ui->DoCommandAction},   {ui->Button4, ui->AddCommandAction},
+        {ui->Button1, ui->DoCommandAction},     {ui->Button4, ui->AddCommandAction},
         {ui->Button5, ui->DeleteCommandAction}, {ui->Button3, ui->SaveToFileAction},
-        {ui->Button8, ui->ClearCommandAction}, {ui->Button2, ui->LoadFromFileAction},
+        {ui->Button8, ui->ClearCommandAction},  {ui->Button2, ui->LoadFromFileAction},
         {ui->Button6, ui->ExitAction},
     };
     for (const auto& [button, action] : buttons)
@@ -74,17 +74,14 @@ TSendCmdForm::TSendCmdForm(TMainState& state, TMainHooks& hooks, QWidget* parent
 
 TSendCmdForm::~TSendCmdForm() = default;
 
-void TSendCmdForm::SetDialogs(TEditorDialogs* dialogs)
-{
-    m_dialogs = dialogs ? dialogs : &StandardEditorDialogs();
-}
+void TSendCmdForm::SetDialogs(TEditorDialogs* dialogs) { m_dialogs = dialogs ? dialogs : &StandardEditorDialogs(); }
 
 void TSendCmdForm::FormCreate()
 {
     const QString& ini = m_state.SettingsFileName;
     RestoreFormGeometry(*this, ini, WindowKeys::SendCommand());
-    ui->Edit4->setText(ReadSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("Terminator"),
-                                         QStringLiteral(";")));
+    ui->Edit4->setText(
+        ReadSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("Terminator"), QStringLiteral(";")));
     ReadSettingList(ini, QStringLiteral("Initial"), QStringLiteral("SendIniList"), m_editStartupList);
 }
 
@@ -142,10 +139,7 @@ void TSendCmdForm::ListBox1Click()
     ui->CheckBox1->setChecked(m_editStartupList.contains(title, Qt::CaseInsensitive));
 }
 
-void TSendCmdForm::Edit1Change()
-{
-    ui->CheckBox1->setChecked(false);
-}
+void TSendCmdForm::Edit1Change() { ui->CheckBox1->setChecked(false); }
 
 void TSendCmdForm::CheckBox1Click()
 {
@@ -250,10 +244,7 @@ void TSendCmdForm::SaveToFileActionExecute()
         m_editModified = false;
 }
 
-void TSendCmdForm::ExitActionExecute()
-{
-    close();
-}
+void TSendCmdForm::ExitActionExecute() { close(); }
 
 void TSendCmdForm::FormClose()
 {

@@ -9,11 +9,11 @@ class QWidget;
 class TEditorDialogs;
 
 struct TTableFileKind {
-    QString Header;       // the value of the first line's TITLE=
-    QString Filter;       // "name|pattern|..."
-    QString Suffix;       // added to a saved name without one
-    QString ReadError;    // shown when the file cannot be read
-    QString WrongHeader;  // shown when its first line is not the header
+    QString Header;   // the value of the first line's TITLE=
+    QString Filter;   // "name|pattern|..."
+    QString Suffix;   // added to a saved name without one
+    QString ReadError;   // shown when the file cannot be read
+    QString WrongHeader;   // shown when its first line is not the header
 };
 
 // Asks for a file and reads it into table (first line taken off) and

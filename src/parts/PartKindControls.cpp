@@ -15,7 +15,7 @@ namespace {
 
 class TDialKind : public TPartKindOps {
 public:
-    TDialKind(TMainState& state, TMainHooks& hooks) : m_state(state), m_hooks(hooks) { }
+    TDialKind(TMainState& state, TMainHooks& hooks) : m_state(state), m_hooks(hooks) {}
 
     QWidget* Create(int, QWidget* background) override
     {
@@ -49,7 +49,7 @@ private:
 
 class TDisplayKind : public TPartKindOps {
 public:
-    explicit TDisplayKind(TPartRegistry& registry) : m_registry(registry) { }
+    explicit TDisplayKind(TPartRegistry& registry) : m_registry(registry) {}
 
     QWidget* Create(int, QWidget* background) override { return new TDspEdit(background); }
 
@@ -71,15 +71,16 @@ public:
 
         TMainHooks* h = &wiring.Hooks();
         QObject::connect(d, &TDspEdit::OnMouseDown, d,
-            [h](QWidget* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-                Call(h->ComponentMouseDown, s, b, m, x, y);
-            });
-        QObject::connect(d, &TDspEdit::OnMouseMove, d,
-            [h](QWidget* s, Qt::KeyboardModifiers m, int x, int y) { Call(h->ComponentMouseMove, s, m, x, y); });
+                         [h](QWidget* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+                             Call(h->ComponentMouseDown, s, b, m, x, y);
+                         });
+        QObject::connect(d, &TDspEdit::OnMouseMove, d, [h](QWidget* s, Qt::KeyboardModifiers m, int x, int y) {
+            Call(h->ComponentMouseMove, s, m, x, y);
+        });
         QObject::connect(d, &TDspEdit::OnMouseUp, d,
-            [h](QWidget* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-                Call(h->ComponentMouseUp, s, b, m, x, y);
-            });
+                         [h](QWidget* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+                             Call(h->ComponentMouseUp, s, b, m, x, y);
+                         });
         QObject::connect(d, &TDspEdit::OnDblClick, d, [h](QWidget* s) { Call(h->ComponentDblClick, s); });
         QObject::connect(d, &TDspEdit::OnClick, d, [h](QWidget* s) { Call(h->ComponentClick, s); });
         QObject::connect(d, &TDspEdit::OnChange, d, [h](QWidget* s) { Call(h->EditorOnChange, s); });
@@ -131,7 +132,7 @@ public:
     void Refresh(QWidget* part) override { static_cast<TMeter*>(part)->LayoutLedBar(); }
 };
 
-} // namespace
+}   // namespace
 
 long long PartIntegerValue(const QString& text)
 {

@@ -10,7 +10,7 @@ constexpr int FirstDial = 100, LastDial = 103;
 constexpr int FirstButton = 200, LastButton = 299;
 constexpr int FirstDisplay = 300, LastDisplay = 319;
 constexpr int FirstMeter = 320, LastMeter = 329;
-} // namespace PartNumbers
+}   // namespace PartNumbers
 
 TPartKind PartKindOf(int number);
 // "panel0" for the background panel, "Parts" + number for the others, ""

@@ -2,8 +2,8 @@
 
 #include "DialLabel.h"
 #include "DspEdit.h"
-#include "PartFont.h"
 #include "Meter.h"
+#include "PartFont.h"
 #include "RLed.h"
 #include "ikButton.h"
 
@@ -36,36 +36,52 @@ void Keep(QWidget* w, P prop, const TFieldValue& value, bool text)
 bool IsTextProp(P prop)
 {
     switch (prop) {
-    case P::FontName: case P::PsFontName: case P::PartsName: case P::On_cmd: case P::Off_cmd:
-    case P::On_textA: case P::On_textB: case P::Off_textA: case P::Off_textB: case P::ImageFile:
-    case P::Caption: case P::UpCommand: case P::DownCommand: case P::ComponentName:
-        return true;
-    default:
-        return false;
+    case P::FontName:
+    case P::PsFontName:
+    case P::PartsName:
+    case P::On_cmd:
+    case P::Off_cmd:
+    case P::On_textA:
+    case P::On_textB:
+    case P::Off_textA:
+    case P::Off_textB:
+    case P::ImageFile:
+    case P::Caption:
+    case P::UpCommand:
+    case P::DownCommand:
+    case P::ComponentName: return true;
+    default: return false;
     }
 }
 
 bool IsFontProp(P prop, bool& pushed)
 {
     switch (prop) {
-    case P::FontName: case P::FontCharset: case P::FontColor: case P::FontSize: case P::FontStyle:
-        pushed = false;
-        return true;
-    case P::PsFontName: case P::PsFontCharset: case P::PsFontColor: case P::PsFontSize: case P::PsFontStyle:
-        pushed = true;
-        return true;
-    default:
-        return false;
+    case P::FontName:
+    case P::FontCharset:
+    case P::FontColor:
+    case P::FontSize:
+    case P::FontStyle: pushed = false; return true;
+    case P::PsFontName:
+    case P::PsFontCharset:
+    case P::PsFontColor:
+    case P::PsFontSize:
+    case P::PsFontStyle: pushed = true; return true;
+    default: return false;
     }
 }
 
 TFieldValue FontField(const TPartFont& f, P prop)
 {
     switch (prop) {
-    case P::FontName: case P::PsFontName: return TFieldValue::Of(f.Name);
-    case P::FontCharset: case P::PsFontCharset: return TFieldValue::Of(f.Charset);
-    case P::FontColor: case P::PsFontColor: return TFieldValue::Of(f.Color);
-    case P::FontSize: case P::PsFontSize: return TFieldValue::Of(f.Size);
+    case P::FontName:
+    case P::PsFontName: return TFieldValue::Of(f.Name);
+    case P::FontCharset:
+    case P::PsFontCharset: return TFieldValue::Of(f.Charset);
+    case P::FontColor:
+    case P::PsFontColor: return TFieldValue::Of(f.Color);
+    case P::FontSize:
+    case P::PsFontSize: return TFieldValue::Of(f.Size);
     default: return TFieldValue::Of(f.Style);
     }
 }
@@ -73,10 +89,14 @@ TFieldValue FontField(const TPartFont& f, P prop)
 void SetFontField(TPartFont& f, P prop, const TFieldValue& v)
 {
     switch (prop) {
-    case P::FontName: case P::PsFontName: f.Name = v.Text; break;
-    case P::FontCharset: case P::PsFontCharset: f.Charset = v.Number; break;
-    case P::FontColor: case P::PsFontColor: f.Color = v.Number; break;
-    case P::FontSize: case P::PsFontSize: f.Size = v.Number; break;
+    case P::FontName:
+    case P::PsFontName: f.Name = v.Text; break;
+    case P::FontCharset:
+    case P::PsFontCharset: f.Charset = v.Number; break;
+    case P::FontColor:
+    case P::PsFontColor: f.Color = v.Number; break;
+    case P::FontSize:
+    case P::PsFontSize: f.Size = v.Number; break;
     default: f.Style = v.Number; break;
     }
 }
@@ -89,8 +109,8 @@ TPartFont KeptFont(const QWidget* w)
     const QFont q = w->font();
     f.Name = q.family();
     f.Size = q.pointSize() > 0 ? q.pointSize() : f.Size;
-    f.Style = (q.bold() ? TPartFont::fsBold : 0) | (q.italic() ? TPartFont::fsItalic : 0)
-              | (q.underline() ? TPartFont::fsUnderline : 0) | (q.strikeOut() ? TPartFont::fsStrikeOut : 0);
+    f.Style = (q.bold() ? TPartFont::fsBold : 0) | (q.italic() ? TPartFont::fsItalic : 0) |
+              (q.underline() ? TPartFont::fsUnderline : 0) | (q.strikeOut() ? TPartFont::fsStrikeOut : 0);
     for (P p : {P::FontName, P::FontCharset, P::FontColor, P::FontSize, P::FontStyle}) {
         const TFieldValue v = Kept(w, p, FontField(f, p));
         SetFontField(f, p, v);
@@ -175,7 +195,7 @@ bool WriteButton(TikButton& b, P prop, const TFieldValue& v)
         // An unknown style number would be an invalid enum value: it counts
         // as a field that is no integer and takes the field's default.
         b.SetButtonStyle(v.Number >= bsNormal && v.Number <= bsRoundRectNoFrame ? static_cast<TikButtonStyle>(v.Number)
-                                                                              : bsFlatNoFrame);
+                                                                                : bsFlatNoFrame);
         break;
     case P::ParentColor: b.SetParentColor(on); break;
     case P::Gradation: b.SetGradation(on); break;
@@ -308,7 +328,7 @@ bool WriteLabel(TDialLabel& l, P prop, const TFieldValue& v)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 QWidget* ResolveTarget(QWidget* part, TPartTarget target)
 {
@@ -393,4 +413,4 @@ void WritePartProp(QWidget* w, TPartProp prop, const TFieldValue& v)
     Keep(w, prop, v, IsTextProp(prop));
 }
 
-} // namespace PartsDef
+}   // namespace PartsDef

@@ -16,4 +16,4 @@ TFieldValue ReadPartProp(const QWidget* target, TPartProp prop);
 // Throws EImageFileError when an image file exists but cannot be read.
 void WritePartProp(QWidget* target, TPartProp prop, const TFieldValue& value);
 
-} // namespace PartsDef
+}   // namespace PartsDef

@@ -64,7 +64,7 @@ private:
     bool m_was;
 };
 
-} // namespace
+}   // namespace
 
 // ---- wiring ----
 
@@ -279,10 +279,7 @@ QWidget* TPartRegistry::Meter(int n) const
     return PartKindOf(n) == TPartKind::Meter ? m_meters[n - PartNumbers::FirstMeter] : nullptr;
 }
 
-QWidget* TPartRegistry::FindPartByName(const QString& name) const
-{
-    return m_byName.value(name.toLower(), nullptr);
-}
+QWidget* TPartRegistry::FindPartByName(const QString& name) const { return m_byName.value(name.toLower(), nullptr); }
 
 QWidget* TPartRegistry::FindPartByNumber(int n) const
 {
@@ -359,8 +356,7 @@ void TPartRegistry::RefreshPart(int n)
             part->update();
         break;
     }
-    case TPartKind::None:
-        break;
+    case TPartKind::None: break;
     }
 }
 

@@ -13,12 +13,9 @@ bool NeedsQuotes(const QString& field)
     return false;
 }
 
-} // namespace
+}   // namespace
 
-QStringList SplitPartsCommaText(const QString& line)
-{
-    return SplitCommaFields(line, TCommaRules{32, true});
-}
+QStringList SplitPartsCommaText(const QString& line) { return SplitCommaFields(line, TCommaRules{32, true}); }
 
 QString BuildPartsCommaText(const QStringList& fields)
 {

@@ -30,18 +30,22 @@ constexpr TPartField GeoWidth{"Width", T::Self, P::Width, K::Integer, 75, kSize,
 constexpr TPartField GeoHeight{"Height", T::Self, P::Height, K::Integer, 26, kSize, true};
 
 // A font group is five fields taken only when the line holds all of them.
-#define RIGMO_FONT(prefix, target, propName, last, colour)                                          \
-    TPartField{prefix ".Name", target, P::propName##Name, K::Text, 0, kDesign, false, last},        \
-    TPartField{prefix ".Charset", target, P::propName##Charset, K::Integer, 1, kDesign, false, last}, \
-    TPartField{prefix ".Color", target, P::propName##Color, K::Colour, colour, kDesign, false, last}, \
-    TPartField{prefix ".Size", target, P::propName##Size, K::Integer, 9, kDesign, false, last},      \
-    TPartField{prefix ".Style", target, P::propName##Style, K::FontStyle, 0, kDesign, false, last}
+#define RIGMO_FONT(prefix, target, propName, last, colour)                                                             \
+    TPartField{prefix ".Name", target, P::propName##Name, K::Text, 0, kDesign, false, last},                           \
+        TPartField{prefix ".Charset", target, P::propName##Charset, K::Integer, 1, kDesign, false, last},              \
+        TPartField{prefix ".Color", target, P::propName##Color, K::Colour, colour, kDesign, false, last},              \
+        TPartField{prefix ".Size", target, P::propName##Size, K::Integer, 9, kDesign, false, last}, TPartField         \
+    {                                                                                                                  \
+        prefix ".Style", target, P::propName##Style, K::FontStyle, 0, kDesign, false, last                             \
+    }
 
-#define RIGMO_ANCHORS(notPart0)                                                          \
-    TPartField{"Anchors.Left", T::Self, P::AnchorLeft, K::Boolean, 0, kDesign, notPart0},     \
-    TPartField{"Anchors.Top", T::Self, P::AnchorTop, K::Boolean, 0, kDesign, notPart0},       \
-    TPartField{"Anchors.Right", T::Self, P::AnchorRight, K::Boolean, 0, kDesign, notPart0},   \
-    TPartField{"Anchors.Bottom", T::Self, P::AnchorBottom, K::Boolean, 0, kDesign, notPart0}
+#define RIGMO_ANCHORS(notPart0)                                                                                        \
+    TPartField{"Anchors.Left", T::Self, P::AnchorLeft, K::Boolean, 0, kDesign, notPart0},                              \
+        TPartField{"Anchors.Top", T::Self, P::AnchorTop, K::Boolean, 0, kDesign, notPart0},                            \
+        TPartField{"Anchors.Right", T::Self, P::AnchorRight, K::Boolean, 0, kDesign, notPart0}, TPartField             \
+    {                                                                                                                  \
+        "Anchors.Bottom", T::Self, P::AnchorBottom, K::Boolean, 0, kDesign, notPart0                                   \
+    }
 
 const std::array<TPartField, 48> kButton{{
     Head0,
@@ -181,7 +185,7 @@ QString OneLine(QString text)
     return text;
 }
 
-} // namespace
+}   // namespace
 
 TLineKind KindOfPart(int number)
 {
@@ -221,12 +225,10 @@ bool IsNumeric(TValueKind kind)
     case K::Colour:
     case K::Enumeration:
     case K::FontStyle:
-    case K::PartNumber:
-        return true;
+    case K::PartNumber: return true;
     case K::ComponentName:
     case K::Text:
-    case K::FileName:
-        break;
+    case K::FileName: break;
     }
     return false;
 }
@@ -306,10 +308,7 @@ TApplyPlan PlanApply(int n, const QStringList& fields, int mode)
     return plan;
 }
 
-QString ComponentNameOf(int n)
-{
-    return n == 0 ? QStringLiteral("panel0") : QStringLiteral("Parts%1").arg(n);
-}
+QString ComponentNameOf(int n) { return n == 0 ? QStringLiteral("panel0") : QStringLiteral("Parts%1").arg(n); }
 
 QStringList BuildFields(int n, const TFieldReader& read)
 {
@@ -320,14 +319,9 @@ QStringList BuildFields(int n, const TFieldReader& read)
     const std::span<const TPartField> table = FieldTable(kind);
     for (const TPartField& f : table) {
         switch (f.Kind) {
-        case K::PartNumber:
-            out << QString::number(n);
-            continue;
-        case K::ComponentName:
-            out << ComponentNameOf(n);
-            continue;
-        default:
-            break;
+        case K::PartNumber: out << QString::number(n); continue;
+        case K::ComponentName: out << ComponentNameOf(n); continue;
+        default: break;
         }
         if (n == 0 && (f.Prop == P::Visible || f.Prop == P::Enabled)) {
             out << QStringLiteral("1");
@@ -335,22 +329,17 @@ QStringList BuildFields(int n, const TFieldReader& read)
         }
         const TFieldValue v = read(f);
         switch (f.Kind) {
-        case K::Boolean:
-            out << QString::number(v.Number != 0 ? 1 : 0);
-            break;
-        case K::FontStyle:
-            out << QString::number(v.Number & 0xFF);
-            break;
+        case K::Boolean: out << QString::number(v.Number != 0 ? 1 : 0); break;
+        case K::FontStyle: out << QString::number(v.Number & 0xFF); break;
         case K::Text:
-        case K::FileName:
-            out << OneLine(v.Text);
-            break;
+        case K::FileName: out << OneLine(v.Text); break;
         default:
-            out << QString::number(f.Prop == P::FontCharset || f.Prop == P::PsFontCharset ? (v.Number & 0xFF) : v.Number);
+            out << QString::number(f.Prop == P::FontCharset || f.Prop == P::PsFontCharset ? (v.Number & 0xFF)
+                                                                                          : v.Number);
             break;
         }
     }
     return out;
 }
 
-} // namespace PartsDef
+}   // namespace PartsDef

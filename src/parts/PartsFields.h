@@ -24,56 +24,107 @@ constexpr int ApplyModeCount = 6;
 using TModeSet = unsigned;
 constexpr TModeSet Modes() { return 0; }
 template <typename... M>
-constexpr TModeSet Modes(int first, M... rest) { return (1u << first) | Modes(rest...); }
+constexpr TModeSet Modes(int first, M... rest)
+{
+    return (1u << first) | Modes(rest...);
+}
 constexpr TModeSet AllModes = Modes(0, 1, 2, 3, 4, 5);
 constexpr bool InModes(TModeSet set, int mode) { return mode >= 0 && mode < ApplyModeCount && (set >> mode) & 1u; }
 
 // What a field holds and how a text becomes its value.
 enum class TValueKind {
-    PartNumber,    // field 0
-    ComponentName, // field 1: written, never read
+    PartNumber,   // field 0
+    ComponentName,   // field 1: written, never read
     Integer,
-    Boolean,       // true when the integer's lowest 8 bits are not all 0
-    Colour,        // 0x00BBGGRR; negative values are system colours
+    Boolean,   // true when the integer's lowest 8 bits are not all 0
+    Colour,   // 0x00BBGGRR; negative values are system colours
     Enumeration,   // stored by position
     Text,
-    FileName,      // set only when the file exists
-    FontStyle,     // no default: a value that is not an integer fails the line
+    FileName,   // set only when the file exists
+    FontStyle,   // no default: a value that is not an integer fails the line
 };
 
 // The object inside a part that a field belongs to.
 enum class TPartTarget {
     Self,
-    StepButtons,  // the dial's step buttons' look (written from the first "+" button)
+    StepButtons,   // the dial's step buttons' look (written from the first "+" button)
     PlusButton,   // up1, copied to up2..up9
-    MinusButton,  // dn1, copied to dn2..dn9
+    MinusButton,   // dn1, copied to dn2..dn9
     DigitLabel,   // Freq1, font copied to Freq2..Freq9
-    Separator,    // C1, copied to C2 and C3
-    UnitLabel,    // unt
-    LedBar,       // the meter's bar
+    Separator,   // C1, copied to C2 and C3
+    UnitLabel,   // unt
+    LedBar,   // the meter's bar
 };
 
 enum class TPartProp {
-    Number, ComponentName,
-    Visible, Enabled, Left, Top, Width, Height,
-    Alternative, ButtonStyle, ParentColor, Gradation, GradBeginColor, GradEndColor, Color,
-    FontName, FontCharset, FontColor, FontSize, FontStyle,
-    PsGradBeginColor, PsGradEndColor, PsColor,
-    PsFontName, PsFontCharset, PsFontColor, PsFontSize, PsFontStyle,
-    PartsName, Activate, GroupIndex, On_cmd, Off_cmd,
-    On_textA, On_textB, Off_textA, Off_textB, Chg_text,
-    ImageLeft, ImageTop, ImageHorzCenter, ImageVertCenter, ImageStretch, ImageFile,
-    AnchorLeft, AnchorTop, AnchorRight, AnchorBottom,
-    Caption,  // line 1 of CaptionA, or a label's text
-    MinValue, MaxValue, UpCommand, DownCommand, Increment,
-    BreakPos1, BreakPos2, BreakPos3, ColorLow, ColorMid, ColorUpr, ColorHi,
+    Number,
+    ComponentName,
+    Visible,
+    Enabled,
+    Left,
+    Top,
+    Width,
+    Height,
+    Alternative,
+    ButtonStyle,
+    ParentColor,
+    Gradation,
+    GradBeginColor,
+    GradEndColor,
+    Color,
+    FontName,
+    FontCharset,
+    FontColor,
+    FontSize,
+    FontStyle,
+    PsGradBeginColor,
+    PsGradEndColor,
+    PsColor,
+    PsFontName,
+    PsFontCharset,
+    PsFontColor,
+    PsFontSize,
+    PsFontStyle,
+    PartsName,
+    Activate,
+    GroupIndex,
+    On_cmd,
+    Off_cmd,
+    On_textA,
+    On_textB,
+    Off_textA,
+    Off_textB,
+    Chg_text,
+    ImageLeft,
+    ImageTop,
+    ImageHorzCenter,
+    ImageVertCenter,
+    ImageStretch,
+    ImageFile,
+    AnchorLeft,
+    AnchorTop,
+    AnchorRight,
+    AnchorBottom,
+    Caption,   // line 1 of CaptionA, or a label's text
+    MinValue,
+    MaxValue,
+    UpCommand,
+    DownCommand,
+    Increment,
+    BreakPos1,
+    BreakPos2,
+    BreakPos3,
+    ColorLow,
+    ColorMid,
+    ColorUpr,
+    ColorHi,
 };
 
 // A step that runs at a fixed place of the apply, after a field's slot.
 enum class TApplyEffect {
     None,
-    PsColorFromColor,  // ParentColor set: PsColor := Color
-    ClickHandler,      // Activate decides OnClick and HasFocus
+    PsColorFromColor,   // ParentColor set: PsColor := Color
+    ClickHandler,   // Activate decides OnClick and HasFocus
     DialPropagation,   // sub-controls 2..9 follow the first ones
 };
 
@@ -82,10 +133,10 @@ struct TPartField {
     TPartTarget Target;
     TPartProp Prop;
     TValueKind Kind;
-    int Default;           // for the numeric kinds
-    TModeSet Modes;        // the apply modes that take the field
-    bool NotPart0 = false; // never applied to the background panel
-    int Needs = 0;         // the line must have this many fields (0: just this one)
+    int Default;   // for the numeric kinds
+    TModeSet Modes;   // the apply modes that take the field
+    bool NotPart0 = false;   // never applied to the background panel
+    int Needs = 0;   // the line must have this many fields (0: just this one)
     TApplyEffect Effect = TApplyEffect::None;
     TModeSet EffectModes = 0;
 };
@@ -115,17 +166,17 @@ std::optional<int> ReadFieldInteger(const QString& text);
 std::optional<TFieldValue> ReadField(const TPartField& field, const QString& text);
 
 struct TApplyStep {
-    int Index = -1;                   // the field, or -1 for a pure effect step
+    int Index = -1;   // the field, or -1 for a pure effect step
     const TPartField* Field = nullptr;
     TFieldValue Value;
     TApplyEffect Effect = TApplyEffect::None;
 };
 
 enum class TApplyOutcome {
-    Rejected,      // nothing changes
-    KindMismatch,  // position and size applied, the rest not, no refresh
-    Failed,        // the steps up to the failing field applied, no refresh
-    Complete,      // every step applied; the part is refreshed
+    Rejected,   // nothing changes
+    KindMismatch,   // position and size applied, the rest not, no refresh
+    Failed,   // the steps up to the failing field applied, no refresh
+    Complete,   // every step applied; the part is refreshed
 };
 
 struct TApplyPlan {
@@ -148,4 +199,4 @@ QStringList BuildFields(int n, const TFieldReader& read);
 // "panel0" for part 0, "Parts" followed by the number otherwise.
 QString ComponentNameOf(int n);
 
-} // namespace PartsDef
+}   // namespace PartsDef

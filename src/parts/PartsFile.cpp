@@ -63,9 +63,8 @@ void CopyProps(QWidget* from, QWidget* to, std::initializer_list<TPartProp> prop
         WritePartProp(to, p, ReadPartProp(from, p));
 }
 
-constexpr std::initializer_list<TPartProp> kFont = {TPartProp::FontName, TPartProp::FontCharset,
-                                                    TPartProp::FontColor, TPartProp::FontSize,
-                                                    TPartProp::FontStyle};
+constexpr std::initializer_list<TPartProp> kFont = {TPartProp::FontName, TPartProp::FontCharset, TPartProp::FontColor,
+                                                    TPartProp::FontSize, TPartProp::FontStyle};
 
 void PropagateDialLooks(QWidget* dial)
 {
@@ -86,19 +85,13 @@ void PropagateDialLooks(QWidget* dial)
     }
 }
 
-QString FolderOf(const QString& file)
-{
-    return QFileInfo(file).absolutePath();
-}
+QString FolderOf(const QString& file) { return QFileInfo(file).absolutePath(); }
 
-} // namespace
+}   // namespace
 
 // ---- desktop -----------------------------------------------------------------
 
-void TPartsFileDialogs::Beep()
-{
-    QApplication::beep();
-}
+void TPartsFileDialogs::Beep() { QApplication::beep(); }
 
 void TPartsFileDialogs::ShowMessage(const QString& text)
 {
@@ -200,8 +193,7 @@ bool TPartsFile::ApplyPartDefinition(int n, const QString& line, int mode, QStri
         if (error) {
             const TPartField& f = FieldTable(plan.Kind)[plan.FailedField];
             *error = ResourceStr::PartsFieldNotInteger().arg(SplitPartsCommaText(line).value(plan.FailedField),
-                                                              QString::number(plan.FailedField),
-                                                              QLatin1String(f.Name));
+                                                             QString::number(plan.FailedField), QLatin1String(f.Name));
         }
         return false;
     }
@@ -231,8 +223,7 @@ void TPartsFile::RunEffect(QWidget* part, int n, TApplyEffect effect)
         if (auto* dial = qobject_cast<TDial*>(part))
             dial->ShowSelection();
         break;
-    case TApplyEffect::None:
-        break;
+    case TApplyEffect::None: break;
     }
 }
 
@@ -330,10 +321,7 @@ bool TPartsFile::SaveDialParts(const QString& file)
 
 // ---- menu commands ------------------------------------------------------------
 
-void TPartsFile::SavePartsActionExecute()
-{
-    SavePartsFile(m_state.PartsFile);
-}
+void TPartsFile::SavePartsActionExecute() { SavePartsFile(m_state.PartsFile); }
 
 void TPartsFile::SaveAsPartsActionExecute()
 {

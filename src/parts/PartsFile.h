@@ -18,7 +18,8 @@ public:
     virtual void Beep() = 0;
     virtual void ShowMessage(const QString& text) = 0;
     // The chosen file name, or empty when the user cancelled.
-    virtual QString AskSaveFileName(const QString& initialName, const QString& folder, const QString& defaultSuffix) = 0;
+    virtual QString AskSaveFileName(const QString& initialName, const QString& folder,
+                                    const QString& defaultSuffix) = 0;
     virtual QString AskOpenFileName(const QString& folder, const QString& filter) = 0;
 };
 

@@ -51,9 +51,7 @@ std::optional<TDialPartsLine> ParseDialPartsLine(const QString& line)
         return std::nullopt;
     TDialPartsLine out;
     out.Number = *number;
-    auto at = [&](int i, int def) {
-        return i < f.size() ? ReadFieldInteger(f[i]).value_or(def) : def;
-    };
+    auto at = [&](int i, int def) { return i < f.size() ? ReadFieldInteger(f[i]).value_or(def) : def; };
     const TDialTuning defaults;
     out.Tuning.SelectedDigit = at(1, defaults.SelectedDigit);
     out.Tuning.MinFrequency = at(2, defaults.MinFrequency);
@@ -69,4 +67,4 @@ QString BuildDialPartsLine(int number, const TDialTuning& t)
                                 QString::number(t.StepWidth)});
 }
 
-} // namespace PartsDef
+}   // namespace PartsDef

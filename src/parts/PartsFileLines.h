@@ -20,8 +20,8 @@ std::vector<int> PartsFileOrder();
 std::optional<int> DefinitionTarget(const QString& line);
 
 struct TLoadOutcome {
-    int Applied = 0;      // definition lines applied
-    int FailedLine = -1;  // index of the line that failed, or -1
+    int Applied = 0;   // definition lines applied
+    int FailedLine = -1;   // index of the line that failed, or -1
     QString Error;
     bool Ok() const { return FailedLine < 0; }
 };
@@ -49,4 +49,4 @@ struct TDialPartsLine {
 std::optional<TDialPartsLine> ParseDialPartsLine(const QString& line);
 QString BuildDialPartsLine(int number, const TDialTuning& tuning);
 
-} // namespace PartsDef
+}   // namespace PartsDef

@@ -7,9 +7,10 @@
 
 TPartsFileModule::TPartsFileModule(QWidget* window, TPartRegistry& registry, TMainState& state, TMainHooks& hooks)
     : m_dialogs(window),
-      m_file(state, hooks,
-             [&registry](int n) -> QWidget* { return n == 0 ? registry.Background() : registry.FindPartByNumber(n); },
-             m_dialogs)
+      m_file(
+          state, hooks,
+          [&registry](int n) -> QWidget* { return n == 0 ? registry.Background() : registry.FindPartByNumber(n); },
+          m_dialogs)
 {
     m_file.InstallHooks();
     hooks.SetPartClickHandler = [&registry](int n, bool attached) {

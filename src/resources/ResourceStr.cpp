@@ -60,9 +60,18 @@ QString ActionMonitorDisplay() { return QStringLiteral("モニター表示"); }
 QString LogMonitorStoppedForSave() { return QStringLiteral("モニターを停止しました。ログを保存します"); }
 QString LogSaveError() { return QStringLiteral("ログファイルを保存できません"); }
 // Shell.
-QString PartsFileMissing() { return QStringLiteral("パーツファイルを読み込めません。デフォルトのファイルを使用します"); }
-QString SendCommandFileMissing() { return QStringLiteral("送信コマンドファイルを読み込めません。デフォルトのファイルを使用します"); }
-QString ReceiveCommandFileMissing() { return QStringLiteral("受信コマンドファイルを読み込めません。デフォルトのファイルを使用します"); }
+QString PartsFileMissing()
+{
+    return QStringLiteral("パーツファイルを読み込めません。デフォルトのファイルを使用します");
+}
+QString SendCommandFileMissing()
+{
+    return QStringLiteral("送信コマンドファイルを読み込めません。デフォルトのファイルを使用します");
+}
+QString ReceiveCommandFileMissing()
+{
+    return QStringLiteral("受信コマンドファイルを読み込めません。デフォルトのファイルを使用します");
+}
 QString DesignChangedSave() { return QStringLiteral("デザインが変更されています。変更を保存しますか？"); }
 QString SettingsSaveFailed() { return QStringLiteral("設定を保存できません: %1"); }
 QString ProgramEnds() { return QStringLiteral("プログラムを終了します"); }

@@ -4,13 +4,13 @@
 
 namespace ResourceStr {
 QString MainCaption();   // "Rigmo コントロール"
-QString Version();       // " 1.4"
+QString Version();   // " 1.4"
 // Part pictures.
 QString ImageFileError();   // "Cannot read the picture %1: %2"
 
 // Dial: monitor lines around a step by a step button or the wheel.
 QString DialReplySuppressed();   // "受信周波数表示禁止"
-QString DialReplyReleased();     // "受信周波数表示禁止解除"
+QString DialReplyReleased();   // "受信周波数表示禁止解除"
 
 // Numeric edit: the built-in popup menu.
 QString NumEditUndo();
@@ -66,19 +66,19 @@ QString LogMonitorStoppedForSave();   // "モニターを停止しました。�
 QString LogSaveError();   // "ログファイルを保存できません"
 
 // Shell: start warnings, close question, caption pieces, box titles.
-QString PartsFileMissing();        // "パーツファイルを読み込めません。デフォルトのファイルを使用します"
-QString SendCommandFileMissing();  // "送信コマンドファイルを読み込めません。デフォルトのファイルを使用します"
-QString ReceiveCommandFileMissing(); // "受信コマンドファイルを読み込めません。デフォルトのファイルを使用します"
-QString DesignChangedSave();       // "デザインが変更されています。変更を保存しますか？"
-QString ProgramEnds();             // "プログラムを終了します"
-QString SettingsSaveFailed();      // "設定を保存できません: %1" (the file and the reason)
-QString PanelEditModeCaption();    // "パネル編集モード"
-QString NotConnected();            // "接続できません"
-QString NoReply();                 // "応答ありません"
-QString Monitoring();              // " モニター中" (with its own leading blank)
-QString WarningTitle();            // "警告"
-QString ConfirmTitle();            // "確認"
-QString ErrorTitle();              // "エラー"
+QString PartsFileMissing();   // "パーツファイルを読み込めません。デフォルトのファイルを使用します"
+QString SendCommandFileMissing();   // "送信コマンドファイルを読み込めません。デフォルトのファイルを使用します"
+QString ReceiveCommandFileMissing();   // "受信コマンドファイルを読み込めません。デフォルトのファイルを使用します"
+QString DesignChangedSave();   // "デザインが変更されています。変更を保存しますか？"
+QString ProgramEnds();   // "プログラムを終了します"
+QString SettingsSaveFailed();   // "設定を保存できません: %1" (the file and the reason)
+QString PanelEditModeCaption();   // "パネル編集モード"
+QString NotConnected();   // "接続できません"
+QString NoReply();   // "応答ありません"
+QString Monitoring();   // " モニター中" (with its own leading blank)
+QString WarningTitle();   // "警告"
+QString ConfirmTitle();   // "確認"
+QString ErrorTitle();   // "エラー"
 
 // Command table editors and the basic settings dialog.
 QString EditorAlreadyRegistered();   // "すでに登録されています"
@@ -97,18 +97,18 @@ QString GridDeleteRow();   // "行の削除"
 QString MonitorClear();   // "クリア"
 
 // Parts files.
-QString PartsFileReadFailed();    // "ファイルの読み込みに失敗しました"
-QString FileCannotBeWritten();    // file %1 cannot be created: %2 (the reason)
+QString PartsFileReadFailed();   // "ファイルの読み込みに失敗しました"
+QString FileCannotBeWritten();   // file %1 cannot be created: %2 (the reason)
 QString PartsFieldNotInteger();   // %1 (the text) in field %2 (%3, its name) is no integer
-QString PartsFileOpenFilter();    // the same filter as Qt writes it (both letter cases)
+QString PartsFileOpenFilter();   // the same filter as Qt writes it (both letter cases)
 
 // Part editors and the parts list.
 QString EditorNotInteger(const QString& text);   // "'%1' は整数ではありません"
-QString EditorColourButton();       // "色"
+QString EditorColourButton();   // "色"
 QString EditorGradientStart();
-QString EditorImageMissing();       // "指定したイメージ画像はありません"      // "開始色"
-QString PartsListSaved(const QString& file);      // "ファイル名%1で保存しました"
-QString PartsListAskSave();         // "変更されています。上書保存しますか？"
+QString EditorImageMissing();   // "指定したイメージ画像はありません"      // "開始色"
+QString PartsListSaved(const QString& file);   // "ファイル名%1で保存しました"
+QString PartsListAskSave();   // "変更されています。上書保存しますか？"
 QString PartsListAskApply(int number);   // "パーツ番号%1変更されています。更新しますか？"
-QString PartsListSaveAsTitle();     // "パーツの別名保存"
+QString PartsListSaveAsTitle();   // "パーツの別名保存"
 }

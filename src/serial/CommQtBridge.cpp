@@ -10,7 +10,4 @@ void TCommQtBridge::Post(std::function<void()> call)
     QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
 }
 
-void TCommQtBridge::Pump()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
+void TCommQtBridge::Pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <new>
 #include <system_error>
 #include <unistd.h>
 
@@ -15,9 +15,9 @@
 // component is gone (owner null) or after the port was closed and reopened
 // (session moved on).
 struct TCustomCommX::TLink {
-    TCustomCommX* owner = nullptr;  // read and written on the owner's thread only
+    TCustomCommX* owner = nullptr;   // read and written on the owner's thread only
     std::atomic<std::uint64_t> session{0};
-    std::mutex mx;                  // guards every TSyncCall::done
+    std::mutex mx;   // guards every TSyncCall::done
     std::condition_variable cv;
 };
 
@@ -30,13 +30,10 @@ ECommError::ECommError(const QString& message, TSerialError cause)
 {
 }
 
-TCustomCommX::TCustomCommX(std::unique_ptr<TSerialDevice> device, TCommNotifySink* sink,
-                           const TSerialTimings& timings, TCommClock* clock)
-    : m_device(device ? std::move(device) : std::make_unique<TPosixSerialDevice>()),
-      m_sink(sink),
-      m_timings(timings),
-      m_clock(clock ? clock : &TSystemClock::Instance()),
-      m_link(std::make_shared<TLink>())
+TCustomCommX::TCustomCommX(std::unique_ptr<TSerialDevice> device, TCommNotifySink* sink, const TSerialTimings& timings,
+                           TCommClock* clock)
+    : m_device(device ? std::move(device) : std::make_unique<TPosixSerialDevice>()), m_sink(sink), m_timings(timings),
+      m_clock(clock ? clock : &TSystemClock::Instance()), m_link(std::make_shared<TLink>())
 {
     m_link->owner = this;
 }
@@ -442,10 +439,7 @@ bool TCustomCommX::SendString(const QByteArray& bytes)
     return Write(bytes.constData(), static_cast<int>(bytes.size()));
 }
 
-bool TCustomCommX::SendString(const QString& text)
-{
-    return SendString(text.toLatin1());
-}
+bool TCustomCommX::SendString(const QString& text) { return SendString(text.toLatin1()); }
 
 int TCustomCommX::PendingBlocks() const
 {
@@ -606,8 +600,7 @@ void TCustomCommX::ReceiveBody()
     // Bytes came while the last handler ran: look again without waiting.
     bool recheckNow = false;
     while (!m_rxStop) {
-        pollfd p[2] = {{fd, static_cast<short>((unread > 0 || quiet) ? 0 : POLLIN), 0},
-                       {m_wakeFd, POLLIN, 0}};
+        pollfd p[2] = {{fd, static_cast<short>((unread > 0 || quiet) ? 0 : POLLIN), 0}, {m_wakeFd, POLLIN, 0}};
         int timeout = (unread > 0 || quiet) ? std::max(1, m_timings.RxRecheckMs) : -1;
         if (recheckNow)
             timeout = 0;

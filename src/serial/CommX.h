@@ -201,8 +201,8 @@ private:
     std::mutex m_portMx;
     // Counter lock, also guarding the block queue.
     mutable std::mutex m_qMx;
-    std::condition_variable m_qCv;      // the transmit thread waits for blocks
-    std::condition_variable m_countCv;  // callers wait for the counters to fall
+    std::condition_variable m_qCv;   // the transmit thread waits for blocks
+    std::condition_variable m_countCv;   // callers wait for the counters to fall
     std::deque<std::vector<char>> m_queue;
     long m_pendingBytes = 0;
     int m_pendingBlocks = 0;

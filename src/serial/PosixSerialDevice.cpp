@@ -49,7 +49,7 @@ tcflag_t SizeBits(int charSize)
     }
 }
 
-} // namespace
+}   // namespace
 
 TPosixSerialDevice::TPosixSerialDevice() : m_saved(std::make_unique<TSaved>()) {}
 
@@ -135,16 +135,16 @@ TSerialError TPosixSerialDevice::SetConfig(const TLineConfig& c)
 {
     if (m_fd < 0)
         return TSerialError::Vanished;
-    if (c.BitRate <= 0 || c.CharSize < 5 || c.CharSize > 8 || c.Parity < 0 || c.Parity > 2
-        || c.StopBits < 0 || c.StopBits > 2)
+    if (c.BitRate <= 0 || c.CharSize < 5 || c.CharSize > 8 || c.Parity < 0 || c.Parity > 2 || c.StopBits < 0 ||
+        c.StopBits > 2)
         return TSerialError::Unsupported;
     struct termios2 tio {};
     if (Ioctl(m_fd, TCGETS2, &tio) < 0)
         return LastError();
 
     // Raw bytes both ways; a read returns whatever is there.
-    tio.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IUCLC | IXON
-                     | IXOFF | IXANY | INPCK | IGNPAR | IMAXBEL);
+    tio.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IUCLC | IXON | IXOFF | IXANY | INPCK |
+                     IGNPAR | IMAXBEL);
     tio.c_oflag = 0;
     tio.c_lflag = 0;
     tio.c_cc[VMIN] = 0;

@@ -33,7 +33,7 @@ public:
     bool ReadCounters(TLineCounters& counters) override;
 
 private:
-    struct TSaved;  // the kernel's termios2, which only the .cpp may see
+    struct TSaved;   // the kernel's termios2, which only the .cpp may see
     int m_fd = -1;
     std::unique_ptr<TSaved> m_saved;
 };

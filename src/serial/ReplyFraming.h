@@ -14,7 +14,7 @@ public:
 
     struct TSource {
         std::function<QString()> Terminator;   // ";" when unset
-        std::function<bool()> IgnoreNul;       // true when unset
+        std::function<bool()> IgnoreNul;   // true when unset
     };
     using TReplyHandler = std::function<void(const QString& reply)>;
 

@@ -5,17 +5,13 @@
 TSerialError ErrorFromErrno(int err)
 {
     switch (err) {
-    case 0:
-        return TSerialError::None;
+    case 0: return TSerialError::None;
     case ENOENT:
-    case ENOTDIR:
-        return TSerialError::NotFound;
+    case ENOTDIR: return TSerialError::NotFound;
     case EACCES:
     case EPERM:
-    case EROFS:
-        return TSerialError::Permission;
-    case EBUSY:
-        return TSerialError::Busy;
+    case EROFS: return TSerialError::Permission;
+    case EBUSY: return TSerialError::Busy;
     case EAGAIN:
 #if EWOULDBLOCK != EAGAIN
     case EWOULDBLOCK:
@@ -25,14 +21,11 @@ TSerialError ErrorFromErrno(int err)
     case ENXIO:
     case ENODEV:
     case EPIPE:
-    case EBADF:
-        return TSerialError::Vanished;
+    case EBADF: return TSerialError::Vanished;
     case EINVAL:
     case ENOTTY:
-    case ENOTSUP:
-        return TSerialError::Unsupported;
-    default:
-        return TSerialError::Other;
+    case ENOTSUP: return TSerialError::Unsupported;
+    default: return TSerialError::Other;
     }
 }
 

@@ -7,11 +7,11 @@
 // What went wrong, from one errno mapping (ErrorFromErrno).
 enum class TSerialError {
     None,
-    NotFound,     // no such device
+    NotFound,   // no such device
     Permission,   // not allowed to open it
-    Busy,         // another program holds it
-    Vanished,     // the device went away while open (adapter pulled)
-    Unsupported,  // the driver refuses the request or the value
+    Busy,   // another program holds it
+    Vanished,   // the device went away while open (adapter pulled)
+    Unsupported,   // the driver refuses the request or the value
     WouldBlock,   // nothing can be done without waiting
     Other,
 };
@@ -22,16 +22,16 @@ const char* SerialErrorName(TSerialError e);
 // The line configuration, changed field by field and written as a whole.
 struct TLineConfig {
     int BitRate = 9600;
-    int CharSize = 8;      // 5..8 on Linux
-    int Parity = 0;        // 0 none, 1 odd, 2 even
-    int StopBits = 0;      // 0 one, 1 one and a half, 2 two
+    int CharSize = 8;   // 5..8 on Linux
+    int Parity = 0;   // 0 none, 1 odd, 2 even
+    int StopBits = 0;   // 0 one, 1 one and a half, 2 two
     bool RtsCts = false;   // hardware handshake
-    bool XonXoff = false;  // software handshake, both directions
+    bool XonXoff = false;   // software handshake, both directions
     unsigned char XonChar = 17;
     unsigned char XoffChar = 19;
-    int XonLimit = 512;    // kept for the record; Linux has no such setting
+    int XonLimit = 512;   // kept for the record; Linux has no such setting
     int XoffLimit = 512;
-    bool DtrOn = true;     // line states that go with the flow control
+    bool DtrOn = true;   // line states that go with the flow control
     bool RtsOn = true;
 
     bool operator==(const TLineConfig&) const = default;

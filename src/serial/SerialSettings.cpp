@@ -37,7 +37,7 @@ bool FlowCtrlFromName(const QString& name, TCommFlowCtrls& out)
         const char* name;
         TCommFlowCtrls flow;
     } kTable[] = {
-        {"DTR/DSR", cfcDtrDsr}, {"RTS/CTS", cfcRtsCts}, {"XON/XOFF", cfcXonXoff},
+        {"DTR/DSR", cfcDtrDsr},  {"RTS/CTS", cfcRtsCts},  {"XON/XOFF", cfcXonXoff},
         {"HDX ON", cfcHalfHigh}, {"HDX OFF", cfcHalfLow}, {"NONE", cfcNone},
     };
     for (const auto& row : kTable) {

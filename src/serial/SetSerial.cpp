@@ -36,17 +36,13 @@ void ShowValue(QComboBox* box, const QString& value)
         box->setEditText(value);
 }
 
-} // namespace
+}   // namespace
 
 TSetSerialFrame::TSetSerialFrame(const QString& folder, TMainHooks* hooks, QWidget* parent,
                                  const TSerialTimings& timings, std::unique_ptr<TSerialDevice> device,
                                  const QString& devRoot)
-    : QFrame(parent),
-      ui(std::make_unique<Ui::TSetSerialFrame>()),
-      m_hooks(hooks),
-      m_timings(timings),
-      m_devRoot(devRoot),
-      m_comm(std::make_unique<TCommX>(std::move(device), &m_bridge, timings))
+    : QFrame(parent), ui(std::make_unique<Ui::TSetSerialFrame>()), m_hooks(hooks), m_timings(timings),
+      m_devRoot(devRoot), m_comm(std::make_unique<TCommX>(std::move(device), &m_bridge, timings))
 {
     ui->setupUi(this);
     RefreshPortList();
@@ -128,10 +124,7 @@ void TSetSerialFrame::TakeSettingsFromControls()
     m_held.FlowControl = ui->ComboBox6->currentText();
 }
 
-void TSetSerialFrame::ApplyPortSettings()
-{
-    ::ApplyPortSettings(m_held, *m_comm);
-}
+void TSetSerialFrame::ApplyPortSettings() { ::ApplyPortSettings(m_held, *m_comm); }
 
 void TSetSerialFrame::WaitPumping(int ms)
 {
@@ -209,10 +202,7 @@ void TSetSerialFrame::Button1Click()
         OpenPort();
 }
 
-void TSetSerialFrame::Button2Click()
-{
-    ShowHeldSettings();
-}
+void TSetSerialFrame::Button2Click() { ShowHeldSettings(); }
 
 void TSetSerialFrame::TSetSerialFrame1CommX1Receive(TCustomCommX& sender, int receiveSize)
 {

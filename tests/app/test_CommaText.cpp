@@ -11,7 +11,11 @@ TEST(CommaFields, RulesDecideBlanksAndFinalComma)
 {
     const TCommaRules keepBlanks{31, false};
     const TCommaRules splitBlanks{32, true};
-    struct { const char* text; QStringList keep; QStringList split; } cases[] = {
+    struct {
+        const char* text;
+        QStringList keep;
+        QStringList split;
+    } cases[] = {
         {"a, b,,c", {"a", " b", "", "c"}, {"a", "b", "", "c"}},
         {"a b", {"a b"}, {"a", "b"}},
         {"a,", {"a"}, {"a", ""}},
@@ -33,4 +37,4 @@ TEST(CommaFields, NulEndsTheText)
     EXPECT_EQ(SplitCommaFields(QString(QChar(0)), TCommaRules{32, true}), QStringList{});
 }
 
-} // namespace
+}   // namespace

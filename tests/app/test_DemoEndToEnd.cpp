@@ -4,13 +4,13 @@
 // ("state" lines and the traffic log in rigsim.log).
 #include "DemoStart.h"
 #include "DspEdit.h"
+#include "MyutyFiles.h"
 #include "PartRegistry.h"
 #include "RigModel.h"
-#include "RigmoMain.h"
-#include "ikButton.h"
-#include "MyutyFiles.h"
 #include "RigctlPanel.h"
 #include "RigctlServer.h"
+#include "RigmoMain.h"
+#include "ikButton.h"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +150,7 @@ bool AllDigits(const QString& v)
     return digits;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(DemoEndToEnd, RepliesReachDialsAndMeter)
 {
@@ -217,9 +217,7 @@ TEST_F(DemoEndToEnd, GarbageAnswersLeaveNumbersInThePartsAndCleanRecovers)
     // Several poll rounds of garbage: the rig has seen the meter asked a few times.
     ASSERT_TRUE(WaitForLog([&](const QString& line) { return line == "# garbage"; }));
     for (int round = 0; round < 5; ++round)
-        ASSERT_TRUE(WaitForLog([&](const QString& line) {
-            return line.startsWith("< ") && line.contains("SM");
-        }));
+        ASSERT_TRUE(WaitForLog([&](const QString& line) { return line.startsWith("< ") && line.contains("SM"); }));
     for (int part : {100, 101, 320})
         EXPECT_TRUE(AllDigits(Value(part))) << "part " << part << ": " << Value(part).toStdString();
 
@@ -241,7 +239,7 @@ TEST_F(DemoEndToEnd, ButtonsAndDisplaysDriveTheRig)
     QTest::mouseClick(Button(232), Qt::LeftButton);
     EXPECT_TRUE(WaitForState("MD3;"));
     EXPECT_TRUE(WaitUntil([&] { return Button(232)->Push() && !Button(231)->Push(); }));
-    Control("MD1;");      // turned on the rig itself
+    Control("MD1;");   // turned on the rig itself
     EXPECT_TRUE(WaitUntil([&] { return Button(230)->Push() && !Button(232)->Push(); }));
 
     // A display step changes the AF gain in the simulator.

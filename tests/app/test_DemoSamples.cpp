@@ -45,7 +45,7 @@ QList<QPair<QString, QString>> Table(const QString& name, const QString& header)
 }
 
 struct TSample {
-    QMap<int, QStringList> parts;             // number -> fields
+    QMap<int, QStringList> parts;   // number -> fields
     QList<QPair<QString, QString>> send;
     QList<QPair<QString, QString>> receive;
 
@@ -70,12 +70,9 @@ struct TSample {
     int Field(int n, int i) const { return parts[n].value(i).toInt(); }
 };
 
-QString Ini()
-{
-    return kData + "/rigmo.ini";
-}
+QString Ini() { return kData + "/rigmo.ini"; }
 
-} // namespace
+}   // namespace
 
 TEST(DemoSamplePanel, EveryLineLoadsWholeIntoItsPart)
 {
@@ -190,7 +187,8 @@ TEST(DemoSamplePanel, EveryReplyRuleFitsTheRigsAnswer)
         QString command;
         for (const QString& piece : SplitPartsCommaText(value))
             command += piece;
-        for (const QString& reply : QString::fromStdString(rig.Feed(command.toStdString())).split(';', Qt::SkipEmptyParts))
+        for (const QString& reply :
+             QString::fromStdString(rig.Feed(command.toStdString())).split(';', Qt::SkipEmptyParts))
             answered << reply.left(2);
     }
     for (const auto& [head, rules] : s.receive) {
@@ -249,17 +247,17 @@ QMap<int, QString> Decode(const QString& rules, const QString& param)
     return out;
 }
 
-} // namespace
+}   // namespace
 
 // Each rule cuts the rig's real answer at the right places: a rule one
 // character off still fits the answer but lights the wrong part.
 TEST(DemoSamplePanel, ReplyRulesPutTheRigsValuesIntoTheRightParts)
 {
     struct TCase {
-        const char* setup;      // commands that put the rig in a state
-        const char* read;       // the read whose answer is dispatched
+        const char* setup;   // commands that put the rig in a state
+        const char* read;   // the read whose answer is dispatched
         int part;
-        const char* value;      // what that part gets ("selected" for a selector)
+        const char* value;   // what that part gets ("selected" for a selector)
     };
     const TCase cases[] = {
         {"FA00007012340;", "FA;", 100, "00007012340"},

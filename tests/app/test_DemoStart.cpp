@@ -24,11 +24,16 @@ void Put(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-} // namespace
+}   // namespace
 
 TEST(DemoHomeFolder, HomeOptionThenXdgDataThenHome)
 {
-    struct TCase { const char* option; const char* xdg; const char* home; const char* expected; };
+    struct TCase {
+        const char* option;
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
     const TCase cases[] = {
         {"/tmp/mine", "/x/data", "/home/u", "/tmp/mine"},
         {"", "/x/data", "/home/u", "/x/data/rigmo/demo"},

@@ -29,4 +29,4 @@ const Case kCases[] = {
 INSTANTIATE_TEST_SUITE_P(All, HomeFolderTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}   // namespace

@@ -6,18 +6,9 @@ namespace {
 // Shared fixture: lines before the first section, comments, blanks, a key
 // with blanks, a duplicate key and a duplicate section.
 const QStringList kDoc{
-    "stray=before any section",
-    "[Window]",
-    "Main_Width=800",
-    "; Main_Height=1",
-    "main_width=999",
-    "",
-    "[SKED Send]",
-    "Send Command0=A,B",
-    "  Period  =  200  ",
-    "",
-    "[window]",
-    "Main_Top=55",
+    "stray=before any section", "[Window]", "Main_Width=800", "; Main_Height=1",
+    "main_width=999",           "",         "[SKED Send]",    "Send Command0=A,B",
+    "  Period  =  200  ",       "",         "[window]",       "Main_Top=55",
 };
 
 struct ValueCase {
@@ -60,10 +51,7 @@ struct CleanCase {
 
 class IniCleanValueTest : public ::testing::TestWithParam<CleanCase> {};
 
-TEST_P(IniCleanValueTest, TrimsAndUnquotesOnce)
-{
-    EXPECT_EQ(IniCleanValue(GetParam().raw), GetParam().clean);
-}
+TEST_P(IniCleanValueTest, TrimsAndUnquotesOnce) { EXPECT_EQ(IniCleanValue(GetParam().raw), GetParam().clean); }
 
 const CleanCase kCleanCases[] = {
     {"blanks", "  a b \t", "a b"},
@@ -113,7 +101,11 @@ const SetCase kSetCases[] = {
     {"empty_document", {}, "S", "k", "v", {"[S]", "k=v"}},
     {"replace_in_place", {"[S]", "a=1", "k=old", "b=2"}, "S", "K", "new", {"[S]", "a=1", "K=new", "b=2"}},
     {"append_at_end_of_section_before_blanks",
-     {"[S]", "a=1", "", "[T]", "x=1"}, "s", "k", "v", {"[S]", "a=1", "k=v", "", "[T]", "x=1"}},
+     {"[S]", "a=1", "", "[T]", "x=1"},
+     "s",
+     "k",
+     "v",
+     {"[S]", "a=1", "k=v", "", "[T]", "x=1"}},
     {"append_to_empty_section", {"[S]", "[T]"}, "S", "k", "v", {"[S]", "k=v", "[T]"}},
     {"new_section_at_end_after_blank", {"[S]", "a=1"}, "T", "k", "v", {"[S]", "a=1", "", "[T]", "k=v"}},
     {"no_double_blank", {"[S]", "a=1", ""}, "T", "k", "v", {"[S]", "a=1", "", "[T]", "k=v"}},
@@ -171,9 +163,13 @@ const ListCase kListCases[] = {
     {"empty_list_clears", {"[Initial]", "SendIniList0=x", "[Next]"}, {}, {"[Initial]", "[Next]"}},
     // Only as many numbers as the section has keys are deleted: a gap hides
     // the later ones, which then survive.
-    {"gap_keeps_high_number", {"[Initial]", "SendIniList0=x", "SendIniList5=y"}, {"n"},
+    {"gap_keeps_high_number",
+     {"[Initial]", "SendIniList0=x", "SendIniList5=y"},
+     {"n"},
      {"[Initial]", "SendIniList5=y", "SendIniList0=n"}},
-    {"other_sections_untouched", {"[Other]", "SendIniList0=keep", "[Initial]", "SendIniList0=old"}, {"new"},
+    {"other_sections_untouched",
+     {"[Other]", "SendIniList0=keep", "[Initial]", "SendIniList0=old"},
+     {"new"},
      {"[Other]", "SendIniList0=keep", "[Initial]", "SendIniList0=new"}},
 };
 
@@ -208,4 +204,4 @@ TEST(IniReadList, ValuesSurviveAWriteReadRound)
     EXPECT_EQ(doc.ReadList("SKED Send", "Send Command"), list);
 }
 
-} // namespace
+}   // namespace

@@ -3,9 +3,9 @@
 #include "support/SaveFaults.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -24,34 +24,21 @@ using ::testing::IsEmpty;
 
 using Log = std::vector<std::string>;
 
-std::string S(const QString& s)
-{
-    return s.toStdString();
-}
+std::string S(const QString& s) { return s.toStdString(); }
 
 const char* FormName(TFormId f)
 {
     switch (f) {
-    case TFormId::DialEdit:
-        return "DialEdit";
-    case TFormId::DspEdit:
-        return "DspEdit";
-    case TFormId::Log:
-        return "Log";
-    case TFormId::MeterEdit:
-        return "MeterEdit";
-    case TFormId::PartsEdit:
-        return "PartsEdit";
-    case TFormId::PartsList:
-        return "PartsList";
-    case TFormId::ReceiveCmd:
-        return "ReceiveCmd";
-    case TFormId::SendCmd:
-        return "SendCmd";
-    case TFormId::SKEDSend:
-        return "SKEDSend";
-    case TFormId::BasicProperty:
-        return "BasicProperty";
+    case TFormId::DialEdit: return "DialEdit";
+    case TFormId::DspEdit: return "DspEdit";
+    case TFormId::Log: return "Log";
+    case TFormId::MeterEdit: return "MeterEdit";
+    case TFormId::PartsEdit: return "PartsEdit";
+    case TFormId::PartsList: return "PartsList";
+    case TFormId::ReceiveCmd: return "ReceiveCmd";
+    case TFormId::SendCmd: return "SendCmd";
+    case TFormId::SKEDSend: return "SKEDSend";
+    case TFormId::BasicProperty: return "BasicProperty";
     }
     return "?";
 }
@@ -59,15 +46,12 @@ const char* FormName(TFormId f)
 // Records every operation in the shared log, in the order it happens.
 class TFakeOps : public TMainOps {
 public:
-    explicit TFakeOps(Log& log)
-        : m_log(log)
-    {
-    }
+    explicit TFakeOps(Log& log) : m_log(log) {}
 
     unsigned wheelLines = 7;
     QSet<QString> existing;
     bool answerYes = false;
-    TWindowGeometry place { 0, 0, 800, 274 };
+    TWindowGeometry place{0, 0, 800, 274};
 
     unsigned WheelScrollLines() const override { return wheelLines; }
     void SetWheelScrollLines(unsigned lines) override
@@ -85,8 +69,8 @@ public:
     void SetCaption(const QString& caption) override { m_log.push_back("Caption:" + S(caption)); }
     void PlaceWindow(const TWindowGeometry& g) override
     {
-        m_log.push_back("PlaceWindow:" + std::to_string(g.Left) + "," + std::to_string(g.Top) + ","
-            + std::to_string(g.Width) + "x" + std::to_string(g.Height));
+        m_log.push_back("PlaceWindow:" + std::to_string(g.Left) + "," + std::to_string(g.Top) + "," +
+                        std::to_string(g.Width) + "x" + std::to_string(g.Height));
     }
     TWindowGeometry WindowPlace() const override { return place; }
     void ResizeWindow(int w, int h) override
@@ -127,9 +111,15 @@ protected:
         hooks.SendEnableAction = rec("SendEnableAction");
         hooks.SendDisableAction = rec("SendDisableAction");
         hooks.LoadDialParts = recFile("LoadDialParts");
-        hooks.SaveDialParts = [rf = recFile("SaveDialParts")](const QString& f) { rf(f); return true; };
+        hooks.SaveDialParts = [rf = recFile("SaveDialParts")](const QString& f) {
+            rf(f);
+            return true;
+        };
         hooks.LoadPartsFile = recFile("LoadPartsFile");
-        hooks.SavePartsFile = [rf = recFile("SavePartsFile")](const QString& f) { rf(f); return true; };
+        hooks.SavePartsFile = [rf = recFile("SavePartsFile")](const QString& f) {
+            rf(f);
+            return true;
+        };
         hooks.LoadSendTable = [this](const QString& f) {
             log.push_back("LoadSendTable:" + S(QFileInfo(f).fileName()));
             return true;
@@ -166,8 +156,8 @@ protected:
     bool peerFound = false;
     TMainState state;
     TMainHooks hooks;
-    TFakeOps ops { log };
-    TMainLifecycle lifecycle { state, hooks, ops };
+    TFakeOps ops{log};
+    TMainLifecycle lifecycle{state, hooks, ops};
 };
 
 // ---- creation ----
@@ -176,8 +166,8 @@ TEST_F(LifecycleTest, CreateRunsItsStepsInOrderOnAFirstStart)
 {
     FillHooks();
     lifecycle.FormCreate();
-    EXPECT_THAT(
-        log, ElementsAre("PlaceWindow:0,0,800x274", "CreateAllParts", "LoadDialParts:DialParts.DEF", "LookupPeer"));
+    EXPECT_THAT(log,
+                ElementsAre("PlaceWindow:0,0,800x274", "CreateAllParts", "LoadDialParts:DialParts.DEF", "LookupPeer"));
     EXPECT_EQ(state.SavedWheelLines, 7u);
     EXPECT_EQ(state.SettingsFileName, ini);
     EXPECT_EQ(S(state.TitleText), "Rigmo コントロール ");
@@ -196,9 +186,8 @@ TEST_F(LifecycleTest, CreateReadsSettingsBeforeThePartsAndRunsTheMonitorSwitch)
         log.push_back("CreateAllParts");
     };
     lifecycle.FormCreate();
-    EXPECT_THAT(log,
-        ElementsAre(
-            "PlaceWindow:5,6,800x300", "DebugSwAction", "CreateAllParts", "LoadDialParts:DialParts.DEF", "LookupPeer"));
+    EXPECT_THAT(log, ElementsAre("PlaceWindow:5,6,800x300", "DebugSwAction", "CreateAllParts",
+                                 "LoadDialParts:DialParts.DEF", "LookupPeer"));
     EXPECT_EQ(S(titleSeenByParts), "IC-705");
 }
 
@@ -206,13 +195,13 @@ TEST_F(LifecycleTest, CreateClearsFlagsAndListsLeftFromBefore)
 {
     state.PanelEditMode = state.DesignChanged = state.ReplySuppressed = true;
     state.ApplyingReply = state.Connected = state.ReplyReceived = true;
-    state.SendTable = state.ReceiveTable = state.PartsLines = QStringList { QStringLiteral("old") };
+    state.SendTable = state.ReceiveTable = state.PartsLines = QStringList{QStringLiteral("old")};
     state.CurrentPart = 205;
     state.WheelDownStep = 1;
     state.WheelUpStep = -1;
     lifecycle.FormCreate();
-    EXPECT_FALSE(state.PanelEditMode || state.DesignChanged || state.ReplySuppressed || state.ApplyingReply
-        || state.Connected || state.ReplyReceived);
+    EXPECT_FALSE(state.PanelEditMode || state.DesignChanged || state.ReplySuppressed || state.ApplyingReply ||
+                 state.Connected || state.ReplyReceived);
     EXPECT_THAT(state.SendTable, IsEmpty());
     EXPECT_THAT(state.ReceiveTable, IsEmpty());
     EXPECT_THAT(state.PartsLines, IsEmpty());
@@ -252,12 +241,12 @@ TEST_F(LifecycleTest, ShowOnAFirstRunWarnsInOrderPartsSendReceive)
     log.clear();
     lifecycle.FormShow();
     EXPECT_THAT(log,
-        ElementsAre("PlaceDialStepButtons:0", "SetSerialSilent:1", "Beep",
-            "Warning:パーツファイルを読み込めません。デフォルトのファイルを使用します", "Beep",
-            "Warning:送信コマンドファイルを読み込めません。デフォルトのファイルを使用します", "Beep",
-            "Warning:受信コマンドファイルを読み込めません。デフォルトのファイルを使用します", "LayoutDial:100",
-            "LayoutDial:101", "LayoutDial:102", "LayoutDial:103", "TrcvConnectAction", "SetTimeOutTimer:1:3000",
-            "SendEnableAction"));
+                ElementsAre("PlaceDialStepButtons:0", "SetSerialSilent:1", "Beep",
+                            "Warning:パーツファイルを読み込めません。デフォルトのファイルを使用します", "Beep",
+                            "Warning:送信コマンドファイルを読み込めません。デフォルトのファイルを使用します", "Beep",
+                            "Warning:受信コマンドファイルを読み込めません。デフォルトのファイルを使用します",
+                            "LayoutDial:100", "LayoutDial:101", "LayoutDial:102", "LayoutDial:103", "TrcvConnectAction",
+                            "SetTimeOutTimer:1:3000", "SendEnableAction"));
     // The defaults are where a later save goes, in the home folder.
     EXPECT_EQ(state.PartsFile, home + QStringLiteral("MyParts.DEF"));
     EXPECT_EQ(state.SendCommandFile, home + QStringLiteral("SC_Rigmo.SCM"));
@@ -271,11 +260,11 @@ TEST_F(LifecycleTest, ShowLoadsTheFilesThatExist)
     state.PartsFile = home + QStringLiteral("Mine.DEF");
     state.SendCommandFile = home + QStringLiteral("Mine.SCM");
     state.ReceiveCommandFile = home + QStringLiteral("Mine.RCM");
-    ops.existing = { state.PartsFile, state.SendCommandFile, state.ReceiveCommandFile };
+    ops.existing = {state.PartsFile, state.SendCommandFile, state.ReceiveCommandFile};
     log.clear();
     lifecycle.FormShow();
     EXPECT_THAT(std::vector<std::string>(log.begin() + 2, log.begin() + 5),
-        ElementsAre("LoadPartsFile:Mine.DEF", "LoadSendTable:Mine.SCM", "LoadReceiveTable:Mine.RCM"));
+                ElementsAre("LoadPartsFile:Mine.DEF", "LoadSendTable:Mine.SCM", "LoadReceiveTable:Mine.RCM"));
     EXPECT_EQ(std::count(log.begin(), log.end(), "Beep"), 0);
     EXPECT_EQ(state.PartsFile, home + QStringLiteral("Mine.DEF"));
 }
@@ -287,16 +276,16 @@ TEST_F(LifecycleTest, ShowWarnsOnlyForTheMissingFileAndLogsItWhenMonitoring)
     state.MonitorOn = true;
     state.PartsFile = QStringLiteral("Mine.DEF");
     state.SendCommandFile = QStringLiteral("Gone.SCM");
-    state.ReceiveCommandFile = QString(); // unnamed counts as missing
-    ops.existing = { state.PartsFile };
+    state.ReceiveCommandFile = QString();   // unnamed counts as missing
+    ops.existing = {state.PartsFile};
     log.clear();
     lifecycle.FormShow();
     EXPECT_THAT(std::vector<std::string>(log.begin() + 2, log.begin() + 9),
-        ElementsAre("LoadPartsFile:Mine.DEF", "Beep",
-            "Warning:送信コマンドファイルを読み込めません。デフォルトのファイルを使用します",
-            "AddLogLine:送信コマンドファイルを読み込めません。デフォルトのファイルを使用します", "Beep",
-            "Warning:受信コマンドファイルを読み込めません。デフォルトのファイルを使用します",
-            "AddLogLine:受信コマンドファイルを読み込めません。デフォルトのファイルを使用します"));
+                ElementsAre("LoadPartsFile:Mine.DEF", "Beep",
+                            "Warning:送信コマンドファイルを読み込めません。デフォルトのファイルを使用します",
+                            "AddLogLine:送信コマンドファイルを読み込めません。デフォルトのファイルを使用します", "Beep",
+                            "Warning:受信コマンドファイルを読み込めません。デフォルトのファイルを使用します",
+                            "AddLogLine:受信コマンドファイルを読み込めません。デフォルトのファイルを使用します"));
     EXPECT_EQ(log[1], "SetSerialSilent:0") << "the port raises its errors while monitoring";
     EXPECT_EQ(state.PartsFile, QStringLiteral("Mine.DEF"));
     EXPECT_EQ(state.SendCommandFile, home + QStringLiteral("SC_Rigmo.SCM"));
@@ -308,7 +297,7 @@ struct InversionCase {
     int wheelUp;
 };
 
-class MouseInversionTest : public LifecycleTest, public ::testing::WithParamInterface<InversionCase> { };
+class MouseInversionTest : public LifecycleTest, public ::testing::WithParamInterface<InversionCase> {};
 
 TEST_P(MouseInversionTest, SetsTheWheelDirection)
 {
@@ -323,7 +312,8 @@ TEST_P(MouseInversionTest, SetsTheWheelDirection)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, MouseInversionTest,
-    ::testing::Values(InversionCase { 0, +1, -1 }, InversionCase { 1, -1, +1 }, InversionCase { -3, -1, +1 }));
+                         ::testing::Values(InversionCase{0, +1, -1}, InversionCase{1, -1, +1},
+                                           InversionCase{-3, -1, +1}));
 
 // ---- closing ----
 
@@ -350,8 +340,9 @@ protected:
     bool settingsBeforeEndLine = false;
 };
 
-const char* const kCloseStart[] = { "SendDisableAction", "SetTimeOutTimer:0:3000", "TrcvDisConnectAction",
-    "Close:PartsEdit", "Close:PartsList", "Close:SendCmd", "Close:ReceiveCmd", "Close:BasicProperty" };
+const char* const kCloseStart[] = {"SendDisableAction", "SetTimeOutTimer:0:3000", "TrcvDisConnectAction",
+                                   "Close:PartsEdit",   "Close:PartsList",        "Close:SendCmd",
+                                   "Close:ReceiveCmd",  "Close:BasicProperty"};
 
 TEST_F(CloseTest, RunsItsStepsInOrderWithoutADesignQuestionWhenUnchanged)
 {
@@ -359,7 +350,7 @@ TEST_F(CloseTest, RunsItsStepsInOrderWithoutADesignQuestionWhenUnchanged)
     lifecycle.FormClose();
     Log expected(std::begin(kCloseStart), std::end(kCloseStart));
     expected.insert(expected.end(),
-        { "SaveDialParts:DialParts.DEF", "AddLogLine:プログラムを終了します", "SetWheelScrollLines:7" });
+                    {"SaveDialParts:DialParts.DEF", "AddLogLine:プログラムを終了します", "SetWheelScrollLines:7"});
     EXPECT_THAT(log, ElementsAreArray(expected));
     EXPECT_FALSE(settingsBeforeDialSave);
     EXPECT_TRUE(settingsBeforeEndLine);
@@ -372,14 +363,19 @@ TEST_F(CloseTest, ChangedDesignAnsweredYesIsSavedFirst)
     lifecycle.FormClose();
     Log expected(std::begin(kCloseStart), std::end(kCloseStart));
     expected.insert(expected.end(),
-        { "Ask:デザインが変更されています。変更を保存しますか？", "SavePartsFile:MyParts.def",
-            "SaveDialParts:DialParts.DEF", "SetWheelScrollLines:7" });
+                    {"Ask:デザインが変更されています。変更を保存しますか？", "SavePartsFile:MyParts.def",
+                     "SaveDialParts:DialParts.DEF", "SetWheelScrollLines:7"});
     EXPECT_THAT(log, ElementsAreArray(expected));
 }
 
 TEST_F(CloseTest, AFileThatCannotBeWrittenStopsTheSteps)
 {
-    struct { const char* name; bool partsFail; bool dialFail; const char* last; } cases[] = {
+    struct {
+        const char* name;
+        bool partsFail;
+        bool dialFail;
+        const char* last;
+    } cases[] = {
         {"PartsFile", true, false, "SavePartsFile:MyParts.def"},
         {"DialParts", false, true, "SaveDialParts:DialParts.DEF"},
     };
@@ -443,7 +439,8 @@ TEST_F(CloseTest, SettingsThatCannotBeWrittenAreShownAndTheExitGoesOn)
         });
 
     lifecycle.FormClose();
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& s) { return s.rfind("Warning:", 0) == 0; }), 0)
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& s) { return s.rfind("Warning:", 0) == 0; }),
+              0)
         << "no warning when the settings are written";
 }
 
@@ -460,7 +457,7 @@ TEST_F(CloseTest, ChangedDesignAnsweredNoStillSavesDialPartsAndSettings)
 
 TEST_F(CloseTest, SaysGoodbyeToAPeerFoundAfterStart)
 {
-    state.PeerPresent = true; // a dial's frequency change found it; no greeting was sent
+    state.PeerPresent = true;   // a dial's frequency change found it; no greeting was sent
     lifecycle.FormClose();
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[log.size() - 2], "SendToPeer:e0000000000");
@@ -469,7 +466,7 @@ TEST_F(CloseTest, SaysGoodbyeToAPeerFoundAfterStart)
 
 TEST_F(CloseTest, StoresTheWindowPlace)
 {
-    ops.place = { 12, 34, 900, 410 };
+    ops.place = {12, 34, 900, 410};
     lifecycle.FormClose();
     const QString w = QStringLiteral("Window");
     EXPECT_EQ(ReadSettingInt(ini, w, QStringLiteral("Main_Top"), -1), 12);
@@ -519,4 +516,4 @@ TEST_F(LifecycleTest, WindowCommandsGoToTheWindow)
     EXPECT_THAT(log, ElementsAre("Caption:T 1.4", "Sizeable:1", "Sizeable:0", "CloseMainWindow"));
 }
 
-} // namespace
+}   // namespace

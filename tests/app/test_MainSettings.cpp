@@ -73,13 +73,19 @@ TEST_F(MainSettingsTest, DefaultsWrittenAsEveryKeyInCp932WithCrLf)
         const char* value;
     };
     const Key keys[] = {
-        {"Window", "Main_Top", "0"},          {"Window", "Main_Left", "0"},
-        {"Window", "Main_Width", "800"},      {"Window", "Main_Height", "274"},
+        {"Window", "Main_Top", "0"},
+        {"Window", "Main_Left", "0"},
+        {"Window", "Main_Width", "800"},
+        {"Window", "Main_Height", "274"},
         {"Window", "UpDnSelectedColor", "8421504"},
-        {"Files", "PartsFile", "MyParts.def"}, {"Files", "DialPartsFile", "DialParts.DEF"},
-        {"Files", "SendCommand", "SC_Rigmo.SCM"}, {"Files", "ReceiveCommand", "RC_Rigmo.RCM"},
-        {"Parameter", "CommandLength", "2"},  {"Initial", "SendFreqTime", "10"},
-        {"SKED Send", "Period", "200"},       {"TRCV_DEBUG", "TRCV_DEBUG", "0"},
+        {"Files", "PartsFile", "MyParts.def"},
+        {"Files", "DialPartsFile", "DialParts.DEF"},
+        {"Files", "SendCommand", "SC_Rigmo.SCM"},
+        {"Files", "ReceiveCommand", "RC_Rigmo.RCM"},
+        {"Parameter", "CommandLength", "2"},
+        {"Initial", "SendFreqTime", "10"},
+        {"SKED Send", "Period", "200"},
+        {"TRCV_DEBUG", "TRCV_DEBUG", "0"},
         {"UpDownInv", "Mouse", "0"},
     };
     for (const Key& k : keys)
@@ -217,10 +223,9 @@ TEST_P(WindowGeometryTest, DefaultsAndRoundTrip)
     EXPECT_EQ(g.Left, 22);
     EXPECT_EQ(g.Width, keys.HasSize ? 333 : 0);
     EXPECT_EQ(g.Height, keys.HasSize ? 444 : 0);
-    const QStringList expectedKeys = keys.HasSize
-        ? QStringList{keys.Prefix + "_Top=11", keys.Prefix + "_Left=22", keys.Prefix + "_Width=333",
-                      keys.Prefix + "_Height=444"}
-        : QStringList{keys.Prefix + "_Top=11", keys.Prefix + "_Left=22"};
+    const QStringList expectedKeys = keys.HasSize ? QStringList{keys.Prefix + "_Top=11", keys.Prefix + "_Left=22",
+                                                                keys.Prefix + "_Width=333", keys.Prefix + "_Height=444"}
+                                                  : QStringList{keys.Prefix + "_Top=11", keys.Prefix + "_Left=22"};
     EXPECT_EQ(ReadSettingSection(ini, "Window"), expectedKeys);
 }
 
@@ -248,4 +253,4 @@ TEST(WindowGeometryKeys, PrefixNamesTheKeys)
     EXPECT_EQ(WindowKeys::BscProperty().Prefix, "BscProperty");
 }
 
-} // namespace
+}   // namespace

@@ -37,10 +37,10 @@ TEST(MessageBoxes, DismissalClosesOpenBoxesAsByEscapeAndAnswersLaterOnesAtOnce)
                 MessageBoxes::DismissAll();
             });
             inner = MessageBoxes::Show(nullptr, QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("inner"),
-                QMessageBox::Ok, QMessageBox::Ok);
+                                       QMessageBox::Ok, QMessageBox::Ok);
         });
         outer = MessageBoxes::Show(nullptr, QMessageBox::Question, QStringLiteral("t"), QStringLiteral("outer"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     });
     EXPECT_EQ(files.exec(), QDialog::Rejected);
     EXPECT_EQ(openWhenDismissed, 2);
@@ -57,8 +57,8 @@ TEST(MessageBoxes, DismissalClosesOpenBoxesAsByEscapeAndAnswersLaterOnesAtOnce)
     });
     EXPECT_FALSE(MessageBoxes::Confirm(nullptr, QStringLiteral("save?")));
     EXPECT_EQ(MessageBoxes::Show(nullptr, QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("w"),
-                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel),
-        QMessageBox::Cancel);
+                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel),
+              QMessageBox::Cancel);
 
     // A dialog opened later is cancelled at once. Were it left open, the
     // timer would accept it.

@@ -45,7 +45,8 @@ const ReadCase kReadCases[] = {
     {"lf_only_file", "[S]\nk=lf\n", "S", "k", "lf"},
     {"cp932_value", QByteArray("[Machine]\r\nname=\x83\x65\x83\x58\x83\x67 \r\n"), "Machine", "name",
      QStringLiteral("テスト")},
-    {"utf8_value", QStringLiteral("[Machine]\r\nname=テスト\r\n").toUtf8(), "Machine", "name", QStringLiteral("テスト")},
+    {"utf8_value", QStringLiteral("[Machine]\r\nname=テスト\r\n").toUtf8(), "Machine", "name",
+     QStringLiteral("テスト")},
 };
 
 INSTANTIATE_TEST_SUITE_P(All, ReadSettingStringTest, ::testing::ValuesIn(kReadCases),
@@ -70,8 +71,9 @@ struct IntCase {
 TEST_F(SettingsFileTest, IntegerForms)
 {
     const IntCase cases[] = {
-        {"800", 800}, {"-16777201", -16777201}, {"+3", 3}, {"0x320", 800}, {"0X320", 800}, {"$320", 800},
-        {" 0x1F ", 31}, {"\"12\"", 12}, {"", 7}, {"abc", 7}, {"12abc", 7}, {"1.0", 7}, {"99999999999", 7},
+        {"800", 800},       {"-16777201", -16777201}, {"+3", 3}, {"0x320", 800}, {"0X320", 800}, {"$320", 800},
+        {" 0x1F ", 31},     {"\"12\"", 12},           {"", 7},   {"abc", 7},     {"12abc", 7},   {"1.0", 7},
+        {"99999999999", 7},
     };
     for (const IntCase& c : cases) {
         Given(QByteArray("[S]\r\nk=") + c.value + "\r\n");
@@ -82,8 +84,7 @@ TEST_F(SettingsFileTest, IntegerForms)
 TEST_F(SettingsFileTest, BooleanForms)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"1", true}, {"0", false}, {"2", true}, {"-1", true}, {"0x0", false}, {"$10", true}, {"yes", true},
-        {"", true},
+        {"1", true}, {"0", false}, {"2", true}, {"-1", true}, {"0x0", false}, {"$10", true}, {"yes", true}, {"", true},
     };
     for (const auto& [value, expected] : cases) {
         Given(QByteArray("[S]\r\nk=") + value + "\r\n");
@@ -136,8 +137,8 @@ TEST_F(SettingsFileTest, ListFiveWrittenOverEightThenReadInFileOrder)
     ASSERT_EQ(WriteSettingList(Ini(), "Initial", "SendIniList", five), 5);
 
     EXPECT_EQ(ReadSettingSection(Ini(), "Initial"),
-              (QStringList{"SendFreqTime=10", "SendIniList0=a", "SendIniList1=b", "SendIniList2=c",
-                           "SendIniList3=d", "SendIniList4=e"}));
+              (QStringList{"SendFreqTime=10", "SendIniList0=a", "SendIniList1=b", "SendIniList2=c", "SendIniList3=d",
+                           "SendIniList4=e"}));
     QStringList read;
     EXPECT_EQ(ReadSettingList(Ini(), "Initial", "SendIniList", read), 5);
     EXPECT_EQ(read, five);
@@ -213,4 +214,4 @@ TEST_F(FailedWriteTest, SymlinkLoopLeftAlone)
     EXPECT_TRUE(QFileInfo(Ini()).isSymLink());
 }
 
-} // namespace
+}   // namespace

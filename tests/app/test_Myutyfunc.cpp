@@ -27,7 +27,10 @@ const SplitCase kSplitCases[] = {
     {"trailing_comma_adds_nothing", "a,b,", {"a", "b"}},
     {"only_comma", ",", {""}},
     {"blanks_around_kept", " a ,  b  ", {" a ", "  b  "}},
-    {"controls_skipped_at_start_and_after_comma", "\t\x01" "a,\r\n b", {"a", " b"}},
+    {"controls_skipped_at_start_and_after_comma",
+     "\t\x01"
+     "a,\r\n b",
+     {"a", " b"}},
     {"control_ends_field", "a\tb,c", {"a", "b", "c"}},
     {"quoted_with_comma", "\"a,b\",c", {"a,b", "c"}},
     {"doubled_quote", "\"say \"\"hi\"\"\",x", {"say \"hi\"", "x"}},
@@ -50,7 +53,7 @@ struct NumericCase {
 TEST(LooksNumeric, OnlyTheFirstCharacterCounts)
 {
     const NumericCase cases[] = {
-        {"", false}, {"0", true}, {"9x", true}, {"+", true}, {"-1", true}, {",", true}, {".5", true},
+        {"", false}, {"0", true},  {"9x", true},  {"+", true},   {"-1", true}, {",", true},  {".5", true},
         {"E", true}, {"e1", true}, {"a1", false}, {" 1", false}, {"f", false}, {"D", false},
     };
     for (const NumericCase& c : cases)
@@ -99,8 +102,8 @@ TEST(ParseInteger, DecimalAndHexForms)
 TEST(RoundHalfEven, HalvesGoToEven)
 {
     const std::pair<double, long long> cases[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-        {2.4999, 2}, {2.5001, 3}, {-2.6, -3}, {7.0, 7}, {0.0, 0},
+        {0.5, 0},   {1.5, 2},    {2.5, 2},    {3.5, 4},   {-0.5, 0}, {-1.5, -2},
+        {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.6, -3}, {7.0, 7},  {0.0, 0},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(RoundHalfEven(in), out) << in;
@@ -109,12 +112,18 @@ TEST(RoundHalfEven, HalvesGoToEven)
 TEST(FormatZeroPadded, LikeCPrecision)
 {
     const std::tuple<long long, int, const char*> cases[] = {
-        {5, 3, "005"}, {-5, 3, "-005"}, {12345, 3, "12345"}, {0, 0, "0"}, {0, 2, "00"},
-        {7, 0, "7"}, {7, -1, "7"}, {14250000, 11, "00014250000"},
+        {5, 3, "005"},
+        {-5, 3, "-005"},
+        {12345, 3, "12345"},
+        {0, 0, "0"},
+        {0, 2, "00"},
+        {7, 0, "7"},
+        {7, -1, "7"},
+        {14250000, 11, "00014250000"},
         {std::numeric_limits<long long>::min(), 1, "-9223372036854775808"},
     };
     for (const auto& [value, digits, text] : cases)
         EXPECT_EQ(FormatZeroPadded(value, digits), QString::fromLatin1(text)) << value << " " << digits;
 }
 
-} // namespace
+}   // namespace

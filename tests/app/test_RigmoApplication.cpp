@@ -29,7 +29,7 @@ TEST(RigmoApplication, AFailureInAHandlerIsShownAndTheProgramGoesOn)
 {
     int argc = 1;
     char name[] = "test";
-    char* argv[] = { name, nullptr };
+    char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TRigmoApplication app(argc, argv);
 
@@ -59,4 +59,4 @@ TEST(RigmoApplication, AFailureInAHandlerIsShownAndTheProgramGoesOn)
     MessageBoxes::SetResponder({});
 }
 
-} // namespace
+}   // namespace

@@ -145,7 +145,7 @@ TEST_F(RigmoMainTest, WindowsTakeTheirPlaceFromTheSettingsAndStoreItWhenClosed)
 
 struct MenuEntry {
     const char* caption;   // "-" for a separator
-    const char* name;      // the action's name, or the submenu's
+    const char* name;   // the action's name, or the submenu's
     bool checkable;
 };
 
@@ -219,9 +219,9 @@ TEST_F(RigmoMainTest, PopupMenuHasEverySubmenuAndEntry)
         ASSERT_NE(sub, nullptr) << title;
         std::vector<std::string> expected;
         for (const MenuEntry& e : entries)
-            expected.push_back(std::string(e.caption) == "-" ? "-"
-                                                              : std::string(e.caption) + "|" + e.name + "|" +
-                                                                    (e.checkable ? "1" : "0"));
+            expected.push_back(std::string(e.caption) == "-"
+                                   ? "-"
+                                   : std::string(e.caption) + "|" + e.name + "|" + (e.checkable ? "1" : "0"));
         EXPECT_THAT(Describe(sub), ElementsAreArray(expected)) << title;
     }
 }
@@ -347,10 +347,11 @@ TEST_F(RigmoMainTest, DefaultSizeAnsweredYesResizesTheFixedWindow)
 TEST_F(RigmoMainTest, FirstShowingWarnsAndExitRunsTheExitSequence)
 {
     std::vector<std::string> boxes;
-    MessageBoxes::SetResponder([&](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton escape) {
-        boxes.push_back(S(text));
-        return escape;
-    });
+    MessageBoxes::SetResponder(
+        [&](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton escape) {
+            boxes.push_back(S(text));
+            return escape;
+        });
     TRigmoMainForm main(dir.path());
     QSignalSpy closed(&main, &TRigmoMainForm::Closed);
     main.show();
@@ -389,10 +390,11 @@ protected:
         f.close();
         // No serial device, so that no port thread runs when the test forks.
         ASSERT_EQ(WriteSettingString(dir.path() + "/Serial1.INI", "SerialPort", "Port", "/nonexistent/tty"), 0);
-        MessageBoxes::SetResponder([this](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton escape) {
-            boxes << text;
-            return escape;
-        });
+        MessageBoxes::SetResponder(
+            [this](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton escape) {
+                boxes << text;
+                return escape;
+            });
         main = std::make_unique<TRigmoMainForm>(dir.path());
         closed = std::make_unique<QSignalSpy>(main.get(), &TRigmoMainForm::Closed);
         main->show();
@@ -455,4 +457,4 @@ TEST_F(RigmoMainSaveFaultTest, ExitByASignalEndsWithoutWaiting)
         });
 }
 
-} // namespace
+}   // namespace

@@ -13,24 +13,24 @@
 namespace {
 
 const QString kExe = QStringLiteral(RIGMO_EXE);
-constexpr int kGenerousMs = 60000; // only a hung program takes this long
+constexpr int kGenerousMs = 60000;   // only a hung program takes this long
 
 struct OptionCase {
     const char* name;
     QStringList args;
     int exitCode;
-    bool onStdout; // else stderr
+    bool onStdout;   // else stderr
     const char* contains;
 };
 
 const OptionCase kOptionCases[] = {
-    { "help", { "--help" }, 0, true, "--home" },
-    { "version", { "--version" }, 0, true, "rigmo 1.4" },
-    { "unknown_option", { "--bogus" }, 2, false, "bogus" },
-    { "home_without_folder", { "--home" }, 2, false, "home" },
+    {"help", {"--help"}, 0, true, "--home"},
+    {"version", {"--version"}, 0, true, "rigmo 1.4"},
+    {"unknown_option", {"--bogus"}, 2, false, "bogus"},
+    {"home_without_folder", {"--home"}, 2, false, "home"},
 };
 
-class ProgramOptionsTest : public ::testing::TestWithParam<OptionCase> { };
+class ProgramOptionsTest : public ::testing::TestWithParam<OptionCase> {};
 
 // No window is made for these: a platform that cannot exist proves it.
 TEST_P(ProgramOptionsTest, AnswersWithoutADisplay)
@@ -49,14 +49,14 @@ TEST_P(ProgramOptionsTest, AnswersWithoutADisplay)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ProgramOptionsTest, ::testing::ValuesIn(kOptionCases),
-    [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SignalCase {
     const char* name;
     int signal;
 };
 
-class SignalExitTest : public ::testing::TestWithParam<SignalCase> { };
+class SignalExitTest : public ::testing::TestWithParam<SignalCase> {};
 
 // A first run on an empty home folder opens three warning boxes; the signal
 // must close them and run the whole exit sequence.
@@ -70,7 +70,7 @@ TEST_P(SignalExitTest, FirstRunEndsCleanlyAndLeavesTheDefaultSettings)
     env.remove(QStringLiteral("RIGMO_HOME"));
     p.setProcessEnvironment(env);
     p.setReadChannel(QProcess::StandardError);
-    p.start(kExe, { QStringLiteral("--home"), home.path() });
+    p.start(kExe, {QStringLiteral("--home"), home.path()});
     ASSERT_TRUE(p.waitForStarted(kGenerousMs));
 
     QByteArray err;
@@ -101,37 +101,37 @@ TEST_P(SignalExitTest, FirstRunEndsCleanlyAndLeavesTheDefaultSettings)
         QString value;
     };
     const Key keys[] = {
-        { "Machine", "name", QStringLiteral("Rigmo コントロール") },
-        { "Window", "Main_Top", QStringLiteral("0") },
-        { "Window", "Main_Left", QStringLiteral("0") },
-        { "Window", "Main_Width", QStringLiteral("800") },
-        { "Window", "Main_Height", QStringLiteral("274") },
-        { "Window", "UpDnSelectedColor", QStringLiteral("8421504") },
+        {"Machine", "name", QStringLiteral("Rigmo コントロール")},
+        {"Window", "Main_Top", QStringLiteral("0")},
+        {"Window", "Main_Left", QStringLiteral("0")},
+        {"Window", "Main_Width", QStringLiteral("800")},
+        {"Window", "Main_Height", QStringLiteral("274")},
+        {"Window", "UpDnSelectedColor", QStringLiteral("8421504")},
         // The first run put the default names in place, in the home folder.
-        { "Files", "PartsFile", h + QStringLiteral("MyParts.DEF") },
-        { "Files", "DialPartsFile", QStringLiteral("DialParts.DEF") },
-        { "Files", "SendCommand", h + QStringLiteral("SC_Rigmo.SCM") },
-        { "Files", "ReceiveCommand", h + QStringLiteral("RC_Rigmo.RCM") },
-        { "Parameter", "CommandLength", QStringLiteral("2") },
-        { "Initial", "SendFreqTime", QStringLiteral("10") },
-        { "SKED Send", "Period", QStringLiteral("200") },
-        { "TRCV_DEBUG", "TRCV_DEBUG", QStringLiteral("0") },
-        { "UpDownInv", "Mouse", QStringLiteral("0") },
+        {"Files", "PartsFile", h + QStringLiteral("MyParts.DEF")},
+        {"Files", "DialPartsFile", QStringLiteral("DialParts.DEF")},
+        {"Files", "SendCommand", h + QStringLiteral("SC_Rigmo.SCM")},
+        {"Files", "ReceiveCommand", h + QStringLiteral("RC_Rigmo.RCM")},
+        {"Parameter", "CommandLength", QStringLiteral("2")},
+        {"Initial", "SendFreqTime", QStringLiteral("10")},
+        {"SKED Send", "Period", QStringLiteral("200")},
+        {"TRCV_DEBUG", "TRCV_DEBUG", QStringLiteral("0")},
+        {"UpDownInv", "Mouse", QStringLiteral("0")},
     };
     for (const Key& k : keys)
         EXPECT_EQ(ReadSettingString(ini, QLatin1String(k.section), QLatin1String(k.key), QStringLiteral("<missing>"))
                       .toStdString(),
-            k.value.toStdString())
+                  k.value.toStdString())
             << k.section << " " << k.key;
 
-    QStringList list { QStringLiteral("stale") };
+    QStringList list{QStringLiteral("stale")};
     EXPECT_EQ(ReadSettingList(ini, QStringLiteral("Initial"), QStringLiteral("SendIniList"), list), 0);
     EXPECT_EQ(ReadSettingList(ini, QStringLiteral("SKED Send"), QStringLiteral("Send Command"), list), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SignalExitTest,
-    ::testing::Values(
-        SignalCase { "SIGTERM", SIGTERM }, SignalCase { "SIGINT", SIGINT }, SignalCase { "SIGHUP", SIGHUP }),
-    [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(SignalCase{"SIGTERM", SIGTERM}, SignalCase{"SIGINT", SIGINT},
+                                           SignalCase{"SIGHUP", SIGHUP}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}   // namespace

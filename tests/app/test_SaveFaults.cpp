@@ -68,10 +68,13 @@ public:
         auto* dial = new TDial(panel0);
         dial->SetPartNumber(100);
         parts = {{0, panel0}, {100, dial}, {200, button}};
-        file = std::make_unique<TPartsFile>(state, hooks, [this](int n) {
-            const auto it = parts.find(n);
-            return it == parts.end() ? nullptr : it->second;
-        }, *this);
+        file = std::make_unique<TPartsFile>(
+            state, hooks,
+            [this](int n) {
+                const auto it = parts.find(n);
+                return it == parts.end() ? nullptr : it->second;
+            },
+            *this);
         file->InstallHooks();
     }
     void Beep() override {}
@@ -89,9 +92,9 @@ public:
 
 struct TWriterCase {
     const char* name;
-    const char* file;      // the file it writes, in the folder under test
-    QByteArray old;        // what is there before; empty: no file yet
-    bool namesFile;        // its error text names the file
+    const char* file;   // the file it writes, in the folder under test
+    QByteArray old;   // what is there before; empty: no file yet
+    bool namesFile;   // its error text names the file
     std::function<TSaveOutcome(const QString& folder, const QString& file)> save;
 };
 
@@ -121,8 +124,7 @@ std::vector<TWriterCase> Writers()
              // One that claims success is enough to fail the case.
              const bool any = WriteSettingString(f, "S", "k", "new value") == 0 ||
                               WriteSettingInt(f, "S", "n", 12345) == 0 || WriteSettingBool(f, "S", "b", true) == 0 ||
-                              WriteSettingList(f, "S", "item", {"one", "two"}) >= 0 ||
-                              DeleteSettingKey(f, "S", "k");
+                              WriteSettingList(f, "S", "item", {"one", "two"}) >= 0 || DeleteSettingKey(f, "S", "k");
              return Result(any);
          }},
         {"MainSettings", "rigmo.ini", kOldIni, true,
@@ -256,7 +258,8 @@ TEST_P(SaveFaultTest, FailsAndLeavesTheFolderAsItWas)
     const QString file = Folder() + '/' + c.file;
     const QMap<QString, QByteArray> before = FolderContents(Folder());
 
-    const TFaultRun run = RunSaveUnderFault(fault.fault, Folder(), [&] { return c.save(Folder(), file); }, fault.by);
+    const TFaultRun run = RunSaveUnderFault(
+        fault.fault, Folder(), [&] { return c.save(Folder(), file); }, fault.by);
     if (!run.FaultMade) {
         GTEST_SKIP() << "cannot make a " << fault.fault << " here: " << run.WhyNot.toStdString();
     }
@@ -305,11 +308,15 @@ TEST_P(InPlaceWriterTest, LosesTheOldFile)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("the old text\r\n");
     }
-    const TFaultRun run = RunSaveUnderFault(fault.fault, dir.path(), [&] {
-        QFile f(file);
-        const bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write("the new, longer text\r\n") > 0;
-        return Result(ok);
-    }, fault.by);
+    const TFaultRun run = RunSaveUnderFault(
+        fault.fault, dir.path(),
+        [&] {
+            QFile f(file);
+            const bool ok =
+                f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write("the new, longer text\r\n") > 0;
+            return Result(ok);
+        },
+        fault.by);
     if (!run.FaultMade) {
         GTEST_SKIP() << "cannot make a " << fault.fault << " here: " << run.WhyNot.toStdString();
     }
@@ -321,4 +328,4 @@ TEST_P(InPlaceWriterTest, LosesTheOldFile)
 INSTANTIATE_TEST_SUITE_P(Faults, InPlaceWriterTest, ::testing::ValuesIn(kFaultCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}   // namespace

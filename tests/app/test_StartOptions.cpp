@@ -17,21 +17,21 @@ struct Case {
 };
 
 const Case kCases[] = {
-    { "no_options_runs", { "rigmo" }, A::Run, 0, "", false, "" },
-    { "home_with_space", { "rigmo", "--home", "/tmp/h" }, A::Run, 0, "/tmp/h", false, "" },
-    { "home_with_equals", { "rigmo", "--home=/tmp/h2" }, A::Run, 0, "/tmp/h2", false, "" },
-    { "demo", { "rigmo", "--demo" }, A::Run, 0, "", true, "" },
-    { "demo_and_home", { "rigmo", "--demo", "--home", "x" }, A::Run, 0, "x", true, "" },
-    { "help", { "rigmo", "--help" }, A::Help, 0, "", false, "--home" },
-    { "short_help", { "rigmo", "-h" }, A::Help, 0, "", false, "--demo" },
-    { "version", { "rigmo", "--version" }, A::Version, 0, "", false, "1.4" },
-    { "unknown_option", { "rigmo", "--bogus" }, A::Error, 2, "", false, "bogus" },
-    { "home_without_value", { "rigmo", "--home" }, A::Error, 2, "", false, "home" },
-    { "home_empty_value", { "rigmo", "--home=" }, A::Error, 2, "", false, "home" },
-    { "stray_argument", { "rigmo", "file.def" }, A::Error, 2, "", false, "file.def" },
+    {"no_options_runs", {"rigmo"}, A::Run, 0, "", false, ""},
+    {"home_with_space", {"rigmo", "--home", "/tmp/h"}, A::Run, 0, "/tmp/h", false, ""},
+    {"home_with_equals", {"rigmo", "--home=/tmp/h2"}, A::Run, 0, "/tmp/h2", false, ""},
+    {"demo", {"rigmo", "--demo"}, A::Run, 0, "", true, ""},
+    {"demo_and_home", {"rigmo", "--demo", "--home", "x"}, A::Run, 0, "x", true, ""},
+    {"help", {"rigmo", "--help"}, A::Help, 0, "", false, "--home"},
+    {"short_help", {"rigmo", "-h"}, A::Help, 0, "", false, "--demo"},
+    {"version", {"rigmo", "--version"}, A::Version, 0, "", false, "1.4"},
+    {"unknown_option", {"rigmo", "--bogus"}, A::Error, 2, "", false, "bogus"},
+    {"home_without_value", {"rigmo", "--home"}, A::Error, 2, "", false, "home"},
+    {"home_empty_value", {"rigmo", "--home="}, A::Error, 2, "", false, "home"},
+    {"stray_argument", {"rigmo", "file.def"}, A::Error, 2, "", false, "file.def"},
 };
 
-class StartOptionsTest : public ::testing::TestWithParam<Case> { };
+class StartOptionsTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(StartOptionsTest, Parses)
 {
@@ -44,7 +44,7 @@ TEST_P(StartOptionsTest, Parses)
     EXPECT_TRUE(o.Text.contains(QString::fromUtf8(c.textContains))) << o.Text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, StartOptionsTest, ::testing::ValuesIn(kCases), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(All, StartOptionsTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}   // namespace

@@ -6,7 +6,7 @@
 
 #include <csignal>
 
-class TerminationSignalsTest : public ::testing::TestWithParam<int> { };
+class TerminationSignalsTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(TerminationSignalsTest, ArrivesInTheEventLoopInsteadOfEndingTheProcess)
 {

@@ -1,6 +1,6 @@
 #include "TempDir.h"
-#include "support/FileSizeLimit.h"
 #include "TextFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 
@@ -31,14 +31,20 @@ const DecodeCase kDecodeCases[] = {
     {"ascii", "Port=COM1", QStringLiteral("Port=COM1"), TTextEncoding::Utf8},
     {"utf8_japanese", QStringLiteral("名前=テスト").toUtf8(), QStringLiteral("名前=テスト"), TTextEncoding::Utf8},
     {"utf8_bom_skipped", QByteArray("\xEF\xBB\xBF") + "a=1", QStringLiteral("a=1"), TTextEncoding::Utf8},
-    {"utf8_repeated_bom_skipped", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF") + "a=1", QStringLiteral("a=1"), TTextEncoding::Utf8},
-    {"utf8_inner_feff_kept", QByteArray("\xEF\xBB\xBF") + "a\xEF\xBB\xBF", QStringLiteral("a\uFEFF"), TTextEncoding::Utf8},
+    {"utf8_repeated_bom_skipped", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF") + "a=1", QStringLiteral("a=1"),
+     TTextEncoding::Utf8},
+    {"utf8_inner_feff_kept", QByteArray("\xEF\xBB\xBF") + "a\xEF\xBB\xBF", QStringLiteral("a\uFEFF"),
+     TTextEncoding::Utf8},
     {"cp932_japanese", kTestCp932, kTest, TTextEncoding::Cp932},
     // 0x5C is the trail byte of these two: it must not turn into a backslash.
     {"cp932_trail_byte_backslash", QByteArray("\x83\x5C\x95\x5C", 4), QStringLiteral("ソ表"), TTextEncoding::Cp932},
     {"cp932_halfwidth_katakana", QByteArray("\xB1\xB2", 2), QStringLiteral("ｱｲ"), TTextEncoding::Cp932},
     {"cp932_nec_special", QByteArray("\x87\x40", 2), QStringLiteral("①"), TTextEncoding::Cp932},
-    {"neither_gives_replacement", QByteArray("a\xA0" "b", 3), QStringLiteral("a\uFFFDb"), TTextEncoding::Cp932},
+    {"neither_gives_replacement",
+     QByteArray("a\xA0"
+                "b",
+                3),
+     QStringLiteral("a\uFFFDb"), TTextEncoding::Cp932},
     {"cut_lead_byte_at_end", QByteArray("a\x83", 2), QStringLiteral("a\uFFFD"), TTextEncoding::Cp932},
 };
 
@@ -53,10 +59,7 @@ struct Utf8Case {
 
 class Utf8ValidityTest : public ::testing::TestWithParam<Utf8Case> {};
 
-TEST_P(Utf8ValidityTest, Checks)
-{
-    EXPECT_EQ(IsValidUtf8(GetParam().bytes), GetParam().valid);
-}
+TEST_P(Utf8ValidityTest, Checks) { EXPECT_EQ(IsValidUtf8(GetParam().bytes), GetParam().valid); }
 
 const Utf8Case kUtf8Cases[] = {
     {"empty", "", true},
@@ -127,10 +130,7 @@ struct LinesCase {
 
 class SplitTextLinesTest : public ::testing::TestWithParam<LinesCase> {};
 
-TEST_P(SplitTextLinesTest, EndsAtCrLfCrOrLf)
-{
-    EXPECT_EQ(SplitTextLines(GetParam().text), GetParam().lines);
-}
+TEST_P(SplitTextLinesTest, EndsAtCrLfCrOrLf) { EXPECT_EQ(SplitTextLines(GetParam().text), GetParam().lines); }
 
 const LinesCase kLinesCases[] = {
     {"empty", "", {}},
@@ -249,4 +249,4 @@ TEST_F(TextFileTest, ErrorsNameTheFile)
     EXPECT_TRUE(QFileInfo(Path("folder")).isDir());
 }
 
-} // namespace
+}   // namespace

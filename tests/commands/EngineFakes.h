@@ -26,14 +26,14 @@ public:
         QString Text;
     };
 
-    QMap<int, long long> Dials;          // frequency by number
+    QMap<int, long long> Dials;   // frequency by number
     QMap<int, QString> DialCommands;
     QMap<int, TButton> Buttons;
     QMap<int, TDisplay> Displays;
     QMap<int, int> Meters;
-    QStringList Calls;                   // every SetPartValue / SetButtonPush, in order
-    std::function<void(int)> OnClick;    // what a push to true runs (the click handler)
-    std::function<void(int)> OnValue;    // runs after SetPartValue, with the part's number
+    QStringList Calls;   // every SetPartValue / SetButtonPush, in order
+    std::function<void(int)> OnClick;   // what a push to true runs (the click handler)
+    std::function<void(int)> OnValue;   // runs after SetPartValue, with the part's number
 
     static long long NumberOr0(const QString& t)
     {
@@ -116,8 +116,8 @@ class TFakePort : public TCommandPort {
 public:
     bool Open = true;
     QStringList Sent;
-    int FailAt = -1;          // the send with this index returns false
-    int ThrowAt = -1;         // the send with this index throws
+    int FailAt = -1;   // the send with this index returns false
+    int ThrowAt = -1;   // the send with this index throws
     bool PortOpen() override { return Open; }
     bool SendString(const QString& text) override
     {

@@ -40,10 +40,11 @@ protected:
         serial.BaudRate = 115200;
         serial.FlowControl = QStringLiteral("NONE");
         WriteSerialSettings(home.filePath("Serial1.INI"), serial);
-        MessageBoxes::SetResponder([this](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton) {
-            boxes << text;
-            return QMessageBox::No;   // e.g. do not save the design at exit
-        });
+        MessageBoxes::SetResponder(
+            [this](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+                boxes << text;
+                return QMessageBox::No;   // e.g. do not save the design at exit
+            });
         // As at start: file names in the settings are relative to the home folder.
         before = QDir::currentPath();
         QDir::setCurrent(home.path());
@@ -88,9 +89,9 @@ protected:
     QTemporaryDir home;
     QString before;
     std::unique_ptr<TRigmoMainForm> window;
-    QStringList boxes;                       // message boxes, answered No
-    QStringList replies;                     // every reply handed to the reply rules...
-    bool keepReplies = true;                 // ...unless a flood would make the list the test's memory
+    QStringList boxes;   // message boxes, answered No
+    QStringList replies;   // every reply handed to the reply rules...
+    bool keepReplies = true;   // ...unless a flood would make the list the test's memory
     long long replyCount = 0;
     int deviceLost = 0;
 };

@@ -63,29 +63,29 @@ TEST_F(CommandEngineTest, CommandTextsSendTheExactTexts)
         int result;
     } cases[] = {
         {"FREQ", false, {"FA00014074000;"}, 1},
-        {"freq", false, {"FA00014074000;"}, 1},                  // titles ignore letter case
-        {"IFQ", false, {"IF;"}, 1},                              // no "[": commas removed, nothing added
-        {"MODE", false, {"MD3;"}, 1},                            // a button's caption as its value
-        {"A,B", false, {"AA;", "BB;"}, 2},                       // two separate sends, in order
-        {"A, B", false, {"AA;", "SPACE;"}, 2},                   // the blank belongs to the next title
+        {"freq", false, {"FA00014074000;"}, 1},   // titles ignore letter case
+        {"IFQ", false, {"IF;"}, 1},   // no "[": commas removed, nothing added
+        {"MODE", false, {"MD3;"}, 1},   // a button's caption as its value
+        {"A,B", false, {"AA;", "BB;"}, 2},   // two separate sends, in order
+        {"A, B", false, {"AA;", "SPACE;"}, 2},   // the blank belongs to the next title
         {"A,\"B C\"", false, {"AA;", "BC;"}, 2},
-        {"A,UNKNOWN,B", false, {"AA;", "BB;"}, 3},               // an unknown title sends nothing
+        {"A,UNKNOWN,B", false, {"AA;", "BB;"}, 3},   // an unknown title sends nothing
         {"IF[201]A ELSE B", true, {"AA;"}, 1},
         {"IF[201]A ELSE B", false, {"BB;"}, 1},
         {"if[201]A else B", true, {"AA;"}, 1},
         {"IF[201]LOCK ON ELSE LOCK OFF,A", false, {"LK0;", "AA;"}, 2},
-        {"IF[150]A ELSE B", true, {}, 1},                        // not a button: nothing
-        {"IF[201]A", true, {}, 1},                               // no ELSE and pushed: empty title
-        {"IF[201]A", false, {}, 1},                              // off-title "201]A" is no entry
-        {"AI", false, {"AI0"}, 1},                               // no reference, no terminator added
-        {"AIREF", false, {"AI42;"}, 1},                          // a reference: the terminator is added
+        {"IF[150]A ELSE B", true, {}, 1},   // not a button: nothing
+        {"IF[201]A", true, {}, 1},   // no ELSE and pushed: empty title
+        {"IF[201]A", false, {}, 1},   // off-title "201]A" is no entry
+        {"AI", false, {"AI0"}, 1},   // no reference, no terminator added
+        {"AIREF", false, {"AI42;"}, 1},   // a reference: the terminator is added
         {"SETNONE", false, {"ZZ;"}, 1},
         {"REF0", false, {"XX ;"}, 1},
         {"REFABC", false, {"XX ;"}, 1},
         {"ZERO", false, {"XX14074000;"}, 1},
-        {"BLANKS", false, {"AB00014074000;"}, 1},                // blanks separate pieces and vanish
+        {"BLANKS", false, {"AB00014074000;"}, 1},   // blanks separate pieces and vanish
         {"NOTERM", false, {"FA00014074000;"}, 1},
-        {"NOPART", false, {"XX;"}, 1},                           // a number that names no part: empty
+        {"NOPART", false, {"XX;"}, 1},   // a number that names no part: empty
         {"NEG", false, {"XX-005;"}, 1},
         {"EMPTY", false, {}, 1},
         {"", false, {}, -1},
@@ -155,8 +155,8 @@ TEST_F(CommandEngineTest, TheMonitorShowsEverySend)
 {
     state.MonitorOn = true;
     engine.ExecuteCommandText("A,UNKNOWN,FREQ");
-    EXPECT_EQ(logged, (QStringList{ResourceStr::LogCommandSent(), "AA;", ResourceStr::LogCommandSent(),
-                                   "FA00014074000;"}));
+    EXPECT_EQ(logged,
+              (QStringList{ResourceStr::LogCommandSent(), "AA;", ResourceStr::LogCommandSent(), "FA00014074000;"}));
 }
 
 TEST_F(CommandEngineTest, TerminatorSettingDecidesWhatIsAppended)
@@ -200,10 +200,9 @@ TEST_F(CommandEngineTest, ClicksSendTheButtonsCommand)
         bool push;
         QStringList sent;
     } cases[] = {
-        {true, false, false, {"AA;"}},
-        {true, false, true, {"AA;"}},
-        {true, true, true, {"AA;"}},      // an alternate button just pushed
-        {true, true, false, {"BB;"}},     // ...and just released
+        {true, false, false, {"AA;"}}, {true, false, true, {"AA;"}},
+        {true, true, true, {"AA;"}},   // an alternate button just pushed
+        {true, true, false, {"BB;"}},   // ...and just released
         {false, false, false, {}},
     };
     for (const auto& c : cases) {
@@ -284,18 +283,9 @@ protected:
             parts.Buttons[n] = {};
         parts.Displays[301] = {};
         state.ReceiveTable = QStringList{
-            "FA=11[100d]",
-            "XY=2,3[300d]",
-            "SW=1[250]",
-            "S3=3[250]",
-            "MD=1[240;241;242]",
-            "SL=1[300d;301d],4",
-            "ZR=0[200],2[300d]",
-            "NB=1[150]",
-            "NM=1[150;240]",
-            "WD=99999[300d]",
-            "EM=1[],2[300d]",
-            "MT=3[320d]",
+            "FA=11[100d]",       "XY=2,3[300d]",      "SW=1[250]",         "S3=3[250]",
+            "MD=1[240;241;242]", "SL=1[300d;301d],4", "ZR=0[200],2[300d]", "NB=1[150]",
+            "NM=1[150;240]",     "WD=99999[300d]",    "EM=1[],2[300d]",    "MT=3[320d]",
         };
     }
 };
@@ -308,21 +298,21 @@ TEST_F(ReplyDispatchTest, RepliesWriteExactlyTheirFields)
     } cases[] = {
         {"FA00014074000", {"value 100=00014074000"}},
         {"fa00007000000", {"value 100=00007000000"}},   // the head ignores letter case
-        {"FA123", {"value 100=123"}},                   // a short reply gives a short field
+        {"FA123", {"value 100=123"}},   // a short reply gives a short field
         {"FA", {"value 100="}},
         {"XY12345", {"value 300=345"}},
         {"SW1", {"push 250=1"}},
         {"SW0", {"push 250=0"}},
         {"SWx", {"push 250=0"}},
-        {"S3256", {"push 250=0"}},                      // taken modulo 256
+        {"S3256", {"push 250=0"}},   // taken modulo 256
         {"S3257", {"push 250=1"}},
         {"MD2", {"push 242=1"}},
         {"MD0", {"push 240=1"}},
-        {"SL10123", {"value 301=0123"}},                // a selector makes the next rule a width
+        {"SL10123", {"value 301=0123"}},   // a selector makes the next rule a width
         {"SL00123", {"value 300=0123"}},
-        {"ZR45", {"value 300=45"}},                     // width 0: nothing, no advance
+        {"ZR45", {"value 300=45"}},   // width 0: nothing, no advance
         {"WD12", {"value 300=12"}},
-        {"EM12345", {"value 300=23"}},                  // an empty list still advances
+        {"EM12345", {"value 300=23"}},   // an empty list still advances
         {"MT077", {"value 320=077"}},
     };
     for (const auto& c : cases) {
@@ -334,7 +324,7 @@ TEST_F(ReplyDispatchTest, RepliesWriteExactlyTheirFields)
         EXPECT_FALSE(state.ReplySuppressed) << c.reply;
         EXPECT_FALSE(state.ApplyingReply) << c.reply;
     }
-    EXPECT_EQ(parts.Dials[100], 0);       // the empty field of "FA" came last
+    EXPECT_EQ(parts.Dials[100], 0);   // the empty field of "FA" came last
     EXPECT_EQ(parts.Meters[320], 77);
 }
 
@@ -344,8 +334,8 @@ TEST_F(ReplyDispatchTest, GarbageRepliesLeaveThePartsUntouched)
     const auto dials = parts.Dials;
     const auto meters = parts.Meters;
     const QString display = parts.Displays[300].Text;
-    for (const char* reply : {"MD3", "MDx", "MD-", "MD", "NB1", "NM0", "ZZ12345", "", "F", "SL9", "SLx0123",
-                              "\x01\x02", "md9"}) {
+    for (const char* reply :
+         {"MD3", "MDx", "MD-", "MD", "NB1", "NM0", "ZZ12345", "", "F", "SL9", "SLx0123", "\x01\x02", "md9"}) {
         parts.Calls.clear();
         engine.DispatchReply(QString::fromUtf8(reply));
         EXPECT_TRUE(parts.Calls.isEmpty()) << reply;
@@ -364,11 +354,11 @@ TEST_F(ReplyDispatchTest, ReplyReceivedNeedsATwoCharacterHead)
         const char* reply;
         bool received;
     } cases[] = {
-        {2, "ZZ1", true},     // even without an entry
+        {2, "ZZ1", true},   // even without an entry
         {2, "Z", false},
-        {2, " Z1", false},    // trimmed head is one character
+        {2, " Z1", false},   // trimmed head is one character
         {1, "F00014074000", false},
-        {3, "FA 123", true},  // the constant 2, whatever the head length
+        {3, "FA 123", true},   // the constant 2, whatever the head length
         {3, "FAB123", false},
         {0, "FA", false},
     };

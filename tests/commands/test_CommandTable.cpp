@@ -97,8 +97,8 @@ TEST_F(CommandTableTest, ASecondLoadReplacesTheWholeTable)
     QStringList table;
     ASSERT_TRUE(LoadCommandTable(table, Write("1.SCM", "TITLE=Send Command List\r\nA=1\r\nB=2\r\n"), SendTableKind(),
                                  notice, log));
-    ASSERT_TRUE(LoadCommandTable(table, Write("2.SCM", "TITLE=Send Command List\r\nC=3\r\n"), SendTableKind(),
-                                 notice, log));
+    ASSERT_TRUE(
+        LoadCommandTable(table, Write("2.SCM", "TITLE=Send Command List\r\nC=3\r\n"), SendTableKind(), notice, log));
     EXPECT_EQ(table, QStringList{"C=3"});
 }
 
@@ -129,7 +129,7 @@ TEST_F(CommandTableTest, ReceiveRulesFollowTheTableTheyWereMadeFrom)
 
     table[0] = "FA=3,8[101d]";   // an editor's change in place
     EXPECT_EQ(rules.Find(table, "FA").Rules, (QStringList{"3", "8[101d]"}));
-    table = QStringList{"XY=1"};  // a new table
+    table = QStringList{"XY=1"};   // a new table
     EXPECT_TRUE(rules.Find(table, "FA").Parsed.empty());
     EXPECT_EQ(rules.Find(table, "xy").RuleText, "1");
 }

@@ -12,9 +12,20 @@ TEST(CommandTextTest, IntegersAreDecimalOrZero)
         const char* text;
         std::optional<int> value;
     } cases[] = {
-        {"12", 12},   {"-5", -5},          {"+7", 7},   {" 20", 20},     {"007", 7},
-        {"", {}},     {"1a", {}},          {"abc", {}}, {"0x10", {}},    {"5]", {}},
-        {"-", {}},    {"2147483647", 2147483647}, {"2147483648", {}}, {"-2147483648", -2147483647 - 1},
+        {"12", 12},
+        {"-5", -5},
+        {"+7", 7},
+        {" 20", 20},
+        {"007", 7},
+        {"", {}},
+        {"1a", {}},
+        {"abc", {}},
+        {"0x10", {}},
+        {"5]", {}},
+        {"-", {}},
+        {"2147483647", 2147483647},
+        {"2147483648", {}},
+        {"-2147483648", -2147483647 - 1},
         {"99999999999999999999", {}},
     };
     for (const auto& c : cases) {
@@ -48,11 +59,11 @@ TEST(CommandTextTest, IfItemsChooseBetweenTwoTitles)
         {"IF[201]LOCK ON ELSE LOCK OFF", 201, "LOCK ON", "LOCK OFF"},
         {"if[201]A else B", 201, "A", "B"},
         {"If[202]  A\t Else  B ", 202, "A", "B"},
-        {"IF[201]A", 201, "", "201]A"},                // no ELSE: off-title from the fourth character
+        {"IF[201]A", 201, "", "201]A"},   // no ELSE: off-title from the fourth character
         {"IF[150]X ELSE Y", 150, "X", "Y"},
         {"IF[abc]X ELSE Y", 0, "X", "Y"},
-        {"IF[5]X ELSE Y", 0, "X", "Y"},                // "5]X" is not a number
-        {"IF[201ELSE B]C", 201, "", "B]C"},            // ELSE before "]": empty on-title
+        {"IF[5]X ELSE Y", 0, "X", "Y"},   // "5]X" is not a number
+        {"IF[201ELSE B]C", 201, "", "B]C"},   // ELSE before "]": empty on-title
     };
     for (const auto& c : cases) {
         const auto r = ParseIfItem(QString::fromUtf8(c.item));
@@ -72,16 +83,16 @@ TEST(CommandTextTest, AssignmentsAndReferences)
     EXPECT_EQ(a->Target, 100);
     EXPECT_EQ(a->Text, "FA,11[100],;");
     EXPECT_FALSE(ParsePartAssignment(QStringLiteral("FA,11[100],;")));   // no "="
-    EXPECT_FALSE(ParsePartAssignment(QStringLiteral("X=1,;")));          // no "["
+    EXPECT_FALSE(ParsePartAssignment(QStringLiteral("X=1,;")));   // no "["
 
     const struct {
         const char* piece;
         int digits;
         int part;
     } refs[] = {
-        {"11[100]", 11, 100}, {"0[100]", 1, 100}, {"[100]", 1, 100},  {"x[100]", 1, 100},
-        {"-3[100]", 1, 100},  {"[0]", 1, 0},       {"[abc]", 1, 0},    {"2[300d]", 2, 300},
-        {"999999999[100]", MaxReferenceDigits, 100},
+        {"11[100]", 11, 100}, {"0[100]", 1, 100},  {"[100]", 1, 100},
+        {"x[100]", 1, 100},   {"-3[100]", 1, 100}, {"[0]", 1, 0},
+        {"[abc]", 1, 0},      {"2[300d]", 2, 300}, {"999999999[100]", MaxReferenceDigits, 100},
     };
     for (const auto& c : refs) {
         const auto r = ParsePartReference(QString::fromUtf8(c.piece));

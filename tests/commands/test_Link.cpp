@@ -28,8 +28,7 @@ protected:
     long long cycleMs = 0;   // how long a command text takes to run
     QStringList logged;
     int captions = 0;
-    TLink link{state, hooks, port, clock,
-               [this](const QString& t) {
+    TLink link{state, hooks, port, clock, [this](const QString& t) {
                    if (!port.Open)
                        return -1;
                    sent << TSent{clock.Now, t};
@@ -197,8 +196,8 @@ TEST_F(LinkTest, DisconnectStopsTheLinkButTheTickDoesNotReconnect)
     sent.clear();
     Advance(3000);
     EXPECT_EQ(port.Opens, opens);
-    EXPECT_TRUE(sent.isEmpty());                // nothing can be sent on a closed port
-    EXPECT_TRUE(link.SKEDTimer().Enabled);      // ...but periodic sending is switched on again
+    EXPECT_TRUE(sent.isEmpty());   // nothing can be sent on a closed port
+    EXPECT_TRUE(link.SKEDTimer().Enabled);   // ...but periodic sending is switched on again
 }
 
 TEST_F(LinkTest, DisconnectWhileWaitingToOpenGivesUpTheConnect)
@@ -278,10 +277,15 @@ TEST_F(LinkTest, ShortTimingsShortenEveryWait)
     TLinkTimings quick;
     quick.TickMs = 30;
     quick.SettleMs = 0;
-    TLink fast{state, hooks, port, clock, [this](const QString& t) {
+    TLink fast{state,
+               hooks,
+               port,
+               clock,
+               [this](const QString& t) {
                    sent << TSent{clock.Now, t};
                    return 1;
-               }, quick};
+               },
+               quick};
     fast.TrcvConnectAction();   // no settle wait: open at once
     EXPECT_TRUE(state.Connected);
     fast.SetTimeOutTimer(true, 30);

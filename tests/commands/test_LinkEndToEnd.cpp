@@ -15,8 +15,8 @@
 
 #include <atomic>
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -176,7 +176,7 @@ TEST_F(LinkEndToEndTest, APtyClosedAndReopenedUnderTheSamePathIsReconnected)
 
     pty->CloseMaster();   // the adapter is pulled
     ASSERT_TRUE(QTest::qWaitFor([&] { return !state.Connected; }, kBoundMs));
-    ASSERT_NO_FATAL_FAILURE(NewPty());             // ...and plugged back in
+    ASSERT_NO_FATAL_FAILURE(NewPty());   // ...and plugged back in
     EXPECT_TRUE(QTest::qWaitFor([&] { return state.Connected; }, kBoundMs));
     EXPECT_TRUE(WireGets("AI0;FA00014074000;"));
 }

@@ -1,6 +1,6 @@
 #include "CommandModule.h"
-#include "MyutyFiles.h"
 #include "EngineFakes.h"
+#include "MyutyFiles.h"
 #include "ResourceStr.h"
 #include "TextFile.h"
 #include "WindowSettings.h"
@@ -276,7 +276,7 @@ TEST_F(LogFormTest, MenuClicksKeepTheLinksCheckMarks)
     EXPECT_FALSE(module->Actions().TrcvConnectAction->isChecked());
     EXPECT_TRUE(module->Actions().TrcvDisConnectAction->isChecked());
     module->Actions().SendEnableAction->trigger();
-    module->Actions().SendEnableAction->trigger();    // a second click leaves it checked
+    module->Actions().SendEnableAction->trigger();   // a second click leaves it checked
     EXPECT_TRUE(module->Actions().SendEnableAction->isChecked());
     EXPECT_FALSE(module->Actions().SendDisableAction->isChecked());
 }

@@ -24,9 +24,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kFloodDuration = 60s;
-constexpr int kLineRate = 115200;                 // bit/s
+constexpr int kLineRate = 115200;   // bit/s
 constexpr int kCharsPerSecond = kLineRate / 10;   // start, eight data bits, stop
-constexpr int kSamples = 10;                      // spread over the flood by the writer's clock
+constexpr int kSamples = 10;   // spread over the flood by the writer's clock
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer keeps freed blocks in its quarantine (256 MB by default).
 constexpr long long kRssGrowthBound = (64LL + 256LL) << 20;
@@ -86,9 +86,9 @@ private:
 };
 
 struct TSample {
-    long long Beats;      // the writer's posted calls handled so far
-    long long Replies;    // replies dispatched so far
-    long long Written;    // bytes of noise on the line so far
+    long long Beats;   // the writer's posted calls handled so far
+    long long Replies;   // replies dispatched so far
+    long long Written;   // bytes of noise on the line so far
     long long Resident;
     int LogLines;
 };
@@ -123,30 +123,33 @@ TEST_F(PanelFloodTest, AMinuteOfNoiseAtTheLineRateLeavesThePanelWorking)
         const auto start = std::chrono::steady_clock::now();
         int sampled = 0;
         for (auto now = start; now - start < kFloodDuration; now = std::chrono::steady_clock::now()) {
-            const auto due = static_cast<long long>(std::chrono::duration<double>(now - start).count() * kCharsPerSecond);
+            const auto due =
+                static_cast<long long>(std::chrono::duration<double>(now - start).count() * kCharsPerSecond);
             while (written.load() < due) {
                 if (pending.empty())
                     pending = noise.Next();
-                const ssize_t n = ::write(master, pending.data(), std::min<std::size_t>(pending.size(), due - written.load()));
+                const ssize_t n =
+                    ::write(master, pending.data(), std::min<std::size_t>(pending.size(), due - written.load()));
                 if (n <= 0)
                     break;   // the line is full: the panel is behind, as a real one would be
                 pending.erase(0, static_cast<std::size_t>(n));
                 written += n;
             }
             char sink[4096];
-            while (::read(master, sink, sizeof sink) > 0) {
-            }
+            while (::read(master, sink, sizeof sink) > 0) {}
             if ((now - start) * kSamples >= kFloodDuration * (sampled + 1)) {
                 ++sampled;
                 QMetaObject::invokeMethod(&loop, takeSample, Qt::QueuedConnection);
             }
             // A call for the GUI thread: handled only when it gets back to its loop.
-            QMetaObject::invokeMethod(&loop, [&] { ++beats; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &loop, [&] { ++beats; }, Qt::QueuedConnection);
             // Until the next bytes are due, or room when the line is full.
             pollfd p{master, static_cast<short>(written.load() < due ? POLLOUT : 0), 0};
             ::poll(&p, 1, 5);
         }
-        QMetaObject::invokeMethod(&loop, [&] { loop.quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &loop, [&] { loop.quit(); }, Qt::QueuedConnection);
     });
 
     loop.exec();

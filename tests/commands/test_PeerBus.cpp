@@ -1,11 +1,11 @@
 // Runs on a private session bus (dbus-run-session), with rigmo-peer as the
 // other program.
-#include "PeerBus.h"
-#include "PeerCodec.h"
-#include "PeerLink.h"
 #include "CommQtBridge.h"
 #include "CommX.h"
 #include "Dial.h"
+#include "PeerBus.h"
+#include "PeerCodec.h"
+#include "PeerLink.h"
 #include "PtyPair.h"
 
 #include <QCoreApplication>
@@ -88,10 +88,7 @@ int RunTool(const QStringList& args, QByteArray* err = nullptr)
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -102;
 }
 
-TEST(PeerBus, PrivateBusIsThere)
-{
-    ASSERT_TRUE(Bus().isConnected()) << "run under dbus-run-session";
-}
+TEST(PeerBus, PrivateBusIsThere) { ASSERT_TRUE(Bus().isConnected()) << "run under dbus-run-session"; }
 
 TEST(PeerSenderAllowed, OnlyOurOwnUser)
 {
@@ -312,4 +309,4 @@ TEST(RigmoPeerTool, ListenPrintsDataWithoutNulAsIs)
     EXPECT_EQ(peer.NextLine(), "950 テスト");
 }
 
-} // namespace
+}   // namespace

@@ -139,7 +139,10 @@ const QByteArray kLsb = PeerEncodeText(Reversed7(1425000) + "21");
 
 const MessageCase kMessageCases[] = {
     {"tuning", 930, kLsb, true, {"disable", "send FA00014248500;FR0;MD2;SL00;SH08;\r", "enable"}},
-    {"mode7_only_frequency", 930, PeerEncodeText(Reversed7(1425000) + "27"), true,
+    {"mode7_only_frequency",
+     930,
+     PeerEncodeText(Reversed7(1425000) + "27"),
+     true,
      {"disable", "send FA00014250000;FR0;\r", "enable"}},
     {"port_closed", 930, kLsb, false, {"disable", "enable"}},
     {"other_tag", 931, kLsb, true, {"disable", "enable"}},
@@ -147,7 +150,13 @@ const MessageCase kMessageCases[] = {
     {"short_text", 930, PeerEncodeText("00520412"), true, {"disable", "enable"}},
     {"no_nul", 930, kLsb.left(kLsb.size() - 1), true, {"disable", "enable"}},
     {"empty_data", 930, QByteArray(), true, {"disable", "enable"}},
-    {"nul_inside_first_nine", 930, QByteArray("0052\0" "04121", 10), true, {"disable", "enable"}},
+    {"nul_inside_first_nine",
+     930,
+     QByteArray("0052\0"
+                "04121",
+                10),
+     true,
+     {"disable", "enable"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(All, HandlePeerMessageTest, ::testing::ValuesIn(kMessageCases),
@@ -161,9 +170,6 @@ TEST(HandlePeerMessage, PeriodicSendingComesBackWhenThePortThrows)
     EXPECT_EQ(r.events, (std::vector<std::string>{"disable", "enable"}));
 }
 
-TEST(HandlePeerMessage, MissingActionsDoNothing)
-{
-    EXPECT_EQ(HandlePeerMessage(930, kLsb, TPeerActions{}), QString());
-}
+TEST(HandlePeerMessage, MissingActionsDoNothing) { EXPECT_EQ(HandlePeerMessage(930, kLsb, TPeerActions{}), QString()); }
 
-} // namespace
+}   // namespace

@@ -57,4 +57,4 @@ TEST(PeerMainWindow, ReplyThatMovesDial100IsReportedBelow60MHz)
     peer.waitForFinished();
 }
 
-} // namespace
+}   // namespace

@@ -43,8 +43,13 @@ protected:
     {
         registry.CreateAllParts();
         module = std::make_unique<TCommandModule>(&owner, state, hooks, parts, port, port);
-        state.SendTable = QStringList{"A=AA,;", "B=BB,;", "MODE=MD,1[241],;", "SET=[250]=CC,3[250],;",
-                                      "FREQ=FA,11[100],;", "LEVEL=RG,3[300],;", "SETDSP=[300]=UP,3[300],;"};
+        state.SendTable = QStringList{"A=AA,;",
+                                      "B=BB,;",
+                                      "MODE=MD,1[241],;",
+                                      "SET=[250]=CC,3[250],;",
+                                      "FREQ=FA,11[100],;",
+                                      "LEVEL=RG,3[300],;",
+                                      "SETDSP=[300]=UP,3[300],;"};
         state.ReceiveTable = QStringList{"MD=1[240;241;242]", "SW=1[250]", "FA=11[100d]", "RG=3[300d]"};
     }
     TikButton* Button(int n) { return registry.Button(n); }
@@ -65,9 +70,9 @@ TEST_F(RegistryPartsTest, AnAlternateButtonSendsOnThenOff)
     b->SetAlternative(true);
     b->SetOn_cmd("A");
     b->SetOff_cmd("B");
-    b->SetPush(true);    // pushing clicks it
+    b->SetPush(true);   // pushing clicks it
     b->SetPush(false);
-    b->Click();          // a click with Push released: the off command
+    b->Click();   // a click with Push released: the off command
     EXPECT_EQ(port.Sent, (QStringList{"AA;", "BB;"}));
 }
 

@@ -17,7 +17,8 @@ namespace {
 TEST(RigctlSettings, ModeButtonsSkipWhatCannotBeUsed)
 {
     using V = std::vector<std::pair<std::string, int>>;
-    EXPECT_EQ(ParseRigctlModeButtons(QStringLiteral("USB:231, lsb:230,CW:232")), (V{{"USB", 231}, {"LSB", 230}, {"CW", 232}}));
+    EXPECT_EQ(ParseRigctlModeButtons(QStringLiteral("USB:231, lsb:230,CW:232")),
+              (V{{"USB", 231}, {"LSB", 230}, {"CW", 232}}));
     EXPECT_EQ(ParseRigctlModeButtons(QStringLiteral("QRP:231,USB:,:230,AM:x,FM:-3,CWR")), V{});
     EXPECT_EQ(ParseRigctlModeButtons(QString()), V{});
 }
@@ -93,7 +94,8 @@ protected:
         hooks.PausePeriodic = [this] { calls.push_back("pause"); };
         hooks.ResumePeriodic = [this] { calls.push_back("resume"); };
         hooks.DialCommand = [this](int n) {
-            calls.push_back("dial " + std::to_string(n) + " " + std::to_string(dial->property("Frequency").toLongLong()));
+            calls.push_back("dial " + std::to_string(n) + " " +
+                            std::to_string(dial->property("Frequency").toLongLong()));
         };
         settings.ModeButtons = {{"LSB", 230}, {"USB", 231}, {"AM", 299}};
         settings.PttButton = 241;

@@ -19,11 +19,11 @@ namespace {
 constexpr int Bound = 20000;   // only a hung test reaches it
 
 // Polls a condition while the event loop runs; the bound only ends a hung test.
-#define WAIT_UNTIL(expr, timeout)                                                              \
-    do {                                                                                                            \
-        QDeadlineTimer deadline_(timeout);                                                                          \
-        while (!(expr) && !deadline_.hasExpired())                                                                  \
-            QTest::qWait(5);                                                                                        \
+#define WAIT_UNTIL(expr, timeout)                                                                                      \
+    do {                                                                                                               \
+        QDeadlineTimer deadline_(timeout);                                                                             \
+        while (!(expr) && !deadline_.hasExpired())                                                                     \
+            QTest::qWait(5);                                                                                           \
     } while (false)
 
 class RigctlServerTest : public ::testing::Test {
@@ -61,7 +61,6 @@ protected:
     TRigctlServer server{rig};
     QStringList log;
 };
-
 
 TEST_F(RigctlServerTest, AnswersRequestsAndSetsOverTcp)
 {

@@ -29,7 +29,7 @@ QString Shown(const TDial& d)
     return s;
 }
 
-} // namespace
+}   // namespace
 
 // A main window with one dial (part 100) and one display (part 300), the
 // input handlers installed and every hook recorded.
@@ -97,7 +97,7 @@ protected:
     {
         const QPoint local = over->rect().center();
         QWheelEvent e(QPointF(local), QPointF(over->mapToGlobal(local)), QPoint(), QPoint(0, down ? -120 : 120),
-            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(over, &e);
     }
 
@@ -131,7 +131,7 @@ TEST_F(DialTest, CreationDefaultsAndSubControlOrder)
     QStringList names;
     for (QWidget* w : d.SubControls())
         names << w->objectName();
-    QStringList expected { "C1", "C2", "C3", "unt" };
+    QStringList expected{"C1", "C2", "C3", "unt"};
     for (int i = 1; i <= 9; ++i)
         expected << QStringLiteral("Freq%1").arg(i) << QStringLiteral("up%1").arg(i) << QStringLiteral("dn%1").arg(i);
     EXPECT_EQ(names, expected);
@@ -153,7 +153,7 @@ TEST_F(DialTest, CreationDefaultsAndSubControlOrder)
     for (int i = 1; i <= 9; ++i) {
         EXPECT_EQ(d.DigitLabel(i)->Caption(), QStringLiteral("0"));
         EXPECT_TRUE(d.DigitLabel(i)->Transparent());
-        for (TikButton* b : { d.PlusButton(i), d.MinusButton(i) }) {
+        for (TikButton* b : {d.PlusButton(i), d.MinusButton(i)}) {
             EXPECT_TRUE(b->Gradation());
             EXPECT_EQ(b->GradBeginColor(), 7105644);
             EXPECT_EQ(b->GradEndColor(), 4210752);
@@ -181,11 +181,8 @@ TEST_F(DialTest, FrequencyShowsDigitsAndSeparators)
         const char* shown;
     };
     const Case cases[] = {
-        { 7050120, "___7.050.12" },
-        { 0, "_________" },
-        { 1000, "______1.00" },
-        { 12345678901, "2.345.678.90" },
-        { 1299999990, "1.299.999.99" },
+        {7050120, "___7.050.12"},     {0, "_________"}, {1000, "______1.00"}, {12345678901, "2.345.678.90"},
+        {1299999990, "1.299.999.99"},
     };
     for (const Case& c : cases) {
         dial->SetFrequency(c.hz);
@@ -201,8 +198,8 @@ TEST_F(DialTest, PeerIsOfferedFrequenciesBelow60MHz)
         bool offered;
     };
     const Case cases[] = {
-        { true, 7050120, true }, { true, 59999990, true }, { true, 60000000, false },
-        { true, 142000000, false }, { false, 7000000, false },
+        {true, 7050120, true},    {true, 59999990, true},  {true, 60000000, false},
+        {true, 142000000, false}, {false, 7000000, false},
     };
     for (const Case& c : cases) {
         peerPresent = c.present;
@@ -233,8 +230,9 @@ TEST_F(DialTest, StepButtonClickWrapsTheCommand)
     Tune(7000000);
     QTest::mouseClick(dial->PlusButton(1), Qt::LeftButton);
     EXPECT_EQ(dial->Frequency(), 7000010);
-    const QStringList expected { "disable", "log " + ResourceStr::DialReplySuppressed(), "pause",
-        "cmd 100 suppressed", "resume", "enable", "log " + ResourceStr::DialReplyReleased() };
+    const QStringList expected{
+        "disable", "log " + ResourceStr::DialReplySuppressed(), "pause", "cmd 100 suppressed", "resume",
+        "enable",  "log " + ResourceStr::DialReplyReleased()};
     EXPECT_EQ(events, expected);
     EXPECT_FALSE(state.ReplySuppressed);
     EXPECT_EQ(dial->SelectedDigit(), 1);
@@ -250,12 +248,9 @@ TEST_F(DialTest, StepButtonsThroughTheWidget)
         long long to;
     };
     const Case cases[] = {
-        { "tenth fallback", 7000000, 7, false, 6000000 },
-        { "gap 1 up", 59999990, 1, true, 142000000 },
-        { "gap 1 down", 142000000, 1, false, 59999990 },
-        { "gap 2 up", 151999990, 1, true, 420000000 },
-        { "gap 3 down", 1240000000, 1, false, 449999990 },
-        { "clamped at the minimum", 30050, 2, false, 30000 },
+        {"tenth fallback", 7000000, 7, false, 6000000},  {"gap 1 up", 59999990, 1, true, 142000000},
+        {"gap 1 down", 142000000, 1, false, 59999990},   {"gap 2 up", 151999990, 1, true, 420000000},
+        {"gap 3 down", 1240000000, 1, false, 449999990}, {"clamped at the minimum", 30050, 2, false, 30000},
     };
     for (const Case& c : cases) {
         Tune(c.from);
@@ -294,7 +289,7 @@ TEST_F(DialTest, BlankCommandStepsWithoutSending)
     Tune(7000000);
     QTest::mouseClick(dial->MinusButton(3), Qt::LeftButton);
     EXPECT_EQ(dial->Frequency(), 6999000);
-    EXPECT_EQ(events, (QStringList { "disable", "enable" }));
+    EXPECT_EQ(events, (QStringList{"disable", "enable"}));
 }
 
 TEST_F(DialTest, AFailingCommandStillResumesAndReleases)
@@ -302,7 +297,7 @@ TEST_F(DialTest, AFailingCommandStillResumesAndReleases)
     hooks.DialCommand = [](int) { throw std::runtime_error("port gone"); };
     Tune(7000000);
     EXPECT_THROW(dial->StepButtonClick(dial->PlusButton(1)), std::runtime_error);
-    EXPECT_EQ(events, (QStringList { "disable", "pause", "resume", "enable" }));
+    EXPECT_EQ(events, (QStringList{"disable", "pause", "resume", "enable"}));
     EXPECT_FALSE(state.ReplySuppressed);
 }
 
@@ -325,7 +320,7 @@ TEST_F(DialTest, ClickingADigitSelectsItWithTheLookOfAnUnselectedButton)
     struct Case {
         int from, to, source;
     };
-    const Case cases[] = { { 1, 5, 3 }, { 1, 3, 9 }, { 2, 4, 9 }, { 9, 2, 8 }, { 9, 4, 2 } };
+    const Case cases[] = {{1, 5, 3}, {1, 3, 9}, {2, 4, 9}, {9, 2, 8}, {9, 4, 2}};
     for (const Case& c : cases) {
         dial->SetSelectedDigit(c.from);
         // Give the source button a look of its own to see where it goes.
@@ -381,7 +376,7 @@ TEST_F(DialTest, ArrowKeysStepAndMoveTheSelection)
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     EXPECT_EQ(dial->Frequency(), 7001000);
-    EXPECT_EQ(events, (QStringList { "pause", "cmd 100", "resume" }));
+    EXPECT_EQ(events, (QStringList{"pause", "cmd 100", "resume"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(dial->Frequency(), 7000000);
     EXPECT_TRUE(dial->MinusButton(3)->hasFocus());
@@ -440,7 +435,7 @@ TEST_F(DialTest, WheelOverADigitStepsThatDigit)
         long long to;
     };
     // Mouse inversion 0 gives a notch down +1; otherwise -1.
-    const Case cases[] = { { +1, true, 7100000 }, { +1, false, 6900000 }, { -1, true, 6900000 }, { -1, false, 7100000 } };
+    const Case cases[] = {{+1, true, 7100000}, {+1, false, 6900000}, {-1, true, 6900000}, {-1, false, 7100000}};
     state.MonitorOn = true;
     for (const Case& c : cases) {
         state.WheelDownStep = c.downStep;
@@ -453,8 +448,8 @@ TEST_F(DialTest, WheelOverADigitStepsThatDigit)
         events.clear();
         Notch(dial->DigitLabel(5), c.notchDown);
         EXPECT_EQ(dial->Frequency(), c.to) << c.downStep << c.notchDown;
-        const QStringList expected { "disable", "log " + ResourceStr::DialReplySuppressed(), "pause",
-            "cmd 100 suppressed", "resume", "enable" };
+        const QStringList expected{
+            "disable", "log " + ResourceStr::DialReplySuppressed(), "pause", "cmd 100 suppressed", "resume", "enable"};
         EXPECT_EQ(events, expected);
         EXPECT_FALSE(state.ReplySuppressed);
     }
@@ -469,7 +464,7 @@ TEST_F(DialTest, WheelElsewhereStepsNothing)
     Hover(other);
     Notch(other, true);
     EXPECT_EQ(dial->Frequency(), 7000000);
-    EXPECT_EQ(events, (QStringList { "disable", "enable" }));
+    EXPECT_EQ(events, (QStringList{"disable", "enable"}));
 
     // Edit mode: entering a digit does not arm the wheel.
     state.PanelEditMode = true;

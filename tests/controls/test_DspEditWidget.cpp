@@ -36,8 +36,8 @@ protected:
     {
         QStyleOptionSpinBox opt;
         opt.initFrom(edit);
-        opt.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame
-            | QStyle::SC_SpinBoxEditField;
+        opt.subControls =
+            QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
         opt.buttonSymbols = QAbstractSpinBox::UpDownArrows;
         opt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
         return edit->style()
@@ -63,13 +63,13 @@ TEST_F(DspEditTest, StepsMarkTheirDirectionBeforeTheChange)
         std::vector<int> seen;
     };
     const Case cases[] = {
-        { "unlimited up", 0, 0, 1, "0", true, "1", { 1 } },
-        { "unlimited down below zero", 0, 0, 1, "0", false, "-1", { 2 } },
-        { "increment clamped to the maximum", 0, 10, 3, "9", true, "10", { 1 } },
-        { "at the maximum nothing changes", 0, 10, 1, "10", true, "10", {} },
-        { "at the minimum nothing changes", 0, 10, 1, "0", false, "0", {} },
-        { "not a number counts as the minimum", 5, 10, 1, "abc", true, "6", { 1 } },
-        { "increment of five", -20, 20, 5, "-20", true, "-15", { 1 } },
+        {"unlimited up", 0, 0, 1, "0", true, "1", {1}},
+        {"unlimited down below zero", 0, 0, 1, "0", false, "-1", {2}},
+        {"increment clamped to the maximum", 0, 10, 3, "9", true, "10", {1}},
+        {"at the maximum nothing changes", 0, 10, 1, "10", true, "10", {}},
+        {"at the minimum nothing changes", 0, 10, 1, "0", false, "0", {}},
+        {"not a number counts as the minimum", 5, 10, 1, "abc", true, "6", {1}},
+        {"increment of five", -20, 20, 5, "-20", true, "-15", {1}},
     };
     for (const Case& c : cases) {
         edit->SetMinValue(c.min);
@@ -98,10 +98,10 @@ TEST_F(DspEditTest, AStepStoppedByTheLimitLeavesTheDirectionForTheNextChange)
     EXPECT_EQ(edit->SpinDirection(), TDspEdit::SpinUp);
     // A reply writes the text: the change finds the stale direction.
     edit->SetText(QStringLiteral("4"));
-    EXPECT_EQ(seen, std::vector<int> { 1 });
+    EXPECT_EQ(seen, std::vector<int>{1});
     // Typing or a reply with no pending step finds 0.
     edit->SetText(QStringLiteral("5"));
-    EXPECT_EQ(seen, (std::vector<int> { 1, 0 }));
+    EXPECT_EQ(seen, (std::vector<int>{1, 0}));
 }
 
 TEST_F(DspEditTest, KeysAndArrowsStepThroughTheSpinBox)
@@ -115,13 +115,13 @@ TEST_F(DspEditTest, KeysAndArrowsStepThroughTheSpinBox)
     QTest::keyClick(edit, Qt::Key_Down);
     QTest::keyClick(edit, Qt::Key_Down);
     EXPECT_EQ(edit->Value(), 4);
-    EXPECT_EQ(seen, (std::vector<int> { 1, 2, 2 }));
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 2}));
 
     QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, ArrowPoint(true));
     EXPECT_EQ(edit->Value(), 5);
     QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, ArrowPoint(false));
     EXPECT_EQ(edit->Value(), 4);
-    EXPECT_EQ(seen, (std::vector<int> { 1, 2, 2, 1, 2 }));
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 2, 1, 2}));
 }
 
 TEST_F(DspEditTest, TypingChangesWithoutADirection)
@@ -131,15 +131,15 @@ TEST_F(DspEditTest, TypingChangesWithoutADirection)
     seen.clear();
     QTest::keyClicks(edit, QStringLiteral("12"));
     EXPECT_EQ(edit->Text(), QStringLiteral("12"));
-    EXPECT_EQ(seen, (std::vector<int> { 0, 0 }));
+    EXPECT_EQ(seen, (std::vector<int>{0, 0}));
 }
 
 TEST_F(DspEditTest, TheWheelIsLeftToTheWindow)
 {
     edit->SetValue(5);
     const QPoint c = edit->rect().center();
-    QWheelEvent e(QPointF(c), QPointF(edit->mapToGlobal(c)), QPoint(), QPoint(0, 120), Qt::NoButton,
-        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent e(QPointF(c), QPointF(edit->mapToGlobal(c)), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
     QApplication::sendEvent(edit, &e);
     EXPECT_FALSE(e.isAccepted());
     EXPECT_EQ(edit->Value(), 5);

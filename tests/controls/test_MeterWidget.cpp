@@ -21,9 +21,9 @@ QColor SegmentPixel(const QImage& img, const TRLed& bar, int a)
     return QColor(img.pixel(bar.width() / 2, along));
 }
 
-} // namespace
+}   // namespace
 
-class LedBar : public TWidgetFixture { };
+class LedBar : public TWidgetFixture {};
 
 TEST_F(LedBar, DefaultsAndSegmentCount)
 {
@@ -48,12 +48,12 @@ TEST_F(LedBar, HorizontalSegmentsByPixel)
     bar.resize(170, 11);
     bar.SetPosition(50);   // 16 of 33 lit
     const QImage img = WidgetTest::Grab(bar);
-    EXPECT_EQ(SegmentPixel(img, bar, 1), Rgb(0x00FF00));                  // low, lit
+    EXPECT_EQ(SegmentPixel(img, bar, 1), Rgb(0x00FF00));   // low, lit
     EXPECT_EQ(SegmentPixel(img, bar, 15), Rgb(0x00FF00));
-    EXPECT_EQ(SegmentPixel(img, bar, 16), Rgb(0x00FFFF));                 // middle, lit
-    EXPECT_EQ(SegmentPixel(img, bar, 17), Rgb(0x003F3F));                 // middle, dimmed
+    EXPECT_EQ(SegmentPixel(img, bar, 16), Rgb(0x00FFFF));   // middle, lit
+    EXPECT_EQ(SegmentPixel(img, bar, 17), Rgb(0x003F3F));   // middle, dimmed
     EXPECT_EQ(SegmentPixel(img, bar, 22), Rgb(RLedMath::DimColor(111614)));   // upper, dimmed
-    EXPECT_EQ(SegmentPixel(img, bar, 33), Rgb(0x00003F));                 // high, dimmed
+    EXPECT_EQ(SegmentPixel(img, bar, 33), Rgb(0x00003F));   // high, dimmed
     // The gap before a segment and the border rows show the background.
     EXPECT_EQ(QColor(img.pixel(6, 5)), QColor(Qt::black));
     EXPECT_EQ(QColor(img.pixel(3, 1)), QColor(Qt::black));
@@ -92,9 +92,9 @@ TEST_F(LedBar, NoSegmentsPaintsOnlyTheBackground)
     bar.SetPosition(0);
     QImage img = WidgetTest::Grab(bar);
     EXPECT_EQ(SegmentPixel(img, bar, 1), Rgb(0x003F00));   // MaxValue 0: nothing lit
-    bar.SetBarSize(165);                                    // 168 div 165 = 1 segment
+    bar.SetBarSize(165);   // 168 div 165 = 1 segment
     ASSERT_EQ(bar.BarSize(), 165);
-    bar.resize(100, 11);                                    // 98 div 165 = 0
+    bar.resize(100, 11);   // 98 div 165 = 0
     img = WidgetTest::Grab(bar);
     for (int x = 0; x < img.width(); x += 7)
         EXPECT_EQ(QColor(img.pixel(x, 5)), Rgb(0x123456)) << x;
@@ -156,7 +156,7 @@ TEST_F(LedBar, OrientationSwapsTheSizeUnlessLoading)
     EXPECT_EQ(bar.size(), QSize(11, 170));
 }
 
-class MeterTest : public TWidgetFixture { };
+class MeterTest : public TWidgetFixture {};
 
 TEST_F(MeterTest, CreationDefaults)
 {
@@ -185,10 +185,10 @@ TEST_F(MeterTest, BarFollowsTheMeterShape)
         QSize bar;
     };
     const Case cases[] = {
-        { { 200, 13 }, TRLed::trHorizontal, { 170, 11 } },
-        { { 50, 50 }, TRLed::trHorizontal, { 20, 48 } },
-        { { 13, 200 }, TRLed::trVertical, { 11, 198 } },
-        { { 300, 20 }, TRLed::trHorizontal, { 270, 18 } },
+        {{200, 13}, TRLed::trHorizontal, {170, 11}},
+        {{50, 50}, TRLed::trHorizontal, {20, 48}},
+        {{13, 200}, TRLed::trVertical, {11, 198}},
+        {{300, 20}, TRLed::trHorizontal, {270, 18}},
     };
     for (const Case& c : cases) {
         TMeter m;

@@ -9,7 +9,7 @@ TEST(SegmentCount, LengthLessTwoDividedByPitch)
     struct Case {
         int length, barSize, expected;
     };
-    const Case cases[] = { { 170, 5, 33 }, { 152, 5, 30 }, { 170, 0, 0 }, { 2, 5, 0 }, { 0, 5, 0 }, { 11, 3, 3 } };
+    const Case cases[] = {{170, 5, 33}, {152, 5, 30}, {170, 0, 0}, {2, 5, 0}, {0, 5, 0}, {11, 3, 3}};
     for (const Case& c : cases)
         EXPECT_EQ(SegmentCount(c.length, c.barSize), c.expected) << c.length << "/" << c.barSize;
 }
@@ -20,13 +20,12 @@ TEST(Percentage, RoundsHalvesToEvenAndKeepsEightBits)
         int position, maxValue, expected;
     };
     const Case cases[] = {
-        { 1, 30, 3 }, { 30, 30, 100 }, { 0, 30, 0 }, { 1, 8, 12 }, { 3, 8, 38 }, { 5, 0, 0 },
-        { -5, 100, 0 }, { 300, 100, 44 },
+        {1, 30, 3}, {30, 30, 100}, {0, 30, 0}, {1, 8, 12}, {3, 8, 38}, {5, 0, 0}, {-5, 100, 0}, {300, 100, 44},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Percentage(c.position, c.maxValue), c.expected) << c.position << "/" << c.maxValue;
     EXPECT_EQ(ShareOf(33, 3), 1);   // 0.99
-    EXPECT_EQ(ShareOf(33, 15), 5);  // 4.95
+    EXPECT_EQ(ShareOf(33, 15), 5);   // 4.95
 }
 
 namespace {
@@ -66,7 +65,7 @@ TBarGeometry Bar(bool vertical)
     return b;
 }
 
-} // namespace
+}   // namespace
 
 TEST(Segments, HorizontalZonesOfTheDefaultBar)
 {
@@ -114,8 +113,8 @@ TEST(Segments, LitShareFromTheLeftOrTheBottom)
         int maxValue, position, lit;
     };
     const Case cases[] = {
-        { false, 30, 1, 1 }, { false, 30, 30, 33 }, { false, 30, 0, 0 }, { false, 0, 0, 0 },
-        { false, 100, -20, 0 }, { false, 100, 50, 16 }, { true, 100, 50, 16 }, { true, 30, 30, 33 },
+        {false, 30, 1, 1},    {false, 30, 30, 33},  {false, 30, 0, 0},   {false, 0, 0, 0},
+        {false, 100, -20, 0}, {false, 100, 50, 16}, {true, 100, 50, 16}, {true, 30, 30, 33},
     };
     for (const Case& c : cases) {
         TBarGeometry b = Bar(c.vertical);

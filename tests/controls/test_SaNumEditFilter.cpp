@@ -5,7 +5,7 @@
 using namespace SaNumEditFilter;
 
 namespace {
-TNumFormat Fmt() { return TNumFormat {}; }
+TNumFormat Fmt() { return TNumFormat{}; }
 }
 
 TEST(Filter, GivenTextsBecomeValues)
@@ -21,28 +21,28 @@ TEST(Filter, GivenTextsBecomeValues)
         QString expected;
     };
     const Case cases[] = {
-        { "leading zeros", "007", Fmt(), "7" },
-        { "commas dropped, decimals cut", "1,234.5678", Fmt(), "1234.567" },
-        { "stops at a letter", "12a3", Fmt(), "12" },
-        { "too many integer digits", "1234567890", Fmt(), "" },
-        { "nine digits fit", "123456789", Fmt(), "123456789" },
-        { "empty", "", Fmt(), "" },
-        { "negative", "-5", Fmt(), "-5" },
-        { "inner minus stops", "5-3", Fmt(), "5" },
-        { "second minus stops", "--5", Fmt(), "-" },
-        { "minus not allowed", "-5", noMinus, "" },
-        { "second point stops", "1.2.3", Fmt(), "1.2" },
-        { "leading point", ".5", Fmt(), "0.5" },
-        { "all zeros", "000", Fmt(), "0" },
-        { "zeros before point", "00.5", Fmt(), "0.5" },
-        { "sign and zeros kept right", "-0012.50", Fmt(), "-12.50" },
-        { "point forbidden", "12.5", noDecimals, "12" },
-        { "blank stops", " 12", Fmt(), "" },
-        { "full-width digits", QString::fromUtf8("００７"), Fmt(), "7" },
-        { "full-width comma and period", QString::fromUtf8("１，２３４．５"), Fmt(), "1234.5" },
-        { "full-width minus", QString::fromUtf8("－３"), Fmt(), "-3" },
-        { "minus sign", QString::fromUtf8("−３"), Fmt(), "-3" },
-        { "other double-byte character stops", QString::fromUtf8("12日3"), Fmt(), "12" },
+        {"leading zeros", "007", Fmt(), "7"},
+        {"commas dropped, decimals cut", "1,234.5678", Fmt(), "1234.567"},
+        {"stops at a letter", "12a3", Fmt(), "12"},
+        {"too many integer digits", "1234567890", Fmt(), ""},
+        {"nine digits fit", "123456789", Fmt(), "123456789"},
+        {"empty", "", Fmt(), ""},
+        {"negative", "-5", Fmt(), "-5"},
+        {"inner minus stops", "5-3", Fmt(), "5"},
+        {"second minus stops", "--5", Fmt(), "-"},
+        {"minus not allowed", "-5", noMinus, ""},
+        {"second point stops", "1.2.3", Fmt(), "1.2"},
+        {"leading point", ".5", Fmt(), "0.5"},
+        {"all zeros", "000", Fmt(), "0"},
+        {"zeros before point", "00.5", Fmt(), "0.5"},
+        {"sign and zeros kept right", "-0012.50", Fmt(), "-12.50"},
+        {"point forbidden", "12.5", noDecimals, "12"},
+        {"blank stops", " 12", Fmt(), ""},
+        {"full-width digits", QString::fromUtf8("００７"), Fmt(), "7"},
+        {"full-width comma and period", QString::fromUtf8("１，２３４．５"), Fmt(), "1234.5"},
+        {"full-width minus", QString::fromUtf8("－３"), Fmt(), "-3"},
+        {"minus sign", QString::fromUtf8("−３"), Fmt(), "-3"},
+        {"other double-byte character stops", QString::fromUtf8("12日3"), Fmt(), "12"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Filter(c.text, c.format), c.expected) << c.name;
@@ -64,18 +64,18 @@ TEST(Format, ShowsGroupsAndFixedParts)
         QString expected;
     };
     const Case cases[] = {
-        { "1234567", fmt(true, 3, false, false), "1,234,567" },
-        { "123456789", fmt(true, 3, false, false), "123,456,789" },
-        { "123", fmt(true, 3, false, false), "123" },
-        { "-1234.5", fmt(true, 3, false, false), "-1,234.5" },
-        { "1234", fmt(false, 3, false, false), "1234" },
-        { "12.", fmt(true, 3, false, false), "12." },
-        { "5", fmt(true, 2, true, false), "5.00" },
-        { "5.1234", fmt(true, 2, true, false), "5.12" },
-        { "5", fmt(true, 0, true, false), "5" },
-        { "", fmt(true, 3, false, true), "0" },
-        { "", fmt(true, 3, false, false), "" },
-        { "-", fmt(true, 3, false, false), "-" },
+        {"1234567", fmt(true, 3, false, false), "1,234,567"},
+        {"123456789", fmt(true, 3, false, false), "123,456,789"},
+        {"123", fmt(true, 3, false, false), "123"},
+        {"-1234.5", fmt(true, 3, false, false), "-1,234.5"},
+        {"1234", fmt(false, 3, false, false), "1234"},
+        {"12.", fmt(true, 3, false, false), "12."},
+        {"5", fmt(true, 2, true, false), "5.00"},
+        {"5.1234", fmt(true, 2, true, false), "5.12"},
+        {"5", fmt(true, 0, true, false), "5"},
+        {"", fmt(true, 3, false, true), "0"},
+        {"", fmt(true, 3, false, false), ""},
+        {"-", fmt(true, 3, false, false), "-"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Format(c.value, c.format), c.expected) << c.value.toStdString();
@@ -138,7 +138,7 @@ TRun RunKeys(TNumEditCore& core, const QString& keys, const QString& clip = QStr
     return r;
 }
 
-} // namespace
+}   // namespace
 
 TEST(Typing, KeyTable)
 {
@@ -157,28 +157,28 @@ TEST(Typing, KeyTable)
         int changes;
     };
     const Case cases[] = {
-        { "tenth digit refused", "", "1234567890", {}, "", "123456789", 1, 9 },
-        { "minus removes the sign", "-5", "-", {}, "", "5", 0, 1 },
-        { "minus adds the sign", "5", "-", {}, "", "-5", 0, 1 },
-        { "minus refused", "5", "-", noMinus, "", "5", 1, 0 },
-        { "backspace takes the point with the decimal", "12.5", "b", {}, "", "12", 0, 1 },
-        { "backspace on a trailing point", "12.", "b", {}, "", "12", 0, 1 },
-        { "backspace on an integer", "12", "b", {}, "", "1", 0, 1 },
-        { "backspace on empty", "", "b", {}, "", "", 0, 0 },
-        { "digit replaces a selection", "123", "a7", {}, "", "7", 0, 1 },
-        { "backspace clears a selection silently", "123", "ab", {}, "", "", 0, 0 },
-        { "point alone", "", ".", {}, "", "0.", 0, 1 },
-        { "second point refused", "1.5", ".", {}, "", "1.5", 1, 0 },
-        { "point refused without decimals", "1", ".", noDecimals, "", "1", 1, 0 },
-        { "decimals full", "1.234", "5", {}, "", "1.234", 1, 0 },
-        { "zero then digit", "", "05", {}, "", "5", 0, 2 },
-        { "undo and redo", "12", "3u", {}, "", "12", 0, 2 },
-        { "undo twice redoes", "12", "3uu", {}, "", "123", 0, 3 },
-        { "paste appends", "12", "p", {}, "3,4", "1234", 0, 1 },
-        { "paste replaces a selection", "12", "ap", {}, QString::fromUtf8("５６"), "56", 0, 1 },
-        { "paste filtered", "12", "p", {}, "9x9", "129", 0, 1 },
-        { "cut with a selection", "12", "ax", {}, "", "", 0, 1 },
-        { "cut without a selection", "12", "x", {}, "", "12", 0, 0 },
+        {"tenth digit refused", "", "1234567890", {}, "", "123456789", 1, 9},
+        {"minus removes the sign", "-5", "-", {}, "", "5", 0, 1},
+        {"minus adds the sign", "5", "-", {}, "", "-5", 0, 1},
+        {"minus refused", "5", "-", noMinus, "", "5", 1, 0},
+        {"backspace takes the point with the decimal", "12.5", "b", {}, "", "12", 0, 1},
+        {"backspace on a trailing point", "12.", "b", {}, "", "12", 0, 1},
+        {"backspace on an integer", "12", "b", {}, "", "1", 0, 1},
+        {"backspace on empty", "", "b", {}, "", "", 0, 0},
+        {"digit replaces a selection", "123", "a7", {}, "", "7", 0, 1},
+        {"backspace clears a selection silently", "123", "ab", {}, "", "", 0, 0},
+        {"point alone", "", ".", {}, "", "0.", 0, 1},
+        {"second point refused", "1.5", ".", {}, "", "1.5", 1, 0},
+        {"point refused without decimals", "1", ".", noDecimals, "", "1", 1, 0},
+        {"decimals full", "1.234", "5", {}, "", "1.234", 1, 0},
+        {"zero then digit", "", "05", {}, "", "5", 0, 2},
+        {"undo and redo", "12", "3u", {}, "", "12", 0, 2},
+        {"undo twice redoes", "12", "3uu", {}, "", "123", 0, 3},
+        {"paste appends", "12", "p", {}, "3,4", "1234", 0, 1},
+        {"paste replaces a selection", "12", "ap", {}, QString::fromUtf8("５６"), "56", 0, 1},
+        {"paste filtered", "12", "p", {}, "9x9", "129", 0, 1},
+        {"cut with a selection", "12", "ax", {}, "", "", 0, 1},
+        {"cut without a selection", "12", "x", {}, "", "12", 0, 0},
     };
     for (const Case& c : cases) {
         TNumEditCore core;
@@ -251,9 +251,9 @@ TEST(Layout, PlacesMarksAndNumber)
         int leftMark, field, number, rightMark, top;
     };
     const Case cases[] = {
-        { THorz::Right, TVert::Center, 50, 60, 80, 110, 9 },
-        { THorz::Left, TVert::Top, 2, 12, 32, 62, 2 },
-        { THorz::Center, TVert::Bottom, 26, 36, 56, 86, 16 },
+        {THorz::Right, TVert::Center, 50, 60, 80, 110, 9},
+        {THorz::Left, TVert::Top, 2, 12, 32, 62, 2},
+        {THorz::Center, TVert::Bottom, 26, 36, 56, 86, 16},
     };
     for (const Case& c : cases) {
         in.Alignment = c.h;

@@ -72,15 +72,15 @@ TEST_F(NumEdit, TypingTable)
         int changes;
     };
     const Case cases[] = {
-        { "tenth digit refused", "", { '1', '2', '3', '4', '5', '6', '7', '8', '9', '0' }, "123456789", "123,456,789", 9 },
-        { "minus toggles", "-5", { '-' }, "5", "5", 1 },
-        { "backspace takes the point too", "12.5", { Qt::Key_Backspace }, "12", "12", 1 },
-        { "delete on a trailing point", "12.", { Qt::Key_Delete }, "12", "12", 1 },
-        { "backspace on an integer", "12", { Qt::Key_Backspace }, "1", "1", 1 },
-        { "point alone", "", { '.' }, "0.", "0.", 1 },
-        { "letters refused", "7", { 'a', ' ', '+' }, "7", "7", 0 },
-        { "enter refused", "7", { Qt::Key_Return }, "7", "7", 0 },
-        { "decimals", "", { '1', '2', '3', '4', '.', '5', '6', '7', '8' }, "1234.567", "1,234.567", 8 },
+        {"tenth digit refused", "", {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0'}, "123456789", "123,456,789", 9},
+        {"minus toggles", "-5", {'-'}, "5", "5", 1},
+        {"backspace takes the point too", "12.5", {Qt::Key_Backspace}, "12", "12", 1},
+        {"delete on a trailing point", "12.", {Qt::Key_Delete}, "12", "12", 1},
+        {"backspace on an integer", "12", {Qt::Key_Backspace}, "1", "1", 1},
+        {"point alone", "", {'.'}, "0.", "0.", 1},
+        {"letters refused", "7", {'a', ' ', '+'}, "7", "7", 0},
+        {"enter refused", "7", {Qt::Key_Return}, "7", "7", 0},
+        {"decimals", "", {'1', '2', '3', '4', '.', '5', '6', '7', '8'}, "1234.567", "1,234.567", 8},
     };
     for (const Case& c : cases) {
         edit->SetText(c.start);
@@ -103,7 +103,7 @@ TEST_F(NumEdit, SettingTextFiltersAndFiresNothing)
     struct Case {
         QString text, value;
     };
-    const Case cases[] = { { "007", "7" }, { "1,234.5678", "1234.567" }, { "12a3", "12" }, { "1234567890", "" } };
+    const Case cases[] = {{"007", "7"}, {"1,234.5678", "1234.567"}, {"12a3", "12"}, {"1234567890", ""}};
     for (const Case& c : cases) {
         edit->SetText(c.text);
         EXPECT_EQ(edit->Text(), c.value) << c.text.toStdString();
@@ -265,9 +265,9 @@ TEST_F(NumEdit, PopupMenuEntriesAndUndo)
     QStringList texts;
     for (QAction* a : edit->BuiltInMenu()->actions())
         texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(texts, (QStringList { ResourceStr::NumEditUndo(), "-", ResourceStr::NumEditCut(),
-                         ResourceStr::NumEditCopy(), ResourceStr::NumEditPaste(), ResourceStr::NumEditDelete(), "-",
-                         ResourceStr::NumEditSelectAll() }));
+    EXPECT_EQ(texts, (QStringList{ResourceStr::NumEditUndo(), "-", ResourceStr::NumEditCut(),
+                                  ResourceStr::NumEditCopy(), ResourceStr::NumEditPaste(), ResourceStr::NumEditDelete(),
+                                  "-", ResourceStr::NumEditSelectAll()}));
     auto enabled = [this](int index) {
         edit->UpdateMenu();
         return edit->BuiltInMenu()->actions().at(index)->isEnabled();
@@ -275,7 +275,7 @@ TEST_F(NumEdit, PopupMenuEntriesAndUndo)
     edit->SetText(QStringLiteral("12"));
     EXPECT_FALSE(enabled(0));   // no undo copy yet
     EXPECT_FALSE(enabled(2));   // cut needs a selection
-    EXPECT_TRUE(enabled(7));    // select all
+    EXPECT_TRUE(enabled(7));   // select all
     QTest::keyClick(edit, '3');
     EXPECT_TRUE(enabled(0));
     edit->Undo();

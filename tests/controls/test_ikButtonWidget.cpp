@@ -64,7 +64,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 // ---------------- painting ----------------
 
@@ -306,18 +306,33 @@ TEST_F(ButtonPaint, FrameOfEachStyle)
     };
     const QColor grey80(0x80, 0x80, 0x80);
     const Case cases[] = {
-        {"normal raised", bsNormal, bffFlat, false,
+        {"normal raised",
+         bsNormal,
+         bffFlat,
+         false,
          {{0, 5, Light3D}, {W - 1, 5, DarkShadow}, {1, 5, Highlight}, {W - 2, 5, Shadow}, {2, 5, BackColor}}},
-        {"normal pushed", bsNormal, bffFlat, true,
+        {"normal pushed",
+         bsNormal,
+         bffFlat,
+         true,
          {{0, 5, Shadow}, {W - 1, 5, Shadow}, {1, 5, grey80}, {5, H - 2, grey80}, {2, 5, BackColor}}},
         {"flat", bsFlat, bffFlat, false, {{0, 5, Shadow}, {W - 1, 5, Shadow}, {1, 5, BackColor}}},
-        {"etched", bsFlat, bffEtched, false,
+        {"etched",
+         bsFlat,
+         bffEtched,
+         false,
          {{0, 5, Shadow}, {W - 1, 5, Highlight}, {1, 5, Highlight}, {W - 2, 5, Shadow}}},
-        {"bump", bsFlat, bffBump, false,
+        {"bump",
+         bsFlat,
+         bffBump,
+         false,
          {{0, 5, Light3D}, {W - 1, 5, DarkShadow}, {1, 5, Shadow}, {W - 2, 5, Highlight}}},
         {"flat pushed shows no pressed frame", bsFlat, bffFlat, true, {{0, 5, Shadow}, {1, 5, BackColor}}},
         {"no frame", bsFlatNoFrame, bffEtched, false, {{0, 5, BackColor}, {W - 1, 5, BackColor}}},
-        {"rounded outline", bsRoundRect, bffFlat, false,
+        {"rounded outline",
+         bsRoundRect,
+         bffFlat,
+         false,
          {{W / 2, 0, Rgb(0x757575)}, {0, H / 2, Rgb(0x757575)}, {W / 2, 1, BackColor}}},
         {"rounded without frame", bsRoundRectNoFrame, bffFlat, false, {{W / 2, 0, BackColor}}},
     };
@@ -769,8 +784,8 @@ TEST_F(ButtonBehaviour, GroupReleaseFollowsLaterChanges)
          true},
         {"member given another owner", [](TikButton&, TikButton& m, QWidget& o, QWidget&) { m.SetOwner(&o); }, false},
         {"member given no owner", [](TikButton&, TikButton& m, QWidget&, QWidget&) { m.SetOwner(nullptr); }, false},
-        {"member owned by a part of the window",
-         [](TikButton& c, TikButton& m, QWidget&, QWidget&) { m.SetOwner(&c); }, false},
+        {"member owned by a part of the window", [](TikButton& c, TikButton& m, QWidget&, QWidget&) { m.SetOwner(&c); },
+         false},
         {"member moved back from another owner",
          [](TikButton&, TikButton& m, QWidget& o, QWidget& w) {
              m.SetOwner(&o);
@@ -787,7 +802,8 @@ TEST_F(ButtonBehaviour, GroupReleaseFollowsLaterChanges)
          true},
         {"member owned by the window but placed elsewhere",
          [](TikButton&, TikButton& m, QWidget& o, QWidget&) { m.setParent(&o); }, false},
-        {"member took the clicked button's tag", [](TikButton&, TikButton& m, QWidget&, QWidget&) { m.SetTag(1); }, false},
+        {"member took the clicked button's tag", [](TikButton&, TikButton& m, QWidget&, QWidget&) { m.SetTag(1); },
+         false},
     };
     for (const Case& c : cases) {
         auto* clicked = Add(1, 5);
@@ -929,8 +945,8 @@ TEST_F(ButtonBehaviour, DoubleClickAndPointerEvents)
     QSignalSpy moves(b, &TikButton::OnMouseMove);
     // The toolkit's sequence: press, release, double-click (a second press), release.
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, 10));
-    QMouseEvent dclick(QEvent::MouseButtonDblClick, QPointF(10, 10), b->mapToGlobal(QPointF(10, 10)),
-                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent dclick(QEvent::MouseButtonDblClick, QPointF(10, 10), b->mapToGlobal(QPointF(10, 10)), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(b, &dclick);
     EXPECT_EQ(dbl.count(), 1);
     EXPECT_TRUE(b->Pressed()) << "the double-click presses again";
@@ -1055,7 +1071,7 @@ TEST_F(ButtonImage, ReadErrorsReachTheCaller)
         truncatedJpeg = f.readAll().left(30);
     }
     const QString cases[] = {
-        WriteBytes("junk.png", junk), WriteBytes("junk.jpg", junk), WriteBytes("junk.bmp", junk),
+        WriteBytes("junk.png", junk),     WriteBytes("junk.jpg", junk),          WriteBytes("junk.bmp", junk),
         WriteBytes("cut.png", truncated), WriteBytes("cut.jpeg", truncatedJpeg), Path("missing.png"),
     };
     for (const QString& p : cases) {
@@ -1090,7 +1106,7 @@ void PutBig(QByteArray& b, int at, quint32 v, int bytes)
         b[at + i] = static_cast<char>((v >> (8 * (bytes - 1 - i))) & 0xFF);
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(ButtonImage, HeadersClaimingHugeSizesAreRefused)
 {

@@ -63,10 +63,11 @@ protected:
         dispatch = std::make_unique<TPartEditorDispatch>(state, hooks);
         AttachPartEditors(*dispatch, dialEdit.get(), dspEdit.get(), meterEdit.get(), partsList.get(), nullptr);
 
-        MessageBoxes::SetResponder([this](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton) {
-            Asked << text;
-            return Answer;
-        });
+        MessageBoxes::SetResponder(
+            [this](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+                Asked << text;
+                return Answer;
+            });
     }
     void TearDown() override
     {

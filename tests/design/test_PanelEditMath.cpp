@@ -28,10 +28,11 @@ INSTANTIATE_TEST_SUITE_P(Button75x26, HitZoneTest,
                                            HitCase{75, 26, 40, 6, Z::Top}, HitCase{75, 26, 41, 2, Z::Body},
                                            HitCase{75, 26, 69, 0, Z::TopRight}, HitCase{75, 26, 75, 6, Z::TopRight},
                                            HitCase{75, 26, 72, 10, Z::Right}, HitCase{75, 26, 72, 16, Z::Right},
-                                           HitCase{75, 26, 75, 26, Z::BottomRight}, HitCase{75, 26, 69, 20, Z::BottomRight},
-                                           HitCase{75, 26, 37, 24, Z::Bottom}, HitCase{75, 26, 3, 23, Z::BottomLeft},
-                                           HitCase{75, 26, 2, 13, Z::Left}, HitCase{75, 26, 37, 13, Z::Body},
-                                           HitCase{75, 26, 7, 7, Z::Body}, HitCase{75, 26, 68, 13, Z::Body},
+                                           HitCase{75, 26, 75, 26, Z::BottomRight},
+                                           HitCase{75, 26, 69, 20, Z::BottomRight}, HitCase{75, 26, 37, 24, Z::Bottom},
+                                           HitCase{75, 26, 3, 23, Z::BottomLeft}, HitCase{75, 26, 2, 13, Z::Left},
+                                           HitCase{75, 26, 37, 13, Z::Body}, HitCase{75, 26, 7, 7, Z::Body},
+                                           HitCase{75, 26, 68, 13, Z::Body},
                                            // Outside the handles' bounds (a captured pointer can leave the part).
                                            HitCase{75, 26, -1, 3, Z::Body}, HitCase{75, 26, 76, 3, Z::Body}));
 
@@ -50,10 +51,10 @@ INSTANTIATE_TEST_SUITE_P(Tiny, HitZoneTest,
 TEST(CursorOf, EachZoneHasItsSizingCursor)
 {
     const std::pair<Z, TZoneCursor> table[] = {
-        {Z::Body, TZoneCursor::HandPoint},      {Z::TopLeft, TZoneCursor::SizeNWSE},
-        {Z::Top, TZoneCursor::SizeNS},          {Z::TopRight, TZoneCursor::SizeNESW},
-        {Z::Right, TZoneCursor::SizeWE},        {Z::BottomRight, TZoneCursor::SizeNWSE},
-        {Z::Bottom, TZoneCursor::SizeNS},       {Z::BottomLeft, TZoneCursor::SizeNESW},
+        {Z::Body, TZoneCursor::HandPoint}, {Z::TopLeft, TZoneCursor::SizeNWSE},
+        {Z::Top, TZoneCursor::SizeNS},     {Z::TopRight, TZoneCursor::SizeNESW},
+        {Z::Right, TZoneCursor::SizeWE},   {Z::BottomRight, TZoneCursor::SizeNWSE},
+        {Z::Bottom, TZoneCursor::SizeNS},  {Z::BottomLeft, TZoneCursor::SizeNESW},
         {Z::Left, TZoneCursor::SizeWE},
     };
     for (const auto& [zone, cursor] : table)
@@ -87,13 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{Z::Right, 7, -3, {100, 50, 182, 76}},
                       DragCase{Z::BottomRight, 7, -3, {100, 50, 182, 73}},
                       DragCase{Z::Bottom, 7, -3, {100, 50, 175, 73}},
-                      DragCase{Z::BottomLeft, 7, -3, {107, 50, 175, 73}},
-                      DragCase{Z::Left, 7, -3, {107, 50, 175, 76}},
+                      DragCase{Z::BottomLeft, 7, -3, {107, 50, 175, 73}}, DragCase{Z::Left, 7, -3, {107, 50, 175, 76}},
                       // From (2, 10) to (-18, 10) on the left handle: the part grows 20 to the left.
                       DragCase{Z::Left, -20, 0, {80, 50, 175, 76}},
                       // The right edge dragged past the left one: no minimum size.
-                      DragCase{Z::Right, -90, 0, {100, 50, 85, 76}},
-                      DragCase{Z::Bottom, 0, -40, {100, 50, 175, 36}},
+                      DragCase{Z::Right, -90, 0, {100, 50, 85, 76}}, DragCase{Z::Bottom, 0, -40, {100, 50, 175, 36}},
                       DragCase{Z::Body, 0, 0, {100, 50, 175, 76}}));
 
 TEST(DragStep, EdgesTheZoneDoesNotOwnStayAsAtThePress)
@@ -132,9 +131,8 @@ TEST(ArrowKeyChange, CtrlMovesShiftResizesPlainMovesByFour)
 TEST(ClipboardPartNumber, TheFieldBeforeTheFirstComma)
 {
     const std::pair<std::u16string, int> table[] = {
-        {u"205,Parts205,1", 205}, {u"0,panel0", 0},     {u"310,", 310}, {u"205", -1},
-        {u"", -1},                {u",205", -1},        {u"2x5,a", -1}, {u" 205,a", -1},
-        {u"-205,a", -1},          {u"99999999999,a", -1},
+        {u"205,Parts205,1", 205}, {u"0,panel0", 0}, {u"310,", 310},  {u"205", -1},           {u"", -1}, {u",205", -1},
+        {u"2x5,a", -1},           {u" 205,a", -1},  {u"-205,a", -1}, {u"99999999999,a", -1},
     };
     for (const auto& [text, n] : table)
         EXPECT_EQ(ClipboardPartNumber(text), n) << std::string(text.begin(), text.end());
@@ -148,11 +146,11 @@ TEST(PasteOffer, WholeAndDesignOnlyBetweenTheSameKind)
         bool submenu, all;
     };
     const Case table[] = {
-        {true, 205, 210, true, true},   {true, 205, 205, true, true},  {true, 205, 305, true, false},
-        {true, 305, 310, true, true},   {true, 305, 205, true, false}, {true, 205, 0, true, false},
-        {true, 205, 100, true, false},  {true, 205, 325, true, false}, {true, 325, 326, false, false},
-        {true, 101, 205, false, false}, {true, -1, 205, false, false}, {true, 0, 205, false, false},
-        {true, 199, 205, false, false}, {true, 319, 300, true, true},  {true, 200, 299, true, true},
+        {true, 205, 210, true, true},    {true, 205, 205, true, true},  {true, 205, 305, true, false},
+        {true, 305, 310, true, true},    {true, 305, 205, true, false}, {true, 205, 0, true, false},
+        {true, 205, 100, true, false},   {true, 205, 325, true, false}, {true, 325, 326, false, false},
+        {true, 101, 205, false, false},  {true, -1, 205, false, false}, {true, 0, 205, false, false},
+        {true, 199, 205, false, false},  {true, 319, 300, true, true},  {true, 200, 299, true, true},
         {false, 205, 210, false, false},
     };
     for (const Case& c : table) {
@@ -163,4 +161,4 @@ TEST(PasteOffer, WholeAndDesignOnlyBetweenTheSameKind)
     }
 }
 
-} // namespace
+}   // namespace

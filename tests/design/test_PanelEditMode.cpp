@@ -80,7 +80,8 @@ TEST_F(PanelEditModeTest, EnteringAndLeavingSwitchEveryFlagAndLeavingSendsTheSta
 {
     SetEditMode(true);
     EXPECT_TRUE(main->State().ReplySuppressed);
-    EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral(" 1.4パネル編集モード"))) << main->windowTitle().toStdString();
+    EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral(" 1.4パネル編集モード")))
+        << main->windowTitle().toStdString();
     auto* dial = qobject_cast<TDial*>(main->Parts().Dial(100));
     ASSERT_NE(dial, nullptr);
     EXPECT_FALSE(dial->TuningHandlersAttached());
@@ -257,4 +258,4 @@ TEST_F(PanelEditModeTest, CopyAndPasteBetweenButtonsAndOntoADisplay)
     EXPECT_FALSE(m.N20->menuAction()->isEnabled());
 }
 
-} // namespace
+}   // namespace

@@ -10,11 +10,11 @@ TEST(PartEditRules, EditorByPartNumber)
         int number;
         TEditorKind kind;
     } cases[] = {
-        {0, TEditorKind::Button},   {1, TEditorKind::None},     {99, TEditorKind::None},
-        {100, TEditorKind::Dial},   {103, TEditorKind::Dial},   {104, TEditorKind::None},
-        {199, TEditorKind::None},   {200, TEditorKind::Button}, {299, TEditorKind::Button},
+        {0, TEditorKind::Button},    {1, TEditorKind::None},      {99, TEditorKind::None},
+        {100, TEditorKind::Dial},    {103, TEditorKind::Dial},    {104, TEditorKind::None},
+        {199, TEditorKind::None},    {200, TEditorKind::Button},  {299, TEditorKind::Button},
         {300, TEditorKind::Display}, {319, TEditorKind::Display}, {320, TEditorKind::Meter},
-        {329, TEditorKind::Meter},  {330, TEditorKind::None},   {-1, TEditorKind::None},
+        {329, TEditorKind::Meter},   {330, TEditorKind::None},    {-1, TEditorKind::None},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EditorFor(c.number), c.kind) << c.number;
@@ -26,8 +26,9 @@ TEST(PartEditRules, BoxIntegersAndTheirDefaults)
         const char* text;
         std::optional<int> strict;
     } cases[] = {
-        {"305", 305}, {"-12", -12}, {" 42 ", 42}, {"$10", 16}, {"", std::nullopt},
-        {"abc", std::nullopt}, {"12a", std::nullopt}, {"1.5", std::nullopt}, {"99999999999", std::nullopt},
+        {"305", 305},          {"-12", -12},          {" 42 ", 42},
+        {"$10", 16},           {"", std::nullopt},    {"abc", std::nullopt},
+        {"12a", std::nullopt}, {"1.5", std::nullopt}, {"99999999999", std::nullopt},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
@@ -73,11 +74,11 @@ TEST(PartEditRules, MeterTurnsOnlyWhenTheShapeDiffersFromTheChoice)
         bool changes;
         int newW, newH, bar;
     } cases[] = {
-        {200, 13, true, true, 13, 200, 200},     // turned upright, the bar as long as the meter is high
-        {200, 13, false, false, 200, 13, 0},     // already lying
-        {13, 200, false, true, 200, 13, 170},    // laid down, the bar 30 shorter than the meter
-        {13, 200, true, false, 13, 200, 0},      // already upright
-        {50, 50, true, true, 50, 50, 50},        // a square reads as lying: no swap, the bar still turns
+        {200, 13, true, true, 13, 200, 200},   // turned upright, the bar as long as the meter is high
+        {200, 13, false, false, 200, 13, 0},   // already lying
+        {13, 200, false, true, 200, 13, 170},   // laid down, the bar 30 shorter than the meter
+        {13, 200, true, false, 13, 200, 0},   // already upright
+        {50, 50, true, true, 50, 50, 50},   // a square reads as lying: no swap, the bar still turns
     };
     for (const auto& c : cases) {
         const TMeterTurn t = MeterTurn(c.w, c.h, c.vertical);
@@ -118,7 +119,8 @@ TEST(PartEditRules, CommandNamesLeaveOutTitle)
 {
     const QStringList table = {QStringLiteral("TITLE=My rig"), QStringLiteral("FA=FA;"), QStringLiteral("title=x"),
                                QStringLiteral("MD=MD;"), QStringLiteral("NOEQ")};
-    EXPECT_EQ(SendCommandNames(table), (QStringList{QStringLiteral("FA"), QStringLiteral("MD"), QStringLiteral("NOEQ")}));
+    EXPECT_EQ(SendCommandNames(table),
+              (QStringList{QStringLiteral("FA"), QStringLiteral("MD"), QStringLiteral("NOEQ")}));
 }
 
 TEST(PartEditRules, DialPictureProposal)

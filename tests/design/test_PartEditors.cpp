@@ -1,8 +1,8 @@
 #include "EditorFixture.h"
-#include "support/SaveFaults.h"
 #include "PartEditorWindow.h"
 #include "SaNumEdit.h"
 #include "TextFile.h"
+#include "support/SaveFaults.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -23,22 +23,13 @@ T* Child(QWidget* form, const char* name)
     return w;
 }
 
-void Click(QWidget* form, const char* name)
-{
-    Child<QAbstractButton>(form, name)->click();
-}
+void Click(QWidget* form, const char* name) { Child<QAbstractButton>(form, name)->click(); }
 
-void Type(QWidget* form, const char* name, const QString& text)
-{
-    Child<QLineEdit>(form, name)->setText(text);
-}
+void Type(QWidget* form, const char* name, const QString& text) { Child<QLineEdit>(form, name)->setText(text); }
 
-int SwatchOf(QWidget* form, const char* name)
-{
-    return TPartEditorWindow::Swatch(Child<QLabel>(form, name));
-}
+int SwatchOf(QWidget* form, const char* name) { return TPartEditorWindow::Swatch(Child<QLabel>(form, name)); }
 
-} // namespace
+}   // namespace
 
 class DialEditor : public EditorFixture {
 protected:
@@ -463,8 +454,8 @@ TEST_F(DialEditor, APictureThatCannotBeSavedLeavesTheOldOne)
             } catch (const std::exception& e) {
                 o.Messages << QString::fromLocal8Bit(e.what());
             }
-            o.KeptUnsaved = Dial(101)->ImageFile().isEmpty() &&
-                            Child<QLineEdit>(dialEdit.get(), "Edit9")->text() == source;
+            o.KeptUnsaved =
+                Dial(101)->ImageFile().isEmpty() && Child<QLineEdit>(dialEdit.get(), "Edit9")->text() == source;
             return o;
         },
         [&](const TSaveOutcome& o) {

@@ -6,8 +6,8 @@
 #include "PartsEdit.h"
 #include "RigmoMain.h"
 #include "ikButton.h"
-#include "ui_PartsEdit.h"
 #include "support/SaveFaults.h"
+#include "ui_PartsEdit.h"
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -122,7 +122,7 @@ TEST_F(PartsEditTest, SameAsBelowThenApplyInheritsThePushedColour)
     EXPECT_EQ(Button(205)->PsColor(), Button(205)->Color());
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -219,4 +219,4 @@ TEST_F(PartsEditTest, AfterApplyTheFirstLineTextIsDrawnOnThePanel)
     EXPECT_EQ(CaptionPixels(b, ink), 0);
 }
 
-} // namespace
+}   // namespace

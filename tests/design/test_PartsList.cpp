@@ -26,7 +26,7 @@ public:
     int Applies = 0;
 };
 
-} // namespace
+}   // namespace
 
 class PartsList : public EditorFixture {
 protected:

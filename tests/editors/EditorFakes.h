@@ -9,13 +9,13 @@
 
 class TFakeDialogs : public TEditorDialogs {
 public:
-    QStringList Informed;              // every Inform text, in order
-    QStringList Asked;                 // every Confirm text
-    std::deque<bool> Answers;          // Confirm answers; No when none left
-    std::deque<QString> Files;         // file choices; cancelled when none left
-    QStringList FileStarts;            // the start name of every file dialog
+    QStringList Informed;   // every Inform text, in order
+    QStringList Asked;   // every Confirm text
+    std::deque<bool> Answers;   // Confirm answers; No when none left
+    std::deque<QString> Files;   // file choices; cancelled when none left
+    QStringList FileStarts;   // the start name of every file dialog
     QStringList Filters;
-    QStringList Suffixes;              // the default suffix of every save dialog
+    QStringList Suffixes;   // the default suffix of every save dialog
 
     void Inform(QWidget*, const QString& text) override { Informed << text; }
     bool Confirm(QWidget*, const QString& text) override

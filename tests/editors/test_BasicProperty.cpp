@@ -84,7 +84,8 @@ struct BrowseCase {
 TEST_F(BasicPropertyTest, BrowseNamesAndLoadsTheFileAtOnceAndCancelKeepsIt)
 {
     const BrowseCase cases[] = {
-        {"Button1", "Edit1", "PartsFile", "パーツファイル|*.DEF|すべてのファイル|*.*", "parts ", &TMainState::PartsFile},
+        {"Button1", "Edit1", "PartsFile", "パーツファイル|*.DEF|すべてのファイル|*.*", "parts ",
+         &TMainState::PartsFile},
         {"Button2", "Edit2", "SendCommand", "送信コマンドファイル|*.SCM|すべて|*.*", "send ",
          &TMainState::SendCommandFile},
         {"Button3", "Edit3", "ReceiveCommand", "受信コマンドファイル|*.RCM|すべて|*.*", "receive ",
@@ -265,4 +266,4 @@ TEST_F(BasicPropertyFramingTest, TheMonitorShowsRepliesWhileOnAndClearEmptiesIt)
     EXPECT_EQ(monitor->count(), 0);
 }
 
-} // namespace
+}   // namespace

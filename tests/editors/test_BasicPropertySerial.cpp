@@ -43,4 +43,4 @@ TEST(BasicPropertySerial, DialogHoldsTheFrameForItsWholeLife)
     EXPECT_FALSE(hooks.PortOpen);
 }
 
-} // namespace
+}   // namespace

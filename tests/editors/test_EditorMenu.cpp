@@ -71,4 +71,4 @@ TEST(EditorMenu, EachSettingsEntryShowsItsEditorOnTheMainWindowsState)
     EXPECT_EQ(state.PeriodicList, QStringList({"FREQ", "MODE"}));
 }
 
-} // namespace
+}   // namespace

@@ -1,7 +1,7 @@
 // The editors' table rules without widgets.
 #include "EditorDialogs.h"
-#include "support/QtGTestPrinters.h"
 #include "EditorTables.h"
+#include "support/QtGTestPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -176,4 +176,4 @@ TEST(EditorDialogFilter, BarSeparatedPairsBecomeQtFilters)
     EXPECT_EQ(QtFileFilter("a|*.x;*.y"), "a (*.x *.y)");
 }
 
-} // namespace
+}   // namespace

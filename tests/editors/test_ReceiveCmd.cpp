@@ -314,4 +314,4 @@ TEST_F(ReceiveCmdTest, CreationReadsItsKeys)
     EXPECT_EQ(form->size(), QSize(640, 480));
 }
 
-} // namespace
+}   // namespace

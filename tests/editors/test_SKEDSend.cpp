@@ -135,4 +135,4 @@ TEST_F(SKEDSendTest, PlaceIsReadAtCreationAndWrittenAtClose)
     EXPECT_EQ(Setting("Window", "SKEDSend_Top"), "80");
 }
 
-} // namespace
+}   // namespace

@@ -264,9 +264,8 @@ TEST_F(SendCmdTest, SaveWritesTheHeaderAndTheEntries)
     Click("Button4");
     dialogs.Files.push_back(Path("Saved.SCM"));
     Click("Button3");
-    EXPECT_EQ(FileLines(Path("Saved.SCM")),
-              QStringList({"TITLE=Send Command List", "FREQ=FA,11[100],;", "FAQ=FA,;", "MODE=MD,1[201],;",
-                           "MODE2=MD,5,;"}));
+    EXPECT_EQ(FileLines(Path("Saved.SCM")), QStringList({"TITLE=Send Command List", "FREQ=FA,11[100],;", "FAQ=FA,;",
+                                                         "MODE=MD,1[201],;", "MODE2=MD,5,;"}));
     EXPECT_EQ(dialogs.Suffixes, QStringList({"SCM"}));
     EXPECT_EQ(form->EditFileName(), Path("Saved.SCM"));
     EXPECT_FALSE(form->EditModified());
@@ -388,7 +387,7 @@ TEST_F(SendCmdTest, SendNowPutsTheTextOnThePort)
     EXPECT_EQ(pty.ReadAvailable(), "") << "nothing after the text";
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -403,4 +402,4 @@ TEST_F(SendCmdTest, ClickingTheSelectedLineAgainShowsItsEntryAgain)
     EXPECT_EQ(Edit("Edit2")->text(), "FA");
 }
 
-} // namespace
+}   // namespace

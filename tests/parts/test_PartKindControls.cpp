@@ -85,20 +85,21 @@ TEST_F(PartKinds, ValuesByNumber)
         QString formatted;
     };
     const Case cases[] = {
-        { 100, "00007050120", 11, "00007050120" },
-        { 100, "3000", 6, "003000" },
-        { 100, "3000", 2, "3000" },
-        { 101, "abc", 3, "000" },
-        { 300, "42", 4, "0042" },
-        { 301, "-7", 3, "-007" },
-        { 320, "17", 3, "017" },
-        { 321, "x1", 1, "0" },
-        { 322, " 5", 1, "0" },
-        { 102, "99999999999", 1, "0" },   // beyond 32 bits: not a number
+        {100, "00007050120", 11, "00007050120"},
+        {100, "3000", 6, "003000"},
+        {100, "3000", 2, "3000"},
+        {101, "abc", 3, "000"},
+        {300, "42", 4, "0042"},
+        {301, "-7", 3, "-007"},
+        {320, "17", 3, "017"},
+        {321, "x1", 1, "0"},
+        {322, " 5", 1, "0"},
+        {102, "99999999999", 1, "0"},   // beyond 32 bits: not a number
     };
     for (const Case& c : cases) {
         registry->SetPartValue(c.number, c.text);
-        EXPECT_EQ(registry->FormatPartValue(c.number, c.digits), c.formatted) << c.number << " " << c.text.toStdString();
+        EXPECT_EQ(registry->FormatPartValue(c.number, c.digits), c.formatted)
+            << c.number << " " << c.text.toStdString();
     }
     EXPECT_EQ(Dial(100)->Frequency(), 3000);
     EXPECT_EQ(Display(300)->Text(), QStringLiteral("42"));
@@ -129,7 +130,7 @@ TEST_F(PartKinds, DisplayChangesReachTheChangeHook)
     hooks.EditorOnChange = [&](QWidget* s) { changed << PartTagOf(s); };
     Display(305)->UpClick();
     registry->SetPartValue(306, QStringLiteral("9"));
-    EXPECT_EQ(changed, (QList<int> { 305, 306 }));
+    EXPECT_EQ(changed, (QList<int>{305, 306}));
 }
 
 TEST_F(PartKinds, HooksReachTheDialsAndTheTuningInput)
@@ -161,7 +162,7 @@ TEST_F(PartKinds, ADialStepRunsTheCommandHookWithItsNumber)
     d->SetFrequency(7000000);
     d->StepButtonClick(d->PlusButton(2));
     EXPECT_EQ(d->Frequency(), 7000100);
-    EXPECT_EQ(commands, QList<int> { 101 });
+    EXPECT_EQ(commands, QList<int>{101});
 }
 
 TEST_F(PartKinds, HooksAreClearedWithTheKinds)

@@ -63,7 +63,7 @@ private:
 
 TFakePart* Fake(QWidget* w) { return static_cast<TFakePart*>(w); }
 
-} // namespace
+}   // namespace
 
 TEST(PartNumbers, KindsAndNames)
 {
@@ -73,11 +73,21 @@ TEST(PartNumbers, KindsAndNames)
         const char* name;
     };
     const Case cases[] = {
-        {0, TPartKind::Background, "panel0"}, {1, TPartKind::None, ""},        {99, TPartKind::None, ""},
-        {100, TPartKind::Dial, "Parts100"},   {103, TPartKind::Dial, "Parts103"}, {104, TPartKind::None, ""},
-        {199, TPartKind::None, ""},           {200, TPartKind::Button, "Parts200"}, {299, TPartKind::Button, "Parts299"},
-        {300, TPartKind::Display, "Parts300"}, {319, TPartKind::Display, "Parts319"}, {320, TPartKind::Meter, "Parts320"},
-        {329, TPartKind::Meter, "Parts329"},  {330, TPartKind::None, ""},        {-200, TPartKind::None, ""},
+        {0, TPartKind::Background, "panel0"},
+        {1, TPartKind::None, ""},
+        {99, TPartKind::None, ""},
+        {100, TPartKind::Dial, "Parts100"},
+        {103, TPartKind::Dial, "Parts103"},
+        {104, TPartKind::None, ""},
+        {199, TPartKind::None, ""},
+        {200, TPartKind::Button, "Parts200"},
+        {299, TPartKind::Button, "Parts299"},
+        {300, TPartKind::Display, "Parts300"},
+        {319, TPartKind::Display, "Parts319"},
+        {320, TPartKind::Meter, "Parts320"},
+        {329, TPartKind::Meter, "Parts329"},
+        {330, TPartKind::None, ""},
+        {-200, TPartKind::None, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PartKindOf(c.n), c.kind) << c.n;
@@ -256,9 +266,8 @@ TEST_F(Registry, FormatValue)
         const char* text;
     };
     const Case cases[] = {
-        {100, 6, "003000"}, {100, 2, "3000"}, {100, 1, "3000"}, {101, 3, "-005"}, {210, 3, "007"},
-        {211, 3, "000"},    {212, 4, "-0012"}, {322, 3, "042"},  {305, 1, "17"},  {0, 3, ""},
-        {104, 3, ""},       {330, 3, ""},
+        {100, 6, "003000"}, {100, 2, "3000"}, {100, 1, "3000"}, {101, 3, "-005"}, {210, 3, "007"}, {211, 3, "000"},
+        {212, 4, "-0012"},  {322, 3, "042"},  {305, 1, "17"},   {0, 3, ""},       {104, 3, ""},    {330, 3, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(registry.FormatPartValue(c.n, c.digits), QString::fromLatin1(c.text)) << c.n << "/" << c.digits;
@@ -272,8 +281,8 @@ TEST_F(Registry, RefreshSetsCaptionFromTheState)
         const char* caption;
     };
     const Case cases[] = {
-        {true, true, true, "ON"},     {false, true, true, "OFF"},  {true, false, false, "OFF"},
-        {true, true, false, "OFF"},   {false, false, false, "OFF"},
+        {true, true, true, "ON"},   {false, true, true, "OFF"},   {true, false, false, "OFF"},
+        {true, true, false, "OFF"}, {false, false, false, "OFF"},
     };
     for (const Case& c : cases) {
         TikButton* b = Btn(260);
@@ -285,8 +294,7 @@ TEST_F(Registry, RefreshSetsCaptionFromTheState)
         b->SetPush(c.push);
         b->CaptionA().SetCaption("stale");
         Call(hooks.RefreshPart, 260);
-        EXPECT_EQ(b->CaptionA().Caption(), QString::fromLatin1(c.caption))
-            << c.chg << c.alt << c.push;
+        EXPECT_EQ(b->CaptionA().Caption(), QString::fromLatin1(c.caption)) << c.chg << c.alt << c.push;
     }
     EXPECT_TRUE(window.updatesEnabled()) << "updates are released after the refresh";
 }

@@ -59,12 +59,14 @@ std::vector<TApplyEffect> Effects(const TApplyPlan& plan)
 
 TEST(PartsFieldTables, KindsByNumber)
 {
-    struct { int n; TLineKind kind; } cases[] = {
-        {0, TLineKind::Button},   {1, TLineKind::None},     {99, TLineKind::None},
-        {100, TLineKind::Dial},   {103, TLineKind::Dial},   {104, TLineKind::None},
-        {199, TLineKind::None},   {200, TLineKind::Button}, {299, TLineKind::Button},
-        {300, TLineKind::Display}, {319, TLineKind::Display}, {320, TLineKind::Meter},
-        {329, TLineKind::Meter},  {330, TLineKind::None},   {-1, TLineKind::None},
+    struct {
+        int n;
+        TLineKind kind;
+    } cases[] = {
+        {0, TLineKind::Button},   {1, TLineKind::None},      {99, TLineKind::None},     {100, TLineKind::Dial},
+        {103, TLineKind::Dial},   {104, TLineKind::None},    {199, TLineKind::None},    {200, TLineKind::Button},
+        {299, TLineKind::Button}, {300, TLineKind::Display}, {319, TLineKind::Display}, {320, TLineKind::Meter},
+        {329, TLineKind::Meter},  {330, TLineKind::None},    {-1, TLineKind::None},
     };
     for (const auto& c : cases)
         EXPECT_EQ(KindOfPart(c.n), c.kind) << c.n;
@@ -72,8 +74,10 @@ TEST(PartsFieldTables, KindsByNumber)
 
 TEST(PartsFieldTables, LineLengthsAndSharedPlaces)
 {
-    struct { TLineKind kind; size_t fields; } cases[] = {
-        {TLineKind::Button, 48}, {TLineKind::Dial, 59}, {TLineKind::Display, 23}, {TLineKind::Meter, 27}};
+    struct {
+        TLineKind kind;
+        size_t fields;
+    } cases[] = {{TLineKind::Button, 48}, {TLineKind::Dial, 59}, {TLineKind::Display, 23}, {TLineKind::Meter, 27}};
     for (const auto& c : cases) {
         const auto table = FieldTable(c.kind);
         ASSERT_EQ(table.size(), c.fields);
@@ -108,10 +112,7 @@ struct ReadCase {
 
 class PartsFieldRead : public testing::TestWithParam<ReadCase> {};
 
-TEST_P(PartsFieldRead, ValueOrDefault)
-{
-    EXPECT_EQ(ReadField(GetParam().field, GetParam().text), GetParam().value);
-}
+TEST_P(PartsFieldRead, ValueOrDefault) { EXPECT_EQ(ReadField(GetParam().field, GetParam().text), GetParam().value); }
 
 const TPartField kInt{"I", TPartTarget::Self, TPartProp::Left, TValueKind::Integer, 10, AllModes};
 const TPartField kColour{"C", TPartTarget::Self, TPartProp::Color, TValueKind::Colour, 4210752, AllModes};
@@ -119,26 +120,24 @@ const TPartField kBoolOn{"B", TPartTarget::Self, TPartProp::ParentColor, TValueK
 const TPartField kStyle{"S", TPartTarget::Self, TPartProp::FontStyle, TValueKind::FontStyle, 0, AllModes};
 const TPartField kText{"T", TPartTarget::Self, TPartProp::On_cmd, TValueKind::Text, 0, AllModes};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PartsFieldRead,
-    testing::Values(
-        ReadCase{"Integer", kInt, "123", TFieldValue::Of(123)},
-        ReadCase{"Negative", kInt, "-40", TFieldValue::Of(-40)},
-        ReadCase{"NotIntegerTakesDefault", kInt, "12a", TFieldValue::Of(10)},
-        ReadCase{"EmptyTakesDefault", kInt, "", TFieldValue::Of(10)},
-        ReadCase{"RealTakesDefault", kInt, "1.5", TFieldValue::Of(10)},
-        ReadCase{"SystemColour", kColour, "-16777201", TFieldValue::Of(-16777201)},
-        ReadCase{"ColourDefault", kColour, "red", TFieldValue::Of(4210752)},
-        ReadCase{"BoolZero", kBoolOn, "0", TFieldValue::Of(0)},
-        ReadCase{"BoolAnyLowBits", kBoolOn, "2", TFieldValue::Of(1)},
-        ReadCase{"BoolHighBitsOnlyIsFalse", kBoolOn, "256", TFieldValue::Of(0)},
-        ReadCase{"BoolNegativeOne", kBoolOn, "-1", TFieldValue::Of(1)},
-        ReadCase{"BoolDefault", kBoolOn, "yes", TFieldValue::Of(1)},
-        ReadCase{"StyleInteger", kStyle, "15", TFieldValue::Of(15)},
-        ReadCase{"StyleNotIntegerFails", kStyle, "bold", std::nullopt},
-        ReadCase{"StyleEmptyFails", kStyle, "", std::nullopt},
-        ReadCase{"TextAsItIs", kText, " a,b ", TFieldValue::Of(QString(" a,b "))}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, PartsFieldRead,
+                         testing::Values(ReadCase{"Integer", kInt, "123", TFieldValue::Of(123)},
+                                         ReadCase{"Negative", kInt, "-40", TFieldValue::Of(-40)},
+                                         ReadCase{"NotIntegerTakesDefault", kInt, "12a", TFieldValue::Of(10)},
+                                         ReadCase{"EmptyTakesDefault", kInt, "", TFieldValue::Of(10)},
+                                         ReadCase{"RealTakesDefault", kInt, "1.5", TFieldValue::Of(10)},
+                                         ReadCase{"SystemColour", kColour, "-16777201", TFieldValue::Of(-16777201)},
+                                         ReadCase{"ColourDefault", kColour, "red", TFieldValue::Of(4210752)},
+                                         ReadCase{"BoolZero", kBoolOn, "0", TFieldValue::Of(0)},
+                                         ReadCase{"BoolAnyLowBits", kBoolOn, "2", TFieldValue::Of(1)},
+                                         ReadCase{"BoolHighBitsOnlyIsFalse", kBoolOn, "256", TFieldValue::Of(0)},
+                                         ReadCase{"BoolNegativeOne", kBoolOn, "-1", TFieldValue::Of(1)},
+                                         ReadCase{"BoolDefault", kBoolOn, "yes", TFieldValue::Of(1)},
+                                         ReadCase{"StyleInteger", kStyle, "15", TFieldValue::Of(15)},
+                                         ReadCase{"StyleNotIntegerFails", kStyle, "bold", std::nullopt},
+                                         ReadCase{"StyleEmptyFails", kStyle, "", std::nullopt},
+                                         ReadCase{"TextAsItIs", kText, " a,b ", TFieldValue::Of(QString(" a,b "))}),
+                         [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 // Which fields each apply mode takes, for a full line of the part's own kind.
 struct ModeCase {
@@ -160,52 +159,42 @@ TEST_P(PartsApplyModes, TakesTheFieldsOfTheMode)
     EXPECT_EQ(TakenFields(plan), c.taken);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Button, PartsApplyModes,
-    testing::Values(
-        ModeCase{"Load", 200, 0, Range(2, 47)},
-        ModeCase{"PasteAll", 200, 1, Join({Range(6, 27), Range(29, 47)})},
-        ModeCase{"PasteDesign", 200, 2, Join({{6, 7}, Range(9, 27), Range(38, 47)})},
-        ModeCase{"PasteSize", 200, 3, {6, 7}},
-        ModeCase{"PasteLeft", 200, 4, {4}},
-        ModeCase{"PasteTop", 200, 5, {5}},
-        // The background panel keeps its place, visibility, enabled state and anchors.
-        ModeCase{"Panel0Load", 0, 0, Join({Range(9, 43)})},
-        ModeCase{"Panel0PasteAll", 0, 1, Join({Range(9, 27), Range(29, 43)})},
-        ModeCase{"Panel0PasteSize", 0, 3, {}},
-        ModeCase{"Panel0PasteLeft", 0, 4, {}}),
-    [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Button, PartsApplyModes,
+                         testing::Values(ModeCase{"Load", 200, 0, Range(2, 47)},
+                                         ModeCase{"PasteAll", 200, 1, Join({Range(6, 27), Range(29, 47)})},
+                                         ModeCase{"PasteDesign", 200, 2, Join({{6, 7}, Range(9, 27), Range(38, 47)})},
+                                         ModeCase{"PasteSize", 200, 3, {6, 7}}, ModeCase{"PasteLeft", 200, 4, {4}},
+                                         ModeCase{"PasteTop", 200, 5, {5}},
+                                         // The background panel keeps its place, visibility, enabled state and anchors.
+                                         ModeCase{"Panel0Load", 0, 0, Join({Range(9, 43)})},
+                                         ModeCase{"Panel0PasteAll", 0, 1, Join({Range(9, 27), Range(29, 43)})},
+                                         ModeCase{"Panel0PasteSize", 0, 3, {}}, ModeCase{"Panel0PasteLeft", 0, 4, {}}),
+                         [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(
-    Dial, PartsApplyModes,
-    testing::Values(ModeCase{"Load", 101, 0, Range(2, 58)},
-                    ModeCase{"PasteAll", 101, 1, Join({{3}, Range(6, 58)})},
-                    ModeCase{"PasteDesign", 101, 2, Join({{3}, Range(6, 58)})},
-                    ModeCase{"PasteSize", 101, 3, {6, 7}},
-                    ModeCase{"PasteLeft", 101, 4, {4}},
-                    ModeCase{"PasteTop", 101, 5, {5}}),
-    [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Dial, PartsApplyModes,
+                         testing::Values(ModeCase{"Load", 101, 0, Range(2, 58)},
+                                         ModeCase{"PasteAll", 101, 1, Join({{3}, Range(6, 58)})},
+                                         ModeCase{"PasteDesign", 101, 2, Join({{3}, Range(6, 58)})},
+                                         ModeCase{"PasteSize", 101, 3, {6, 7}}, ModeCase{"PasteLeft", 101, 4, {4}},
+                                         ModeCase{"PasteTop", 101, 5, {5}}),
+                         [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(
-    Display, PartsApplyModes,
-    testing::Values(ModeCase{"Load", 305, 0, Range(2, 22)},
-                    ModeCase{"PasteAll", 305, 1, Join({{3}, Range(6, 22)})},
-                    // Range and commands stay with the target.
-                    ModeCase{"PasteDesign", 305, 2, Join({{3}, Range(6, 17)})},
-                    ModeCase{"PasteSize", 305, 3, {6, 7}},
-                    ModeCase{"PasteLeft", 305, 4, {4}},
-                    ModeCase{"PasteTop", 305, 5, {5}}),
-    [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Display, PartsApplyModes,
+                         testing::Values(ModeCase{"Load", 305, 0, Range(2, 22)},
+                                         ModeCase{"PasteAll", 305, 1, Join({{3}, Range(6, 22)})},
+                                         // Range and commands stay with the target.
+                                         ModeCase{"PasteDesign", 305, 2, Join({{3}, Range(6, 17)})},
+                                         ModeCase{"PasteSize", 305, 3, {6, 7}}, ModeCase{"PasteLeft", 305, 4, {4}},
+                                         ModeCase{"PasteTop", 305, 5, {5}}),
+                         [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(
-    Meter, PartsApplyModes,
-    testing::Values(ModeCase{"Load", 329, 0, Range(2, 26)},
-                    ModeCase{"PasteAll", 329, 1, Join({{3}, Range(6, 26)})},
-                    ModeCase{"PasteDesign", 329, 2, Join({{3}, Range(6, 26)})},
-                    ModeCase{"PasteSize", 329, 3, {6, 7}},
-                    ModeCase{"PasteLeft", 329, 4, {4}},
-                    ModeCase{"PasteTop", 329, 5, {5}}),
-    [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Meter, PartsApplyModes,
+                         testing::Values(ModeCase{"Load", 329, 0, Range(2, 26)},
+                                         ModeCase{"PasteAll", 329, 1, Join({{3}, Range(6, 26)})},
+                                         ModeCase{"PasteDesign", 329, 2, Join({{3}, Range(6, 26)})},
+                                         ModeCase{"PasteSize", 329, 3, {6, 7}}, ModeCase{"PasteLeft", 329, 4, {4}},
+                                         ModeCase{"PasteTop", 329, 5, {5}}),
+                         [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
 
 TEST(PartsApplyPlan, PositionAndSizeComeFirst)
 {
@@ -242,16 +231,15 @@ TEST_P(PartsApplyAcrossKinds, GeometryOnly)
     EXPECT_TRUE(Effects(plan).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PartsApplyAcrossKinds,
-    testing::Values(CrossCase{"DisplaySizeOntoButton", 200, 300, 3, {6, 7}},
-                    CrossCase{"DisplayAllOntoButton", 200, 300, 1, {6, 7}},
-                    CrossCase{"MeterLoadOntoDial", 100, 320, 0, {4, 5, 6, 7}},
-                    CrossCase{"ButtonLeftOntoMeter", 325, 250, 4, {4}},
-                    CrossCase{"DialTopOntoDisplay", 301, 103, 5, {5}},
-                    CrossCase{"DialDesignOntoPanel0", 0, 100, 2, {}},
-                    CrossCase{"NoPartNumberOntoButton", 200, 150, 3, {6, 7}}),
-    [](const testing::TestParamInfo<CrossCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, PartsApplyAcrossKinds,
+                         testing::Values(CrossCase{"DisplaySizeOntoButton", 200, 300, 3, {6, 7}},
+                                         CrossCase{"DisplayAllOntoButton", 200, 300, 1, {6, 7}},
+                                         CrossCase{"MeterLoadOntoDial", 100, 320, 0, {4, 5, 6, 7}},
+                                         CrossCase{"ButtonLeftOntoMeter", 325, 250, 4, {4}},
+                                         CrossCase{"DialTopOntoDisplay", 301, 103, 5, {5}},
+                                         CrossCase{"DialDesignOntoPanel0", 0, 100, 2, {}},
+                                         CrossCase{"NoPartNumberOntoButton", 200, 150, 3, {6, 7}}),
+                         [](const testing::TestParamInfo<CrossCase>& info) { return info.param.name; });
 
 TEST(PartsApplyPlan, Panel0AndButtonsShareTheirKind)
 {
@@ -261,11 +249,25 @@ TEST(PartsApplyPlan, Panel0AndButtonsShareTheirKind)
 
 TEST(PartsApplyPlan, RejectedLinesChangeNothing)
 {
-    struct { const char* name; int n; QStringList fields; } cases[] = {
+    struct {
+        const char* name;
+        int n;
+        QStringList fields;
+    } cases[] = {
         {"NoField", 200, {}},
         {"MinusOne", 200, FullLine(-1, 48)},
-        {"TextNumber", 200, [] { auto f = FullLine(200, 48); f[0] = "Parts200"; return f; }()},
-        {"EmptyNumber", 200, [] { auto f = FullLine(200, 48); f[0] = ""; return f; }()},
+        {"TextNumber", 200,
+         [] {
+             auto f = FullLine(200, 48);
+             f[0] = "Parts200";
+             return f;
+         }()},
+        {"EmptyNumber", 200,
+         [] {
+             auto f = FullLine(200, 48);
+             f[0] = "";
+             return f;
+         }()},
         {"TargetIsNoPart", 150, FullLine(200, 48)},
         {"TargetAboveMeters", 330, FullLine(330, 48)},
     };
@@ -288,13 +290,13 @@ TEST(PartsApplyPlan, LineEndingAfterActivateTakesBothFonts)
 
 TEST(PartsApplyPlan, IncompleteFontGroupIsIgnored)
 {
-    struct { int count; std::set<int> taken; } cases[] = {
-        {16, Range(2, 14)},
-        {19, Range(2, 14)},
-        {20, Range(2, 19)},
-        {25, Range(2, 22)},  // pushed font cut off after its name and charset
-        {27, Range(2, 22)},
-        {28, Range(2, 27)},
+    struct {
+        int count;
+        std::set<int> taken;
+    } cases[] = {
+        {16, Range(2, 14)}, {19, Range(2, 14)},
+        {20, Range(2, 19)}, {25, Range(2, 22)},   // pushed font cut off after its name and charset
+        {27, Range(2, 22)}, {28, Range(2, 27)},
     };
     for (const auto& c : cases) {
         const TApplyPlan plan = PlanApply(200, FullLine(200, c.count), 0);
@@ -305,17 +307,12 @@ TEST(PartsApplyPlan, IncompleteFontGroupIsIgnored)
 
 TEST(PartsApplyPlan, DialGroupsNeedTheirWholeRun)
 {
-    struct { int count; std::set<int> taken; } cases[] = {
-        {29, Range(2, 24)},
-        {30, Range(2, 29)},
-        {35, Range(2, 29)},
-        {36, Range(2, 35)},
-        {41, Range(2, 35)},
-        {42, Range(2, 41)},
-        {47, Range(2, 41)},
-        {53, Range(2, 47)},
-        {54, Range(2, 53)},
-        {56, Range(2, 55)},
+    struct {
+        int count;
+        std::set<int> taken;
+    } cases[] = {
+        {29, Range(2, 24)}, {30, Range(2, 29)}, {35, Range(2, 29)}, {36, Range(2, 35)}, {41, Range(2, 35)},
+        {42, Range(2, 41)}, {47, Range(2, 41)}, {53, Range(2, 47)}, {54, Range(2, 53)}, {56, Range(2, 55)},
     };
     for (const auto& c : cases) {
         const TApplyPlan plan = PlanApply(102, FullLine(102, c.count), 0);
@@ -326,11 +323,15 @@ TEST(PartsApplyPlan, DialGroupsNeedTheirWholeRun)
 
 TEST(PartsApplyPlan, NonIntegerStyleStopsAtTheStyle)
 {
-    struct { const char* name; int n; int count; int style; std::set<int> taken; } cases[] = {
-        {"ButtonFont", 200, 48, 19, Join({Range(2, 18)})},
-        {"ButtonPsFont", 200, 48, 27, Join({Range(2, 26)})},
-        {"DialUnitFont", 100, 59, 53, Join({Range(2, 52)})},
-        {"DisplayFont", 300, 23, 13, Join({Range(2, 12)})},
+    struct {
+        const char* name;
+        int n;
+        int count;
+        int style;
+        std::set<int> taken;
+    } cases[] = {
+        {"ButtonFont", 200, 48, 19, Join({Range(2, 18)})},   {"ButtonPsFont", 200, 48, 27, Join({Range(2, 26)})},
+        {"DialUnitFont", 100, 59, 53, Join({Range(2, 52)})}, {"DisplayFont", 300, 23, 13, Join({Range(2, 12)})},
         {"MeterFont", 320, 27, 13, Join({Range(2, 12)})},
     };
     for (const auto& c : cases) {
@@ -352,13 +353,16 @@ TEST(PartsApplyPlan, BadStyleMattersOnlyWhereTheFontIsTaken)
     f[19] = "bold";
     for (int mode : {3, 4, 5})
         EXPECT_EQ(PlanApply(200, f, mode).Outcome, TApplyOutcome::Complete) << mode;
-    f.resize(19);  // the group is incomplete, so the style is never read
+    f.resize(19);   // the group is incomplete, so the style is never read
     EXPECT_EQ(PlanApply(200, f, 0).Outcome, TApplyOutcome::Complete);
 }
 
 TEST(PartsApplyPlan, EffectsByMode)
 {
-    struct { int mode; std::vector<TApplyEffect> effects; } cases[] = {
+    struct {
+        int mode;
+        std::vector<TApplyEffect> effects;
+    } cases[] = {
         {0, {TApplyEffect::PsColorFromColor, TApplyEffect::ClickHandler}},
         {1, {TApplyEffect::PsColorFromColor, TApplyEffect::ClickHandler}},
         {2, {TApplyEffect::PsColorFromColor, TApplyEffect::ClickHandler}},
@@ -385,9 +389,9 @@ TEST(PartsApplyPlan, EffectsByMode)
 TEST(PartsApplyPlan, ValuesAndDefaultsReachTheSteps)
 {
     QStringList f = FullLine(200, 48);
-    f[4] = "x";        // left: not an integer
-    f[9] = "-3";       // style out of range is handed on
-    f[10] = "512";     // boolean with only high bits
+    f[4] = "x";   // left: not an integer
+    f[9] = "-3";   // style out of range is handed on
+    f[10] = "512";   // boolean with only high bits
     f[15] = "MS Gothic";
     f[31] = "FA;, x";
     const TApplyPlan plan = PlanApply(200, f, 0);
@@ -443,9 +447,7 @@ QStringList Unusual(int n)
         case TValueKind::Boolean: f << QString::number((d.Default + 1) % 2); break;
         case TValueKind::FontStyle: f << QString::number(i % 16); break;
         case TValueKind::Text:
-        case TValueKind::FileName:
-            f << QStringLiteral("t%1 \"q\", 周波数").arg(i);
-            break;
+        case TValueKind::FileName: f << QStringLiteral("t%1 \"q\", 周波数").arg(i); break;
         default:
             if (d.Prop == TPartProp::FontCharset || d.Prop == TPartProp::PsFontCharset)
                 f << QString::number(128 + int(i));
@@ -512,9 +514,15 @@ TEST(PartsBuild, NoLineForANumberThatNamesNoPart)
 {
     int reads = 0;
     for (int n : {-1, 1, 104, 199, 330}) {
-        EXPECT_TRUE(BuildFields(n, [&](const TPartField&) { ++reads; return TFieldValue{}; }).isEmpty()) << n;
+        EXPECT_TRUE(BuildFields(n,
+                                [&](const TPartField&) {
+                                    ++reads;
+                                    return TFieldValue{};
+                                })
+                        .isEmpty())
+            << n;
     }
     EXPECT_EQ(reads, 0);
 }
 
-} // namespace
+}   // namespace

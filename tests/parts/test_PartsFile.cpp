@@ -9,8 +9,8 @@
 #include "TextFile.h"
 #include "ikButton.h"
 #include "support/FileSizeLimit.h"
-#include "support/SaveFaults.h"
 #include "support/QtGTestPrinters.h"
+#include "support/SaveFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,7 +124,12 @@ public:
     TMainState state;
     TMainHooks hooks;
     FakeUi ui;
-    TPartsFile file{state, hooks, [this](int n) { auto it = parts.find(n); return it == parts.end() ? nullptr : it->second; }, ui};
+    TPartsFile file{state, hooks,
+                    [this](int n) {
+                        auto it = parts.find(n);
+                        return it == parts.end() ? nullptr : it->second;
+                    },
+                    ui};
     std::vector<int> refreshed, applied;
     std::map<int, bool> clickHandler;
     QStringList log;
@@ -279,7 +284,10 @@ TEST(PartsFileButtons, EachModeTakesItsFields)
         a.insert(b.begin(), b.end());
         return a;
     };
-    struct { int mode; std::set<int> changed; } cases[] = {
+    struct {
+        int mode;
+        std::set<int> changed;
+    } cases[] = {
         {0, range(2, 47)},
         {1, join(range(6, 27), range(29, 47))},
         {2, join(join({6, 7}, range(9, 27)), range(38, 47))},
@@ -361,7 +369,8 @@ TEST(PartsFileButtons, Panel0KeepsItsPlaceAndVisibility)
     TestPanel p;
     p.panel0->setGeometry(0, 0, 640, 400);
     p.panel0->show();
-    const QString line = "0,panel0,0,0,50,60,70,80,1,3,0,0,1,2,3,Tahoma,1,5,9,1,4,5,6,Tahoma,1,7,9,0,name,0,0,,,,,,,0,10,0,0,0,0,,1,1,1,1";
+    const QString line = "0,panel0,0,0,50,60,70,80,1,3,0,0,1,2,3,Tahoma,1,5,9,1,4,5,6,Tahoma,1,7,9,0,name,0,0,,,,,,,0,"
+                         "10,0,0,0,0,,1,1,1,1";
     ASSERT_TRUE(p.file.ApplyPartDefinition(0, line, TApplyMode::Load));
     EXPECT_EQ(p.panel0->geometry(), QRect(0, 0, 640, 400));
     EXPECT_FALSE(p.panel0->isHidden());
@@ -380,7 +389,10 @@ TEST(PartsFileButtons, Panel0KeepsItsPlaceAndVisibility)
 TEST(PartsFileButtons, ParentColorGivesThePushedColour)
 {
     // With ParentColor the colour is the parent's, and so is the pushed one.
-    struct { const char* parentColor; int psColor; } cases[] = {{"1", 0x0A0B0C}, {"0", 0x654321}};
+    struct {
+        const char* parentColor;
+        int psColor;
+    } cases[] = {{"1", 0x0A0B0C}, {"0", 0x654321}};
     for (const auto& c : cases) {
         TestPanel p;
         p.panel0->SetColor(0x0A0B0C);
@@ -456,8 +468,8 @@ TEST(PartsFileButtons, NonIntegerStyleFailsWithoutRefresh)
     EXPECT_FALSE(p.file.ApplyPartDefinition(280, BuildPartsCommaText(f), TApplyMode::PasteAll, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(error.contains("bold")) << error.toStdString();
-    EXPECT_EQ(b->Color(), 99);           // before the failure: applied
-    EXPECT_EQ(b->Font().Name, "Arial");  // the group's fields before the style too
+    EXPECT_EQ(b->Color(), 99);   // before the failure: applied
+    EXPECT_EQ(b->Font().Name, "Arial");   // the group's fields before the style too
     EXPECT_EQ(b->PsGradBeginColor(), psBegin);
     EXPECT_TRUE(p.refreshed.empty());
     EXPECT_TRUE(p.applied.empty());
@@ -469,8 +481,8 @@ TEST(PartsFileButtons, BrokenLinesChangeNothing)
     MakeUnusual(*p.Button(290), 6);
     const QString good = Line(p, 290);
     const std::vector<TFieldValue> before = p.Fields(290);
-    for (const QString& line : {WithField(good, 0, "-1"), WithField(good, 0, "abc"), QString(), QString("  "),
-                                QString(",,,,")}) {
+    for (const QString& line :
+         {WithField(good, 0, "-1"), WithField(good, 0, "abc"), QString(), QString("  "), QString(",,,,")}) {
         EXPECT_TRUE(p.file.ApplyPartDefinition(290, line, TApplyMode::Load)) << line.toStdString();
         EXPECT_EQ(p.Fields(290), before) << line.toStdString();
     }
@@ -493,10 +505,7 @@ protected:
         broken = dir.filePath("broken.png");
         WriteBytes(broken, "not a picture");
     }
-    QString LineWithImage(const QString& name)
-    {
-        return WithField(Line(p, 201), 43, name);
-    }
+    QString LineWithImage(const QString& name) { return WithField(Line(p, 201), 43, name); }
     QTemporaryDir dir;
     QString png, broken;
     TestPanel p;
@@ -621,7 +630,9 @@ TEST_F(PartsFileFiles, FailingLineStopsTheLoadAfterTheLinesBefore)
     QStringList lines;
     for (int i = 0; i < 60; ++i) {
         const int n = 200 + i;
-        QString line = QStringLiteral("%1,Parts%1,1,1,%2,7,75,26,0,2,1,1,7105644,4210752,4210752,Tahoma,1,16777215,9,1").arg(n).arg(i);
+        QString line = QStringLiteral("%1,Parts%1,1,1,%2,7,75,26,0,2,1,1,7105644,4210752,4210752,Tahoma,1,16777215,9,1")
+                           .arg(n)
+                           .arg(i);
         if (i == 49)
             line = WithField(line, 19, "x");
         lines << line;
@@ -652,11 +663,12 @@ TEST_F(PartsFileFiles, WindowsFileLoads)
     ASSERT_TRUE(img.save(Path("image/btn.bmp"), "BMP"));
     QString winPath = Path("image/btn.bmp");
     winPath.replace('/', '\\');
-    const QString text = QStringLiteral(
-                             "203,Parts203,1,1,10,20,80,30,0,2,1,1,7105644,4210752,4210752,\"ＭＳ Ｐゴシック\",128,16777215,9,1,"
-                             "8421504,12632256,12632256,\"ＭＳ Ｐゴシック\",128,8388863,9,1,送信,1,0,\"FA;,FB;\",,受信,,"
-                             "\"周波数 表示\",,1,10,0,0,0,0,\"%1\",0,0,0,0")
-                             .arg(winPath);
+    const QString text =
+        QStringLiteral(
+            "203,Parts203,1,1,10,20,80,30,0,2,1,1,7105644,4210752,4210752,\"ＭＳ Ｐゴシック\",128,16777215,9,1,"
+            "8421504,12632256,12632256,\"ＭＳ Ｐゴシック\",128,8388863,9,1,送信,1,0,\"FA;,FB;\",,受信,,"
+            "\"周波数 表示\",,1,10,0,0,0,0,\"%1\",0,0,0,0")
+            .arg(winPath);
     QByteArray bytes;
     ASSERT_TRUE(EncodeCp932(text + "\r\n\r\n", bytes));
     const QString file = Path("WIN.DEF");
@@ -723,7 +735,8 @@ TEST_F(PartsFileFiles, SavesThatFailAreShownAndKeepTheDesignUnsaved)
              p.file.SaveAsPartsActionExecute();
              return !p.state.DesignChanged;
          }},
-        {"dial parts at exit", "DialParts.DEF", [this](TestPanel& p) { return p.hooks.SaveDialParts(Path("DialParts.DEF")); }},
+        {"dial parts at exit", "DialParts.DEF",
+         [this](TestPanel& p) { return p.hooks.SaveDialParts(Path("DialParts.DEF")); }},
     };
     WriteBytes(Path("MyParts.DEF"), "200,old design\r\n");
     WriteBytes(Path("Other.DEF"), "201,other old design\r\n");
@@ -752,7 +765,10 @@ TEST_F(PartsFileFiles, SavesThatFailAreShownAndKeepTheDesignUnsaved)
 
 TEST_F(PartsFileFiles, SaveAsAddsDefAndKeepsTheCurrentName)
 {
-    struct { const char* typed; const char* written; } cases[] = {{"new", "new.DEF"}, {"other.txt", "other.txt"}};
+    struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"new", "new.DEF"}, {"other.txt", "other.txt"}};
     for (const auto& c : cases) {
         TestPanel p;
         p.state.PartsFile = Path("MyParts.DEF");
@@ -800,4 +816,4 @@ TEST_F(PartsFileFiles, LoadCommandTakesTheNewName)
     EXPECT_TRUE(p.state.DesignChanged);
 }
 
-} // namespace
+}   // namespace

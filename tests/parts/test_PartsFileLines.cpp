@@ -19,16 +19,19 @@ TEST(PartsFileOrder, PanelDialsThenTheRest)
 
 TEST(PartsFileLines, WhichLinesAreDefinitions)
 {
-    struct { const char* line; std::optional<int> n; } cases[] = {
+    struct {
+        const char* line;
+        std::optional<int> n;
+    } cases[] = {
         {"201,Parts201,1", 201},
         {"0,panel0", 0},
         {"-1,x", -1},
         {"+5,x", 5},
-        {".5,x", 0},      // looks numeric, is no integer
+        {".5,x", 0},   // looks numeric, is no integer
         {"E,x", 0},
         {",x", std::nullopt},
         {"", std::nullopt},
-        {"201", std::nullopt},        // no comma
+        {"201", std::nullopt},   // no comma
         {"[TrcvParts]", std::nullopt},
         {"DefFile=C:\\a,b.DEF", std::nullopt},
         {"Parts201,1", std::nullopt},
@@ -73,7 +76,11 @@ TEST(PartsFileLines, AppliesEveryDefinitionWhenAllSucceed)
 TEST(DialPartsLines, ReadsWithDefaults)
 {
     const TDialTuning d;
-    struct { const char* line; std::optional<int> n; TDialTuning t; } cases[] = {
+    struct {
+        const char* line;
+        std::optional<int> n;
+        TDialTuning t;
+    } cases[] = {
         {"100,3,5000,6000000,10", 100, {3, 5000, 6000000, 10}},
         {"103,1,3000,129999999,1", 103, {1, 3000, 129999999, 1}},
         {"101", 101, d},
@@ -105,4 +112,4 @@ TEST(DialPartsLines, WritesAndReadsBack)
     EXPECT_EQ(back->Tuning, t);
 }
 
-} // namespace
+}   // namespace

@@ -115,7 +115,11 @@ TEST_F(PartsFileModule, EveryPartRoundTripsThroughTheFileByteForByte)
     ASSERT_TRUE(b.File().SavePartsFile(second));
     EXPECT_EQ(Bytes(second), Bytes(first));
 
-    const QStringList lines = [&] { QStringList l; ReadTextLines(first, l); return l; }();
+    const QStringList lines = [&] {
+        QStringList l;
+        ReadTextLines(first, l);
+        return l;
+    }();
     ASSERT_EQ(lines.size(), 135);
     for (int i = 0; i < 135; ++i) {
         const int n = PartsFileOrder()[i];
@@ -199,11 +203,14 @@ TEST_F(PartsFileModule, ClickHandlerFollowsActivate)
     p.hooks.ComponentClick = [&](QWidget*) { ++clicks; };
     TikButton* b = p.registry->Button(210);
     const QString line = p.File().BuildPartDefinition(210);
-    ASSERT_TRUE(p.File().ApplyPartDefinition(210, [&] {
-        QStringList f = SplitPartsCommaText(line);
-        f[29] = "0";
-        return BuildPartsCommaText(f);
-    }(), TApplyMode::Load));
+    ASSERT_TRUE(p.File().ApplyPartDefinition(
+        210,
+        [&] {
+            QStringList f = SplitPartsCommaText(line);
+            f[29] = "0";
+            return BuildPartsCommaText(f);
+        }(),
+        TApplyMode::Load));
     b->Click();
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(b->HasFocus());
@@ -253,8 +260,8 @@ TEST_F(PartsFileModule, MenuCommandsAreConnected)
 TEST_F(PartsFileModule, HooksAreFilled)
 {
     Panel p;
-    EXPECT_TRUE(p.hooks.LoadPartsFile && p.hooks.SavePartsFile && p.hooks.LoadDialParts && p.hooks.SaveDialParts
-                && p.hooks.BuildPartDefinition && p.hooks.ApplyPartDefinition && p.hooks.SetPartClickHandler);
+    EXPECT_TRUE(p.hooks.LoadPartsFile && p.hooks.SavePartsFile && p.hooks.LoadDialParts && p.hooks.SaveDialParts &&
+                p.hooks.BuildPartDefinition && p.hooks.ApplyPartDefinition && p.hooks.SetPartClickHandler);
     const QString line = p.hooks.BuildPartDefinition(250);
     EXPECT_TRUE(line.startsWith("250,Parts250,0,"));
     QString error;
@@ -262,4 +269,4 @@ TEST_F(PartsFileModule, HooksAreFilled)
     EXPECT_TRUE(error.isEmpty());
 }
 
-} // namespace
+}   // namespace

@@ -99,9 +99,9 @@ TEST_F(CommXFake, OpenRunsItsStepsInOrderOneFieldAtATime)
     EXPECT_TRUE(comm->TransmitRunning());
     EXPECT_TRUE(comm->ReceiveRunning());
 
-    const std::vector<std::string> expected = {"Open", "SetQueueSizes", "PurgeOutput", "PurgeInput", "GetConfig",
-                                               "SetConfig", "SetConfig", "SetConfig", "SetConfig", "SetConfig",
-                                               "SetConfig", "SetConfig"};
+    const std::vector<std::string> expected = {"Open",      "SetQueueSizes", "PurgeOutput", "PurgeInput",
+                                               "GetConfig", "SetConfig",     "SetConfig",   "SetConfig",
+                                               "SetConfig", "SetConfig",     "SetConfig",   "SetConfig"};
     const auto calls = dev->Calls();
     ASSERT_GE(calls.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
@@ -364,7 +364,7 @@ TEST_F(CommXFake, CloseRunsItsStepsAndPutsTheSavedConfigurationBack)
     EXPECT_EQ(ops, (std::vector<std::string>{"SetDtr off", "SetRts off", "PurgeOutput", "PurgeInput", "Close"}));
     EXPECT_EQ(calls.back().t - t0, 100 + 50) << "settle and stop waits before the device closes";
     EXPECT_EQ(clock.NowMs() - t0, 100 + 50 + 200);
-    comm->Close();  // closed: nothing
+    comm->Close();   // closed: nothing
     EXPECT_EQ(dev->Calls().size(), calls.size());
 }
 
@@ -413,7 +413,7 @@ TEST_F(CommXFake, WriteWaitsBeyondThirtyTwoPendingBlocksAndKeepsEventsFlowing)
             dev->WritesBlocked = false;
         }
     };
-    const std::string data = "0123456789abcdefghijklmnopqrstuvwxyzABCD";  // 40 blocks
+    const std::string data = "0123456789abcdefghijklmnopqrstuvwxyzABCD";   // 40 blocks
     ASSERT_TRUE(comm->SendString(QByteArray::fromStdString(data)));
     EXPECT_EQ(seenAtWait, 32);
     EXPECT_GT(pumps, 0);
@@ -433,11 +433,11 @@ TEST_F(CommXFake, AWriteWaitingForRoomEndsWhenThePortIsReopenedMeanwhile)
     sink.OnPump = [&] {
         if (pumps++ == 0) {
             comm->Close();   // the device was lost...
-            comm->Open();    // ...and the link connected again
+            comm->Open();   // ...and the link connected again
             dev->WritesBlocked = false;
         }
     };
-    const std::string data = "0123456789abcdefghijklmnopqrstuvwxyzABCD";  // 40 blocks
+    const std::string data = "0123456789abcdefghijklmnopqrstuvwxyzABCD";   // 40 blocks
     EXPECT_FALSE(comm->SendString(QByteArray::fromStdString(data)));
     ASSERT_GT(pumps, 0);
     ASSERT_TRUE(comm->SendString(QByteArray("FA;")));
@@ -461,7 +461,7 @@ TEST_F(CommXFake, CloseDiscardsQueuedBlocks)
 struct HalfDuplexCase {
     const char* name;
     TCommFlowCtrls flow;
-    bool raise;  // RTS level while sending
+    bool raise;   // RTS level while sending
 };
 
 class CommXHalfDuplex : public CommXFake, public ::testing::WithParamInterface<HalfDuplexCase> {};
@@ -534,7 +534,7 @@ TEST_F(CommXFake, ReceiveReachesTheHandlerOnThePumpingThread)
 struct ArrivalCase {
     const char* name;
     bool firstHandlerReads;
-    std::vector<int> sizes;       // ReceiveSize of the two notifications
+    std::vector<int> sizes;   // ReceiveSize of the two notifications
 };
 
 void PrintTo(const ArrivalCase& c, std::ostream* os) { *os << c.name; }
@@ -664,10 +664,10 @@ TEST_F(CommXFake, CloseDoesNotWaitForAReceiveThreadThatWaitsForTheHandler)
     comm->OnReceive = [&](TCustomCommX&, int) { ++handled; };
     comm->Open();
     dev->InjectInput("FA;");
-    ASSERT_TRUE(sink.WaitPosted(1));  // the receive thread now waits for us
-    comm->Close();                    // must return
+    ASSERT_TRUE(sink.WaitPosted(1));   // the receive thread now waits for us
+    comm->Close();   // must return
     EXPECT_FALSE(comm->ReceiveRunning());
-    sink.Pump();                      // the stale notification is dropped
+    sink.Pump();   // the stale notification is dropped
     EXPECT_EQ(handled, 0);
 }
 
@@ -699,4 +699,4 @@ TEST_F(CommXFake, NotificationOutlivingTheComponentIsHarmless)
     EXPECT_EQ(handled, 0);
 }
 
-} // namespace
+}   // namespace

@@ -64,10 +64,9 @@ TEST_P(CommXWire, BytesArriveUnchangedAndInOrder)
 
 INSTANTIATE_TEST_SUITE_P(All, CommXWire,
                          ::testing::Values(WireCase{"command_9600", 14, 9600}, WireCase{"blocks_5000", 5000, 9600},
-                                           WireCase{"bulk_100000", 100000, 115200},
-                                           WireCase{"rate_14400", 64, 14400}, WireCase{"rate_56000", 64, 56000},
-                                           WireCase{"rate_128000", 64, 128000}, WireCase{"rate_256000", 64, 256000},
-                                           WireCase{"rate_31250", 64, 31250}),
+                                           WireCase{"bulk_100000", 100000, 115200}, WireCase{"rate_14400", 64, 14400},
+                                           WireCase{"rate_56000", 64, 56000}, WireCase{"rate_128000", 64, 128000},
+                                           WireCase{"rate_256000", 64, 256000}, WireCase{"rate_31250", 64, 31250}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommXPty, PendingBlocksNeverPassThirtyTwo)
@@ -101,7 +100,8 @@ TEST_F(CommXPty, XoffHoldsTheOutputAndCloseDiscardsWhatIsQueued)
     comm.Open();
     // The far end says XOFF; the byte after it shows the line discipline has
     // taken the XOFF.
-    pty.WriteMaster("\x13" "a");
+    pty.WriteMaster("\x13"
+                    "a");
     ASSERT_TRUE(PumpUntil([&] { return comm.InQueueCount() == 1; }));
     ASSERT_TRUE(comm.SendString(QByteArray::fromStdString(Pattern(5000))));
     EXPECT_EQ(comm.PendingBytes(), 5000);
@@ -194,8 +194,9 @@ TEST_P(CommXPtyArrival, SecondReplyWrittenFromInsideTheFirstNotificationIsReport
     EXPECT_EQ(got, "FA00007000000;MD2;");
 }
 
-INSTANTIATE_TEST_SUITE_P(All, CommXPtyArrival, ::testing::Values(true, false),
-                         [](const auto& info) { return std::string(info.param ? "HandlerRead" : "HandlerReadNothing"); });
+INSTANTIATE_TEST_SUITE_P(All, CommXPtyArrival, ::testing::Values(true, false), [](const auto& info) {
+    return std::string(info.param ? "HandlerRead" : "HandlerReadNothing");
+});
 
 TEST_F(CommXPty, VanishedFarEndClosesThePortWithoutSpinning)
 {
@@ -308,4 +309,4 @@ TEST_F(CommXPty, DeviceChangeWhileOpenReopensOnTheNewOne)
     EXPECT_EQ(pty.ReadAvailable(), "");
 }
 
-} // namespace
+}   // namespace

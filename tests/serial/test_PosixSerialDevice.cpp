@@ -17,12 +17,18 @@ TEST(SerialErrno, OneMappingForEveryCall)
         int err;
         TSerialError expected;
     } rows[] = {
-        {0, TSerialError::None},           {ENOENT, TSerialError::NotFound},
-        {EACCES, TSerialError::Permission}, {EPERM, TSerialError::Permission},
-        {EBUSY, TSerialError::Busy},        {EAGAIN, TSerialError::WouldBlock},
-        {EIO, TSerialError::Vanished},      {ENXIO, TSerialError::Vanished},
-        {ENODEV, TSerialError::Vanished},   {EINVAL, TSerialError::Unsupported},
-        {ENOTTY, TSerialError::Unsupported}, {ENOMEM, TSerialError::Other},
+        {0, TSerialError::None},
+        {ENOENT, TSerialError::NotFound},
+        {EACCES, TSerialError::Permission},
+        {EPERM, TSerialError::Permission},
+        {EBUSY, TSerialError::Busy},
+        {EAGAIN, TSerialError::WouldBlock},
+        {EIO, TSerialError::Vanished},
+        {ENXIO, TSerialError::Vanished},
+        {ENODEV, TSerialError::Vanished},
+        {EINVAL, TSerialError::Unsupported},
+        {ENOTTY, TSerialError::Unsupported},
+        {ENOMEM, TSerialError::Other},
     };
     for (const auto& r : rows)
         EXPECT_EQ(ErrorFromErrno(r.err), r.expected) << r.err;
@@ -169,4 +175,4 @@ TEST(PosixSerialDevice, VanishedFarEndIsReportedAsVanished)
     EXPECT_FALSE(dev.IsOpen());
 }
 
-} // namespace
+}   // namespace

@@ -59,7 +59,13 @@ const FrameCase kFrameCases[] = {
     {"semicolon_not_a_terminator_under_crlf", "CR+LF", {"A;B\r\n"}, true, {"A;B"}, ""},
     {"cr", "CR", {"AB\rCD\r"}, true, {"AB", "CD"}, ""},
     {"lf", "LF", {"AB\nCD"}, true, {"AB"}, "CD"},
-    {"etx_typed_in_lower_case", "etx", {S("AB\x03" "CD\x03")}, true, {"AB", "CD"}, ""},
+    {"etx_typed_in_lower_case",
+     "etx",
+     {S("AB\x03"
+        "CD\x03")},
+     true,
+     {"AB", "CD"},
+     ""},
     {"unknown_terminator_never_ends", "EOT", {"AB;CD\r\n"}, true, {}, "AB;CD\r\n"},
     {"nul_dropped_when_ignored", ";", {S("A\0B;", 4)}, true, {"AB"}, ""},
     {"nul_kept_when_not_ignored", ";", {S("A\0B;", 4)}, false, {S("A\0B", 3)}, ""},
@@ -125,4 +131,4 @@ TEST(ReplyFramingSource, HandlerThatFeedsAgainSeesAFreshBuffer)
     EXPECT_EQ(replies, (std::vector<std::string>{"AB", "XY", "CD"}));
 }
 
-} // namespace
+}   // namespace

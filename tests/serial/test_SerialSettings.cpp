@@ -13,7 +13,7 @@ TEST(SerialNames, ParityStopAndFlowTables)
 {
     struct Row {
         const char* name;
-        int expected;  // -1: not in the table
+        int expected;   // -1: not in the table
     };
     const Row parity[] = {{"NONE", cpbNone}, {"ODD", cpbOdd}, {"EVEN", cpbEven}, {"none", -1}, {"", -1}};
     for (const Row& r : parity) {
@@ -27,9 +27,9 @@ TEST(SerialNames, ParityStopAndFlowTables)
         const bool found = StopBitFromName(QString::fromLatin1(r.name), s);
         EXPECT_EQ(found ? int(s) : -1, r.expected) << r.name;
     }
-    const Row flow[] = {{"DTR/DSR", cfcDtrDsr}, {"RTS/CTS", cfcRtsCts}, {"XON/XOFF", cfcXonXoff},
-                        {"HDX ON", cfcHalfHigh}, {"HDX OFF", cfcHalfLow}, {"NONE", cfcNone},
-                        {"rts/cts", -1}, {"HDXON", -1}};
+    const Row flow[] = {
+        {"DTR/DSR", cfcDtrDsr},  {"RTS/CTS", cfcRtsCts}, {"XON/XOFF", cfcXonXoff}, {"HDX ON", cfcHalfHigh},
+        {"HDX OFF", cfcHalfLow}, {"NONE", cfcNone},      {"rts/cts", -1},          {"HDXON", -1}};
     for (const Row& r : flow) {
         TCommFlowCtrls f = cfcNone;
         const bool found = FlowCtrlFromName(QString::fromLatin1(r.name), f);
@@ -41,9 +41,9 @@ TEST(SerialNames, PortNumberFollowsCom)
 {
     const struct {
         const char* name;
-        int expected;  // -1: no number
-    } rows[] = {{"COM1", 1}, {"COM12", 12}, {"com3", 3}, {"COM", -1}, {"COM0", -1},
-                {"COMX", -1}, {"/dev/ttyUSB0", -1}, {"", -1}, {"COM99999999999", -1}};
+        int expected;   // -1: no number
+    } rows[] = {{"COM1", 1},  {"COM12", 12},        {"com3", 3}, {"COM", -1},           {"COM0", -1},
+                {"COMX", -1}, {"/dev/ttyUSB0", -1}, {"", -1},    {"COM99999999999", -1}};
     for (const auto& r : rows) {
         int n = -1;
         const bool found = PortNoFromName(QString::fromLatin1(r.name), n);
@@ -131,8 +131,8 @@ TEST(SerialPortList, ComPortsThenDevicesPresent)
     QStringList expected;
     for (int n = 1; n <= 12; ++n)
         expected << QStringLiteral("COM%1").arg(n);
-    expected << root.filePath("serial/by-id/usb-FTDI-port0") << root.filePath("ttyUSB1")
-             << root.filePath("ttyUSB10") << root.filePath("ttyACM0");
+    expected << root.filePath("serial/by-id/usb-FTDI-port0") << root.filePath("ttyUSB1") << root.filePath("ttyUSB10")
+             << root.filePath("ttyACM0");
     EXPECT_EQ(ListSerialPorts(dir.path()), expected);
 }
 
@@ -141,4 +141,4 @@ TEST(SerialPortList, MissingFolderGivesComPortsOnly)
     EXPECT_EQ(ListSerialPorts(QStringLiteral("/nonexistent-rigmo-dev")).size(), 12);
 }
 
-} // namespace
+}   // namespace

@@ -6,15 +6,15 @@
 #include "PumpUntil.h"
 #include "QtGTestPrinters.h"
 #include "ResourceStr.h"
-#include "SetSerial.h"
 #include "SaveFaults.h"
+#include "SetSerial.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
-#include <QComboBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -71,8 +71,8 @@ protected:
             EXPECT_NE(w, nullptr) << n;
             return w;
         };
-        return {box("ComboBox1"), box("ComboBox2"), box("ComboBox3"), box("ComboBox4"), box("ComboBox5"),
-                box("ComboBox6"), button("Button1"), button("Button2")};
+        return {box("ComboBox1"), box("ComboBox2"), box("ComboBox3"),  box("ComboBox4"),
+                box("ComboBox5"), box("ComboBox6"), button("Button1"), button("Button2")};
     }
     QString FilePath(const char* name) const { return QDir(home.path()).filePath(name); }
     QString Key(const char* key) const
@@ -106,8 +106,7 @@ TEST_F(SetSerialTest, WithoutFileTheDesignedSelectionsDriveThePort)
     EXPECT_EQ(Items(Form().ComboBox3), QStringList({"4", "5", "6", "7", "8"}));
     EXPECT_EQ(Items(Form().ComboBox4), QStringList({"EVEN", "ODD", "NONE"}));
     EXPECT_EQ(Items(Form().ComboBox5), QStringList({"1", "1.5", "2"}));
-    EXPECT_EQ(Items(Form().ComboBox6),
-              QStringList({"DTR/DSR", "RTS/CTS", "XON/XOFF", "HDX ON", "HDX OFF", "NONE"}));
+    EXPECT_EQ(Items(Form().ComboBox6), QStringList({"DTR/DSR", "RTS/CTS", "XON/XOFF", "HDX ON", "HDX OFF", "NONE"}));
     EXPECT_EQ(Form().Button1->text(), "設定");
     EXPECT_EQ(Form().Button1->toolTip(), "設定内容が保存されます");
     EXPECT_EQ(Form().Button2->text(), "ｷｬﾝｾﾙ");
@@ -423,4 +422,4 @@ TEST(SetSerialOnPty, RepliesFromTheWireReachDispatchReplyAndCommandsReachTheWire
     EXPECT_FALSE(frame.PortOpen());
 }
 
-} // namespace
+}   // namespace

@@ -11,7 +11,7 @@ TFakeCall Op(std::string op, std::string data = {})
     call.data = std::move(data);
     return call;
 }
-} // namespace
+}   // namespace
 
 TFakeSerialDevice::TFakeSerialDevice(TCommClock& clock) : m_clock(clock) {}
 

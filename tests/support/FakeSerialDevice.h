@@ -14,10 +14,10 @@
 
 struct TFakeCall {
     std::int64_t t = 0;
-    std::string op;        // "Open", "SetConfig", "Write", "SetRts", ...
-    std::string data;      // path for Open, bytes for Write
-    bool on = false;       // SetRts / SetDtr
-    TLineConfig config;    // SetConfig
+    std::string op;   // "Open", "SetConfig", "Write", "SetRts", ...
+    std::string data;   // path for Open, bytes for Write
+    bool on = false;   // SetRts / SetDtr
+    TLineConfig config;   // SetConfig
 };
 
 class TFakeSerialDevice final : public TSerialDevice {
@@ -29,7 +29,7 @@ public:
     TSerialError OpenResult = TSerialError::None;
     std::function<bool(const TLineConfig&)> Refuse;   // true: SetConfig fails
     TSerialError QueueSizesResult = TSerialError::None;
-    std::atomic<bool> WritesBlocked{false};           // writes move nothing
+    std::atomic<bool> WritesBlocked{false};   // writes move nothing
     void InjectInput(const std::string& bytes);
     void Vanish();
     void SetInitialConfig(const TLineConfig& c);

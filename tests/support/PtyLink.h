@@ -36,7 +36,7 @@ protected:
             boundMs);
     }
 
-    QString link;                      // the port's path: a link to the current pty
+    QString link;   // the port's path: a link to the current pty
     std::unique_ptr<TPtyPair> pty;
-    std::string wire;                  // what the transceiver has read from this device
+    std::string wire;   // what the transceiver has read from this device
 };

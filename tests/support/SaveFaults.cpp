@@ -110,10 +110,7 @@ void WriteAll(int fd, const QByteArray& bytes)
     ::_exit(0);
 }
 
-[[noreturn]] void NotMade(int fd, const char* what)
-{
-    Reply(fd, 'N', QByteArray(what) + ": " + std::strerror(errno));
-}
+[[noreturn]] void NotMade(int fd, const char* what) { Reply(fd, 'N', QByteArray(what) + ": " + std::strerror(errno)); }
 
 // In the child: make the fault, run the save, report.
 [[noreturn]] void RunChild(int fd, TSaveFault fault, const QString& folder, const std::function<TSaveOutcome()>& save,
@@ -136,7 +133,7 @@ void WriteAll(int fd, const QByteArray& bytes)
         }
     } else {
         std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim {};
+        rlimit lim{};
         if (::getrlimit(RLIMIT_FSIZE, &lim) != 0)
             NotMade(fd, "getrlimit");
         lim.rlim_cur = fault == TSaveFault::DiskFull ? 0 : 8;
@@ -150,17 +147,14 @@ void WriteAll(int fd, const QByteArray& bytes)
     Reply(fd, 'Y', body);
 }
 
-} // namespace
+}   // namespace
 
 const char* SaveFaultName(TSaveFault fault)
 {
     switch (fault) {
-    case TSaveFault::DiskFull:
-        return "disk full";
-    case TSaveFault::DiskFillsUp:
-        return "disk fills up during the write";
-    case TSaveFault::ReadOnlyFolder:
-        return "read-only folder";
+    case TSaveFault::DiskFull: return "disk full";
+    case TSaveFault::DiskFillsUp: return "disk fills up during the write";
+    case TSaveFault::ReadOnlyFolder: return "read-only folder";
     }
     return "?";
 }
@@ -195,7 +189,7 @@ TFaultRun RunSaveUnderFault(TSaveFault fault, const QString& folder, const std::
     QByteArray reply;
     bool hung = false;
     for (;;) {
-        pollfd p {fds[0], POLLIN, 0};
+        pollfd p{fds[0], POLLIN, 0};
         const int ready = ::poll(&p, 1, kWaitLimitMs);
         if (ready < 0 && errno == EINTR)
             continue;
@@ -215,8 +209,7 @@ TFaultRun RunSaveUnderFault(TSaveFault fault, const QString& folder, const std::
     if (hung)
         ::kill(pid, SIGKILL);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     if (hung || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || reply.isEmpty()) {
         ADD_FAILURE() << "the save under \"" << SaveFaultName(fault) << "\" "
                       << (hung ? "hung" : "did not come back (crashed?)") << ", status " << status;

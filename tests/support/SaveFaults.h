@@ -18,29 +18,28 @@
 #include <ostream>
 
 enum class TSaveFault {
-    DiskFull,        // not one byte more fits
-    DiskFillsUp,     // the first few bytes fit, the rest does not
-    ReadOnlyFolder,  // no new file may be made in the folder
+    DiskFull,   // not one byte more fits
+    DiskFillsUp,   // the first few bytes fit, the rest does not
+    ReadOnlyFolder,   // no new file may be made in the folder
 };
 
-inline constexpr TSaveFault kSaveFaults[] = {TSaveFault::DiskFull, TSaveFault::DiskFillsUp,
-                                             TSaveFault::ReadOnlyFolder};
+inline constexpr TSaveFault kSaveFaults[] = {TSaveFault::DiskFull, TSaveFault::DiskFillsUp, TSaveFault::ReadOnlyFolder};
 
 const char* SaveFaultName(TSaveFault fault);
 inline std::ostream& operator<<(std::ostream& os, TSaveFault f) { return os << SaveFaultName(f); }
 
 // What a save told its caller and its user.
 struct TSaveOutcome {
-    bool Saved = false;     // the writer's result, or what the window now believes
+    bool Saved = false;   // the writer's result, or what the window now believes
     QStringList Messages;   // error texts handed back and messages shown
     bool KeptUnsaved = false;   // the caller still holds its changes as unsaved
 };
 
 // How a read-only folder is made for a child that runs as root.
 enum class TReadOnlyBy {
-    Any,            // another user if possible, else a read-only mount
-    OtherUser,      // the child drops to an unprivileged user
-    ReadOnlyMount,  // the child bind-mounts the folder read-only in its own mount namespace
+    Any,   // another user if possible, else a read-only mount
+    OtherUser,   // the child drops to an unprivileged user
+    ReadOnlyMount,   // the child bind-mounts the folder read-only in its own mount namespace
 };
 
 struct TFaultRun {

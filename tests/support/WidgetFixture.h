@@ -15,7 +15,7 @@ namespace WidgetTest {
 
 // System colours of the fixed palette, distinct so a test can tell them apart.
 inline const QColor ButtonFace{0xD0, 0xD0, 0xD0};
-inline const QColor Shadow{0x30, 0x40, 0x50};      // button shadow
+inline const QColor Shadow{0x30, 0x40, 0x50};   // button shadow
 inline const QColor Highlight{0xF0, 0xE0, 0xD0};   // button highlight
 inline const QColor DarkShadow{0x10, 0x10, 0x10};
 inline const QColor Light3D{0xE8, 0xE8, 0xE8};
@@ -39,15 +39,9 @@ inline QPalette FixedPalette()
     return p;
 }
 
-inline QImage Grab(QWidget& w)
-{
-    return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+inline QImage Grab(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-inline QColor At(const QImage& img, int x, int y)
-{
-    return QColor(img.pixel(x, y));
-}
+inline QColor At(const QImage& img, int x, int y) { return QColor(img.pixel(x, y)); }
 
 // Pixels of the image that differ from the colour at (x, y) in row y, first
 // and last column; -1 when none.
@@ -80,7 +74,7 @@ inline std::pair<int, int> InkRows(const QImage& img, const QColor& background, 
     return {first, last};
 }
 
-} // namespace WidgetTest
+}   // namespace WidgetTest
 
 class TWidgetFixture : public ::testing::Test {
 protected:
@@ -92,8 +86,5 @@ protected:
         f.setPointSize(9);
         QApplication::setFont(f);
     }
-    void SetUp() override
-    {
-        ASSERT_EQ(qApp->devicePixelRatio(), 1.0) << "pixel checks assume device pixel ratio 1";
-    }
+    void SetUp() override { ASSERT_EQ(qApp->devicePixelRatio(), 1.0) << "pixel checks assume device pixel ratio 1"; }
 };

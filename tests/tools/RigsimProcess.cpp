@@ -21,12 +21,9 @@ int MillisLeft(Clock::time_point end)
     return left < 0 ? 0 : static_cast<int>(left);
 }
 
-} // namespace
+}   // namespace
 
-TRigsimProcess::~TRigsimProcess()
-{
-    Stop();
-}
+TRigsimProcess::~TRigsimProcess() { Stop(); }
 
 bool TRigsimProcess::Start(const std::vector<std::string>& args)
 {
@@ -82,10 +79,7 @@ std::string TRigsimProcess::ReadLine(int fd, std::string& buffer)
     }
 }
 
-std::string TRigsimProcess::NextPath()
-{
-    return ReadLine(out_, outBuffer_);
-}
+std::string TRigsimProcess::NextPath() { return ReadLine(out_, outBuffer_); }
 
 void TRigsimProcess::Control(const std::string& line)
 {
@@ -131,10 +125,7 @@ int TRigsimProcess::Stop()
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TPtyClient::~TPtyClient()
-{
-    Close();
-}
+TPtyClient::~TPtyClient() { Close(); }
 
 bool TPtyClient::Open(const std::string& path)
 {
@@ -200,4 +191,4 @@ bool TPtyClient::WaitHangup()
     return false;
 }
 
-} // namespace rigtest
+}   // namespace rigtest

@@ -57,4 +57,4 @@ private:
     int fd_ = -1;
 };
 
-} // namespace rigtest
+}   // namespace rigtest

@@ -15,16 +15,13 @@ using rigsim::TRigState;
 namespace {
 
 struct TExchange {
-    const char* sent;      // bytes on the line
-    const char* answer;    // what the rig must answer
+    const char* sent;   // bytes on the line
+    const char* answer;   // what the rig must answer
 };
 
-void PrintTo(const TExchange& e, std::ostream* os)
-{
-    *os << '"' << e.sent << '"';
-}
+void PrintTo(const TExchange& e, std::ostream* os) { *os << '"' << e.sent << '"'; }
 
-} // namespace
+}   // namespace
 
 // A fresh rig answers every read with its start state in the dialect's widths.
 class RigReadAnswers : public ::testing::TestWithParam<TExchange> {};
@@ -35,26 +32,15 @@ TEST_P(RigReadAnswers, FreshRig)
     EXPECT_EQ(rig.Feed(GetParam().sent), GetParam().answer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, RigReadAnswers, ::testing::Values(
-    TExchange{"ID;", "ID019;"},
-    TExchange{"PS;", "PS1;"},
-    TExchange{"AI;", "AI0;"},
-    TExchange{"FA;", "FA00014195000;"},
-    TExchange{"FB;", "FB00007050000;"},
-    TExchange{"FR;", "FR0;"},
-    TExchange{"FT;", "FT0;"},
-    TExchange{"MD;", "MD2;"},
-    TExchange{"SL;", "SL03;"},
-    TExchange{"SH;", "SH08;"},
-    TExchange{"FW;", "FW0000;"},
-    TExchange{"AG0;", "AG0128;"},
-    TExchange{"AG;", "AG0128;"},
-    TExchange{"RG;", "RG255;"},
-    TExchange{"SQ0;", "SQ0000;"},
-    TExchange{"PC;", "PC100;"},
-    TExchange{"IF;", "IF00014195000     +000000000020000000;"},
-    TExchange{"RX;", ""},
-    TExchange{"ZZ;", "?;"}));
+INSTANTIATE_TEST_SUITE_P(
+    Commands, RigReadAnswers,
+    ::testing::Values(TExchange{"ID;", "ID019;"}, TExchange{"PS;", "PS1;"}, TExchange{"AI;", "AI0;"},
+                      TExchange{"FA;", "FA00014195000;"}, TExchange{"FB;", "FB00007050000;"}, TExchange{"FR;", "FR0;"},
+                      TExchange{"FT;", "FT0;"}, TExchange{"MD;", "MD2;"}, TExchange{"SL;", "SL03;"},
+                      TExchange{"SH;", "SH08;"}, TExchange{"FW;", "FW0000;"}, TExchange{"AG0;", "AG0128;"},
+                      TExchange{"AG;", "AG0128;"}, TExchange{"RG;", "RG255;"}, TExchange{"SQ0;", "SQ0000;"},
+                      TExchange{"PC;", "PC100;"}, TExchange{"IF;", "IF00014195000     +000000000020000000;"},
+                      TExchange{"RX;", ""}, TExchange{"ZZ;", "?;"}));
 
 // A set changes what the next read reports; sets themselves answer nothing.
 class RigSetThenRead : public ::testing::TestWithParam<TExchange> {};
@@ -68,25 +54,18 @@ TEST_P(RigSetThenRead, ReadReportsTheNewValue)
     EXPECT_EQ(rig.Feed(sent.substr(set.size())), GetParam().answer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, RigSetThenRead, ::testing::Values(
-    TExchange{"FA00007050000;FA;", "FA00007050000;"},
-    TExchange{"FB00021200000;FB;", "FB00021200000;"},
-    TExchange{"FA00430000000;FA;", "FA00430000000;"},
-    TExchange{"FA00000030000;FA;", "FA00000030000;"},
-    TExchange{"MD3;MD;", "MD3;"},
-    TExchange{"MD9;MD;", "MD9;"},
-    TExchange{"AG0200;AG0;", "AG0200;"},
-    TExchange{"AG050;AG0;", "AG0050;"},
-    TExchange{"RG100;RG;", "RG100;"},
-    TExchange{"SQ0010;SQ0;", "SQ0010;"},
-    TExchange{"PC005;PC;", "PC005;"},
-    TExchange{"SL05;SL;", "SL05;"},
-    TExchange{"SH11;SH;", "SH11;"},
-    TExchange{"FW0500;FW;", "FW0500;"},
-    TExchange{"FR1;FT;", "FT1;"},
-    TExchange{"FT1;FR;", "FR0;"},
-    TExchange{"AI2;AI;", "AI2;"},
-    TExchange{"PS0;PS;", "PS0;"}));
+INSTANTIATE_TEST_SUITE_P(Commands, RigSetThenRead,
+                         ::testing::Values(TExchange{"FA00007050000;FA;", "FA00007050000;"},
+                                           TExchange{"FB00021200000;FB;", "FB00021200000;"},
+                                           TExchange{"FA00430000000;FA;", "FA00430000000;"},
+                                           TExchange{"FA00000030000;FA;", "FA00000030000;"},
+                                           TExchange{"MD3;MD;", "MD3;"}, TExchange{"MD9;MD;", "MD9;"},
+                                           TExchange{"AG0200;AG0;", "AG0200;"}, TExchange{"AG050;AG0;", "AG0050;"},
+                                           TExchange{"RG100;RG;", "RG100;"}, TExchange{"SQ0010;SQ0;", "SQ0010;"},
+                                           TExchange{"PC005;PC;", "PC005;"}, TExchange{"SL05;SL;", "SL05;"},
+                                           TExchange{"SH11;SH;", "SH11;"}, TExchange{"FW0500;FW;", "FW0500;"},
+                                           TExchange{"FR1;FT;", "FT1;"}, TExchange{"FT1;FR;", "FR0;"},
+                                           TExchange{"AI2;AI;", "AI2;"}, TExchange{"PS0;PS;", "PS0;"}));
 
 // What the rig does not understand gets "?;" and leaves every setting as it was.
 class RigRejects : public ::testing::TestWithParam<const char*> {};
@@ -99,14 +78,12 @@ TEST_P(RigRejects, AnswersQuestionMarkAndKeepsState)
     EXPECT_EQ(rig.State(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, RigRejects, ::testing::Values(
-    "ZZ;", "fa;", "X;", ";", "IDX;", "IF0;",
-    "FA123;", "FA0000705000X;", "FA000070500000;", "FA00099000000;", "FA01400000000;",
-    "MD0;", "MD8;", "MDx;", "MD12;",
-    "AI4;", "PS2;", "FR3;", "FT7;",
-    "AG1;", "AG0256;", "AG1100;", "RG256;", "RG12;", "SQ0999;",
-    "PC004;", "PC101;", "SL12;", "SH-1;", "FW05000;",
-    "SM1;", "TX3;", "RX1;"));
+INSTANTIATE_TEST_SUITE_P(Commands, RigRejects,
+                         ::testing::Values("ZZ;", "fa;", "X;", ";", "IDX;", "IF0;", "FA123;", "FA0000705000X;",
+                                           "FA000070500000;", "FA00099000000;", "FA01400000000;", "MD0;", "MD8;",
+                                           "MDx;", "MD12;", "AI4;", "PS2;", "FR3;", "FT7;", "AG1;", "AG0256;",
+                                           "AG1100;", "RG256;", "RG12;", "SQ0999;", "PC004;", "PC101;", "SL12;",
+                                           "SH-1;", "FW05000;", "SM1;", "TX3;", "RX1;"));
 
 TEST(RigInformation, FieldsFollowTheState)
 {
@@ -392,10 +369,13 @@ TEST(RigRandom, DeterministicAndWithinBounds)
 
 TEST(RigBands, EdgesOfTheCoverage)
 {
-    struct TCase { long long hz; bool in; };
+    struct TCase {
+        long long hz;
+        bool in;
+    };
     const TCase cases[] = {
-        {29999, false}, {30000, true}, {60000000, true}, {60000001, false},
-        {144000000, true}, {153000000, false}, {430000000, true}, {1295000000, true}, {1300000001, false},
+        {29999, false},     {30000, true},     {60000000, true},   {60000001, false},   {144000000, true},
+        {153000000, false}, {430000000, true}, {1295000000, true}, {1300000001, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TRigModel::InBand(c.hz), c.in) << c.hz;

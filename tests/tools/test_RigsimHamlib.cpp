@@ -13,10 +13,7 @@ using rigtest::TRigsimProcess;
 
 namespace {
 
-bool HaveRigctl()
-{
-    return std::system("command -v rigctl >/dev/null 2>&1") == 0;
-}
+bool HaveRigctl() { return std::system("command -v rigctl >/dev/null 2>&1") == 0; }
 
 // The first line rigctl prints, and whether it succeeded.
 std::string Rigctl(const std::string& device, const std::string& command, bool& ok)
@@ -53,7 +50,7 @@ protected:
     TRigsimProcess rig_;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(RigsimHamlib, FrequencyRoundTrips)
 {

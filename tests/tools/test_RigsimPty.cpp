@@ -56,7 +56,7 @@ bool Eventually(F done)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(RigsimPty, AnswersSeveralCommandsInOneWrite)
 {
@@ -92,7 +92,12 @@ TEST_F(RigsimPty, LinkPointsAtTheSlaveAndGoesAtExit)
 
 TEST_F(RigsimPty, RefusesToReplaceAFileThatIsNotALink)
 {
-    { FILE* f = fopen(link_.c_str(), "w"); ASSERT_NE(f, nullptr); fputs("keep", f); fclose(f); }
+    {
+        FILE* f = fopen(link_.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        fputs("keep", f);
+        fclose(f);
+    }
     EXPECT_FALSE(rig_.Start({"--link", link_}));
     EXPECT_EQ(rig_.Stop(), 1);
     EXPECT_TRUE(fs::is_regular_file(link_));

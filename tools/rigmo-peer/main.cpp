@@ -68,7 +68,7 @@ int Send(const QString& tagText, const QString& text, const QString& className)
     return 0;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

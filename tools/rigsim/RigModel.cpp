@@ -14,10 +14,7 @@ std::uint64_t TRigRandom::Next()
     return z ^ (z >> 31);
 }
 
-double TRigRandom::Uniform()
-{
-    return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0);
-}
+double TRigRandom::Uniform() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
 
 int TRigRandom::Between(int low, int high)
 {
@@ -66,12 +63,9 @@ struct TLevelCommand {
 };
 
 constexpr TLevelCommand kLevelCommands[] = {
-    {"AG", true, 3, 0, 255, &TRigState::afGain},
-    {"SQ", true, 3, 0, 255, &TRigState::squelch},
-    {"RG", false, 3, 0, 255, &TRigState::rfGain},
-    {"PC", false, 3, 5, 100, &TRigState::outputPower},
-    {"SL", false, 2, 0, 11, &TRigState::lowCut},
-    {"SH", false, 2, 0, 11, &TRigState::highCut},
+    {"AG", true, 3, 0, 255, &TRigState::afGain},        {"SQ", true, 3, 0, 255, &TRigState::squelch},
+    {"RG", false, 3, 0, 255, &TRigState::rfGain},       {"PC", false, 3, 5, 100, &TRigState::outputPower},
+    {"SL", false, 2, 0, 11, &TRigState::lowCut},        {"SH", false, 2, 0, 11, &TRigState::highCut},
     {"FW", false, 4, 0, 9999, &TRigState::filterWidth},
 };
 
@@ -83,19 +77,13 @@ const TLevelCommand* FindLevelCommand(std::string_view name)
     return nullptr;
 }
 
-bool ValidMode(int mode)
-{
-    return mode >= 1 && mode <= 9 && mode != 8;
-}
+bool ValidMode(int mode) { return mode >= 1 && mode <= 9 && mode != 8; }
 
 constexpr std::string_view kUnknown = "?;";
 
-} // namespace
+}   // namespace
 
-TRigModel::TRigModel(std::uint64_t seed)
-    : meterRandom_(seed), garbageRandom_(seed ^ 0x5DEECE66DULL), seed_(seed)
-{
-}
+TRigModel::TRigModel(std::uint64_t seed) : meterRandom_(seed), garbageRandom_(seed ^ 0x5DEECE66DULL), seed_(seed) {}
 
 bool TRigModel::Silent() const
 {
@@ -109,8 +97,8 @@ bool TRigModel::Garbling() const
 
 bool TRigModel::InBand(long long f)
 {
-    return (f >= 30000 && f <= 60000000) || (f >= 142000000 && f <= 152000000) ||
-           (f >= 420000000 && f <= 450000000) || (f >= 1240000000 && f <= 1300000000);
+    return (f >= 30000 && f <= 60000000) || (f >= 142000000 && f <= 152000000) || (f >= 420000000 && f <= 450000000) ||
+           (f >= 1240000000 && f <= 1300000000);
 }
 
 long long TRigModel::ReceiveFrequency() const
@@ -170,7 +158,7 @@ std::string TRigModel::Command(std::string_view command)
     const bool garbling = Garbling();
     ++commandCount_;
     if (silent)
-        return {};          // a dead link: the command never reached the rig
+        return {};   // a dead link: the command never reached the rig
     std::string answer = Handle(command, TOrigin::Line);
     if (!answer.empty() && garbling)
         return Garble(answer.size());
@@ -372,7 +360,8 @@ std::string TRigModel::Answer(std::string_view name)
     if (name == "FB")
         return "FB" + Digits(state_.frequencyB, 11) + ";";
     if (const TLevelCommand* level = FindLevelCommand(name))
-        return std::string(name) + (level->receiverDigit ? "0" : "") + Digits(state_.*(level->field), level->digits) + ";";
+        return std::string(name) + (level->receiverDigit ? "0" : "") + Digits(state_.*(level->field), level->digits) +
+               ";";
     return std::string(kUnknown);
 }
 
@@ -442,7 +431,7 @@ double Response(long long distance)
     return static_cast<double>(3000 - d) / 2000.0;
 }
 
-} // namespace
+}   // namespace
 
 double TRigModel::StationLevelAt(long long frequency) const
 {
@@ -493,4 +482,4 @@ int TRigModel::ReadMeter()
     return std::clamp(static_cast<int>(std::lround(reading)), 0, kMeterMax);
 }
 
-} // namespace rigsim
+}   // namespace rigsim

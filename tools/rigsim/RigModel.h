@@ -15,46 +15,46 @@ class TRigRandom {
 public:
     explicit TRigRandom(std::uint64_t seed = 1) : state_(seed) {}
     std::uint64_t Next();
-    double Uniform();                     // [0, 1)
-    int Between(int low, int high);       // [low, high]
+    double Uniform();   // [0, 1)
+    int Between(int low, int high);   // [low, high]
 private:
     std::uint64_t state_;
 };
 
 struct TRigState {
     bool powerOn = true;
-    int autoInfo = 0;                     // AI: 0 off, 1 IF reports, 2 single reports, 3 both
-    long long frequencyA = 14195000;      // Hz
+    int autoInfo = 0;   // AI: 0 off, 1 IF reports, 2 single reports, 3 both
+    long long frequencyA = 14195000;   // Hz
     long long frequencyB = 7050000;
     long long frequencyMemory = 145000000;
-    int receiveVfo = 0;                   // FR: 0 VFO A, 1 VFO B, 2 memory
-    int transmitVfo = 0;                  // FT
-    int mode = 2;                         // MD: 1 LSB 2 USB 3 CW 4 FM 5 AM 6 FSK 7 CW-R 9 FSK-R
-    int lowCut = 3;                       // SL 00..11
-    int highCut = 8;                      // SH 00..11
-    int filterWidth = 0;                  // FW 0000..9999
-    int afGain = 128;                     // AG 000..255
-    int rfGain = 255;                     // RG 000..255
-    int squelch = 0;                      // SQ 000..255
-    int outputPower = 100;                // PC 005..100
+    int receiveVfo = 0;   // FR: 0 VFO A, 1 VFO B, 2 memory
+    int transmitVfo = 0;   // FT
+    int mode = 2;   // MD: 1 LSB 2 USB 3 CW 4 FM 5 AM 6 FSK 7 CW-R 9 FSK-R
+    int lowCut = 3;   // SL 00..11
+    int highCut = 8;   // SH 00..11
+    int filterWidth = 0;   // FW 0000..9999
+    int afGain = 128;   // AG 000..255
+    int rfGain = 255;   // RG 000..255
+    int squelch = 0;   // SQ 000..255
+    int outputPower = 100;   // PC 005..100
     bool transmitting = false;
-    int ritOffset = 0;                    // Hz, -9999..9999
+    int ritOffset = 0;   // Hz, -9999..9999
     bool ritOn = false;
     bool xitOn = false;
-    int memoryChannel = 0;                // 000..299
+    int memoryChannel = 0;   // 000..299
 
     bool operator==(const TRigState&) const = default;
 };
 
 // A steady carrier on the band, for the S-meter.
 struct TRigSignal {
-    long long frequency = 0;              // Hz
-    double level = 0;                     // meter units above the noise, 0..30
+    long long frequency = 0;   // Hz
+    double level = 0;   // meter units above the noise, 0..30
 };
 
 struct TRigFaults {
-    long silentAfter = -1;                // answer nothing after this many commands (-1: never)
-    long garbageAfter = -1;               // answer noise after this many commands (-1: never)
+    long silentAfter = -1;   // answer nothing after this many commands (-1: never)
+    long garbageAfter = -1;   // answer noise after this many commands (-1: never)
 };
 
 class TRigModel {
@@ -73,7 +73,11 @@ public:
     // applied without answers; only auto-information reports come back.
     std::string FrontPanel(std::string_view commands);
     // Drops a partial command (the line was closed).
-    void ResetLine() { pending_.clear(); overlong_ = false; }
+    void ResetLine()
+    {
+        pending_.clear();
+        overlong_ = false;
+    }
 
     const TRigState& State() const { return state_; }
     TRigState& MutableState() { return state_; }
@@ -82,15 +86,25 @@ public:
     long CommandCount() const { return commandCount_; }
     bool Silent() const;
     bool Garbling() const;
-    void SetSilent(bool on) { forcedSilent_ = on; if (!on) faults_.silentAfter = -1; }
-    void SetGarbage(bool on) { forcedGarbage_ = on; if (!on) faults_.garbageAfter = -1; }
+    void SetSilent(bool on)
+    {
+        forcedSilent_ = on;
+        if (!on)
+            faults_.silentAfter = -1;
+    }
+    void SetGarbage(bool on)
+    {
+        forcedGarbage_ = on;
+        if (!on)
+            faults_.garbageAfter = -1;
+    }
 
     // Band conditions. Without explicit signals a few stations are strewn
     // over each band from the seed; AddSignal replaces them by a known set.
     void AddSignal(const TRigSignal& signal);
     void ClearSignals();
     double SignalLevelAt(long long frequency) const;
-    int ReadMeter();                      // one S-meter reading, 0..30; the meter moves per reading
+    int ReadMeter();   // one S-meter reading, 0..30; the meter moves per reading
 
     // Every setting as the rig would answer its reads, for logs and tests.
     std::string StateReport();
@@ -101,10 +115,14 @@ public:
 
 private:
     enum class TOrigin { Line, Panel };
-    struct TChange { bool single = false; bool status = false; std::string report; };
+    struct TChange {
+        bool single = false;
+        bool status = false;
+        std::string report;
+    };
 
     std::string Handle(std::string_view command, TOrigin origin);
-    std::string Answer(std::string_view name);           // the read answer of a command name
+    std::string Answer(std::string_view name);   // the read answer of a command name
     std::string InformationAnswer() const;
     std::string AutoReports(const TChange& change) const;
     std::string Garble(std::size_t length);
@@ -126,4 +144,4 @@ private:
     bool forcedGarbage_ = false;
 };
 
-} // namespace rigsim
+}   // namespace rigsim

@@ -13,10 +13,7 @@
 
 namespace rigsim {
 
-TRigServer::TRigServer(TRigModel& model, TRigServerOptions options)
-    : model_(model), options_(std::move(options))
-{
-}
+TRigServer::TRigServer(TRigModel& model, TRigServerOptions options) : model_(model), options_(std::move(options)) {}
 
 TRigServer::~TRigServer()
 {
@@ -152,7 +149,7 @@ void TRigServer::RemoveLink()
 void TRigServer::Reopen()
 {
     ClosePty();
-    RemoveLink();     // the device is gone, as a pulled adapter's node is
+    RemoveLink();   // the device is gone, as a pulled adapter's node is
     reopenPending_ = true;
     reopenAt_ = Clock::now() + std::chrono::milliseconds(options_.reopenGapMs);
 }
@@ -210,7 +207,7 @@ void TRigServer::WriteWire(Clock::time_point now)
     if (options_.baud > 0) {
         const auto byteTime = ByteTime();
         if (nextByteAt_ + byteTime < now)
-            nextByteAt_ = now;        // the line was idle
+            nextByteAt_ = now;   // the line was idle
         if (now < nextByteAt_)
             return;
         count = std::min<std::size_t>(count, 1 + static_cast<std::size_t>((now - nextByteAt_) / byteTime));
@@ -243,7 +240,7 @@ void TRigServer::ReadLine()
         }
         if (n < 0 && errno == EINTR)
             continue;
-        return;     // EAGAIN, or EIO between clients (cannot happen while we hold the slave)
+        return;   // EAGAIN, or EIO between clients (cannot happen while we hold the slave)
     }
 }
 
@@ -280,8 +277,7 @@ void TRigServer::HandleControl(const std::string& line)
     else if (word == "state") {
         std::fprintf(stderr, "state %s\n", model_.StateReport().c_str());
         std::fflush(stderr);
-    }
-    else if (word.find(';') != std::string::npos) {
+    } else if (word.find(';') != std::string::npos) {
         if (master_ >= 0)
             Queue(model_.FrontPanel(word), Clock::now());
         else
@@ -374,4 +370,4 @@ void TRigServer::Step(int maxWaitMs, const sigset_t* waitMask)
     }
 }
 
-} // namespace rigsim
+}   // namespace rigsim

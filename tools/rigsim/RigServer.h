@@ -14,13 +14,13 @@
 namespace rigsim {
 
 struct TRigServerOptions {
-    int delayMs = 0;              // from a complete command to its answer
-    int baud = 0;                 // 0: answers leave at once; else 10 bits per character
-    std::string link;             // symlink kept pointing at the current slave
-    long reopenAfter = -1;        // after this many commands the next bytes make it close and reopen (-1: never)
-    int reopenGapMs = 1000;       // how long the device stays away
-    bool traffic = false;         // log each command and answer on stderr
-    std::string controlPath;      // a named pipe made here that takes control lines
+    int delayMs = 0;   // from a complete command to its answer
+    int baud = 0;   // 0: answers leave at once; else 10 bits per character
+    std::string link;   // symlink kept pointing at the current slave
+    long reopenAfter = -1;   // after this many commands the next bytes make it close and reopen (-1: never)
+    int reopenGapMs = 1000;   // how long the device stays away
+    bool traffic = false;   // log each command and answer on stderr
+    std::string controlPath;   // a named pipe made here that takes control lines
 };
 
 class TRigServer {
@@ -55,8 +55,15 @@ public:
     void Reopen();
 
 private:
-    struct TDelayed { Clock::time_point due; std::string bytes; };
-    struct TControl { int fd = -1; bool quitOnEof = false; std::string buffer; };
+    struct TDelayed {
+        Clock::time_point due;
+        std::string bytes;
+    };
+    struct TControl {
+        int fd = -1;
+        bool quitOnEof = false;
+        std::string buffer;
+    };
 
     bool CreatePty(std::string& error);
     void ClosePty();
@@ -89,4 +96,4 @@ private:
     bool quit_ = false;
 };
 
-} // namespace rigsim
+}   // namespace rigsim

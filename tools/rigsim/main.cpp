@@ -2,49 +2,45 @@
 #include "RigModel.h"
 #include "RigServer.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <getopt.h>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 volatile sig_atomic_t gStop = 0;
 
-void OnSignal(int)
-{
-    gStop = 1;
-}
+void OnSignal(int) { gStop = 1; }
 
 void Usage(FILE* to)
 {
-    std::fprintf(to,
-        "usage: rigsim [options]\n"
-        "A simulated TS-2000-class transceiver speaking ';'-terminated CAT commands on a\n"
-        "pseudo-terminal. Prints the slave path (again after each reopen).\n"
-        "  --link PATH          keep a symbolic link PATH pointing at the slave\n"
-        "  --delay MS           answer MS milliseconds after a command is complete\n"
-        "  --baud N             pace answers to N bit/s (10 bits per character)\n"
-        "  --seed N             seed of the band noise and the stations (default 1)\n"
-        "  --signal HZ:LEVEL    a carrier at HZ, LEVEL meter units strong (0..30);\n"
-        "                       repeatable, replaces the stations drawn from the seed\n"
-        "  --frequency HZ       start VFO A on HZ\n"
-        "  --silent-after N     answer nothing after N commands\n"
-        "  --garbage-after N    answer garbage after N commands\n"
-        "  --reopen-after N     after N commands close the pseudo-terminal, reopen it\n"
-        "  --reopen-gap MS      how long it stays closed (default 1000)\n"
-        "  --quit-on-eof        end when standard input ends\n"
-        "  --control PATH       make a named pipe PATH that takes control lines too\n"
-        "  --verbose            log the traffic (and control lines) on standard error\n"
-        "Standard input takes control lines: silent, talk, garbage, clean, reopen, quit,\n"
-        "state (the settings on standard error), trace on, trace off, or front-panel\n"
-        "commands such as FA00007050000;MD1; (reported when AI is on).\n");
+    std::fprintf(to, "usage: rigsim [options]\n"
+                     "A simulated TS-2000-class transceiver speaking ';'-terminated CAT commands on a\n"
+                     "pseudo-terminal. Prints the slave path (again after each reopen).\n"
+                     "  --link PATH          keep a symbolic link PATH pointing at the slave\n"
+                     "  --delay MS           answer MS milliseconds after a command is complete\n"
+                     "  --baud N             pace answers to N bit/s (10 bits per character)\n"
+                     "  --seed N             seed of the band noise and the stations (default 1)\n"
+                     "  --signal HZ:LEVEL    a carrier at HZ, LEVEL meter units strong (0..30);\n"
+                     "                       repeatable, replaces the stations drawn from the seed\n"
+                     "  --frequency HZ       start VFO A on HZ\n"
+                     "  --silent-after N     answer nothing after N commands\n"
+                     "  --garbage-after N    answer garbage after N commands\n"
+                     "  --reopen-after N     after N commands close the pseudo-terminal, reopen it\n"
+                     "  --reopen-gap MS      how long it stays closed (default 1000)\n"
+                     "  --quit-on-eof        end when standard input ends\n"
+                     "  --control PATH       make a named pipe PATH that takes control lines too\n"
+                     "  --verbose            log the traffic (and control lines) on standard error\n"
+                     "Standard input takes control lines: silent, talk, garbage, clean, reopen, quit,\n"
+                     "state (the settings on standard error), trace on, trace off, or front-panel\n"
+                     "commands such as FA00007050000;MD1; (reported when AI is on).\n");
 }
 
 bool ParseLong(const char* text, long low, long high, long& out)
@@ -58,11 +54,26 @@ bool ParseLong(const char* text, long low, long high, long& out)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
-    enum { kLink = 1, kDelay, kBaud, kSeed, kSignal, kFrequency, kSilent, kGarbage, kReopen, kGap, kQuitOnEof, kVerbose, kControl, kHelp };
+    enum {
+        kLink = 1,
+        kDelay,
+        kBaud,
+        kSeed,
+        kSignal,
+        kFrequency,
+        kSilent,
+        kGarbage,
+        kReopen,
+        kGap,
+        kQuitOnEof,
+        kVerbose,
+        kControl,
+        kHelp
+    };
     static const option longOptions[] = {
         {"link", required_argument, nullptr, kLink},
         {"delay", required_argument, nullptr, kDelay},
@@ -99,44 +110,53 @@ int main(int argc, char** argv)
         switch (c) {
         case kLink: server.link = optarg; break;
         case kDelay:
-            if (!ParseLong(optarg, 0, 600000, v)) return bad("delay", optarg);
+            if (!ParseLong(optarg, 0, 600000, v))
+                return bad("delay", optarg);
             server.delayMs = static_cast<int>(v);
             break;
         case kBaud:
-            if (!ParseLong(optarg, 1, 100000000, v)) return bad("baud", optarg);
+            if (!ParseLong(optarg, 1, 100000000, v))
+                return bad("baud", optarg);
             server.baud = static_cast<int>(v);
             break;
         case kSeed:
-            if (!ParseLong(optarg, 0, 0x7FFFFFFF, v)) return bad("seed", optarg);
+            if (!ParseLong(optarg, 0, 0x7FFFFFFF, v))
+                return bad("seed", optarg);
             seed = v;
             break;
         case kSignal: {
             const char* colon = std::strchr(optarg, ':');
             long hz = 0, level = 0;
-            if (!colon || !ParseLong(std::string(optarg, static_cast<std::size_t>(colon - optarg)).c_str(), 0, 2000000000, hz) ||
+            if (!colon ||
+                !ParseLong(std::string(optarg, static_cast<std::size_t>(colon - optarg)).c_str(), 0, 2000000000, hz) ||
                 !ParseLong(colon + 1, 0, rigsim::TRigModel::kMeterMax, level))
                 return bad("signal", optarg);
             signals.push_back({hz, static_cast<double>(level)});
             break;
         }
         case kFrequency:
-            if (!ParseLong(optarg, 0, 2000000000, v) || !rigsim::TRigModel::InBand(v)) return bad("frequency", optarg);
+            if (!ParseLong(optarg, 0, 2000000000, v) || !rigsim::TRigModel::InBand(v))
+                return bad("frequency", optarg);
             frequency = v;
             break;
         case kSilent:
-            if (!ParseLong(optarg, 0, 0x7FFFFFFF, v)) return bad("silent-after", optarg);
+            if (!ParseLong(optarg, 0, 0x7FFFFFFF, v))
+                return bad("silent-after", optarg);
             faults.silentAfter = v;
             break;
         case kGarbage:
-            if (!ParseLong(optarg, 0, 0x7FFFFFFF, v)) return bad("garbage-after", optarg);
+            if (!ParseLong(optarg, 0, 0x7FFFFFFF, v))
+                return bad("garbage-after", optarg);
             faults.garbageAfter = v;
             break;
         case kReopen:
-            if (!ParseLong(optarg, 0, 0x7FFFFFFF, v)) return bad("reopen-after", optarg);
+            if (!ParseLong(optarg, 0, 0x7FFFFFFF, v))
+                return bad("reopen-after", optarg);
             server.reopenAfter = v;
             break;
         case kGap:
-            if (!ParseLong(optarg, 0, 600000, v)) return bad("reopen-gap", optarg);
+            if (!ParseLong(optarg, 0, 600000, v))
+                return bad("reopen-gap", optarg);
             server.reopenGapMs = static_cast<int>(v);
             break;
         case kQuitOnEof: quitOnEof = true; break;
