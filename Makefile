@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build run test bench asan deb fuzz clean
+.PHONY: setup configure build run test format bench asan deb fuzz clean
 
 setup:
 	@bash scripts/setup.sh
@@ -17,8 +17,12 @@ build: configure
 run: build
 	$(BUILD)/bin/rigmo --demo
 
-test: build
+# A file that differs from .clang-format fails the tests.
+test: build format
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+format: setup
+	@bash scripts/check-format.sh
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done

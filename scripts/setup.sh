@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-noto-cjk dbus
   libhamlib-utils
   desktop-file-utils man-db
+  clang-format
 )
 # The fuzz harnesses (make fuzz) alone need clang and its sanitizer runtimes.
 if [ "${1:-}" = "--fuzz" ]; then
