@@ -7,10 +7,11 @@
 #include "PartsEdit.h"
 #include "PartsList.h"
 #include "ReceiveCmd.h"
+#include "RigLink.h"
 #include "SKEDSend.h"
 #include "SendCmd.h"
 
-TMainForms::TMainForms(TMainState& state, TMainHooks& hooks, QWidget* owner)
+TMainForms::TMainForms(TMainState& state, TRigLink& link, QWidget* owner)
 {
     const QString& settingsFile = state.SettingsFileName;
     DialEditForm = std::make_unique<TDialEditForm>(settingsFile, owner);
@@ -18,10 +19,11 @@ TMainForms::TMainForms(TMainState& state, TMainHooks& hooks, QWidget* owner)
     MeterEditForm = std::make_unique<TMeterEditForm>(settingsFile, owner);
     PartsEditForm = std::make_unique<TPartsEditForm>(settingsFile, owner);
     PartsListForm = std::make_unique<TPartsListForm>(settingsFile, owner);
-    ReceiveCmdForm = std::make_unique<TReceiveCmdForm>(state, hooks, owner);
-    SendCmdForm = std::make_unique<TSendCmdForm>(state, hooks, owner);
-    SKEDSendForm = std::make_unique<TSKEDSendForm>(state, hooks, owner);
-    BasicPropertyForm = std::make_unique<TBasicPropertyForm>(state, hooks, owner);
+    ReceiveCmdForm = std::make_unique<TReceiveCmdForm>(state, owner);
+    SendCmdForm = std::make_unique<TSendCmdForm>(state, &link, owner);
+    SKEDSendForm = std::make_unique<TSKEDSendForm>(state, owner);
+    BasicPropertyForm = std::make_unique<TBasicPropertyForm>(state, owner);
+    BasicPropertyForm->CreateSerialFrame(link);
 }
 
 TMainForms::~TMainForms() = default;

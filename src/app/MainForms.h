@@ -2,7 +2,6 @@
 // The windows beside the main window, each a single instance that lives
 // from start to exit and is shown and hidden on demand. The monitor log
 // belongs to the command module, which hands it over here.
-#include "MainHooks.h"
 #include "MainLifecycle.h"
 #include "MainState.h"
 
@@ -20,12 +19,14 @@ class TReceiveCmdForm;
 class TSendCmdForm;
 class TSKEDSendForm;
 class TBasicPropertyForm;
+class TRigLink;
 
 struct TMainForms {
     // Creates them in the program's start order (the log's place in it is
     // taken by the command module); settingsFile is already set.
-    // The editors work on the main window's state and fill hooks of their own.
-    TMainForms(TMainState& state, TMainHooks& hooks, QWidget* owner);
+    // The editors work on the main window's state; the basic settings dialog
+    // and the send editor on the rig link.
+    TMainForms(TMainState& state, TRigLink& link, QWidget* owner);
     ~TMainForms();
 
     QWidget* Form(TFormId id) const;

@@ -50,8 +50,6 @@ struct TMainHooks {
     // Command tables: true when the file was read.
     std::function<bool(const QString& file)> LoadSendTable;
     std::function<bool(const QString& file)> LoadReceiveTable;
-    // A send-entry value with its part references replaced by the parts' values.
-    std::function<QString(const QString& value)> SubstitutePartValues;
 
     // Dials.
     std::function<void(int dialNumber)> LayoutDial;
@@ -72,15 +70,9 @@ struct TMainHooks {
     std::function<void(bool silent)> SetSerialSilent;
     std::function<void()> UpdateCaption;
 
-    // Serial link: the settings frame fills the port operations; the command
-    // engine fills DispatchReply (one reply, terminator removed) and
-    // SerialDeviceLost (the port was closed because its device went away).
-    std::function<bool()> OpenPort;
-    std::function<void()> ClosePort;
+    // The rig link's port.
     std::function<bool()> PortOpen;
     std::function<bool(const QString& text)> SendString;
-    std::function<void(const QString& reply)> DispatchReply;
-    std::function<void()> SerialDeviceLost;
 
     // Monitor log and peer.
     std::function<void(const QString& text)> AddLogLine;

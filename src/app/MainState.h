@@ -5,16 +5,39 @@
 #include <QString>
 #include <QStringList>
 
+// A flag owned elsewhere: bound, it reads and writes its owner's; unbound
+// (tests of one module) it holds its own value.
+class TOwnedFlag {
+public:
+    TOwnedFlag() = default;
+    // Copies carry the value, not the binding.
+    TOwnedFlag(const TOwnedFlag& other) : m_value(other) {}
+    TOwnedFlag& operator=(const TOwnedFlag& other) { return *this = static_cast<bool>(other); }
+    TOwnedFlag& operator=(bool value)
+    {
+        (m_owner ? *m_owner : m_value) = value;
+        return *this;
+    }
+    operator bool() const { return m_owner ? *m_owner : m_value; }
+    void Bind(bool* owner) { m_owner = owner; }
+
+private:
+    bool m_value = false;
+    bool* m_owner = nullptr;
+};
+
 struct TMainState {
     // Flags, all false at start.
-    bool MonitorOn = false;
     bool PanelEditMode = false;
     bool DesignChanged = false;
-    bool ReplySuppressed = false;
-    bool ApplyingReply = false;
-    bool Connected = false;
-    bool ReplyReceived = false;
     int CurrentPart = -1;
+    // The rig link's flags (TLinkFlags), bound to it by the main window, for
+    // the code that still reads them here rather than through the link.
+    TOwnedFlag MonitorOn;
+    TOwnedFlag ReplySuppressed;
+    TOwnedFlag ApplyingReply;
+    TOwnedFlag Connected;
+    TOwnedFlag ReplyReceived;
 
     // Files.
     QString SettingsFileName;

@@ -13,7 +13,9 @@
 #include "PartsFileModule.h"
 #include "PeerLink.h"
 #include "ReceiveCmd.h"
+#include "RegistryParts.h"
 #include "ResourceStr.h"
+#include "RigLink.h"
 #include "RigctlPanel.h"
 #include "SKEDSend.h"
 #include "SendCmd.h"
@@ -22,7 +24,20 @@
 #include <QCloseEvent>
 #include <QMenu>
 
-TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& programName, QWidget* parent)
+// The engine's clicks in edit mode go to the part editors, once they exist.
+class TRigmoMainForm::TEditorRoute : public TPartEditorRoute {
+public:
+    TPartEditorDispatch* Dispatch = nullptr;
+    bool Showing() override { return Dispatch && Dispatch->PartEditorShowing(); }
+    void Show(int number) override
+    {
+        if (Dispatch)
+            Dispatch->ShowPartEditor(number);
+    }
+};
+
+TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& programName, QWidget* parent,
+                               std::unique_ptr<TSerialDevice> device)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("RigmoMainForm"));
@@ -45,18 +60,28 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_partKinds = std::make_unique<TPartKindControls>(this, *m_parts, m_state, m_hooks);
     m_partsFile = std::make_unique<TPartsFileModule>(this, *m_parts, m_state, m_hooks);
     m_partsFile->ConnectActions(m_menu->SavePartsAction, m_menu->SaveAsPartsAction, m_menu->LoadPartsAction);
-    m_commands = std::make_unique<TCommandModule>(this, m_state, m_hooks, *m_parts);
+    m_registryParts = std::make_unique<TRegistryParts>(*m_parts);
+    m_editorRoute = std::make_unique<TEditorRoute>();
+    m_link = std::make_unique<TRigLink>(m_state, *m_registryParts, m_state.HomeFolder, m_editorRoute.get(),
+                                        TSerialTimings{}, TLinkTimings{}, std::move(device));
+    m_commands = std::make_unique<TCommandModule>(this, m_state, *m_link);
+    WireLink();
     AdoptModuleActions();
     m_peer = std::make_unique<TPeerLink>(m_state, m_hooks, QDBusConnection::sessionBus());
     m_peer->Start();
     m_rigctl = std::make_unique<TRigctlModule>(this, m_state, m_hooks);
 
     m_lifecycle->FormCreate();
-    m_forms = std::make_unique<TMainForms>(m_state, m_hooks, this);
-    m_forms->BasicPropertyForm->CreateSerialFrame(m_state.HomeFolder, m_hooks);
+    m_forms = std::make_unique<TMainForms>(m_state, *m_link, this);
+    TBasicPropertyForm* basic = m_forms->BasicPropertyForm.get();
+    connect(basic, &TBasicPropertyForm::PartsFileChosen, this,
+            [this](const QString& file) { Call(m_hooks.LoadPartsFile, file); });
+    connect(basic, &TBasicPropertyForm::SendTableChosen, m_link.get(), &TRigLink::LoadSendTable);
+    connect(basic, &TBasicPropertyForm::ReceiveTableChosen, m_link.get(), &TRigLink::LoadReceiveTable);
     m_forms->LogForm = &m_commands->LogForm();
     m_ops->SetForms(m_forms.get());
     m_partEditors = std::make_unique<TPartEditorDispatch>(m_state, m_hooks);
+    m_editorRoute->Dispatch = m_partEditors.get();
     m_partEditors->SetEditor(PartEditRules::TEditorKind::Button, m_forms->PartsEditForm.get());
     AttachPartEditors(*m_partEditors, m_forms->DialEditForm.get(), m_forms->DspEditForm.get(),
                       m_forms->MeterEditForm.get(), m_forms->PartsListForm.get(), m_menu->PartsListShowAction);
@@ -75,7 +100,53 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
         });
 }
 
-TRigmoMainForm::~TRigmoMainForm() = default;
+TRigmoMainForm::~TRigmoMainForm()
+{
+    // The port closes before the windows go, as it always did.
+    m_editorRoute->Dispatch = nullptr;
+    m_link->ClosePort();
+}
+
+void TRigmoMainForm::WireLink()
+{
+    TRigLink& link = *m_link;
+    TLinkFlags& flags = link.Flags();
+    // Until the code that reads these through the main window's state asks the link.
+    m_state.MonitorOn.Bind(&flags.MonitorOn);
+    m_state.ReplySuppressed.Bind(&flags.ReplySuppressed);
+    m_state.ApplyingReply.Bind(&flags.ApplyingReply);
+    m_state.Connected.Bind(&flags.Connected);
+    m_state.ReplyReceived.Bind(&flags.ReplyReceived);
+    connect(&link, &TRigLink::CaptionChanged, this, &TRigmoMainForm::UpdateCaption);
+
+    // The hooks that code outside the link still calls, all filled here.
+    TMainHooks& h = m_hooks;
+    // A part's events carry the control that fired; its Tag is the part number.
+    h.ComponentClick = [&link](QWidget* sender) {
+        if (sender)
+            link.ComponentClick(sender->property("Tag").toInt());
+    };
+    h.EditorOnChange = [&link](QWidget* sender) {
+        if (sender)
+            link.EditorOnChange(sender->property("Tag").toInt());
+    };
+    h.DialCommand = [&link](int n) { link.DialCommand(n); };
+    h.PausePeriodic = [&link] { link.PausePeriodic(); };
+    h.ResumePeriodic = [&link] { link.ResumePeriodic(); };
+    h.TrcvConnectAction = [&link] { link.TrcvConnectAction(); };
+    h.TrcvDisConnectAction = [&link] { link.TrcvDisConnectAction(); };
+    h.SendEnableAction = [&link] { link.SendEnableAction(); };
+    h.SendDisableAction = [&link] { link.SendDisableAction(); };
+    h.SendStartupCommands = [&link] { link.SendStartupCommands(); };
+    h.SetTimeOutTimer = [&link](bool enabled, int ms) { link.SetTimeOutTimer(enabled, ms); };
+    h.SetSerialSilent = [&link](bool silent) { link.SetSilent(silent); };
+    h.LoadSendTable = [&link](const QString& f) { return link.LoadSendTable(f); };
+    h.LoadReceiveTable = [&link](const QString& f) { return link.LoadReceiveTable(f); };
+    h.PortOpen = [&link] { return link.PortOpen(); };
+    h.SendString = [&link](const QString& text) { return link.SendString(text); };
+    h.AddLogLine = [&link](const QString& text) { link.AddLogLine(text); };
+    h.DebugSwAction = [this] { m_commands->Actions().DebugSwAction->trigger(); };
+}
 
 void TRigmoMainForm::AdoptModuleActions()
 {

@@ -2,12 +2,15 @@
 #include "MainHooks.h"
 #include "MainLifecycle.h"
 #include "MainState.h"
+#include "SerialDevice.h"
 
 #include <QMainWindow>
 
 #include <memory>
 
 class TCommandModule;
+class TRegistryParts;
+class TRigLink;
 struct TMainForms;
 class TPanelEditMode;
 class TPartEditorDispatch;
@@ -26,8 +29,9 @@ class TRigmoMainForm : public QMainWindow {
     Q_OBJECT
 public:
     // programName names the settings file in the home folder (rigmo.ini).
+    // Tests may give the port a device of their own.
     explicit TRigmoMainForm(const QString& homeFolder, const QString& programName = QStringLiteral("rigmo"),
-                            QWidget* parent = nullptr);
+                            QWidget* parent = nullptr, std::unique_ptr<TSerialDevice> device = nullptr);
     ~TRigmoMainForm() override;
 
     TMainState& State() { return m_state; }
@@ -37,6 +41,7 @@ public:
     TPartRegistry& Parts() { return *m_parts; }
     TRigctlModule& Rigctl() { return *m_rigctl; }
     TCommandModule& Commands() { return *m_commands; }
+    TRigLink& Link() { return *m_link; }
     TPanelEditMode& EditMode() { return *m_editMode; }
 
     void UpdateCaption();
@@ -53,7 +58,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    class TEditorRoute;
     void WireActions();
+    void WireLink();
     void AdoptModuleActions();
 
     TMainState m_state;
@@ -64,6 +71,10 @@ private:
     std::unique_ptr<TPartRegistry> m_parts;
     std::unique_ptr<TPartKindControls> m_partKinds;
     std::unique_ptr<TPartsFileModule> m_partsFile;
+    // The link outlives every window and module that calls it.
+    std::unique_ptr<TRegistryParts> m_registryParts;
+    std::unique_ptr<TEditorRoute> m_editorRoute;
+    std::unique_ptr<TRigLink> m_link;
     std::unique_ptr<TCommandModule> m_commands;
     std::unique_ptr<TPeerLink> m_peer;
     std::unique_ptr<TRigctlModule> m_rigctl;

@@ -14,8 +14,9 @@ bool IsDialNumber(int n) { return n >= 100 && n <= 103; }
 bool IsDisplayNumber(int n) { return n >= 300 && n <= 319; }
 }   // namespace
 
-TCommandEngine::TCommandEngine(TMainState& state, TMainHooks& hooks, TPartAccess& parts, TCommandPort& port)
-    : m_state(state), m_hooks(hooks), m_parts(parts), m_port(port)
+TCommandEngine::TCommandEngine(TMainState& state, TLinkFlags& flags, TLinkHost& host, TPartAccess& parts,
+                               TCommandPort& port, TPartEditorRoute* editors)
+    : m_state(state), m_flags(flags), m_host(host), m_parts(parts), m_port(port), m_editors(editors)
 {
 }
 
@@ -40,8 +41,8 @@ QString TCommandEngine::SendTerminator()
 
 void TCommandEngine::Log(const QString& text)
 {
-    if (m_state.MonitorOn)
-        Call(m_hooks.AddLogLine, text);
+    if (m_flags.MonitorOn)
+        m_host.AddLogLine(text);
 }
 
 bool TCommandEngine::LoadSendTable(const QString& fileName, TUserNotice& notice)
@@ -59,7 +60,7 @@ bool TCommandEngine::LoadReceiveTable(const QString& fileName, TUserNotice& noti
 
 int TCommandEngine::ExecuteCommandText(const QString& text)
 {
-    if (!m_port.PortOpen() || TrimBlanks(text).isEmpty() || m_state.ApplyingReply)
+    if (!m_port.PortOpen() || TrimBlanks(text).isEmpty() || m_flags.ApplyingReply)
         return -1;
     QStringList items;
     SplitCommaText(items, text);
@@ -71,7 +72,7 @@ int TCommandEngine::ExecuteCommandText(const QString& text)
             sent = false;
         }
         if (!sent) {
-            Call(m_hooks.TrcvDisConnectAction);
+            m_host.SendFailed();
             break;
         }
     }
@@ -126,8 +127,8 @@ QString TCommandEngine::SubstitutePartValues(const QString& value)
 void TCommandEngine::ComponentClick(int number)
 {
     if (m_state.PanelEditMode) {
-        if (CallOr(m_hooks.PartEditorShowing, false))
-            Call(m_hooks.ShowPartEditor, number);
+        if (m_editors && m_editors->Showing())
+            m_editors->Show(number);
         return;
     }
     if (!IsButtonNumber(number))
@@ -161,7 +162,7 @@ void TCommandEngine::DialCommand(int number)
 void TCommandEngine::PushFromReply(int number, bool push)
 {
     // The click this causes must not send anything back.
-    TFlagGuard applying(m_state.ApplyingReply);
+    TFlagGuard applying(m_flags.ApplyingReply);
     m_parts.SetButtonPush(number, push);
 }
 
@@ -169,21 +170,21 @@ void TCommandEngine::DispatchReply(const QString& reply)
 {
     if (m_processEvents)
         m_processEvents();
-    if (m_state.ReplySuppressed)
+    if (m_flags.ReplySuppressed)
         return;
 
     const qsizetype headLength = std::max(0, m_state.CommandLength);
     const QString head = reply.left(headLength);
     const QString param = reply.mid(std::min(headLength, reply.size()));
     if (TrimBlanks(head).size() == 2)
-        m_state.ReplyReceived = true;
+        m_flags.ReplyReceived = true;
 
     const TReceiveRules::TEntry& entry = m_rules.Find(m_state.ReceiveTable, head);
     Log(ResourceStr::LogReplyHead().arg(head));
     Log(ResourceStr::LogReplyParam().arg(param));
     Log(entry.RuleText);
 
-    TFlagGuard suppressed(m_state.ReplySuppressed);
+    TFlagGuard suppressed(m_flags.ReplySuppressed);
     long long pos = 1;
     std::optional<int> pending;
     for (const TReplyRule& rule : entry.Parsed) {

@@ -3,7 +3,7 @@
 // periodic lists) and writes replies into the parts. Toolkit-free: the parts
 // and the port are reached through the two small interfaces below.
 #include "CommandTable.h"
-#include "MainHooks.h"
+#include "LinkState.h"
 #include "MainState.h"
 
 #include <QString>
@@ -58,7 +58,9 @@ public:
 
 class TCommandEngine {
 public:
-    TCommandEngine(TMainState& state, TMainHooks& hooks, TPartAccess& parts, TCommandPort& port);
+    // editors: where a click in edit mode goes (none: nowhere).
+    TCommandEngine(TMainState& state, TLinkFlags& flags, TLinkHost& host, TPartAccess& parts, TCommandPort& port,
+                   TPartEditorRoute* editors = nullptr);
 
     // The terminator setting (";" by default). With a source, the setting is
     // taken from it once, when first needed, and kept for the run.
@@ -87,9 +89,11 @@ private:
     void PushFromReply(int number, bool push);
 
     TMainState& m_state;
-    TMainHooks& m_hooks;
+    TLinkFlags& m_flags;
+    TLinkHost& m_host;
     TPartAccess& m_parts;
     TCommandPort& m_port;
+    TPartEditorRoute* m_editors;
     QString m_terminator = QStringLiteral(";");
     QString m_terminatorChars = QStringLiteral(";");
     std::function<QString()> m_terminatorSource;

@@ -4,10 +4,10 @@
 #include "PartsCommaText.h"
 #include "ResourceStr.h"
 
-TLink::TLink(TMainState& state, TMainHooks& hooks, TLinkPort& port, const TClock& clock,
+TLink::TLink(TMainState& state, TLinkFlags& flags, TLinkHost& host, TLinkPort& port, const TClock& clock,
              std::function<int(const QString&)> executeCommandText, TLinkTimings timings)
-    : m_state(state), m_hooks(hooks), m_port(port), m_clock(clock), m_execute(std::move(executeCommandText)),
-      m_timings(timings)
+    : m_state(state), m_flags(flags), m_host(host), m_port(port), m_clock(clock),
+      m_execute(std::move(executeCommandText)), m_timings(timings)
 {
     m_timeOut.Interval = m_timings.DesignedTickMs;
     m_checks.SendDisable = true;
@@ -15,8 +15,8 @@ TLink::TLink(TMainState& state, TMainHooks& hooks, TLinkPort& port, const TClock
 
 void TLink::Log(const QString& text)
 {
-    if (m_state.MonitorOn)
-        Call(m_hooks.AddLogLine, text);
+    if (m_flags.MonitorOn)
+        m_host.AddLogLine(text);
 }
 
 void TLink::Notify()
@@ -35,8 +35,8 @@ void TLink::Start(TTimer& t, int interval)
 void TLink::TrcvConnectAction()
 {
     m_port.ClosePort();
-    m_state.Connected = false;
-    m_state.ReplyReceived = false;
+    m_flags.Connected = false;
+    m_flags.ReplyReceived = false;
     m_checks.Connect = false;
     m_checks.DisConnect = true;
     // The port gets time to settle; the GUI keeps running meanwhile.
@@ -50,7 +50,7 @@ void TLink::FinishConnect()
 {
     m_settle.Enabled = false;
     if (m_port.OpenPort()) {
-        m_state.Connected = true;
+        m_flags.Connected = true;
         SendStartupCommands();
         SendEnableAction();
         m_checks.Connect = true;
@@ -112,7 +112,7 @@ void TLink::SetTimeOutTimer(bool enabled, int intervalMs)
 void TLink::DeviceLost()
 {
     m_port.ClosePort();
-    m_state.Connected = false;
+    m_flags.Connected = false;
     Notify();
 }
 
@@ -129,14 +129,14 @@ void TLink::TimeOutTimerTimer()
 {
     if (m_processEvents)
         m_processEvents();
-    if (!m_state.Connected) {
+    if (!m_flags.Connected) {
         TrcvConnectAction();
-    } else if (!m_state.ReplyReceived) {
+    } else if (!m_flags.ReplyReceived) {
         SendStartupCommands();
         SendEnableAction();
     }
-    Call(m_hooks.UpdateCaption);
-    m_state.ReplyReceived = false;
+    m_host.TickDone();
+    m_flags.ReplyReceived = false;
     Start(m_timeOut, m_timings.TickMs);
 }
 

@@ -3,7 +3,7 @@
 // start-up list, periodic sending and the time-out tick. Toolkit-free: time
 // comes from a clock and the three timers are deadlines that a thin adapter
 // (or a test) fires by calling RunDue.
-#include "MainHooks.h"
+#include "LinkState.h"
 #include "MainState.h"
 
 #include <QString>
@@ -49,7 +49,7 @@ public:
         bool operator==(const TChecks&) const = default;
     };
 
-    TLink(TMainState& state, TMainHooks& hooks, TLinkPort& port, const TClock& clock,
+    TLink(TMainState& state, TLinkFlags& flags, TLinkHost& host, TLinkPort& port, const TClock& clock,
           std::function<int(const QString&)> executeCommandText, TLinkTimings timings = {});
 
     void TrcvConnectAction();
@@ -89,7 +89,8 @@ private:
     void Notify();
 
     TMainState& m_state;
-    TMainHooks& m_hooks;
+    TLinkFlags& m_flags;
+    TLinkHost& m_host;
     TLinkPort& m_port;
     const TClock& m_clock;
     std::function<int(const QString&)> m_execute;

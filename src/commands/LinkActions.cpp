@@ -12,8 +12,7 @@ QAction* MakeCheckable(QObject* parent, const QString& text, const QString& name
 }
 }   // namespace
 
-TLinkActions::TLinkActions(TLink& link, TMainState& state, TMainHooks& hooks, QObject* parent)
-    : QObject(parent), m_link(link), m_state(state), m_hooks(hooks)
+TLinkActions::TLinkActions(TRigLink& link, QObject* parent) : QObject(parent), m_link(link)
 {
     TrcvConnectAction = MakeCheckable(this, ResourceStr::ActionConnect(), QStringLiteral("TrcvConnectAction"));
     TrcvDisConnectAction = MakeCheckable(this, ResourceStr::ActionDisconnect(), QStringLiteral("TrcvDisConnectAction"));
@@ -32,34 +31,28 @@ TLinkActions::TLinkActions(TLink& link, TMainState& state, TMainHooks& hooks, QO
     }
 
     // A menu click toggles the mark first; Sync puts back the link's own.
-    connect(TrcvConnectAction, &QAction::triggered, this, [this] { Run([](TLink& l) { l.TrcvConnectAction(); }); });
-    connect(TrcvDisConnectAction, &QAction::triggered, this,
-            [this] { Run([](TLink& l) { l.TrcvDisConnectAction(); }); });
-    connect(SendEnableAction, &QAction::triggered, this, [this] { Run([](TLink& l) { l.SendEnableAction(); }); });
-    connect(SendDisableAction, &QAction::triggered, this, [this] { Run([](TLink& l) { l.SendDisableAction(); }); });
+    connect(TrcvConnectAction, &QAction::triggered, this, [this] { Run(&TRigLink::TrcvConnectAction); });
+    connect(TrcvDisConnectAction, &QAction::triggered, this, [this] { Run(&TRigLink::TrcvDisConnectAction); });
+    connect(SendEnableAction, &QAction::triggered, this, [this] { Run(&TRigLink::SendEnableAction); });
+    connect(SendDisableAction, &QAction::triggered, this, [this] { Run(&TRigLink::SendDisableAction); });
     // Starts unchecked whatever the settings say: start-up executes it when
     // the monitor is to be on, and that toggles the mark on.
-    connect(DebugSwAction, &QAction::triggered, this, &TLinkActions::DebugSwActionExecute);
+    connect(DebugSwAction, &QAction::triggered, &m_link, &TRigLink::SetMonitorOn);
+    connect(&m_link, &TRigLink::LinkChanged, this, &TLinkActions::Sync);
     Sync();
 }
 
-void TLinkActions::Run(void (*action)(TLink&))
+void TLinkActions::Run(void (TRigLink::*action)())
 {
-    action(m_link);
+    (m_link.*action)();
     Sync();
 }
 
 void TLinkActions::Sync()
 {
-    const TLink::TChecks& c = m_link.Checks();
+    const TLink::TChecks& c = m_link.Link().Checks();
     TrcvConnectAction->setChecked(c.Connect);
     TrcvDisConnectAction->setChecked(c.DisConnect);
     SendEnableAction->setChecked(c.SendEnable);
     SendDisableAction->setChecked(c.SendDisable);
-}
-
-void TLinkActions::DebugSwActionExecute(bool checked)
-{
-    m_state.MonitorOn = checked;
-    Call(m_hooks.UpdateCaption);
 }

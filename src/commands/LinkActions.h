@@ -2,9 +2,7 @@
 // The link's and the monitor's menu entries as actions, shared by the main
 // window's popup menu and the monitor log's menus. The link decides the
 // check marks; the actions only show them.
-#include "Link.h"
-#include "MainHooks.h"
-#include "MainState.h"
+#include "RigLink.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -13,7 +11,9 @@
 class TLinkActions : public QObject {
     Q_OBJECT
 public:
-    TLinkActions(TLink& link, TMainState& state, TMainHooks& hooks, QObject* parent = nullptr);
+    explicit TLinkActions(TRigLink& link, QObject* parent = nullptr);
+
+    TRigLink& Link() { return m_link; }
 
     QAction* TrcvConnectAction;
     QAction* TrcvDisConnectAction;
@@ -26,10 +26,7 @@ public:
     void Sync();
 
 private:
-    void Run(void (*action)(TLink&));
-    void DebugSwActionExecute(bool checked);
+    void Run(void (TRigLink::*action)());
 
-    TLink& m_link;
-    TMainState& m_state;
-    TMainHooks& m_hooks;
+    TRigLink& m_link;
 };

@@ -47,7 +47,7 @@ void TLogForm::ClearActionExecute() { m_model.Clear(); }
 
 void TLogForm::SaveToFileActionExecute()
 {
-    if (m_state.MonitorOn) {
+    if (m_actions.Link().MonitorOn()) {
         m_actions.DebugSwAction->trigger();
         ShowMessage(ResourceStr::LogMonitorStoppedForSave());
     }

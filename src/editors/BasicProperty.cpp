@@ -5,6 +5,7 @@
 #include "FormGeometry.h"
 #include "MyutyFiles.h"
 #include "ResourceStr.h"
+#include "RigLink.h"
 #include "RigctlSettingsBox.h"
 #include "SetSerial.h"
 #include "ui_BasicProperty.h"
@@ -13,8 +14,8 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 
-TBasicPropertyForm::TBasicPropertyForm(TMainState& state, TMainHooks& hooks, QWidget* parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TBasicPropertyForm>()), m_state(state), m_hooks(hooks),
+TBasicPropertyForm::TBasicPropertyForm(TMainState& state, QWidget* parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TBasicPropertyForm>()), m_state(state),
       m_dialogs(&StandardEditorDialogs())
 {
     ui->setupUi(this);
@@ -35,28 +36,28 @@ TBasicPropertyForm::TBasicPropertyForm(TMainState& state, TMainHooks& hooks, QWi
     ui->ComboBox1->setCurrentText(m_sendTerminator);
 }
 
-TBasicPropertyForm::~TBasicPropertyForm()
-{
-    // The frame closes the port and writes its file; a reply still arriving
-    // meanwhile reads this dialog's controls, so they must still be there.
-    delete TSetSerialFrame1;
-    TSetSerialFrame1 = nullptr;
-}
+TBasicPropertyForm::~TBasicPropertyForm() = default;
 
-void TBasicPropertyForm::CreateSerialFrame(const QString& homeFolder, TMainHooks& hooks, const TSerialTimings& timings,
-                                           std::unique_ptr<TSerialDevice> device)
+void TBasicPropertyForm::CreateSerialFrame(TRigLink& link)
 {
     if (TSetSerialFrame1)
         return;
-    TSetSerialFrame1 = new TSetSerialFrame(homeFolder, &hooks, ui->SerialBox, timings, std::move(device));
+    m_link = &link;
+    TSetSerialFrame1 = new TSetSerialFrame(link, ui->SerialBox);
     TSetSerialFrame1->setObjectName(QStringLiteral("TSetSerialFrame1"));
     ui->SerialLayout->addWidget(TSetSerialFrame1);
-    TSetSerialFrame::TReceiveControls rx;
-    rx.Terminator = [this] { return ui->ComboBox1->currentText(); };
-    rx.IgnoreNul = [this] { return ui->CheckBox1->isChecked(); };
-    rx.MonitorOn = [this] { return ui->CheckBox2->isChecked(); };
-    rx.Monitor = ui->ListBox1;
-    TSetSerialFrame1->SetReceiveControls(rx);
+
+    ui->ComboBox1->setCurrentText(link.ReplyTerminator());
+    ui->CheckBox1->setChecked(link.IgnoreNul());
+    ui->CheckBox2->setChecked(link.ReceiveMonitor());
+    // Typing in the box changes the edit text before any selection does.
+    auto terminator = [this] { m_link->SetReplyTerminator(ui->ComboBox1->currentText()); };
+    connect(ui->ComboBox1, &QComboBox::currentTextChanged, this, terminator);
+    connect(ui->ComboBox1, &QComboBox::editTextChanged, this, terminator);
+    connect(ui->CheckBox1, &QCheckBox::toggled, &link, &TRigLink::SetIgnoreNul);
+    connect(ui->CheckBox2, &QCheckBox::toggled, &link, &TRigLink::SetReceiveMonitor);
+    connect(&link, &TRigLink::ReplyFramed, ui->ListBox1,
+            [list = ui->ListBox1](const QString& reply) { TSetSerialFrame::AddReceiveMonitorLine(list, reply); });
 }
 
 void TBasicPropertyForm::SetDialogs(TEditorDialogs* dialogs)
@@ -96,34 +97,34 @@ void TBasicPropertyForm::FormShow()
     m_rigctlBox->Load(m_state.SettingsFileName);
 }
 
-template <typename Load>
-void TBasicPropertyForm::Browse(QLineEdit* box, QString& file, const char* key, const QString& filter, Load load)
+void TBasicPropertyForm::Browse(QLineEdit* box, QString& file, const char* key, const QString& filter,
+                                void (TBasicPropertyForm::*chosen)(const QString&))
 {
-    const QString chosen = m_dialogs->OpenFileName(this, box->text(), filter);
-    if (chosen.isEmpty())
+    const QString name = m_dialogs->OpenFileName(this, box->text(), filter);
+    if (name.isEmpty())
         return;
-    box->setText(chosen);
-    file = chosen;
-    WriteSettingString(m_state.SettingsFileName, QStringLiteral("Files"), QLatin1String(key), chosen);
-    load(chosen);
+    box->setText(name);
+    file = name;
+    WriteSettingString(m_state.SettingsFileName, QStringLiteral("Files"), QLatin1String(key), name);
+    emit(this->*chosen)(name);
 }
 
 void TBasicPropertyForm::Button1Click()
 {
     Browse(ui->Edit1, m_state.PartsFile, "PartsFile", ResourceStr::PartsFileFilter(),
-           [this](const QString& f) { Call(m_hooks.LoadPartsFile, f); });
+           &TBasicPropertyForm::PartsFileChosen);
 }
 
 void TBasicPropertyForm::Button2Click()
 {
     Browse(ui->Edit2, m_state.SendCommandFile, "SendCommand", ResourceStr::SendFileFilter(),
-           [this](const QString& f) { Call(m_hooks.LoadSendTable, f); });
+           &TBasicPropertyForm::SendTableChosen);
 }
 
 void TBasicPropertyForm::Button3Click()
 {
     Browse(ui->Edit3, m_state.ReceiveCommandFile, "ReceiveCommand", ResourceStr::ReceiveFileFilter(),
-           [this](const QString& f) { Call(m_hooks.LoadReceiveTable, f); });
+           &TBasicPropertyForm::ReceiveTableChosen);
 }
 
 void TBasicPropertyForm::Button4Click()

@@ -1,12 +1,10 @@
 #pragma once
-// The basic settings dialog: the serial settings frame that owns the port,
-// the receive monitor, the reply terminator, the three file names and the
-// periodic-send interval. It lives from start to exit, shown or not, since
-// the framing of replies reads its controls at every byte.
-#include "MainHooks.h"
+// The basic settings dialog: the rig link's serial settings frame, the
+// receive monitor, the reply terminator, the three file names and the
+// periodic-send interval. The terminator, the NUL box and the monitor box
+// are the link's settings, handed to it as they change; the dialog may be
+// destroyed and made again at any time.
 #include "MainState.h"
-#include "SerialDevice.h"
-#include "SerialTimings.h"
 
 #include <QString>
 #include <QWidget>
@@ -14,6 +12,7 @@
 #include <memory>
 
 class TEditorDialogs;
+class TRigLink;
 class TSetSerialFrame;
 class TRigctlSettingsBox;
 
@@ -24,14 +23,12 @@ class TBasicPropertyForm;
 class TBasicPropertyForm : public QWidget {
     Q_OBJECT
 public:
-    TBasicPropertyForm(TMainState& state, TMainHooks& hooks, QWidget* parent = nullptr);
+    explicit TBasicPropertyForm(TMainState& state, QWidget* parent = nullptr);
     ~TBasicPropertyForm() override;
 
-    // Builds the serial settings frame, which owns the port for the rest of
-    // the program and reads its file from homeFolder; called once at start.
-    // Tests may give shorter waits and a device of their own.
-    void CreateSerialFrame(const QString& homeFolder, TMainHooks& hooks, const TSerialTimings& timings = {},
-                           std::unique_ptr<TSerialDevice> device = nullptr);
+    // Builds the serial settings frame on the link and shows the link's reply
+    // settings, which the controls change from then on; once.
+    void CreateSerialFrame(TRigLink& link);
     TSetSerialFrame* SerialFrame() const { return TSetSerialFrame1; }
     TRigctlSettingsBox* RigctlBox() const { return m_rigctlBox; }
 
@@ -46,6 +43,12 @@ public:
     void CancelBtnClick();
     void N1Click();
 
+signals:
+    // A "参照" chose a file, which is to be loaded now.
+    void PartsFileChosen(const QString& file);
+    void SendTableChosen(const QString& file);
+    void ReceiveTableChosen(const QString& file);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -55,14 +58,14 @@ protected:
 private:
     void FormShow();
     // One "参照": the chosen name goes into the box, the state and the settings, then is loaded.
-    template <typename Load>
-    void Browse(class QLineEdit* box, QString& file, const char* key, const QString& filter, Load load);
+    void Browse(class QLineEdit* box, QString& file, const char* key, const QString& filter,
+                void (TBasicPropertyForm::*chosen)(const QString&));
 
     std::unique_ptr<Ui::TBasicPropertyForm> ui;
     TMainState& m_state;
-    TMainHooks& m_hooks;
     TEditorDialogs* m_dialogs;
     QString m_sendTerminator;
+    TRigLink* m_link = nullptr;
     TSetSerialFrame* TSetSerialFrame1 = nullptr;   // a child: destroyed with the dialog
     TRigctlSettingsBox* m_rigctlBox = nullptr;
 };

@@ -26,7 +26,7 @@ TTableFileKind FileKind()
 }
 }
 
-TReceiveCmdForm::TReceiveCmdForm(TMainState& state, TMainHooks&, QWidget* parent)
+TReceiveCmdForm::TReceiveCmdForm(TMainState& state, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TReceiveCmdForm>()), m_state(state),
       m_dialogs(&StandardEditorDialogs())
 {

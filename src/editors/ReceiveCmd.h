@@ -2,7 +2,6 @@
 // The receive-command editor: a working copy of the receive-command table,
 // one command at a time as rows of digit counts and parts, handed back to
 // the main window explicitly.
-#include "MainHooks.h"
 #include "MainState.h"
 
 #include <QMainWindow>
@@ -19,7 +18,7 @@ class TReceiveCmdForm;
 class TReceiveCmdForm : public QMainWindow {
     Q_OBJECT
 public:
-    TReceiveCmdForm(TMainState& state, TMainHooks& hooks, QWidget* parent = nullptr);
+    explicit TReceiveCmdForm(TMainState& state, QWidget* parent = nullptr);
     ~TReceiveCmdForm() override;
 
     void SetDialogs(TEditorDialogs* dialogs);

@@ -12,7 +12,7 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 
-TSKEDSendForm::TSKEDSendForm(TMainState& state, TMainHooks&, QWidget* parent)
+TSKEDSendForm::TSKEDSendForm(TMainState& state, QWidget* parent)
     : QWidget(parent, Qt::Tool), ui(std::make_unique<Ui::TSKEDSendForm>()), m_state(state),
       m_dialogs(&StandardEditorDialogs())
 {

@@ -1,7 +1,6 @@
 #pragma once
 // The periodic-send list editor: which send commands the periodic timer
 // sends, stored only by "更新して終了".
-#include "MainHooks.h"
 #include "MainState.h"
 
 #include <QWidget>
@@ -17,7 +16,7 @@ class TSKEDSendForm;
 class TSKEDSendForm : public QWidget {
     Q_OBJECT
 public:
-    TSKEDSendForm(TMainState& state, TMainHooks& hooks, QWidget* parent = nullptr);
+    explicit TSKEDSendForm(TMainState& state, QWidget* parent = nullptr);
     ~TSKEDSendForm() override;
 
     // Null restores the real message boxes.

@@ -32,8 +32,8 @@ void RemoveTitle(QStringList& list, const QString& title)
 }
 }   // namespace
 
-TSendCmdForm::TSendCmdForm(TMainState& state, TMainHooks& hooks, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TSendCmdForm>()), m_state(state), m_hooks(hooks),
+TSendCmdForm::TSendCmdForm(TMainState& state, TLinkSender* link, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TSendCmdForm>()), m_state(state), m_link(link),
       m_dialogs(&StandardEditorDialogs())
 {
     ui->setupUi(this);
@@ -226,8 +226,9 @@ void TSendCmdForm::DoCommandActionExecute()
     if (ui->Edit2->text().isEmpty())
         return;
     const QString t = SendNowText({ui->Edit2->text(), ui->Edit3->text(), ui->Edit4->text()},
-                                  [this](const QString& v) { return CallOr(m_hooks.SubstitutePartValues, v, v); });
-    Call(m_hooks.SendString, t);
+                                  [this](const QString& v) { return m_link ? m_link->SubstitutePartValues(v) : v; });
+    if (m_link)
+        m_link->SendString(t);
     ui->ListBox2->insertItem(0, t);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The send-command editor: a working copy of the send-command table and the
 // start-up list, handed back to the main window explicitly.
-#include "MainHooks.h"
+#include "LinkSender.h"
 #include "MainState.h"
 
 #include <QMainWindow>
@@ -18,7 +18,8 @@ class TSendCmdForm;
 class TSendCmdForm : public QMainWindow {
     Q_OBJECT
 public:
-    TSendCmdForm(TMainState& state, TMainHooks& hooks, QWidget* parent = nullptr);
+    // link: where "send now" goes (none: nowhere, part references kept).
+    TSendCmdForm(TMainState& state, TLinkSender* link, QWidget* parent = nullptr);
     ~TSendCmdForm() override;
 
     // Tests answer the questions and file choices.
@@ -56,7 +57,7 @@ private:
 
     std::unique_ptr<Ui::TSendCmdForm> ui;
     TMainState& m_state;
-    TMainHooks& m_hooks;
+    TLinkSender* m_link;
     TEditorDialogs* m_dialogs;
     QStringList m_editTable;
     QStringList m_editStartupList;

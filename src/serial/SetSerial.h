@@ -1,19 +1,14 @@
 #pragma once
-// The serial settings frame: six choices that drive the port component it
-// owns, the serial settings file, and the framing of received replies.
-#include "CommQtBridge.h"
-#include "CommX.h"
-#include "ReplyFraming.h"
+// The serial settings frame: six choices that show and change the rig link's
+// serial settings. It holds no port: it may come and go at any time.
 #include "SerialSettings.h"
-#include "SerialTimings.h"
 
 #include <QFrame>
 
-#include <functional>
 #include <memory>
 
 class QListWidget;
-struct TMainHooks;
+class TRigLink;
 
 namespace Ui {
 class TSetSerialFrame;
@@ -22,60 +17,28 @@ class TSetSerialFrame;
 class TSetSerialFrame : public QFrame {
     Q_OBJECT
 public:
-    // The settings file is chosen in folder (the home folder). With hooks,
-    // the frame fills the serial link's hooks and calls DispatchReply and
-    // SerialDeviceLost. A device and a folder of devices may be given for tests.
-    explicit TSetSerialFrame(const QString& folder, TMainHooks* hooks = nullptr, QWidget* parent = nullptr,
-                             const TSerialTimings& timings = {}, std::unique_ptr<TSerialDevice> device = nullptr,
+    // The port list offers the devices under devRoot.
+    explicit TSetSerialFrame(TRigLink& link, QWidget* parent = nullptr,
                              const QString& devRoot = QStringLiteral("/dev"));
     ~TSetSerialFrame() override;
 
-    TCommX& CommX1() { return *m_comm; }
-    bool PortOpen() const { return m_portOpen; }
-    bool OpenPort();
-    void ClosePort();
-    void ApplyPortSettings();
-    const TSerialSettings& HeldSettings() const { return m_held; }
-    QString SerialSettingsFile() const { return m_file; }
+    TRigLink& Link() { return m_link; }
 
-    // The receive side's controls live in the dialog around the frame; it
-    // hands them over here. Unset: terminator ";", NUL ignored, no monitor.
-    struct TReceiveControls {
-        std::function<QString()> Terminator;
-        std::function<bool()> IgnoreNul;
-        std::function<bool()> MonitorOn;
-        QListWidget* Monitor = nullptr;
-    };
-    void SetReceiveControls(const TReceiveControls& controls) { m_rx = controls; }
-    void TSetSerialFrame1CommX1Receive(TCustomCommX& sender, int receiveSize);
     // Newest line first; beyond 3000 lines the oldest go until 2900 remain.
     static void AddReceiveMonitorLine(QListWidget* list, const QString& reply);
-    const TReplyFramer& Framer() const { return m_framer; }
 
-    // Shows a failure to the user (beep and message box unless replaced).
-    std::function<void(const QString& text)> ShowMessage;
-
+    // "設定": the choices go to the link, which stores and applies them.
     void Button1Click();
+    // "ｷｬﾝｾﾙ": the link's settings are shown again.
     void Button2Click();
     void ShowHeldSettings();
     // Throws std::invalid_argument for a rate or size that is not an
-    // integer; the port name is taken before.
-    void TakeSettingsFromControls();
+    // integer; the fields before it are taken.
+    void TakeSettingsFromControls(TSerialSettings& settings) const;
     void RefreshPortList();
 
 private:
-    void WaitPumping(int ms);
-
     std::unique_ptr<Ui::TSetSerialFrame> ui;
-    TMainHooks* m_hooks;
-    TSerialTimings m_timings;
+    TRigLink& m_link;
     QString m_devRoot;
-    TCommQtBridge m_bridge;
-    std::unique_ptr<TCommX> m_comm;
-    TSerialSettings m_held;
-    QString m_file;
-    bool m_portOpen = false;
-    bool m_inOpen = false;
-    TReplyFramer m_framer;
-    TReceiveControls m_rx;
 };

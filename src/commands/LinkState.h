@@ -1,0 +1,32 @@
+#pragma once
+// The rig link's own flags, and what its command engine and state machine ask
+// of the object that owns them (the rig link, or a test's fake).
+#include <QString>
+
+struct TLinkFlags {
+    bool ReplySuppressed = false;   // tuning or edit mode: replies are not written into the parts
+    bool ApplyingReply = false;   // a reply is being written: the clicks it causes send nothing
+    bool Connected = false;
+    bool ReplyReceived = false;   // a reply came since the last time-out tick
+    bool MonitorOn = false;   // the monitor switch: the log takes the traffic
+};
+
+class TLinkHost {
+public:
+    virtual ~TLinkHost() = default;
+    // A line for the monitor log; called only while the monitor is on.
+    virtual void AddLogLine(const QString& text) = 0;
+    // A command could not be sent: the link is given up.
+    virtual void SendFailed() = 0;
+    // A time-out tick has run; the caption may have something new to say.
+    virtual void TickDone() = 0;
+};
+
+// The part editors as the engine sees them: in edit mode a click on a part
+// selects it for the editor that is showing.
+class TPartEditorRoute {
+public:
+    virtual ~TPartEditorRoute() = default;
+    virtual bool Showing() = 0;
+    virtual void Show(int number) = 0;
+};

@@ -1,0 +1,151 @@
+#pragma once
+// The rig link: the one owner of the serial port component, the framing of
+// its replies, the command engine and the link's state machine with its
+// timer. Windows read and change its settings and call it; what it has to
+// tell them (replies for the monitor, log lines, failures) are signals.
+#include "CommQtBridge.h"
+#include "CommX.h"
+#include "CommandEngine.h"
+#include "Link.h"
+#include "LinkControl.h"
+#include "LinkSender.h"
+#include "LinkState.h"
+#include "LinkTimers.h"
+#include "ReplyFraming.h"
+#include "SerialSettings.h"
+#include "SerialTimings.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+struct TMainState;
+
+class TRigLink : public QObject,
+                 public TLinkControl,
+                 public TLinkSender,
+                 private TLinkHost,
+                 private TCommandPort,
+                 private TLinkPort,
+                 private TUserNotice {
+    Q_OBJECT
+public:
+    // The serial settings file is chosen in folder (the home folder) and
+    // applied to the port, which stays closed. editors: where a click in
+    // edit mode goes. Tests may give shorter waits and a device of their own.
+    TRigLink(TMainState& state, TPartAccess& parts, const QString& folder, TPartEditorRoute* editors = nullptr,
+             const TSerialTimings& serialTimings = {}, const TLinkTimings& linkTimings = {},
+             std::unique_ptr<TSerialDevice> device = nullptr, QObject* parent = nullptr);
+    // Closes the port and writes the serial settings file.
+    ~TRigLink() override;
+
+    TCommandEngine& Engine() { return m_engine; }
+    TLink& Link() { return m_link; }
+    TCommX& CommX1() { return *m_comm; }
+    const TReplyFramer& Framer() const { return m_framer; }
+    TLinkFlags& Flags() { return m_flags; }
+    const TLinkFlags& Flags() const { return m_flags; }
+
+    // The port. A failure to open is reported through Failed unless silent.
+    bool OpenPort() override;
+    void ClosePort() override;
+    bool PortOpen() override { return m_portOpen; }
+    bool SendString(const QString& text) override;
+    void SetSilent(bool silent) { m_comm->SetSirent(silent); }
+
+    // The serial settings as held and stored in their file.
+    const TSerialSettings& SerialSettings() const { return m_held; }
+    QString SerialSettingsFile() const { return m_file; }
+    // The settings frame's set button: an open port is closed, the settings
+    // are held, stored and applied, and the port is opened again. With a
+    // readError (a field that is no number) the settings read so far are held,
+    // the error is reported, and nothing else happens: the port stays closed.
+    void ApplySerialSettings(const TSerialSettings& settings, const QString& readError = {});
+
+    // How replies are cut: the terminator name (";" unless the settings file
+    // says otherwise) and whether NUL bytes are dropped (yes). Both take effect
+    // at the next byte.
+    void SetReplyTerminator(const QString& name) { m_replyTerminator = name; }
+    const QString& ReplyTerminator() const { return m_replyTerminator; }
+    void SetIgnoreNul(bool ignore) { m_ignoreNul = ignore; }
+    bool IgnoreNul() const { return m_ignoreNul; }
+    // The receive monitor: while on, every reply is also given to ReplyFramed.
+    void SetReceiveMonitor(bool on) { m_receiveMonitor = on; }
+    bool ReceiveMonitor() const { return m_receiveMonitor; }
+
+    // The link's menu entries and timers.
+    void TrcvConnectAction() { m_link.TrcvConnectAction(); }
+    void TrcvDisConnectAction() { m_link.TrcvDisConnectAction(); }
+    void SendEnableAction() { m_link.SendEnableAction(); }
+    void SendDisableAction() { m_link.SendDisableAction(); }
+    void SendStartupCommands() override { m_link.SendStartupCommands(); }
+    void SetTimeOutTimer(bool enabled, int intervalMs) { m_link.SetTimeOutTimer(enabled, intervalMs); }
+    bool Connected() const { return m_flags.Connected; }
+    bool ReplyReceived() const { return m_flags.ReplyReceived; }
+
+    // Command tables: true when the file was read; problems go to Notice.
+    bool LoadSendTable(const QString& fileName);
+    bool LoadReceiveTable(const QString& fileName);
+    QString SubstitutePartValues(const QString& value) override { return m_engine.SubstitutePartValues(value); }
+    // A part's events by part number.
+    void ComponentClick(int number) { m_engine.ComponentClick(number); }
+    void EditorOnChange(int number) { m_engine.EditorOnChange(number); }
+
+    // The monitor switch; the caption shows it.
+    void SetMonitorOn(bool on);
+
+    // TLinkControl
+    void PausePeriodic() override { SendDisableAction(); }
+    void ResumePeriodic() override { SendEnableAction(); }
+    void DialCommand(int dialNumber) override { m_engine.DialCommand(dialNumber); }
+    void SetRepliesSuppressed(bool suppressed) override { m_flags.ReplySuppressed = suppressed; }
+    bool RepliesSuppressed() const override { return m_flags.ReplySuppressed; }
+    bool MonitorOn() const override { return m_flags.MonitorOn; }
+    void AddLogLine(const QString& text) override { emit LogLine(text); }
+
+signals:
+    // Every reply, terminator removed, just before it is written into the parts.
+    void Replied(const QString& reply);
+    // The same while the receive monitor is on.
+    void ReplyFramed(const QString& reply);
+    // The device went away under the open port; the port is closed and the
+    // next time-out tick reconnects.
+    void DeviceLost();
+    void LogLine(const QString& text);
+    // The port or its settings failed (the program beeps and shows an error).
+    void Failed(const QString& text);
+    // A command table has a problem (the program beeps and informs).
+    void Notice(const QString& text);
+    // The link's check marks or deadlines changed.
+    void LinkChanged();
+    void CaptionChanged();
+
+private:
+    void SendFailed() override { TrcvDisConnectAction(); }
+    void TickDone() override { emit CaptionChanged(); }
+    void Inform(const QString& text) override { emit Notice(text); }
+    void Receive(TCustomCommX& sender, int receiveSize);
+    void WaitPumping(int ms);
+
+    TLinkFlags m_flags;
+    TMainState& m_state;
+    TSerialTimings m_serialTimings;
+    TCommQtBridge m_bridge;
+    std::unique_ptr<TCommX> m_comm;
+    TSerialSettings m_held;
+    QString m_file;
+    bool m_portOpen = false;
+    bool m_inOpen = false;
+
+    TReplyFramer m_framer;
+    TReplyFramer::TSource m_replySource;
+    QString m_replyTerminator = QStringLiteral(";");
+    bool m_ignoreNul = true;
+    bool m_receiveMonitor = false;
+
+    TSteadyClock m_clock;
+    TCommandEngine m_engine;
+    TLink m_link;
+    TLinkTimers m_timers;
+};
