@@ -1,13 +1,16 @@
 // Replies dispatched and commands built per second, against what a 115 200
 // bit/s line can carry (10 bits a character: 11 520 characters a second).
 // "x_line" is how many times the line's own rate of such replies that is.
-#include "CommandModule.h"
 #include "Dial.h"
+#include "MainHooks.h"
 #include "PartKindControls.h"
 #include "PartRegistry.h"
+#include "RegistryParts.h"
+#include "RigLink.h"
 #include "ikButton.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -19,26 +22,40 @@ namespace {
 constexpr double kLineCharsPerSecond = 115200.0 / 10.0;
 
 // A panel as a user has it: the window shown, a visible dial, a visible
-// meter and six mode buttons in one group, the program's own module.
-struct TPanel {
+// meter and six mode buttons in one group, the program's own rig link on a
+// port that is always open and counts what it is given.
+struct TPanel : TCommandPort, TLinkPort {
     TMainState state;
     TMainHooks hooks;
+    QTemporaryDir home;
     QWidget window;
     std::unique_ptr<TPartRegistry> registry;
     std::unique_ptr<TPartKindControls> kinds;
-    std::unique_ptr<TCommandModule> module;
+    std::unique_ptr<TRegistryParts> parts;
+    std::unique_ptr<TRigLink> link;
     long long sentBytes = 0;
+
+    bool PortOpen() override { return true; }
+    bool SendString(const QString& t) override
+    {
+        sentBytes += t.size();
+        return true;
+    }
+    bool OpenPort() override { return true; }
+    void ClosePort() override {}
 
     TPanel()
     {
         registry = std::make_unique<TPartRegistry>(&window, state, hooks);
         kinds = std::make_unique<TPartKindControls>(&window, *registry, state, hooks);
         registry->CreateAllParts();
-        module = std::make_unique<TCommandModule>(&window, state, hooks, *registry);
-        hooks.PortOpen = [] { return true; };
-        hooks.SendString = [this](const QString& t) {
-            sentBytes += t.size();
-            return true;
+        parts = std::make_unique<TRegistryParts>(*registry);
+        link = std::make_unique<TRigLink>(state, *parts, home.path());
+        link->SetPortStandIn(this, this);
+        // The parts' clicks reach the engine as in the program.
+        hooks.ComponentClick = [this](QWidget* sender) {
+            if (sender)
+                link->ComponentClick(sender->property("Tag").toInt());
         };
         state.SendTable = QStringList{"MODE=MD,1[201],;", "IFQ=IF,,;", "FREQ=FA,11[100],;"};
         state.ReceiveTable =
@@ -82,7 +99,7 @@ void BM_DispatchFrequencyIntoVisibleDial(benchmark::State& st)
     const QString replies[2] = {QStringLiteral("FA00014074000"), QStringLiteral("FA00014074010")};
     int i = 0;
     for (auto _ : st) {
-        p.hooks.DispatchReply(replies[i ^= 1]);
+        p.link->Engine().DispatchReply(replies[i ^= 1]);
     }
     // Repaints are coalesced: a burst of replies is painted once.
     QApplication::processEvents();
@@ -96,7 +113,7 @@ void BM_DispatchMeterLevel(benchmark::State& st)
     const QString replies[2] = {QStringLiteral("SM00005"), QStringLiteral("SM00012")};
     int i = 0;
     for (auto _ : st) {
-        p.hooks.DispatchReply(replies[i ^= 1]);
+        p.link->Engine().DispatchReply(replies[i ^= 1]);
     }
     QApplication::processEvents();
     Report(st, 8);
@@ -109,7 +126,7 @@ void BM_DispatchModeSelectorOverSixButtons(benchmark::State& st)
     const QString replies[2] = {QStringLiteral("MD1"), QStringLiteral("MD4")};
     int i = 0;
     for (auto _ : st) {
-        p.hooks.DispatchReply(replies[i ^= 1]);
+        p.link->Engine().DispatchReply(replies[i ^= 1]);
     }
     QApplication::processEvents();
     if (p.sentBytes != 0)
@@ -122,7 +139,7 @@ void BM_ExecuteFrequencyCommand(benchmark::State& st)
 {
     TPanel& p = Panel();
     for (auto _ : st)
-        benchmark::DoNotOptimize(p.module->Engine().ExecuteCommandText(QStringLiteral("FREQ")));
+        benchmark::DoNotOptimize(p.link->Engine().ExecuteCommandText(QStringLiteral("FREQ")));
     Report(st, 14);   // what goes out: "FA" + 11 digits + ";"
 }
 BENCHMARK(BM_ExecuteFrequencyCommand);

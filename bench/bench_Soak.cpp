@@ -10,6 +10,7 @@
 #include "DemoStart.h"
 #include "MainForms.h"
 #include "MyutyFiles.h"
+#include "RigLink.h"
 #include "RigmoApplication.h"
 #include "RigmoMain.h"
 
@@ -161,7 +162,7 @@ private:
         f.At = m_measuring ? (m_clock.elapsed() - m_startMs) / 1000.0 : 0;
         f.RssKiB = StatusKiB("VmRSS");
         f.Cpu = CpuSeconds();
-        f.Cycles = m_window.Commands().Link().PeriodicCycles();
+        f.Cycles = m_window.Link().Link().PeriodicCycles();
         f.Replies = m_replies;
         f.LogLines = m_window.Commands().LogForm().Model().Count();
         f.ReceiveLines = m_receiveList ? m_receiveList->count() : -1;
@@ -315,12 +316,7 @@ int main(int argc, char** argv)
         TRigmoMainForm window(home);
         // Counted here, on the way from the framing to the reply rules.
         long long replies = 0;
-        TMainHooks& hooks = window.Hooks();
-        hooks.DispatchReply = [&replies, dispatch = hooks.DispatchReply](const QString& reply) {
-            ++replies;
-            if (dispatch)
-                dispatch(reply);
-        };
+        QObject::connect(&window.Link(), &TRigLink::Replied, [&replies] { ++replies; });
         window.show();
         if (!window.State().MonitorOn) {
             std::fputs("bench_soak: the monitor did not come on from the settings\n", stderr);

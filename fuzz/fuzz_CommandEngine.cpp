@@ -59,10 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         blocks << QByteArray();
 
     TMainState state;
-    TMainHooks hooks;
+    TLinkFlags flags;
+    TFakeLinkHost host;
     TFakeParts parts;
     TCheckedPort port;
-    TCommandEngine engine(state, hooks, parts, port);
+    TCommandEngine engine(state, flags, host, parts, port);
     for (int n = 100; n < 104; ++n)
         parts.Dials[n] = 7000000 + n;
     for (int n = 200; n < 210; ++n)
@@ -109,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } else {
             engine.DispatchReply(line);
         }
-        FUZZ_CHECK(!state.ReplySuppressed && !state.ApplyingReply);
+        FUZZ_CHECK(!flags.ReplySuppressed && !flags.ApplyingReply);
         // A lost link is reconnected by the program; the fuzzer keeps it open.
         port.Open = true;
     }

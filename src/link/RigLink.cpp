@@ -62,6 +62,7 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
 TRigLink::~TRigLink()
 {
     m_link.Changed = nullptr;
+    SetPortStandIn(nullptr, nullptr);
     ClosePort();
     m_comm->OnReceive = nullptr;
     m_comm->OnDeviceLost = nullptr;
@@ -80,6 +81,8 @@ void TRigLink::WaitPumping(int ms)
 
 bool TRigLink::OpenPort()
 {
+    if (m_linkStandIn)
+        return m_linkStandIn->OpenPort();
     // A timer that fires during the settle wait must not open a second time.
     if (m_inOpen)
         return m_portOpen;
@@ -100,6 +103,10 @@ bool TRigLink::OpenPort()
 
 void TRigLink::ClosePort()
 {
+    if (m_linkStandIn) {
+        m_linkStandIn->ClosePort();
+        return;
+    }
     // Close is complete when it returns; the bound only matters if a
     // device ever lets it return with the port still open.
     m_comm->Close();
@@ -115,7 +122,14 @@ void TRigLink::ClosePort()
         m_portOpen = false;
 }
 
-bool TRigLink::SendString(const QString& text) { return m_portOpen && m_comm->SendString(text); }
+bool TRigLink::PortOpen() { return m_commandStandIn ? m_commandStandIn->PortOpen() : m_portOpen; }
+
+bool TRigLink::SendString(const QString& text)
+{
+    if (m_commandStandIn)
+        return m_commandStandIn->SendString(text);
+    return m_portOpen && m_comm->SendString(text);
+}
 
 void TRigLink::ApplySerialSettings(const TSerialSettings& settings, const QString& readError)
 {

@@ -47,10 +47,18 @@ public:
     TLinkFlags& Flags() { return m_flags; }
     const TLinkFlags& Flags() const { return m_flags; }
 
+    // Tests of what sits on top of the link may put scripted ports in place
+    // of the port component (null: the component again).
+    void SetPortStandIn(TCommandPort* commands, TLinkPort* link)
+    {
+        m_commandStandIn = commands;
+        m_linkStandIn = link;
+    }
+
     // The port. A failure to open is reported through Failed unless silent.
     bool OpenPort() override;
     void ClosePort() override;
-    bool PortOpen() override { return m_portOpen; }
+    bool PortOpen() override;
     bool SendString(const QString& text) override;
     void SetSilent(bool silent) { m_comm->SetSirent(silent); }
 
@@ -137,6 +145,8 @@ private:
     QString m_file;
     bool m_portOpen = false;
     bool m_inOpen = false;
+    TCommandPort* m_commandStandIn = nullptr;
+    TLinkPort* m_linkStandIn = nullptr;
 
     TReplyFramer m_framer;
     TReplyFramer::TSource m_replySource;

@@ -6,6 +6,7 @@
 #include "DspEdit.h"
 #include "MyutyFiles.h"
 #include "PartRegistry.h"
+#include "RigLink.h"
 #include "RigModel.h"
 #include "RigctlPanel.h"
 #include "RigctlServer.h"
@@ -59,11 +60,7 @@ protected:
         QDir::setCurrent(home_);
         window_ = std::make_unique<TRigmoMainForm>(home_);
         // Counted from before the first showing, which connects.
-        TMainHooks& hooks = window_->Hooks();
-        hooks.SerialDeviceLost = [this, lost = hooks.SerialDeviceLost] {
-            ++deviceLost_;
-            lost();
-        };
+        QObject::connect(&window_->Link(), &TRigLink::DeviceLost, [this] { ++deviceLost_; });
         window_->show();
     }
     void TearDown() override

@@ -2,6 +2,7 @@
 // In-memory parts and port for the command engine's tests.
 #include "CommandEngine.h"
 #include "Link.h"
+#include "LinkState.h"
 
 #include <QMap>
 #include <QStringList>
@@ -156,4 +157,40 @@ public:
         Open = false;
     }
     bool PortOpen() override { return Open; }
+};
+
+// The owner of an engine or a link: what they report goes to the handlers given.
+class TFakeLinkHost : public TLinkHost {
+public:
+    std::function<void(const QString&)> OnLog;
+    std::function<void()> OnSendFailed;
+    std::function<void()> OnTick;
+    void AddLogLine(const QString& text) override
+    {
+        if (OnLog)
+            OnLog(text);
+    }
+    void SendFailed() override
+    {
+        if (OnSendFailed)
+            OnSendFailed();
+    }
+    void TickDone() override
+    {
+        if (OnTick)
+            OnTick();
+    }
+};
+
+// Part editors: none showing unless OnShowing says so.
+class TFakeEditorRoute : public TPartEditorRoute {
+public:
+    std::function<bool()> OnShowing;
+    std::function<void(int)> OnShow;
+    bool Showing() override { return OnShowing && OnShowing(); }
+    void Show(int number) override
+    {
+        if (OnShow)
+            OnShow(number);
+    }
 };

@@ -8,6 +8,7 @@
 #include "MyutyFiles.h"
 #include "PartRegistry.h"
 #include "PtyLink.h"
+#include "RigLink.h"
 #include "RigmoMain.h"
 #include "SerialSettings.h"
 
@@ -64,17 +65,12 @@ protected:
         if (monitor)
             WriteSettingInt(home.filePath("rigmo.ini"), QStringLiteral("TRCV_DEBUG"), QStringLiteral("TRCV_DEBUG"), 1);
         window = std::make_unique<TRigmoMainForm>(home.path());
-        TMainHooks& hooks = window->Hooks();
-        hooks.SerialDeviceLost = [this, lost = hooks.SerialDeviceLost] {
-            ++deviceLost;
-            lost();
-        };
-        hooks.DispatchReply = [this, dispatch = hooks.DispatchReply](const QString& reply) {
+        QObject::connect(&window->Link(), &TRigLink::DeviceLost, [this] { ++deviceLost; });
+        QObject::connect(&window->Link(), &TRigLink::Replied, [this](const QString& reply) {
             ++replyCount;
             if (keepReplies)
                 replies << reply;
-            dispatch(reply);
-        };
+        });
         window->show();
         ASSERT_TRUE(WireGets(kStartupList));
     }

@@ -9,10 +9,12 @@ namespace {
 class CommandEngineTest : public ::testing::Test {
 protected:
     TMainState state;
-    TMainHooks hooks;
+    TLinkFlags flags;
+    TFakeLinkHost host;
+    TFakeEditorRoute editors;
     TFakeParts parts;
     TFakePort port;
-    TCommandEngine engine{state, hooks, parts, port};
+    TCommandEngine engine{state, flags, host, parts, port, &editors};
     QStringList logged;
     int disconnects = 0;
 
@@ -49,8 +51,8 @@ protected:
         parts.Displays[300] = {};
         parts.Displays[300].Text = "42";
         parts.Meters[320] = -5;
-        hooks.AddLogLine = [this](const QString& t) { logged << t; };
-        hooks.TrcvDisConnectAction = [this] { ++disconnects; };
+        host.OnLog = [this](const QString& t) { logged << t; };
+        host.OnSendFailed = [this] { ++disconnects; };
     }
 };
 
@@ -130,7 +132,7 @@ TEST_F(CommandEngineTest, NothingIsAttemptedWhenTheLinkCannotTakeIt)
     port.Open = false;
     EXPECT_EQ(engine.ExecuteCommandText("A"), -1);
     port.Open = true;
-    state.ApplyingReply = true;
+    flags.ApplyingReply = true;
     EXPECT_EQ(engine.ExecuteCommandText("A"), -1);
     EXPECT_TRUE(port.Sent.isEmpty());
     EXPECT_EQ(disconnects, 0);
@@ -153,7 +155,7 @@ TEST_F(CommandEngineTest, ASendErrorDropsTheRestAndDisconnects)
 
 TEST_F(CommandEngineTest, TheMonitorShowsEverySend)
 {
-    state.MonitorOn = true;
+    flags.MonitorOn = true;
     engine.ExecuteCommandText("A,UNKNOWN,FREQ");
     EXPECT_EQ(logged,
               (QStringList{ResourceStr::LogCommandSent(), "AA;", ResourceStr::LogCommandSent(), "FA00014074000;"}));
@@ -233,11 +235,11 @@ TEST_F(CommandEngineTest, InEditModeAClickOnlyFeedsAShowingEditor)
     parts.Buttons[210].OnCmd = "A";
     state.PanelEditMode = true;
     QList<int> shown;
-    hooks.ShowPartEditor = [&](int n) { shown << n; };
+    editors.OnShow = [&](int n) { shown << n; };
     engine.ComponentClick(210);
     EXPECT_TRUE(shown.isEmpty());
     bool showing = true;
-    hooks.PartEditorShowing = [&] { return showing; };
+    editors.OnShowing = [&] { return showing; };
     engine.ComponentClick(210);
     EXPECT_EQ(shown, QList<int>{210});
     EXPECT_TRUE(port.Sent.isEmpty());
@@ -317,12 +319,12 @@ TEST_F(ReplyDispatchTest, RepliesWriteExactlyTheirFields)
     };
     for (const auto& c : cases) {
         parts.Calls.clear();
-        state.ReplyReceived = false;
+        flags.ReplyReceived = false;
         engine.DispatchReply(QString::fromUtf8(c.reply));
         EXPECT_EQ(parts.Calls, c.calls) << c.reply;
-        EXPECT_TRUE(state.ReplyReceived) << c.reply;
-        EXPECT_FALSE(state.ReplySuppressed) << c.reply;
-        EXPECT_FALSE(state.ApplyingReply) << c.reply;
+        EXPECT_TRUE(flags.ReplyReceived) << c.reply;
+        EXPECT_FALSE(flags.ReplySuppressed) << c.reply;
+        EXPECT_FALSE(flags.ApplyingReply) << c.reply;
     }
     EXPECT_EQ(parts.Dials[100], 0);   // the empty field of "FA" came last
     EXPECT_EQ(parts.Meters[320], 77);
@@ -364,21 +366,21 @@ TEST_F(ReplyDispatchTest, ReplyReceivedNeedsATwoCharacterHead)
     };
     for (const auto& c : cases) {
         state.CommandLength = c.commandLength;
-        state.ReplyReceived = false;
+        flags.ReplyReceived = false;
         engine.DispatchReply(QString::fromUtf8(c.reply));
-        EXPECT_EQ(state.ReplyReceived, c.received) << c.commandLength << " " << c.reply;
+        EXPECT_EQ(flags.ReplyReceived, c.received) << c.commandLength << " " << c.reply;
     }
 }
 
 TEST_F(ReplyDispatchTest, ASuppressedReplyHasNoEffectAtAll)
 {
-    state.ReplySuppressed = true;
-    state.MonitorOn = true;
+    flags.ReplySuppressed = true;
+    flags.MonitorOn = true;
     engine.DispatchReply("FA00014074000");
     EXPECT_TRUE(parts.Calls.isEmpty());
-    EXPECT_FALSE(state.ReplyReceived);
+    EXPECT_FALSE(flags.ReplyReceived);
     EXPECT_TRUE(logged.isEmpty());
-    EXPECT_TRUE(state.ReplySuppressed);   // not ours to clear
+    EXPECT_TRUE(flags.ReplySuppressed);   // not ours to clear
 }
 
 TEST_F(ReplyDispatchTest, PushesFromARepliesSendNothingBackAndNestedRepliesAreIgnored)
@@ -387,7 +389,7 @@ TEST_F(ReplyDispatchTest, PushesFromARepliesSendNothingBackAndNestedRepliesAreIg
     int clicks = 0;
     parts.OnClick = [&](int n) {
         ++clicks;
-        EXPECT_TRUE(state.ApplyingReply);
+        EXPECT_TRUE(flags.ApplyingReply);
         engine.ComponentClick(n);
         engine.DispatchReply("FA00000000001");
     };
@@ -402,24 +404,24 @@ TEST_F(ReplyDispatchTest, FlagsAreClearedWhenAPartThrows)
 {
     parts.OnClick = [](int) { throw std::runtime_error("click failed"); };
     EXPECT_THROW(engine.DispatchReply("SW1"), std::runtime_error);
-    EXPECT_FALSE(state.ReplySuppressed);
-    EXPECT_FALSE(state.ApplyingReply);
+    EXPECT_FALSE(flags.ReplySuppressed);
+    EXPECT_FALSE(flags.ApplyingReply);
 }
 
 TEST_F(ReplyDispatchTest, PendingEventsRunFirst)
 {
     int runs = 0;
     engine.SetProcessEvents([&] { ++runs; });
-    state.ReplySuppressed = true;
+    flags.ReplySuppressed = true;
     engine.DispatchReply("FA1");
-    state.ReplySuppressed = false;
+    flags.ReplySuppressed = false;
     engine.DispatchReply("FA1");
     EXPECT_EQ(runs, 2);
 }
 
 TEST_F(ReplyDispatchTest, TheMonitorShowsHowAReplyWasCut)
 {
-    state.MonitorOn = true;
+    flags.MonitorOn = true;
     engine.DispatchReply("FA00014074000");
     EXPECT_EQ(logged, (QStringList{"受信コマンド=FA", "受信パラメータ=00014074000", "11[100d]", "桁数=11",
                                    "データの切り出し=00014074000", "パーツ[100]d=00014074000"}));

@@ -21,14 +21,15 @@ struct TSent {
 class LinkTest : public ::testing::Test {
 protected:
     TMainState state;
-    TMainHooks hooks;
+    TLinkFlags flags;
+    TFakeLinkHost host;
     TFakeLinkPort port;
     TManualClock clock;
     QList<TSent> sent;
     long long cycleMs = 0;   // how long a command text takes to run
     QStringList logged;
     int captions = 0;
-    TLink link{state, hooks, port, clock, [this](const QString& t) {
+    TLink link{state, flags, host, port, clock, [this](const QString& t) {
                    if (!port.Open)
                        return -1;
                    sent << TSent{clock.Now, t};
@@ -41,8 +42,8 @@ protected:
         state.StartupList = QStringList{"A", "B C"};
         state.PeriodicList = QStringList{"P"};
         state.Period = 200;
-        hooks.AddLogLine = [this](const QString& t) { logged << t; };
-        hooks.UpdateCaption = [this] { ++captions; };
+        host.OnLog = [this](const QString& t) { logged << t; };
+        host.OnTick = [this] { ++captions; };
     }
 
     // Moves time to t, firing every deadline on the way at its own moment.
@@ -69,13 +70,13 @@ protected:
 
 TEST_F(LinkTest, ConnectClosesWaitsOpensAndStartsTheLink)
 {
-    state.MonitorOn = true;
-    state.Connected = true;
-    state.ReplyReceived = true;
+    flags.MonitorOn = true;
+    flags.Connected = true;
+    flags.ReplyReceived = true;
     link.TrcvConnectAction();
     EXPECT_EQ(port.Closes, 1);
-    EXPECT_FALSE(state.Connected);
-    EXPECT_FALSE(state.ReplyReceived);
+    EXPECT_FALSE(flags.Connected);
+    EXPECT_FALSE(flags.ReplyReceived);
     EXPECT_TRUE(link.Checks().DisConnect);
     EXPECT_FALSE(link.Checks().Connect);
     EXPECT_EQ(port.Opens, 0);   // the port settles first
@@ -84,7 +85,7 @@ TEST_F(LinkTest, ConnectClosesWaitsOpensAndStartsTheLink)
     EXPECT_EQ(port.Opens, 0);
     Advance(1);
     EXPECT_EQ(port.Opens, 1);
-    EXPECT_TRUE(state.Connected);
+    EXPECT_TRUE(flags.Connected);
     EXPECT_EQ(sent, (QList<TSent>{{1200, "A,\"B C\""}}));
     EXPECT_TRUE(link.Checks().Connect);
     EXPECT_FALSE(link.Checks().DisConnect);
@@ -101,7 +102,7 @@ TEST_F(LinkTest, AMissingPortIsRetriedAtEveryTick)
     link.TrcvConnectAction();
     link.SetTimeOutTimer(true, 3000);
     Advance(200);
-    EXPECT_FALSE(state.Connected);
+    EXPECT_FALSE(flags.Connected);
     EXPECT_TRUE(link.Checks().DisConnect);
     EXPECT_TRUE(sent.isEmpty());
 
@@ -110,14 +111,14 @@ TEST_F(LinkTest, AMissingPortIsRetriedAtEveryTick)
     EXPECT_TRUE(link.ConnectPending());
     Advance(200);
     EXPECT_EQ(port.Opens, 2);
-    EXPECT_FALSE(state.Connected);
+    EXPECT_FALSE(flags.Connected);
 
     port.Available = true;   // plugged in
     Advance(2800);
     EXPECT_EQ(port.Opens, 2);
     Advance(200);
     EXPECT_EQ(port.Opens, 3);
-    EXPECT_TRUE(state.Connected);
+    EXPECT_TRUE(flags.Connected);
     EXPECT_EQ(TextsSent(), QStringList{"A,\"B C\""});
     EXPECT_TRUE(link.SKEDTimer().Enabled);
 }
@@ -134,10 +135,10 @@ TEST_F(LinkTest, ASilentTransceiverGetsTheStartupListAtEveryTick)
         EXPECT_EQ(TextsSent().count("A,\"B C\""), tick);
     }
     // A reply between two ticks keeps the next one quiet.
-    state.ReplyReceived = true;
+    flags.ReplyReceived = true;
     Advance(3000);
     EXPECT_EQ(TextsSent().count("A,\"B C\""), 3);
-    EXPECT_FALSE(state.ReplyReceived);   // each tick starts a new watch
+    EXPECT_FALSE(flags.ReplyReceived);   // each tick starts a new watch
     Advance(3000);
     EXPECT_EQ(TextsSent().count("A,\"B C\""), 4);
 }
@@ -149,7 +150,7 @@ TEST_F(LinkTest, PeriodicCyclesRunFromTheEndOfTheLastCycle)
     cycleMs = 100;
     link.TrcvConnectAction();
     Advance(200);
-    ASSERT_TRUE(state.Connected);
+    ASSERT_TRUE(flags.Connected);
     const long long t0 = clock.Now;
     Advance(2000);
     ASSERT_GE(sent.size(), 3);
@@ -163,7 +164,7 @@ TEST_F(LinkTest, PeriodicCyclesAreCountedButStartupSendsAreNot)
 {
     link.TrcvConnectAction();
     Advance(200);
-    ASSERT_TRUE(state.Connected);
+    ASSERT_TRUE(flags.Connected);
     ASSERT_EQ(TextsSent(), QStringList{"A,\"B C\""});
     EXPECT_EQ(link.PeriodicCycles(), 0);
     Advance(1000);   // five periods of 200 ms
@@ -183,10 +184,10 @@ TEST_F(LinkTest, DisconnectStopsTheLinkButTheTickDoesNotReconnect)
     link.TrcvConnectAction();
     link.SetTimeOutTimer(true, 3000);
     Advance(200);
-    state.MonitorOn = true;
+    flags.MonitorOn = true;
     link.TrcvDisConnectAction();
     EXPECT_FALSE(port.Open);
-    EXPECT_TRUE(state.Connected);
+    EXPECT_TRUE(flags.Connected);
     EXPECT_FALSE(link.SKEDTimer().Enabled);
     EXPECT_TRUE(link.Checks().SendDisable);
     EXPECT_TRUE(link.Checks().DisConnect);
@@ -206,7 +207,7 @@ TEST_F(LinkTest, DisconnectWhileWaitingToOpenGivesUpTheConnect)
     link.TrcvDisConnectAction();
     Advance(1000);
     EXPECT_EQ(port.Opens, 0);
-    EXPECT_FALSE(state.Connected);
+    EXPECT_FALSE(flags.Connected);
 }
 
 TEST_F(LinkTest, ALostDeviceIsReconnectedAtTheNextTick)
@@ -214,17 +215,17 @@ TEST_F(LinkTest, ALostDeviceIsReconnectedAtTheNextTick)
     link.TrcvConnectAction();
     link.SetTimeOutTimer(true, 3000);
     Advance(200);
-    ASSERT_TRUE(state.Connected);
+    ASSERT_TRUE(flags.Connected);
     port.Available = false;
     link.DeviceLost();
-    EXPECT_FALSE(state.Connected);
+    EXPECT_FALSE(flags.Connected);
     EXPECT_FALSE(port.Open);
     Advance(2800 + 200);
-    EXPECT_FALSE(state.Connected);
+    EXPECT_FALSE(flags.Connected);
     port.Available = true;
     sent.clear();
     Advance(3000);
-    EXPECT_TRUE(state.Connected);
+    EXPECT_TRUE(flags.Connected);
     EXPECT_EQ(TextsSent().value(0), "A,\"B C\"");
 }
 
@@ -232,10 +233,10 @@ TEST_F(LinkTest, EmptyListsSendAndLogNothing)
 {
     state.StartupList.clear();
     state.PeriodicList.clear();
-    state.MonitorOn = true;
+    flags.MonitorOn = true;
     link.TrcvConnectAction();
     Advance(200);
-    EXPECT_TRUE(state.Connected);
+    EXPECT_TRUE(flags.Connected);
     EXPECT_TRUE(link.Checks().SendEnable);
     EXPECT_FALSE(link.SKEDTimer().Enabled);
     EXPECT_EQ(logged, QStringList{ResourceStr::LogConnected()});
@@ -265,7 +266,7 @@ TEST_F(LinkTest, TimersWithoutAPositiveIntervalNeverFire)
     state.StartupList.clear();
     link.TrcvConnectAction();
     Advance(200);
-    EXPECT_TRUE(state.Connected);
+    EXPECT_TRUE(flags.Connected);
     Advance(10000);
     EXPECT_TRUE(sent.isEmpty());
     EXPECT_FALSE(link.NextDue());
@@ -278,7 +279,8 @@ TEST_F(LinkTest, ShortTimingsShortenEveryWait)
     quick.TickMs = 30;
     quick.SettleMs = 0;
     TLink fast{state,
-               hooks,
+               flags,
+               host,
                port,
                clock,
                [this](const QString& t) {
@@ -287,7 +289,7 @@ TEST_F(LinkTest, ShortTimingsShortenEveryWait)
                },
                quick};
     fast.TrcvConnectAction();   // no settle wait: open at once
-    EXPECT_TRUE(state.Connected);
+    EXPECT_TRUE(flags.Connected);
     fast.SetTimeOutTimer(true, 30);
     clock.Now += 30;
     fast.RunDue();

@@ -1,11 +1,10 @@
-// The command engine, the link and the serial settings frame together, with
+// The rig link whole (port, framing, command engine and link), with
 // a pseudo-terminal as the transceiver: what goes out is read off the wire,
 // what comes back is written onto it.
-#include "CommandModule.h"
 #include "EngineFakes.h"
 #include "PtyLink.h"
+#include "RigLink.h"
 #include "SerialSettings.h"
-#include "SetSerial.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,14 +25,9 @@ class LinkEndToEndTest : public ::testing::Test, protected TPtyLink {
 protected:
     QTemporaryDir dir;
     TMainState state;
-    TMainHooks hooks;
     TFakeParts parts;
-    TRecordingNotice notice;
     QStringList frameMessages;
-    std::unique_ptr<QWidget> owner;
-    std::unique_ptr<TSetSerialFrame> frame;
-    std::unique_ptr<THookPort> port;
-    std::unique_ptr<TCommandModule> module;
+    std::unique_ptr<TRigLink> rig;
 
     void SetUp() override
     {
@@ -50,28 +44,20 @@ protected:
         parts.Dials[100] = 14074000;
         for (int n : {240, 241, 242})
             parts.Buttons[n] = {};
-        parts.OnClick = [this](int n) { module->Engine().ComponentClick(n); };
+        parts.OnClick = [this](int n) { rig->Engine().ComponentClick(n); };
 
-        owner = std::make_unique<QWidget>();
-        frame = std::make_unique<TSetSerialFrame>(dir.path(), &hooks, nullptr, TSerialTimings::Quick());
-        frame->ShowMessage = [this](const QString& t) { frameMessages << t; };
-        port = std::make_unique<THookPort>(hooks);
         TLinkTimings quick;
         quick.SettleMs = 10;
         quick.TickMs = 150;
-        module = std::make_unique<TCommandModule>(owner.get(), state, hooks, parts, *port, *port, quick, &notice);
+        rig = std::make_unique<TRigLink>(state, parts, dir.path(), nullptr, TSerialTimings::Quick(), quick);
+        QObject::connect(rig.get(), &TRigLink::Failed, [this](const QString& t) { frameMessages << t; });
     }
-    void TearDown() override
-    {
-        module.reset();
-        frame.reset();
-        owner.reset();
-    }
+    void TearDown() override { rig.reset(); }
 
     void Connect()
     {
-        hooks.TrcvConnectAction();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return state.Connected; }, kBoundMs));
+        rig->TrcvConnectAction();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rig->Flags().Connected; }, kBoundMs));
     }
 };
 
@@ -83,7 +69,7 @@ TEST_F(LinkEndToEndTest, ConnectSendsTheStartupListAndClicksSendTheirEntries)
 
     parts.Buttons[210] = {};
     parts.Buttons[210].OnCmd = "IFQ";
-    module->Engine().ComponentClick(210);
+    rig->Engine().ComponentClick(210);
     EXPECT_TRUE(WireGets("IF;"));
 
     // An alternate button: on when pushed, off when released.
@@ -92,17 +78,17 @@ TEST_F(LinkEndToEndTest, ConnectSendsTheStartupListAndClicksSendTheirEntries)
     parts.Buttons[211].OnCmd = "A";
     parts.Buttons[211].OffCmd = "B";
     parts.Buttons[211].Push = true;
-    module->Engine().ComponentClick(211);
+    rig->Engine().ComponentClick(211);
     parts.Buttons[211].Push = false;
-    module->Engine().ComponentClick(211);
+    rig->Engine().ComponentClick(211);
     EXPECT_TRUE(WireGets("AA;BB;"));
 
     // A dial step: periodic sending paused around the dial's command.
     parts.DialCommands[100] = "FREQ";
     parts.Dials[100] = 14074010;
-    hooks.SendDisableAction();
-    hooks.DialCommand(100);
-    hooks.SendEnableAction();
+    rig->SendDisableAction();
+    rig->DialCommand(100);
+    rig->SendEnableAction();
     EXPECT_TRUE(WireGets("FA00014074010;"));
 }
 
@@ -124,9 +110,9 @@ TEST_F(LinkEndToEndTest, RepliesMoveThePartsAndSendNothingBack)
     pty->WriteMaster("FA00007000000;");
     ASSERT_TRUE(QTest::qWaitFor([&] { return parts.Buttons[242].Push; }, kBoundMs));
     EXPECT_EQ(parts.Dials[100], 7000000);
-    EXPECT_TRUE(state.ReplyReceived);
+    EXPECT_TRUE(rig->Flags().ReplyReceived);
     // The transceiver answers a probe; nothing came back from the push before it.
-    module->Engine().ExecuteCommandText("IFQ");
+    rig->Engine().ExecuteCommandText("IFQ");
     ASSERT_TRUE(WireGets("IF;"));
     EXPECT_EQ(wire.find("AA;"), std::string::npos);
 }
@@ -139,15 +125,15 @@ TEST_F(LinkEndToEndTest, ThePeriodicListGoesOutAtTheInterval)
     ASSERT_NO_FATAL_FAILURE(NewPty());
     Connect();
     EXPECT_TRUE(WireGets("IF;IF;IF;"));
-    hooks.SendDisableAction();
-    EXPECT_FALSE(module->Link().SKEDTimer().Enabled);
+    rig->SendDisableAction();
+    EXPECT_FALSE(rig->Link().SKEDTimer().Enabled);
 }
 
 TEST_F(LinkEndToEndTest, ASilentTransceiverGetsTheStartupListAtEveryTick)
 {
     ASSERT_NO_FATAL_FAILURE(NewPty());
     Connect();
-    hooks.SetTimeOutTimer(true, 150);
+    rig->SetTimeOutTimer(true, 150);
     ASSERT_TRUE(WireGets("AI0;FA00014074000;"));
     EXPECT_TRUE(WireGets("AI0;FA00014074000;"));   // the first tick
     EXPECT_TRUE(WireGets("AI0;FA00014074000;"));   // and the next
@@ -155,15 +141,15 @@ TEST_F(LinkEndToEndTest, ASilentTransceiverGetsTheStartupListAtEveryTick)
 
 TEST_F(LinkEndToEndTest, APortMissingAtStartIsConnectedAtTheFirstTickAfterItAppears)
 {
-    hooks.TrcvConnectAction();
-    hooks.SetTimeOutTimer(true, 150);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return module->Link().Checks().DisConnect && !module->Link().ConnectPending(); },
-                                kBoundMs));
-    EXPECT_FALSE(state.Connected);
+    rig->TrcvConnectAction();
+    rig->SetTimeOutTimer(true, 150);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return rig->Link().Checks().DisConnect && !rig->Link().ConnectPending(); }, kBoundMs));
+    EXPECT_FALSE(rig->Flags().Connected);
     EXPECT_FALSE(frameMessages.isEmpty());   // the frame said why
 
     ASSERT_NO_FATAL_FAILURE(NewPty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return state.Connected; }, kBoundMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig->Flags().Connected; }, kBoundMs));
     EXPECT_TRUE(WireGets("AI0;FA00014074000;"));
 }
 
@@ -171,13 +157,13 @@ TEST_F(LinkEndToEndTest, APtyClosedAndReopenedUnderTheSamePathIsReconnected)
 {
     ASSERT_NO_FATAL_FAILURE(NewPty());
     Connect();
-    hooks.SetTimeOutTimer(true, 150);
+    rig->SetTimeOutTimer(true, 150);
     ASSERT_TRUE(WireGets("FA00014074000;"));
 
     pty->CloseMaster();   // the adapter is pulled
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !state.Connected; }, kBoundMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig->Flags().Connected; }, kBoundMs));
     ASSERT_NO_FATAL_FAILURE(NewPty());   // ...and plugged back in
-    EXPECT_TRUE(QTest::qWaitFor([&] { return state.Connected; }, kBoundMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig->Flags().Connected; }, kBoundMs));
     EXPECT_TRUE(WireGets("AI0;FA00014074000;"));
 }
 
@@ -205,8 +191,8 @@ TEST_F(LinkEndToEndTest, AStreamWithoutTerminatorIsDroppedAndTheNextReplyGetsThr
     // One terminator ends whatever the buffer kept; then a proper reply.
     pty->WriteMaster(";FA00007000000;");
     EXPECT_TRUE(QTest::qWaitFor([&] { return parts.Dials[100] == 7000000; }, kBoundMs)) << parts.Dials[100];
-    EXPECT_TRUE(state.Connected);
-    module->Engine().ExecuteCommandText("IFQ");
+    EXPECT_TRUE(rig->Flags().Connected);
+    rig->Engine().ExecuteCommandText("IFQ");
     EXPECT_TRUE(WireGets("IF;"));
 }
 

@@ -65,12 +65,12 @@ class LogFormTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     TMainState state;
-    TMainHooks hooks;
     TFakeParts parts;
     TFakeLinkPort linkPort;
     TLinkPortView port{linkPort};
     TRecordingNotice notice;
     std::unique_ptr<QWidget> owner = std::make_unique<QWidget>();
+    std::unique_ptr<TRigLink> link;
     std::unique_ptr<TCommandModule> module;
     int captions = 0;
     QStringList messages;
@@ -79,17 +79,20 @@ protected:
     {
         state.SettingsFileName = dir.filePath("rigmo.ini");
         state.HomeFolder = dir.path() + '/';
-        hooks.UpdateCaption = [this] { ++captions; };
         TLinkTimings quick;
         quick.SettleMs = 1;
         quick.TickMs = 20;
-        module = std::make_unique<TCommandModule>(owner.get(), state, hooks, parts, port, linkPort, quick, &notice);
+        link = std::make_unique<TRigLink>(state, parts, dir.path(), nullptr, TSerialTimings::Quick(), quick);
+        link->SetPortStandIn(&port, &linkPort);
+        QObject::connect(link.get(), &TRigLink::CaptionChanged, [this] { ++captions; });
+        module = std::make_unique<TCommandModule>(owner.get(), state, *link, &notice);
         module->LogForm().ShowMessage = [this](const QString& t) { messages << t; };
     }
     void TearDown() override
     {
         module.reset();
         owner.reset();
+        link.reset();
     }
     TLogForm& Log() { return module->LogForm(); }
 };
@@ -101,10 +104,10 @@ TEST_F(LogFormTest, ProposedNameCarriesTheMinute)
 
 TEST_F(LogFormTest, SavingWritesNewestFirstAndStopsTheMonitor)
 {
-    hooks.AddLogLine("one");
-    hooks.AddLogLine("two");
-    hooks.DebugSwAction();   // the monitor on, as from the menu
-    EXPECT_TRUE(state.MonitorOn);
+    link->AddLogLine("one");
+    link->AddLogLine("two");
+    module->Actions().DebugSwAction->trigger();   // the monitor on, as from the menu
+    EXPECT_TRUE(link->Flags().MonitorOn);
     EXPECT_EQ(captions, 1);
     QString proposed;
     const QString target = dir.filePath("saved.LOG");
@@ -113,7 +116,7 @@ TEST_F(LogFormTest, SavingWritesNewestFirstAndStopsTheMonitor)
         return target;
     };
     Log().SaveToFileActionExecute();
-    EXPECT_FALSE(state.MonitorOn);
+    EXPECT_FALSE(link->Flags().MonitorOn);
     EXPECT_FALSE(module->Actions().DebugSwAction->isChecked());
     EXPECT_EQ(captions, 2);
     EXPECT_EQ(messages, QStringList{ResourceStr::LogMonitorStoppedForSave()});
@@ -138,7 +141,7 @@ TEST_F(LogFormTest, SavingWritesNewestFirstAndStopsTheMonitor)
 
 TEST_F(LogFormTest, SaveIntoAFullDiskOrAReadOnlyFolderIsShownNamingTheFile)
 {
-    hooks.AddLogLine("a line of the log, longer than what fits");
+    link->AddLogLine("a line of the log, longer than what fits");
     const QString target = dir.filePath("saved.LOG");
     ASSERT_TRUE(WriteTextLines(target, {"an older log"}));
     Log().AskSaveFileName = [&](const QString&) { return target; };
@@ -161,7 +164,7 @@ TEST_F(LogFormTest, SaveIntoAFullDiskOrAReadOnlyFolderIsShownNamingTheFile)
 
 TEST_F(LogFormTest, LinesGatheredWhileHiddenShowAndGeometryIsKept)
 {
-    hooks.AddLogLine("early");
+    link->AddLogLine("early");
     EXPECT_FALSE(Log().isVisible());
     TWindowGeometry g;
     g.Top = 40;
@@ -191,10 +194,10 @@ TEST_F(LogFormTest, ClosingTheLogRestartsPeriodicSending)
     state.PeriodicList = QStringList{"P"};
     module->Actions().DebugDispAction->trigger();
     module->Actions().SendDisableAction->trigger();
-    EXPECT_FALSE(module->Link().SKEDTimer().Enabled);
+    EXPECT_FALSE(link->Link().SKEDTimer().Enabled);
     EXPECT_TRUE(module->Actions().SendDisableAction->isChecked());
     Log().close();
-    EXPECT_TRUE(module->Link().SKEDTimer().Enabled);
+    EXPECT_TRUE(link->Link().SKEDTimer().Enabled);
     EXPECT_TRUE(module->Actions().SendEnableAction->isChecked());
     EXPECT_FALSE(module->Actions().SendDisableAction->isChecked());
 }
@@ -206,7 +209,7 @@ TEST_F(LogFormTest, TheMenusCarryTheLinkActions)
         names << a->objectName();
     EXPECT_EQ(names, (QStringList{"SendDisableAction", "SendEnableAction", "DebugSwAction"}));
     Log().findChild<QAction*>("ClearAction")->trigger();
-    hooks.AddLogLine("x");
+    link->AddLogLine("x");
     Log().findChild<QAction*>("ClearAction")->trigger();
     EXPECT_EQ(Log().Model().Count(), 0);
 }
@@ -215,31 +218,31 @@ TEST_F(LogFormTest, TheQtTimersDriveTheLink)
 {
     state.StartupList = QStringList{"A"};
     state.SendTable = QStringList{"A=AA,;"};
-    hooks.TrcvConnectAction();
+    link->TrcvConnectAction();
     EXPECT_TRUE(module->Actions().TrcvDisConnectAction->isChecked());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state.Connected; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->Flags().Connected; }, 10000));
     EXPECT_EQ(port.Sent.value(0), "AA;");
     EXPECT_TRUE(module->Actions().TrcvConnectAction->isChecked());
     EXPECT_FALSE(module->Actions().TrcvDisConnectAction->isChecked());
 
     // A silent transceiver: the tick sends the start-up list again.
-    hooks.SetTimeOutTimer(true, 20);
+    link->SetTimeOutTimer(true, 20);
     ASSERT_TRUE(QTest::qWaitFor([&] { return port.Sent.count("AA;") >= 2; }, 10000));
     EXPECT_GE(captions, 1);
 }
 
 TEST_F(LogFormTest, TableHooksReportThroughTheNotice)
 {
-    state.MonitorOn = true;
-    EXPECT_FALSE(hooks.LoadSendTable(dir.filePath("missing.SCM")));
+    link->Flags().MonitorOn = true;
+    EXPECT_FALSE(link->LoadSendTable(dir.filePath("missing.SCM")));
     EXPECT_EQ(notice.Texts, QStringList{ResourceStr::SendTableReadError()});
     ASSERT_EQ(Log().Model().Count(), 1);
     EXPECT_TRUE(Log().Model().Lines()[0].endsWith(ResourceStr::SendTableReadError()));
     ASSERT_TRUE(WriteTextLines(dir.filePath("r.RCM"), {"TITLE=Receive Command List", "FA=11[100d]"}));
     parts.Dials[100] = 0;
-    EXPECT_TRUE(hooks.LoadReceiveTable(dir.filePath("r.RCM")));
-    state.MonitorOn = false;
-    hooks.DispatchReply("FA00007000000");
+    EXPECT_TRUE(link->LoadReceiveTable(dir.filePath("r.RCM")));
+    link->Flags().MonitorOn = false;
+    link->Engine().DispatchReply("FA00007000000");
     EXPECT_EQ(parts.Dials[100], 7000000);
 }
 
@@ -248,25 +251,25 @@ TEST_F(LogFormTest, TheTerminatorSettingIsReadOnceAtTheFirstSend)
     ASSERT_EQ(WriteSettingString(state.SettingsFileName, "Parameter", "Terminator", "CR"), 0);
     state.SendTable = QStringList{"AI=AI,0[300]"};
     linkPort.Open = true;
-    module->Engine().ExecuteCommandText("AI");
+    link->Engine().ExecuteCommandText("AI");
     ASSERT_EQ(WriteSettingString(state.SettingsFileName, "Parameter", "Terminator", "LF"), 0);
-    module->Engine().ExecuteCommandText("AI");
+    link->Engine().ExecuteCommandText("AI");
     EXPECT_EQ(port.Sent, (QStringList{"AI\r", "AI\r"}));
-    EXPECT_EQ(module->Engine().SendTerminator(), "CR");
+    EXPECT_EQ(link->Engine().SendTerminator(), "CR");
 }
 
 TEST_F(LogFormTest, TheMonitorSwitchExecutedAtStartKeepsTheMonitorOn)
 {
     // The settings said on; start-up executes the switch, which toggles its mark on.
-    state.MonitorOn = true;
-    TMainHooks otherHooks;
-    TCommandModule fresh(owner.get(), state, otherHooks, parts, port, linkPort);
+    TRigLink freshLink(state, parts, dir.path());
+    freshLink.Flags().MonitorOn = true;
+    TCommandModule fresh(owner.get(), state, freshLink);
     EXPECT_FALSE(fresh.Actions().DebugSwAction->isChecked());
-    otherHooks.DebugSwAction();
-    EXPECT_TRUE(state.MonitorOn);
+    fresh.Actions().DebugSwAction->trigger();
+    EXPECT_TRUE(freshLink.MonitorOn());
     EXPECT_TRUE(fresh.Actions().DebugSwAction->isChecked());
-    otherHooks.DebugSwAction();
-    EXPECT_FALSE(state.MonitorOn);
+    fresh.Actions().DebugSwAction->trigger();
+    EXPECT_FALSE(freshLink.MonitorOn());
 }
 
 TEST_F(LogFormTest, MenuClicksKeepTheLinksCheckMarks)

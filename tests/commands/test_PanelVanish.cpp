@@ -54,7 +54,7 @@ TEST_F(PanelVanishTest, ADeviceGoneInTheMiddleOfAReplyDropsTheHalfItSent)
 
     // Half a reply, taken off the line by the panel, then the device goes.
     pty->WriteMaster("FA000070");
-    const TReplyFramer& framer = window->Forms().BasicPropertyForm->SerialFrame()->Framer();
+    const TReplyFramer& framer = window->Link().Framer();
     ASSERT_TRUE(QTest::qWaitFor([&] { return framer.Buffer() == "FA000070"; }, kBoundMs))
         << framer.Buffer().toStdString();
     pty->CloseMaster();

@@ -2,6 +2,7 @@
 // moves dial 100 reaches the peer program (played by rigmo-peer).
 #include "PeerBus.h"
 #include "PeerCodec.h"
+#include "RigLink.h"
 #include "RigmoMain.h"
 
 #include <QCoreApplication>
@@ -44,12 +45,12 @@ TEST(PeerMainWindow, ReplyThatMovesDial100IsReportedBelow60MHz)
         return peer.readLine().trimmed().toStdString();
     };
     EXPECT_EQ(nextLine(), "950 b0000000000") << "a peer that is there is greeted at start";
-    Call(form.Hooks().DispatchReply, QStringLiteral("FA00014250000"));
+    form.Link().Engine().DispatchReply(QStringLiteral("FA00014250000"));
     EXPECT_EQ(nextLine(), "950 00014250000");
     EXPECT_TRUE(form.State().PeerPresent);
 
     // 60 MHz or more: not reported, so the next line is the exit text.
-    Call(form.Hooks().DispatchReply, QStringLiteral("FA00060000000"));
+    form.Link().Engine().DispatchReply(QStringLiteral("FA00060000000"));
     Call(form.Hooks().SendToPeer, PeerExitText());
     EXPECT_EQ(nextLine(), "950 e0000000000");
 

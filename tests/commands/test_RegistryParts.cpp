@@ -1,8 +1,10 @@
 // The command engine on the real part registry: clicks of real buttons send,
 // replies push real buttons and their clicks send nothing back.
-#include "CommandModule.h"
+#include "CommandEngine.h"
 #include "Dial.h"
 #include "DspEdit.h"
+#include "EngineFakes.h"
+#include "MainHooks.h"
 #include "PartKindControls.h"
 #include "PartRegistry.h"
 #include "RegistryParts.h"
@@ -37,12 +39,17 @@ protected:
     TPartKindControls kinds{&owner, registry, state, hooks};
     TRegistryParts parts{registry};
     TOpenPort port;
-    std::unique_ptr<TCommandModule> module;
+    TLinkFlags flags;
+    TFakeLinkHost host;
+    std::unique_ptr<TCommandEngine> engine;
 
     void SetUp() override
     {
         registry.CreateAllParts();
-        module = std::make_unique<TCommandModule>(&owner, state, hooks, parts, port, port);
+        engine = std::make_unique<TCommandEngine>(state, flags, host, parts, port);
+        // The parts' events, as the main window wires them.
+        hooks.ComponentClick = [this](QWidget* sender) { engine->ComponentClick(sender->property("Tag").toInt()); };
+        hooks.EditorOnChange = [this](QWidget* sender) { engine->EditorOnChange(sender->property("Tag").toInt()); };
         state.SendTable = QStringList{"A=AA,;",
                                       "B=BB,;",
                                       "MODE=MD,1[241],;",
@@ -85,24 +92,24 @@ TEST_F(RegistryPartsTest, AModeReplyPushesOneButtonOfAGroupAndSendsNothing)
     }
     Button(240)->SetPush(true);
     port.Sent.clear();
-    hooks.DispatchReply("MD2");
+    engine->DispatchReply("MD2");
     EXPECT_TRUE(Button(242)->Push());
     EXPECT_FALSE(Button(241)->Push());
     EXPECT_TRUE(port.Sent.isEmpty());
-    EXPECT_FALSE(state.ApplyingReply);
-    EXPECT_FALSE(state.ReplySuppressed);
+    EXPECT_FALSE(flags.ApplyingReply);
+    EXPECT_FALSE(flags.ReplySuppressed);
 }
 
 TEST_F(RegistryPartsTest, ValuesAndAssignmentsGoThroughTheRegistry)
 {
     registry.SetPartValue(241, "7");
-    ASSERT_EQ(module->Engine().ExecuteCommandText("MODE"), 1);
+    ASSERT_EQ(engine->ExecuteCommandText("MODE"), 1);
     EXPECT_EQ(port.Sent.last(), "MD7;");
     registry.SetPartValue(250, "12");
-    module->Engine().ExecuteCommandText("SET");
+    engine->ExecuteCommandText("SET");
     EXPECT_EQ(Button(250)->On_cmd(), "CC,3[250],;");
     EXPECT_EQ(port.Sent.last(), "CC012;");
-    hooks.DispatchReply("SW1");
+    engine->DispatchReply("SW1");
     EXPECT_TRUE(Button(250)->Push());
     EXPECT_EQ(port.Sent.size(), 2);   // the push's click sent nothing
 }
@@ -111,18 +118,18 @@ TEST_F(RegistryPartsTest, DialsAndDisplaysSendAndTakeTheirValues)
 {
     ASSERT_NE(Dial(100), nullptr);
     ASSERT_NE(Display(300), nullptr);
-    hooks.DispatchReply("FA00007050000");
+    engine->DispatchReply("FA00007050000");
     EXPECT_EQ(Dial(100)->Frequency(), 7050000);
 
     // A tuning step sends the dial's command with the new frequency.
     Dial(100)->SetOn_cmd("FREQ");
     port.Sent.clear();
-    hooks.DialCommand(100);
+    engine->DialCommand(100);
     EXPECT_EQ(port.Sent, QStringList{"FA00007050000;"});
 
     // A display sends only after an arrow step, with its new value.
     Display(300)->SetUpCommand("LEVEL");
-    hooks.DispatchReply("RG042");
+    engine->DispatchReply("RG042");
     EXPECT_EQ(Display(300)->Value(), 42);
     EXPECT_EQ(port.Sent.size(), 1);   // the reply's change sent nothing
     Display(300)->UpClick();
@@ -130,7 +137,7 @@ TEST_F(RegistryPartsTest, DialsAndDisplaysSendAndTakeTheirValues)
     EXPECT_EQ(port.Sent.last(), QString("RG%1;").arg(Display(300)->Value(), 3, 10, QChar('0')));
     EXPECT_EQ(Display(300)->SpinDirection(), 0);
 
-    module->Engine().ExecuteCommandText("SETDSP");
+    engine->ExecuteCommandText("SETDSP");
     EXPECT_EQ(Display(300)->UpCommand(), "UP,3[300],;");
     EXPECT_EQ(Display(300)->DownCommand(), "UP,3[300],;");
 }

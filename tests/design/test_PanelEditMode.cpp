@@ -5,6 +5,7 @@
 #include "MessageBoxes.h"
 #include "PanelEditMode.h"
 #include "PartRegistry.h"
+#include "RigLink.h"
 #include "RigmoMain.h"
 #include "ikButton.h"
 
@@ -23,6 +24,22 @@
 namespace {
 
 // The whole main window on a port that is always open and records what is sent.
+class TAlwaysOpenPort : public TCommandPort, public TLinkPort {
+public:
+    explicit TAlwaysOpenPort(QStringList& sent) : m_sent(sent) {}
+    bool PortOpen() override { return true; }
+    bool SendString(const QString& t) override
+    {
+        m_sent << t;
+        return true;
+    }
+    bool OpenPort() override { return true; }
+    void ClosePort() override {}
+
+private:
+    QStringList& m_sent;
+};
+
 class PanelEditModeTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -31,13 +48,7 @@ protected:
         MessageBoxes::SetResponder(
             [](const QString&, QMessageBox::StandardButtons, QMessageBox::StandardButton) { return QMessageBox::No; });
         main = std::make_unique<TRigmoMainForm>(dir.path());
-        TMainHooks& h = main->Hooks();
-        h.OpenPort = [] { return true; };
-        h.PortOpen = [] { return true; };
-        h.SendString = [this](const QString& t) {
-            Sent << t;
-            return true;
-        };
+        main->Link().SetPortStandIn(&port, &port);
         main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
         main->State().SendTable = {QStringLiteral("ON=FA00007000000;"), QStringLiteral("START=IF;")};
@@ -74,6 +85,7 @@ protected:
     std::unique_ptr<TRigmoMainForm> main;
     TikButton* button = nullptr;
     QStringList Sent;
+    TAlwaysOpenPort port{Sent};
 };
 
 TEST_F(PanelEditModeTest, EnteringAndLeavingSwitchEveryFlagAndLeavingSendsTheStartUpList)

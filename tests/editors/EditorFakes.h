@@ -2,10 +2,12 @@
 // Answers the editors' questions and file choices in place of the user and
 // records what the windows told the user.
 #include "EditorDialogs.h"
+#include "LinkSender.h"
 
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 class TFakeDialogs : public TEditorDialogs {
 public:
@@ -44,5 +46,19 @@ private:
         QString f = Files.front();
         Files.pop_front();
         return f;
+    }
+};
+
+// The rig link as the send editor sees it: records what is sent; part
+// references stay as they are unless Substitute says otherwise.
+class TFakeLinkSender : public TLinkSender {
+public:
+    QStringList Sent;
+    std::function<QString(const QString&)> Substitute;
+    QString SubstitutePartValues(const QString& value) override { return Substitute ? Substitute(value) : value; }
+    bool SendString(const QString& text) override
+    {
+        Sent << text;
+        return true;
     }
 };

@@ -1,8 +1,7 @@
 #pragma once
-// A home folder, the main window's state and hooks, and the controls of an
-// editor window looked up by their form names.
+// A home folder, the main window's state, a recording link, and the controls
+// of an editor window looked up by their form names.
 #include "EditorFakes.h"
-#include "MainHooks.h"
 #include "MainState.h"
 #include "MyutyFiles.h"
 #include "TextFile.h"
@@ -27,10 +26,6 @@ protected:
         EXPECT_TRUE(home.isValid());
         state.HomeFolder = home.path() + u'/';
         state.SettingsFileName = Path("rigmo.ini");
-        hooks.SendString = [this](const QString& t) {
-            sent << t;
-            return true;
-        };
     }
 
     QString Path(const QString& name) const { return QDir(home.path()).filePath(name); }
@@ -70,7 +65,7 @@ protected:
 
     QTemporaryDir home;
     TMainState state;
-    TMainHooks hooks;
     TFakeDialogs dialogs;
-    QStringList sent;
+    TFakeLinkSender link;
+    QStringList& sent = link.Sent;
 };

@@ -1,12 +1,14 @@
 // The basic settings dialog: file boxes with their browse buttons, the
-// interval, confirm and cancel, and the reply framing that reads its
-// controls, with a pseudo-terminal as the transceiver.
+// interval, confirm and cancel, and the reply framing that its controls set
+// on the rig link, with a pseudo-terminal as the transceiver.
 #include "BasicProperty.h"
 #include "EditorWindowFixture.h"
 #include "PtyPair.h"
+#include "RigLink.h"
 #include "SaNumEdit.h"
 #include "SerialSettings.h"
 #include "SetSerial.h"
+#include "commands/EngineFakes.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -28,19 +30,16 @@ protected:
         state.ReceiveCommandFile = Path("RC_Rigmo.RCM");
         state.Period = 200;
         state.SendFreqTime = 10;
-        hooks.LoadPartsFile = [this](const QString& f) { loads << "parts " + f; };
-        hooks.LoadSendTable = [this](const QString& f) {
-            loads << "send " + f;
-            return true;
-        };
-        hooks.LoadReceiveTable = [this](const QString& f) {
-            loads << "receive " + f;
-            return true;
-        };
     }
     TBasicPropertyForm& Make()
     {
-        dialog = std::make_unique<TBasicPropertyForm>(state, hooks);
+        dialog = std::make_unique<TBasicPropertyForm>(state);
+        QObject::connect(dialog.get(), &TBasicPropertyForm::PartsFileChosen,
+                         [this](const QString& f) { loads << "parts " + f; });
+        QObject::connect(dialog.get(), &TBasicPropertyForm::SendTableChosen,
+                         [this](const QString& f) { loads << "send " + f; });
+        QObject::connect(dialog.get(), &TBasicPropertyForm::ReceiveTableChosen,
+                         [this](const QString& f) { loads << "receive " + f; });
         dialog->SetDialogs(&dialogs);
         dialog->show();
         return *dialog;
@@ -203,7 +202,7 @@ TEST_F(BasicPropertyTest, TheShownMonitorMeasuresAFewLinesPerNewLineNotAll)
     EXPECT_LT(counting->Calls, 10);
 }
 
-// The dialog's controls steer the framing of replies on a real port.
+// The dialog's controls steer the rig link's framing of replies on a real port.
 class BasicPropertyFramingTest : public BasicPropertyTest {
 protected:
     void SetUp() override
@@ -213,18 +212,25 @@ protected:
         s.FlowControl = "NONE";
         WriteSerialSettings(Path("Serial1.INI"), s);
         Make();
-        dialog->CreateSerialFrame(home.path(), hooks, TSerialTimings::Quick());
-        dialog->SerialFrame()->ShowMessage = [](const QString& t) { ADD_FAILURE() << t.toStdString(); };
-        hooks.DispatchReply = [this](const QString& r) { replies << r; };
-        ASSERT_TRUE(dialog->SerialFrame()->OpenPort());
+        rig = std::make_unique<TRigLink>(state, parts, home.path(), nullptr, TSerialTimings::Quick());
+        QObject::connect(rig.get(), &TRigLink::Failed, [](const QString& t) { ADD_FAILURE() << t.toStdString(); });
+        QObject::connect(rig.get(), &TRigLink::Replied, [this](const QString& r) { replies << r; });
+        dialog->CreateSerialFrame(*rig);
+        ASSERT_TRUE(rig->OpenPort());
     }
-    void TearDown() override { dialog.reset(); }
+    void TearDown() override
+    {
+        dialog.reset();
+        rig.reset();
+    }
     bool RepliesReach(int n)
     {
         return QTest::qWaitFor([&] { return replies.size() >= n; }, kBoundMs);
     }
 
     TPtyPair pty;
+    TFakeParts parts;
+    std::unique_ptr<TRigLink> rig;
     QStringList replies;
 };
 

@@ -23,7 +23,7 @@ protected:
     }
     TReceiveCmdForm& Make()
     {
-        form = std::make_unique<TReceiveCmdForm>(state, hooks);
+        form = std::make_unique<TReceiveCmdForm>(state);
         form->SetDialogs(&dialogs);
         form->show();
         return *form;
@@ -307,7 +307,7 @@ TEST_F(ReceiveCmdTest, CreationReadsItsKeys)
 {
     WriteSettingString(state.SettingsFileName, "Parameter", "CommandLength", "3");
     WriteSettingString(state.SettingsFileName, "Parameter", "Terminator", "CR+LF");
-    form = std::make_unique<TReceiveCmdForm>(state, hooks);
+    form = std::make_unique<TReceiveCmdForm>(state);
     EXPECT_EQ(Edit("Edit1")->text(), "3");
     EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->currentText(), "CR+LF");
     EXPECT_EQ(form->EditFileName(), "RC_Mavik.RCM");

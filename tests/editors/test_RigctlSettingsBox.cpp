@@ -28,12 +28,11 @@ protected:
 
     QTemporaryDir dir;
     TMainState state;
-    TMainHooks hooks;
 };
 
 TEST_F(RigctlSettingsBoxTest, DialogShowsTheFileAndOkWritesTheChanges)
 {
-    TBasicPropertyForm dialog(state, hooks);
+    TBasicPropertyForm dialog(state);
     dialog.show();
     TRigctlSettingsBox* box = dialog.RigctlBox();
     ASSERT_NE(box, nullptr);
@@ -59,7 +58,7 @@ TEST_F(RigctlSettingsBoxTest, DialogShowsTheFileAndOkWritesTheChanges)
 
 TEST_F(RigctlSettingsBoxTest, CancelLeavesTheFileAlone)
 {
-    TBasicPropertyForm dialog(state, hooks);
+    TBasicPropertyForm dialog(state);
     dialog.show();
     dialog.RigctlBox()->RigctlEnabled->setChecked(false);
     dialog.RigctlBox()->RigctlPort->setValue(1);

@@ -20,7 +20,7 @@ protected:
     }
     TSKEDSendForm& Make()
     {
-        form = std::make_unique<TSKEDSendForm>(state, hooks);
+        form = std::make_unique<TSKEDSendForm>(state);
         form->SetDialogs(&dialogs);
         form->show();
         return *form;

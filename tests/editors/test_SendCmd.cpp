@@ -2,9 +2,10 @@
 // buttons, the files it reads and writes and what it puts on the wire.
 #include "EditorWindowFixture.h"
 #include "PtyPair.h"
+#include "RigLink.h"
 #include "SendCmd.h"
 #include "SerialSettings.h"
-#include "SetSerial.h"
+#include "commands/EngineFakes.h"
 #include "support/SaveFaults.h"
 
 #include <QPushButton>
@@ -21,9 +22,10 @@ protected:
         state.SendCommandFile = Path("SC_Rigmo.SCM");
         state.SendTable = QStringList{"FREQ=FA,11[100],;", "FAQ=FA,;", "MODE=MD,1[201],;"};
     }
-    TSendCmdForm& Make()
+    // The editor on the recording link unless given another.
+    TSendCmdForm& Make(TLinkSender* to = nullptr)
     {
-        form = std::make_unique<TSendCmdForm>(state, hooks);
+        form = std::make_unique<TSendCmdForm>(state, to ? to : &link);
         form->SetDialogs(&dialogs);
         form->show();
         return *form;
@@ -221,7 +223,7 @@ TEST_F(SendCmdTest, SortOrdersListAndTableAlike)
 
 TEST_F(SendCmdTest, SendNowRunsTheFieldsTogetherAndListsTheText)
 {
-    hooks.SubstitutePartValues = [](const QString& v) {
+    link.Substitute = [](const QString& v) {
         EXPECT_EQ(v, "FA,11[100],;");
         return QStringLiteral("FA00014074000;");
     };
@@ -354,7 +356,7 @@ TEST_F(SendCmdTest, CreationReadsPlaceTerminatorAndStartupList)
     WriteSettingString(state.SettingsFileName, "Parameter", "Terminator", "CR+LF");
     WriteSettingList(state.SettingsFileName, "Initial", "SendIniList", {"AI", "FREQ"});
     WriteSettingInt(state.SettingsFileName, "Window", "SendCommand_Width", 720);
-    form = std::make_unique<TSendCmdForm>(state, hooks);
+    form = std::make_unique<TSendCmdForm>(state, &link);
     EXPECT_EQ(Edit("Edit4")->text(), "CR+LF");
     EXPECT_EQ(form->EditStartupList(), QStringList({"AI", "FREQ"}));
     EXPECT_EQ(form->width(), 720);
@@ -369,12 +371,12 @@ TEST_F(SendCmdTest, SendNowPutsTheTextOnThePort)
     s.Port = QString::fromStdString(pty.SlavePath());
     s.FlowControl = "NONE";
     WriteSerialSettings(Path("Serial1.INI"), s);
-    hooks = {};
     state.SendTable = QStringList{"FREQ=FA,11[100],;"};
-    TSetSerialFrame frame(home.path(), &hooks, nullptr, TSerialTimings::Quick());
-    ASSERT_TRUE(frame.OpenPort());
+    TFakeParts parts;
+    TRigLink rig(state, parts, home.path(), nullptr, TSerialTimings::Quick());
+    ASSERT_TRUE(rig.OpenPort());
 
-    Make();
+    Make(&rig);
     Fill("MODE", "MD", "5", ";");
     Click("Button4");
     EXPECT_EQ(form->EditTable().last(), "MODE=MD,5,;");
@@ -383,7 +385,7 @@ TEST_F(SendCmdTest, SendNowPutsTheTextOnThePort)
     Click("Button1");
     EXPECT_EQ(pty.ReadMaster(4), "MD5;");
     form.reset();
-    frame.ClosePort();
+    rig.ClosePort();
     EXPECT_EQ(pty.ReadAvailable(), "") << "nothing after the text";
 }
 

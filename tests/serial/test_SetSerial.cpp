@@ -1,13 +1,15 @@
-// The serial settings frame with a recording device and a folder of its own.
+// The serial settings frame on a rig link with a recording device and a
+// folder of its own, and the link's port under it.
 #include "FakeSerialDevice.h"
-#include "MainHooks.h"
 #include "MyutyFiles.h"
 #include "PtyPair.h"
 #include "PumpUntil.h"
 #include "QtGTestPrinters.h"
 #include "ResourceStr.h"
+#include "RigLink.h"
 #include "SaveFaults.h"
 #include "SetSerial.h"
+#include "commands/EngineFakes.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -49,10 +51,19 @@ protected:
     {
         auto device = std::make_unique<TFakeSerialDevice>(clock);
         dev = device.get();
-        frame = std::make_unique<TSetSerialFrame>(home.path(), &hooks, nullptr, TSerialTimings::Quick(),
-                                                  std::move(device), devs.path());
-        frame->ShowMessage = [this](const QString& text) { messages << text; };
+        link = std::make_unique<TRigLink>(state, parts, home.path(), nullptr, TSerialTimings::Quick(), TLinkTimings{},
+                                          std::move(device));
+        QObject::connect(link.get(), &TRigLink::Failed, [this](const QString& text) { messages << text; });
+        QObject::connect(link.get(), &TRigLink::Replied, [this](const QString& r) { replies << r; });
+        QObject::connect(link.get(), &TRigLink::DeviceLost, [this] { ++lost; });
+        frame = std::make_unique<TSetSerialFrame>(*link, nullptr, devs.path());
         return *frame;
+    }
+    // The frame first: it is a view of the link.
+    void Destroy()
+    {
+        frame.reset();
+        link.reset();
     }
     // The controls by their form names.
     struct TControls {
@@ -83,18 +94,22 @@ protected:
     QTemporaryDir home;
     QTemporaryDir devs;
     TManualClock clock;
-    TMainHooks hooks;
+    TMainState state;
+    TFakeParts parts;
     TFakeSerialDevice* dev = nullptr;
+    std::unique_ptr<TRigLink> link;
     std::unique_ptr<TSetSerialFrame> frame;
     QStringList messages;
+    QStringList replies;   // every reply the link framed
+    int lost = 0;   // devices that went away
 };
 
 TEST_F(SetSerialTest, WithoutFileTheDesignedSelectionsDriveThePort)
 {
-    TSetSerialFrame& f = Make();
-    EXPECT_EQ(f.SerialSettingsFile(), FilePath("Serial1.INI"));
+    Make();
+    EXPECT_EQ(link->SerialSettingsFile(), FilePath("Serial1.INI"));
     EXPECT_FALSE(QFile::exists(FilePath("Serial1.INI"))) << "creation writes nothing";
-    EXPECT_FALSE(f.PortOpen());
+    EXPECT_FALSE(link->PortOpen());
     EXPECT_EQ(Form().ComboBox1->currentText(), "COM1");
     EXPECT_EQ(Form().ComboBox2->currentText(), "9600");
     EXPECT_EQ(Form().ComboBox3->currentText(), "8");
@@ -110,9 +125,9 @@ TEST_F(SetSerialTest, WithoutFileTheDesignedSelectionsDriveThePort)
     EXPECT_EQ(Form().Button1->text(), "設定");
     EXPECT_EQ(Form().Button1->toolTip(), "設定内容が保存されます");
     EXPECT_EQ(Form().Button2->text(), "ｷｬﾝｾﾙ");
-    EXPECT_EQ(f.CommX1().Tag, 1);
-    EXPECT_EQ(f.CommX1().DeviceName(), "/dev/ttyS0");
-    EXPECT_EQ(f.CommX1().FlowCtrl(), cfcRtsCts);
+    EXPECT_EQ(link->CommX1().Tag, 1);
+    EXPECT_EQ(link->CommX1().DeviceName(), "/dev/ttyS0");
+    EXPECT_EQ(link->CommX1().FlowCtrl(), cfcRtsCts);
     EXPECT_TRUE(dev->Calls().empty()) << "the port is not opened at creation";
 }
 
@@ -133,13 +148,13 @@ TEST_F(SetSerialTest, FileIsReadShownAndApplied)
 {
     WriteFile(FilePath("Serial1.INI"), "[SerialPort]\r\nPort=COM12\r\nBaudRate=57600\r\nByteSize=7\r\n"
                                        "ParityBit=none\r\nStopBit=2\r\nFlowControl=HDX ON\r\n");
-    TSetSerialFrame& f = Make();
-    EXPECT_EQ(f.CommX1().PortNo(), 12);
-    EXPECT_EQ(f.CommX1().BitRate(), 57600);
-    EXPECT_EQ(f.CommX1().CharSize(), 7);
-    EXPECT_EQ(f.CommX1().ParityBit(), cpbNone) << "\"none\" matches no name: the property keeps its value";
-    EXPECT_EQ(f.CommX1().StopBit(), csb2);
-    EXPECT_EQ(f.CommX1().FlowCtrl(), cfcHalfHigh);
+    Make();
+    EXPECT_EQ(link->CommX1().PortNo(), 12);
+    EXPECT_EQ(link->CommX1().BitRate(), 57600);
+    EXPECT_EQ(link->CommX1().CharSize(), 7);
+    EXPECT_EQ(link->CommX1().ParityBit(), cpbNone) << "\"none\" matches no name: the property keeps its value";
+    EXPECT_EQ(link->CommX1().StopBit(), csb2);
+    EXPECT_EQ(link->CommX1().FlowCtrl(), cfcHalfHigh);
     EXPECT_EQ(Form().ComboBox1->currentText(), "COM12");
     EXPECT_EQ(Form().ComboBox2->currentText(), "57600");
     EXPECT_EQ(Form().ComboBox4->currentIndex(), 2) << "the selection ignores letter case";
@@ -151,25 +166,25 @@ TEST_F(SetSerialTest, NineWinsOverOne)
 {
     WriteFile(FilePath("Serial1.INI"), "[SerialPort]\r\nPort=COM2\r\n");
     WriteFile(FilePath("Serial9.INI"), "[SerialPort]\r\nPort=COM9\r\n");
-    TSetSerialFrame& f = Make();
-    EXPECT_EQ(f.SerialSettingsFile(), FilePath("Serial9.INI"));
-    EXPECT_EQ(f.CommX1().PortNo(), 9);
+    Make();
+    EXPECT_EQ(link->SerialSettingsFile(), FilePath("Serial9.INI"));
+    EXPECT_EQ(link->CommX1().PortNo(), 9);
 }
 
 TEST_F(SetSerialTest, TypedValuesOutsideTheListsStayVisible)
 {
     WriteFile(FilePath("Serial1.INI"), "[SerialPort]\r\nPort=/dev/pts/77\r\nBaudRate=31250\r\n");
-    TSetSerialFrame& f = Make();
+    Make();
     EXPECT_EQ(Form().ComboBox1->currentIndex(), -1);
     EXPECT_EQ(Form().ComboBox1->currentText(), "/dev/pts/77");
     EXPECT_EQ(Form().ComboBox2->currentText(), "31250");
-    EXPECT_EQ(f.CommX1().DeviceName(), "/dev/pts/77");
-    EXPECT_EQ(f.CommX1().BitRate(), 31250);
+    EXPECT_EQ(link->CommX1().DeviceName(), "/dev/pts/77");
+    EXPECT_EQ(link->CommX1().BitRate(), 31250);
 }
 
 TEST_F(SetSerialTest, SetButtonOnAClosedPortStoresAndApplies)
 {
-    TSetSerialFrame& f = Make();
+    Make();
     Form().ComboBox1->setEditText("COM4");
     Form().ComboBox2->setCurrentText("115200");
     Form().ComboBox4->setCurrentText("ODD");
@@ -181,23 +196,23 @@ TEST_F(SetSerialTest, SetButtonOnAClosedPortStoresAndApplies)
     EXPECT_EQ(Key("ParityBit"), "ODD");
     EXPECT_EQ(Key("StopBit"), "1");
     EXPECT_EQ(Key("FlowControl"), "XON/XOFF");
-    EXPECT_EQ(f.CommX1().PortNo(), 4);
-    EXPECT_EQ(f.CommX1().BitRate(), 115200);
-    EXPECT_EQ(f.CommX1().ParityBit(), cpbOdd);
-    EXPECT_EQ(f.CommX1().FlowCtrl(), cfcXonXoff);
-    EXPECT_FALSE(f.PortOpen());
+    EXPECT_EQ(link->CommX1().PortNo(), 4);
+    EXPECT_EQ(link->CommX1().BitRate(), 115200);
+    EXPECT_EQ(link->CommX1().ParityBit(), cpbOdd);
+    EXPECT_EQ(link->CommX1().FlowCtrl(), cfcXonXoff);
+    EXPECT_FALSE(link->PortOpen());
     EXPECT_TRUE(dev->Calls().empty()) << "the port stays closed";
 }
 
 TEST_F(SetSerialTest, SetButtonOnAnOpenPortReopensWithTheNewSettings)
 {
-    TSetSerialFrame& f = Make();
-    ASSERT_TRUE(f.OpenPort());
-    EXPECT_TRUE(f.PortOpen());
+    Make();
+    ASSERT_TRUE(link->OpenPort());
+    EXPECT_TRUE(link->PortOpen());
     Form().ComboBox2->setCurrentText("4800");
     dev->ClearCalls();
     Form().Button1->click();
-    EXPECT_TRUE(f.PortOpen());
+    EXPECT_TRUE(link->PortOpen());
     const auto ops = dev->Ops();
     ASSERT_FALSE(ops.empty());
     const auto close = std::find(ops.begin(), ops.end(), "Close");
@@ -211,7 +226,7 @@ TEST_F(SetSerialTest, SetButtonOnAnOpenPortReopensWithTheNewSettings)
 TEST_F(SetSerialTest, SetButtonThatCannotWriteTheFileSaysSo)
 {
     WriteFile(FilePath("Serial1.INI"), "[SerialPort]\r\nPort=COM1\r\nBaudRate=9600\r\n");
-    TSetSerialFrame& f = Make();
+    Make();
     Form().ComboBox2->setCurrentText("4800");
     ForEachSaveFault(
         home.path(),
@@ -220,7 +235,7 @@ TEST_F(SetSerialTest, SetButtonThatCannotWriteTheFileSaysSo)
             TSaveOutcome o;
             o.Saved = messages.isEmpty();
             o.Messages = messages;
-            o.KeptUnsaved = f.HeldSettings().BaudRate == 4800;
+            o.KeptUnsaved = link->SerialSettings().BaudRate == 4800;
             return o;
         },
         [&](const TSaveOutcome& o) {
@@ -235,16 +250,16 @@ TEST_F(SetSerialTest, SetButtonThatCannotWriteTheFileSaysSo)
 
 TEST_F(SetSerialTest, RateThatIsNoIntegerStopsAfterThePortName)
 {
-    TSetSerialFrame& f = Make();
+    Make();
     Form().ComboBox1->setEditText("COM5");
     Form().ComboBox2->setEditText("fast");
     Form().Button1->click();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("fast"));
-    EXPECT_EQ(f.HeldSettings().Port, "COM5");
-    EXPECT_EQ(f.HeldSettings().BaudRate, 9600);
+    EXPECT_EQ(link->SerialSettings().Port, "COM5");
+    EXPECT_EQ(link->SerialSettings().BaudRate, 9600);
     EXPECT_FALSE(QFile::exists(FilePath("Serial1.INI")));
-    EXPECT_EQ(f.CommX1().PortNo(), 1) << "nothing applied";
+    EXPECT_EQ(link->CommX1().PortNo(), 1) << "nothing applied";
 }
 
 TEST_F(SetSerialTest, CancelShowsTheHeldSettingsAgain)
@@ -267,43 +282,42 @@ TEST_F(SetSerialTest, OpenFailureShowsTheErrorAndThePort)
         home.remove();
         ASSERT_TRUE(QDir().mkpath(home.path()));
         WriteFile(FilePath("Serial1.INI"), QByteArray("[SerialPort]\r\nPort=") + r.port + "\r\n");
-        TSetSerialFrame& f = Make();
+        Make();
         dev->OpenResult = TSerialError::NotFound;
         messages.clear();
-        EXPECT_FALSE(f.OpenPort());
-        EXPECT_FALSE(f.PortOpen());
+        EXPECT_FALSE(link->OpenPort());
+        EXPECT_FALSE(link->PortOpen());
         EXPECT_EQ(messages, QStringList{ResourceStr::CommOpenFailed() + r.suffix});
 
-        f.CommX1().SetSirent(true);
+        link->CommX1().SetSirent(true);
         messages.clear();
-        EXPECT_FALSE(f.OpenPort());
+        EXPECT_FALSE(link->OpenPort());
         EXPECT_TRUE(messages.isEmpty()) << "silent: no box";
-        frame.reset();
+        Destroy();
     }
 }
 
 TEST_F(SetSerialTest, DestructionWritesTheFile)
 {
-    TSetSerialFrame& f = Make();
+    Make();
     Form().ComboBox5->setCurrentText("2");
     Form().Button1->click();
-    ASSERT_TRUE(f.OpenPort());
+    ASSERT_TRUE(link->OpenPort());
     ASSERT_TRUE(QFile::remove(FilePath("Serial1.INI")));
-    frame.reset();
+    Destroy();
     EXPECT_EQ(Key("StopBit"), "2");
     EXPECT_EQ(Key("Port"), "COM1");
 }
 
 TEST_F(SetSerialTest, RepliesAreFramedMonitoredAndDispatched)
 {
-    QStringList replies;
-    hooks.DispatchReply = [&](const QString& r) { replies << r; };
-    TSetSerialFrame& f = Make();
+    Make();
     QListWidget monitor;
-    QString terminator = ";";
-    bool monitorOn = true;
-    f.SetReceiveControls({[&] { return terminator; }, [] { return true; }, [&] { return monitorOn; }, &monitor});
-    ASSERT_TRUE(f.OpenPort());
+    QObject::connect(link.get(), &TRigLink::ReplyFramed, &monitor,
+                     [&](const QString& r) { TSetSerialFrame::AddReceiveMonitorLine(&monitor, r); });
+    link->SetReplyTerminator(";");
+    link->SetReceiveMonitor(true);
+    ASSERT_TRUE(link->OpenPort());
     dev->InjectInput("AB;CD;E");
     ASSERT_TRUE(PumpUntil([&] { return replies.size() == 2; }));
     EXPECT_EQ(replies, QStringList({"AB", "CD"}));
@@ -311,8 +325,8 @@ TEST_F(SetSerialTest, RepliesAreFramedMonitoredAndDispatched)
     EXPECT_EQ(monitor.item(0)->text(), ">CD") << "newest first";
     EXPECT_EQ(monitor.item(1)->text(), ">AB");
 
-    monitorOn = false;
-    terminator = "CR+LF";
+    link->SetReceiveMonitor(false);
+    link->SetReplyTerminator("CR+LF");
     dev->InjectInput("F\r\n");
     ASSERT_TRUE(PumpUntil([&] { return replies.size() == 3; }));
     EXPECT_EQ(replies.last(), "EF") << "the partial reply joined the next event";
@@ -340,63 +354,63 @@ TEST_F(SetSerialTest, MonitorKeepsAtMostThreeThousandLines)
 
 TEST_F(SetSerialTest, VanishedDeviceClosesThePortAndTellsTheLink)
 {
-    int lost = 0;
-    hooks.SerialDeviceLost = [&] { ++lost; };
-    TSetSerialFrame& f = Make();
-    ASSERT_TRUE(f.OpenPort());
+    Make();
+    ASSERT_TRUE(link->OpenPort());
     dev->Vanish();
     ASSERT_TRUE(PumpUntil([&] { return lost == 1; }));
-    EXPECT_FALSE(f.PortOpen());
-    EXPECT_FALSE(f.CommX1().IsOpen());
-    EXPECT_FALSE(hooks.SendString("FA;"));
+    EXPECT_FALSE(link->PortOpen());
+    EXPECT_FALSE(link->CommX1().IsOpen());
+    EXPECT_FALSE(link->SendString("FA;"));
+    EXPECT_FALSE(link->Connected()) << "the link waits for its next tick";
 }
 
 // Half a reply on a line that ended, whether the device went or the port was
 // closed: the next line's first bytes are a reply of their own.
 TEST_F(SetSerialTest, AReopenedPortStartsWithAnEmptyReply)
 {
-    QStringList replies;
-    hooks.DispatchReply = [&](const QString& r) { replies << r; };
-    int lost = 0;
-    hooks.SerialDeviceLost = [&] { ++lost; };
-    TSetSerialFrame& f = Make();
+    Make();
     for (const bool vanish : {true, false}) {
         SCOPED_TRACE(vanish ? "device gone" : "port closed");
         replies.clear();
-        ASSERT_TRUE(f.OpenPort());
+        ASSERT_TRUE(link->OpenPort());
         dev->InjectInput("FA000070");
-        ASSERT_TRUE(PumpUntil([&] { return f.Framer().Buffer() == "FA000070"; })) << f.Framer().Buffer().toStdString();
+        ASSERT_TRUE(PumpUntil([&] { return link->Framer().Buffer() == "FA000070"; }))
+            << link->Framer().Buffer().toStdString();
         if (vanish) {
             dev->Vanish();
             ASSERT_TRUE(PumpUntil([&] { return lost == 1; }));
         } else {
-            f.ClosePort();
+            link->ClosePort();
         }
-        ASSERT_TRUE(f.OpenPort());
+        ASSERT_TRUE(link->OpenPort());
         dev->InjectInput("50000;");
         ASSERT_TRUE(PumpUntil([&] { return !replies.isEmpty(); }));
         EXPECT_EQ(replies, QStringList{"50000"});
-        f.ClosePort();
+        link->ClosePort();
     }
 }
 
-TEST_F(SetSerialTest, FillsTheLinkHooksAndEmptiesThemWhenGone)
+// The frame is a view: the port is the link's, and the frame may go at any time.
+TEST_F(SetSerialTest, TheLinkHoldsThePortAndAFrameThatGoesLeavesItAlone)
 {
     Make();
-    ASSERT_TRUE(hooks.OpenPort && hooks.ClosePort && hooks.PortOpen && hooks.SendString && hooks.SetSerialSilent);
-    hooks.SetSerialSilent(true);
-    EXPECT_TRUE(frame->CommX1().Sirent());
-    hooks.SetSerialSilent(false);
-    EXPECT_FALSE(hooks.PortOpen());
-    EXPECT_FALSE(hooks.SendString("FA;")) << "closed port";
-    EXPECT_TRUE(hooks.OpenPort());
-    EXPECT_TRUE(hooks.PortOpen());
-    EXPECT_TRUE(hooks.SendString("FA;"));
+    link->SetSilent(true);
+    EXPECT_TRUE(link->CommX1().Sirent());
+    link->SetSilent(false);
+    EXPECT_FALSE(link->PortOpen());
+    EXPECT_FALSE(link->SendString("FA;")) << "closed port";
+    EXPECT_TRUE(link->OpenPort());
+    EXPECT_TRUE(link->PortOpen());
+    EXPECT_TRUE(link->SendString("FA;"));
     ASSERT_TRUE(PumpUntil([&] { return dev->Written() == "FA;"; }));
-    hooks.ClosePort();
-    EXPECT_FALSE(hooks.PortOpen());
+    dev->ClearCalls();
     frame.reset();
-    EXPECT_FALSE(hooks.OpenPort || hooks.ClosePort || hooks.PortOpen || hooks.SendString || hooks.SetSerialSilent);
+    EXPECT_TRUE(link->PortOpen());
+    EXPECT_TRUE(dev->Calls().empty()) << "destroying the frame did not touch the port";
+    EXPECT_TRUE(link->SendString("IF;"));
+    ASSERT_TRUE(PumpUntil([&] { return dev->Written() == "FA;IF;"; }));
+    link->ClosePort();
+    EXPECT_FALSE(link->PortOpen());
 }
 
 TEST(SetSerialOnPty, RepliesFromTheWireReachDispatchReplyAndCommandsReachTheWire)
@@ -406,20 +420,21 @@ TEST(SetSerialOnPty, RepliesFromTheWireReachDispatchReplyAndCommandsReachTheWire
     TPtyPair pty;
     WriteFile(QDir(home.path()).filePath("Serial1.INI"),
               QByteArray("[SerialPort]\r\nPort=") + pty.SlavePath().c_str() + "\r\nFlowControl=NONE\r\n");
-    TMainHooks hooks;
+    TMainState state;
+    TFakeParts parts;
+    TRigLink rig(state, parts, home.path(), nullptr, TSerialTimings::Quick());
     QStringList replies;
-    hooks.DispatchReply = [&](const QString& r) { replies << r; };
-    TSetSerialFrame frame(home.path(), &hooks, nullptr, TSerialTimings::Quick());
-    ASSERT_TRUE(frame.OpenPort());
-    ASSERT_TRUE(hooks.SendString("FA;"));
+    QObject::connect(&rig, &TRigLink::Replied, [&](const QString& r) { replies << r; });
+    ASSERT_TRUE(rig.OpenPort());
+    ASSERT_TRUE(rig.SendString("FA;"));
     EXPECT_EQ(pty.ReadMaster(3), "FA;");
     pty.WriteMaster("FA00014250000;IF0001");
     ASSERT_TRUE(PumpUntil([&] { return replies.size() == 1; }));
     pty.WriteMaster("4250000;");
     ASSERT_TRUE(PumpUntil([&] { return replies.size() == 2; }));
     EXPECT_EQ(replies, QStringList({"FA00014250000", "IF00014250000"}));
-    frame.ClosePort();
-    EXPECT_FALSE(frame.PortOpen());
+    rig.ClosePort();
+    EXPECT_FALSE(rig.PortOpen());
 }
 
 }   // namespace
