@@ -59,7 +59,8 @@ struct TMainHooks {
     std::function<void()> ResumePeriodic;
     std::function<void(long long frequency)> DialFrequencyChanged;
 
-    // Link.
+    // The rig link, filled from it in one place of the main window for the
+    // code that still calls it here.
     std::function<void()> TrcvConnectAction;
     std::function<void()> TrcvDisConnectAction;
     std::function<void()> SendEnableAction;
@@ -70,7 +71,6 @@ struct TMainHooks {
     std::function<void(bool silent)> SetSerialSilent;
     std::function<void()> UpdateCaption;
 
-    // The rig link's port.
     std::function<bool()> PortOpen;
     std::function<bool(const QString& text)> SendString;
 
