@@ -21,6 +21,10 @@
 #include <memory>
 #include <string>
 
+// Dialogs made and painted many times leave fontconfig's own pattern caches
+// behind at exit; they are the font library's, not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+
 namespace {
 
 std::string FrequencyReply(long long hz) { return QStringLiteral("FA%1;").arg(hz, 11, 10, QChar('0')).toStdString(); }
