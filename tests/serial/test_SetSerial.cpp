@@ -262,6 +262,30 @@ TEST_F(SetSerialTest, RateThatIsNoIntegerStopsAfterThePortName)
     EXPECT_EQ(link->CommX1().PortNo(), 1) << "nothing applied";
 }
 
+// The set button closes an open port before it reads the choices; choices
+// that cannot be read leave it closed, and a new frame shows what was taken.
+TEST_F(SetSerialTest, RateThatIsNoIntegerOnAnOpenPortLeavesItClosed)
+{
+    Make();
+    ASSERT_TRUE(link->OpenPort());
+    Form().ComboBox1->setEditText("COM7");
+    Form().ComboBox3->setEditText("eight");
+    dev->ClearCalls();
+    Form().Button1->click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("eight"));
+    EXPECT_FALSE(link->PortOpen());
+    const auto ops = dev->Ops();
+    EXPECT_NE(std::find(ops.begin(), ops.end(), "Close"), ops.end());
+    EXPECT_EQ(std::find(ops.begin(), ops.end(), "Open"), ops.end()) << "not opened again";
+    EXPECT_EQ(link->SerialSettings().Port, "COM7");
+    EXPECT_EQ(link->SerialSettings().BaudRate, 9600) << "taken before the size, unchanged";
+
+    frame = std::make_unique<TSetSerialFrame>(*link, nullptr, devs.path());
+    EXPECT_EQ(Form().ComboBox1->currentText(), "COM7");
+    EXPECT_EQ(Form().ComboBox3->currentText(), "8");
+}
+
 TEST_F(SetSerialTest, CancelShowsTheHeldSettingsAgain)
 {
     Make();
