@@ -36,7 +36,8 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_state.SettingsFileName = TMainLifecycle::SettingsFileFor(m_state.HomeFolder, programName);
     m_menu = std::make_unique<TMainMenu>(this);
     m_ops = std::make_unique<TMainWindowOps>(*this);
-    m_lifecycle = std::make_unique<TMainLifecycle>(m_state, m_hooks, *m_ops, programName);
+    m_lifecycle = std::make_unique<TMainLifecycle>(m_state, *m_ops, m_modules.Modules(), programName);
+    // Kept for the modules that still report a change through their hooks.
     m_hooks.UpdateCaption = [this] { UpdateCaption(); };
     WireActions();
 

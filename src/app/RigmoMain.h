@@ -1,6 +1,7 @@
 #pragma once
 #include "MainHooks.h"
 #include "MainLifecycle.h"
+#include "MainModules.h"
 #include "MainState.h"
 
 #include <QMainWindow>
@@ -39,10 +40,14 @@ public:
     TCommandModule& Commands() { return *m_commands; }
     TPanelEditMode& EditMode() { return *m_editMode; }
 
-    void UpdateCaption();
     // Closes the window as its close box does; a request during the first
     // showing waits until that has finished.
     void RequestClose();
+
+public slots:
+    // The caption shows the link, the monitor and the edit mode; whatever
+    // changes one of them connects here.
+    void UpdateCaption();
 
 signals:
     // The window has closed and its exit sequence has run: the program ends.
@@ -58,6 +63,7 @@ private:
 
     TMainState m_state;
     TMainHooks m_hooks;
+    TMainModules m_modules{m_state, m_hooks};
     std::unique_ptr<TMainMenu> m_menu;
     std::unique_ptr<TMainWindowOps> m_ops;
     std::unique_ptr<TMainLifecycle> m_lifecycle;
