@@ -2,6 +2,7 @@
 
 #include "BasicProperty.h"
 #include "CommandModule.h"
+#include "HookLinkControl.h"
 #include "MainForms.h"
 #include "MainMenu.h"
 #include "MainWindowOps.h"
@@ -21,6 +22,18 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
+
+namespace {
+class TRegistryRigctlParts final : public TRigctlParts {
+public:
+    explicit TRegistryRigctlParts(TPartRegistry& registry) : m_registry(registry) {}
+    QWidget* FindPartByNumber(int number) override { return m_registry.FindPartByNumber(number); }
+    QString FormatPartValue(int number, int digits) override { return m_registry.FormatPartValue(number, digits); }
+
+private:
+    TPartRegistry& m_registry;
+};
+}   // namespace
 
 TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& programName, QWidget* parent)
     : QMainWindow(parent)
@@ -47,9 +60,11 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_partsFile->ConnectActions(m_menu->SavePartsAction, m_menu->SaveAsPartsAction, m_menu->LoadPartsAction);
     m_commands = std::make_unique<TCommandModule>(this, m_state, m_hooks, *m_parts);
     AdoptModuleActions();
+    m_link = std::make_unique<THookLinkControl>(m_state, m_hooks);
     m_peer = std::make_unique<TPeerLink>(m_state, m_hooks, QDBusConnection::sessionBus());
     m_peer->Start();
-    m_rigctl = std::make_unique<TRigctlModule>(this, m_state, m_hooks);
+    m_rigctlParts = std::make_unique<TRegistryRigctlParts>(*m_parts);
+    m_rigctl = std::make_unique<TRigctlModule>(this, m_state.SettingsFileName, *m_link, *m_rigctlParts);
 
     m_lifecycle->FormCreate();
     m_forms = std::make_unique<TMainForms>(m_state, m_hooks, this);

@@ -8,12 +8,14 @@
 #include <memory>
 
 class TCommandModule;
+class TLinkControl;
 struct TMainForms;
 class TPanelEditMode;
 class TPartEditorDispatch;
 class TPartRegistry;
 class TPeerLink;
 class TRigctlModule;
+class TRigctlParts;
 class TPartKindControls;
 class TPartsFileModule;
 struct TMainMenu;
@@ -65,7 +67,9 @@ private:
     std::unique_ptr<TPartKindControls> m_partKinds;
     std::unique_ptr<TPartsFileModule> m_partsFile;
     std::unique_ptr<TCommandModule> m_commands;
+    std::unique_ptr<TLinkControl> m_link;
     std::unique_ptr<TPeerLink> m_peer;
+    std::unique_ptr<TRigctlParts> m_rigctlParts;
     std::unique_ptr<TRigctlModule> m_rigctl;
     std::unique_ptr<TMainForms> m_forms;
     std::unique_ptr<TPartEditorDispatch> m_partEditors;
