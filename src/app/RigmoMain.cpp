@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QPointer>
 
 namespace {
 class TRegistryRigctlParts final : public TRigctlParts {
@@ -61,8 +62,9 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_commands = std::make_unique<TCommandModule>(this, m_state, m_hooks, *m_parts);
     AdoptModuleActions();
     m_link = std::make_unique<THookLinkControl>(m_state, m_hooks);
-    m_peer = std::make_unique<TPeerLink>(m_state, m_hooks, QDBusConnection::sessionBus());
+    m_peer = std::make_unique<TPeerLink>(*m_link, QDBusConnection::sessionBus());
     m_peer->Start();
+    SupplyPeerHooks();
     m_rigctlParts = std::make_unique<TRegistryRigctlParts>(*m_parts);
     m_rigctl = std::make_unique<TRigctlModule>(this, m_state.SettingsFileName, *m_link, *m_rigctlParts);
 
@@ -105,6 +107,22 @@ void TRigmoMainForm::AdoptModuleActions()
     };
     for (const auto& [slot, action] : own)
         m_menu->Adopt(m_menu.get()->*slot, action);
+}
+
+// The lifecycle's look-up and messages at start and exit and the dials'
+// frequency changes reach the peer link through these hooks.
+void TRigmoMainForm::SupplyPeerHooks()
+{
+    const QPointer<TPeerLink> peer = m_peer.get();
+    m_hooks.LookupPeer = [peer] { return peer && peer->LookupPeer(); };
+    m_hooks.SendToPeer = [peer](const QString& text) {
+        if (peer)
+            peer->SendToPeer(text);
+    };
+    m_hooks.DialFrequencyChanged = [peer](long long hz) {
+        if (peer)
+            peer->DialFrequencyChanged(hz);
+    };
 }
 
 void TRigmoMainForm::WireActions()

@@ -38,6 +38,7 @@ public:
     TMainForms& Forms() { return *m_forms; }
     TPartRegistry& Parts() { return *m_parts; }
     TRigctlModule& Rigctl() { return *m_rigctl; }
+    TPeerLink& Peer() { return *m_peer; }
     TCommandModule& Commands() { return *m_commands; }
     TPanelEditMode& EditMode() { return *m_editMode; }
 
@@ -57,6 +58,7 @@ protected:
 private:
     void WireActions();
     void AdoptModuleActions();
+    void SupplyPeerHooks();
 
     TMainState m_state;
     TMainHooks m_hooks;
