@@ -2,6 +2,7 @@
 
 #include "BasicProperty.h"
 #include "CommandModule.h"
+#include "HookLinkControl.h"
 #include "MainForms.h"
 #include "MainMenu.h"
 #include "MainWindowOps.h"
@@ -21,6 +22,19 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QPointer>
+
+namespace {
+class TRegistryRigctlParts final : public TRigctlParts {
+public:
+    explicit TRegistryRigctlParts(TPartRegistry& registry) : m_registry(registry) {}
+    QWidget* FindPartByNumber(int number) override { return m_registry.FindPartByNumber(number); }
+    QString FormatPartValue(int number, int digits) override { return m_registry.FormatPartValue(number, digits); }
+
+private:
+    TPartRegistry& m_registry;
+};
+}   // namespace
 
 TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& programName, QWidget* parent)
     : QMainWindow(parent)
@@ -48,9 +62,12 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_partsFile->ConnectActions(m_menu->SavePartsAction, m_menu->SaveAsPartsAction, m_menu->LoadPartsAction);
     m_commands = std::make_unique<TCommandModule>(this, m_state, m_hooks, *m_parts);
     AdoptModuleActions();
-    m_peer = std::make_unique<TPeerLink>(m_state, m_hooks, QDBusConnection::sessionBus());
+    m_link = std::make_unique<THookLinkControl>(m_state, m_hooks);
+    m_peer = std::make_unique<TPeerLink>(*m_link, QDBusConnection::sessionBus());
     m_peer->Start();
-    m_rigctl = std::make_unique<TRigctlModule>(this, m_state, m_hooks);
+    SupplyPeerHooks();
+    m_rigctlParts = std::make_unique<TRegistryRigctlParts>(*m_parts);
+    m_rigctl = std::make_unique<TRigctlModule>(this, m_state.SettingsFileName, *m_link, *m_rigctlParts);
 
     m_lifecycle->FormCreate();
     m_forms = std::make_unique<TMainForms>(m_state, m_hooks, this);
@@ -91,6 +108,22 @@ void TRigmoMainForm::AdoptModuleActions()
     };
     for (const auto& [slot, action] : own)
         m_menu->Adopt(m_menu.get()->*slot, action);
+}
+
+// The lifecycle's look-up and messages at start and exit and the dials'
+// frequency changes reach the peer link through these hooks.
+void TRigmoMainForm::SupplyPeerHooks()
+{
+    const QPointer<TPeerLink> peer = m_peer.get();
+    m_hooks.LookupPeer = [peer] { return peer && peer->LookupPeer(); };
+    m_hooks.SendToPeer = [peer](const QString& text) {
+        if (peer)
+            peer->SendToPeer(text);
+    };
+    m_hooks.DialFrequencyChanged = [peer](long long hz) {
+        if (peer)
+            peer->DialFrequencyChanged(hz);
+    };
 }
 
 void TRigmoMainForm::WireActions()

@@ -9,12 +9,14 @@
 #include <memory>
 
 class TCommandModule;
+class TLinkControl;
 struct TMainForms;
 class TPanelEditMode;
 class TPartEditorDispatch;
 class TPartRegistry;
 class TPeerLink;
 class TRigctlModule;
+class TRigctlParts;
 class TPartKindControls;
 class TPartsFileModule;
 struct TMainMenu;
@@ -37,6 +39,7 @@ public:
     TMainForms& Forms() { return *m_forms; }
     TPartRegistry& Parts() { return *m_parts; }
     TRigctlModule& Rigctl() { return *m_rigctl; }
+    TPeerLink& Peer() { return *m_peer; }
     TCommandModule& Commands() { return *m_commands; }
     TPanelEditMode& EditMode() { return *m_editMode; }
 
@@ -60,6 +63,7 @@ protected:
 private:
     void WireActions();
     void AdoptModuleActions();
+    void SupplyPeerHooks();
 
     TMainState m_state;
     TMainHooks m_hooks;
@@ -71,7 +75,9 @@ private:
     std::unique_ptr<TPartKindControls> m_partKinds;
     std::unique_ptr<TPartsFileModule> m_partsFile;
     std::unique_ptr<TCommandModule> m_commands;
+    std::unique_ptr<TLinkControl> m_link;
     std::unique_ptr<TPeerLink> m_peer;
+    std::unique_ptr<TRigctlParts> m_rigctlParts;
     std::unique_ptr<TRigctlModule> m_rigctl;
     std::unique_ptr<TMainForms> m_forms;
     std::unique_ptr<TPartEditorDispatch> m_partEditors;
