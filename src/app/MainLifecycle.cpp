@@ -12,8 +12,9 @@ constexpr int kFirstDial = 100;
 constexpr int kLastDial = 103;
 }   // namespace
 
-TMainLifecycle::TMainLifecycle(TMainState& state, TMainHooks& hooks, TMainOps& ops, QString programName)
-    : m_state(state), m_hooks(hooks), m_ops(ops), m_programName(std::move(programName))
+TMainLifecycle::TMainLifecycle(TMainState& state, TMainOps& ops, const TShellModules& modules, QString programName)
+    : m_state(state), m_ops(ops), m_parts(modules.Parts), m_link(modules.Link), m_session(modules.Session),
+      m_peer(modules.Peer), m_programName(std::move(programName))
 {
 }
 
@@ -40,24 +41,20 @@ void TMainLifecycle::FormCreate()
     ReadSettings(m_state);
     m_ops.PlaceWindow({m_state.MainTop, m_state.MainLeft, m_state.MainWidth, m_state.MainHeight});
     // Executing the switch turns its check mark on, so the monitor stays on.
-    if (m_state.MonitorOn)
-        Call(m_hooks.DebugSwAction);
+    if (m_link.MonitorOn())
+        m_session.ExecuteMonitorSwitch();
 
-    m_state.PanelEditMode = false;
-    m_state.DesignChanged = false;
-    m_state.CurrentPart = -1;
+    m_parts.ResetEditMode();
+    m_parts.ClearDesignChanged();
 
-    Call(m_hooks.CreateAllParts);
-    Call(m_hooks.LoadDialParts, m_state.DialPartsFile);
+    m_parts.CreateAllParts();
+    m_parts.LoadDialParts(m_state.DialPartsFile);
 
-    m_state.ReplySuppressed = false;
-    m_state.ApplyingReply = false;
-    m_state.Connected = false;
-    m_state.ReplyReceived = false;
+    m_link.SetRepliesSuppressed(false);
+    m_session.ResetConnection();
 
-    m_state.PeerPresent = CallOr(m_hooks.LookupPeer, false);
-    if (m_state.PeerPresent)
-        Call(m_hooks.SendToPeer, kPeerHello);
+    if (m_peer.LookupPeer())
+        m_peer.SendToPeer(kPeerHello);
 }
 
 template <typename Load>
@@ -71,8 +68,8 @@ void TMainLifecycle::LoadOrWarn(QString& file, const QString& defaultName, const
     m_ops.ShowWarning(warning);
     // The default is not read: it only names where a later save goes.
     file = m_state.HomeFolder + defaultName;
-    if (m_state.MonitorOn)
-        Call(m_hooks.AddLogLine, warning);
+    if (m_link.MonitorOn())
+        m_link.AddLogLine(warning);
 }
 
 void TMainLifecycle::FormShow()
@@ -84,31 +81,31 @@ void TMainLifecycle::FormShow()
         m_state.WheelDownStep = -1;
         m_state.WheelUpStep = +1;
     }
-    Call(m_hooks.PlaceDialStepButtons, m_state.MouseInversion);
+    m_parts.PlaceDialStepButtons(m_state.MouseInversion);
 
-    Call(m_hooks.SetSerialSilent, !m_state.MonitorOn);
+    m_session.SetSerialSilent(!m_link.MonitorOn());
 
     LoadOrWarn(m_state.PartsFile, QStringLiteral("MyParts.DEF"), ResourceStr::PartsFileMissing(),
-               [this](const QString& f) { Call(m_hooks.LoadPartsFile, f); });
+               [this](const QString& f) { m_parts.LoadPartsFile(f); });
     LoadOrWarn(m_state.SendCommandFile, QStringLiteral("SC_Rigmo.SCM"), ResourceStr::SendCommandFileMissing(),
-               [this](const QString& f) { Call(m_hooks.LoadSendTable, f); });
+               [this](const QString& f) { m_session.LoadSendTable(f); });
     LoadOrWarn(m_state.ReceiveCommandFile, QStringLiteral("RC_Rigmo.RCM"), ResourceStr::ReceiveCommandFileMissing(),
-               [this](const QString& f) { Call(m_hooks.LoadReceiveTable, f); });
+               [this](const QString& f) { m_session.LoadReceiveTable(f); });
 
     for (int dial = kFirstDial; dial <= kLastDial; ++dial)
-        Call(m_hooks.LayoutDial, dial);
+        m_parts.LayoutDial(dial);
 
-    Call(m_hooks.TrcvConnectAction);
-    Call(m_hooks.SetTimeOutTimer, true, kTimeOutIntervalMs);
+    m_session.Connect();
+    m_session.SetTimeOutTimer(true, kTimeOutIntervalMs);
     // The link sets the check marks of its entries as it executes them.
-    Call(m_hooks.SendEnableAction);
+    m_link.ResumePeriodic();
 }
 
 bool TMainLifecycle::FormClose()
 {
-    Call(m_hooks.SendDisableAction);
-    Call(m_hooks.SetTimeOutTimer, false, kTimeOutIntervalMs);
-    Call(m_hooks.TrcvDisConnectAction);
+    m_link.PausePeriodic();
+    m_session.SetTimeOutTimer(false, kTimeOutIntervalMs);
+    m_session.Disconnect();
 
     // Each may ask about its own unsaved changes and stores its place.
     for (TFormId form :
@@ -117,10 +114,10 @@ bool TMainLifecycle::FormClose()
 
     // A file that cannot be written (already reported) keeps the window open,
     // unless the program must end.
-    if (m_state.DesignChanged && m_ops.AskYesNo(ResourceStr::DesignChangedSave()) &&
-        !CallOr(m_hooks.SavePartsFile, true, m_state.PartsFile) && !m_ops.EndRequested())
+    if (m_parts.DesignChanged() && m_ops.AskYesNo(ResourceStr::DesignChangedSave()) &&
+        !m_parts.SavePartsFile(m_state.PartsFile) && !m_ops.EndRequested())
         return false;
-    if (!CallOr(m_hooks.SaveDialParts, true, m_state.DialPartsFile) && !m_ops.EndRequested())
+    if (!m_parts.SaveDialParts(m_state.DialPartsFile) && !m_ops.EndRequested())
         return false;
 
     const TWindowGeometry place = m_ops.WindowPlace();
@@ -133,10 +130,10 @@ bool TMainLifecycle::FormClose()
     if (!WriteSettings(m_state, &error))
         m_ops.ShowWarning(ResourceStr::SettingsSaveFailed().arg(error));
 
-    if (m_state.MonitorOn)
-        Call(m_hooks.AddLogLine, ResourceStr::ProgramEnds());
-    if (m_state.PeerPresent)
-        Call(m_hooks.SendToPeer, kPeerBye);
+    if (m_link.MonitorOn())
+        m_link.AddLogLine(ResourceStr::ProgramEnds());
+    if (m_peer.PeerPresent())
+        m_peer.SendToPeer(kPeerBye);
     m_ops.SetWheelScrollLines(m_state.SavedWheelLines);
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The main window's life: creation, first showing, closing, and the few
 // window commands of the shell. Free of widgets: every GUI or system
-// operation goes through TMainOps, so a fake can record the order of steps.
-#include "MainHooks.h"
+// operation goes through TMainOps and every step of another module through
+// the small interfaces below, so a fake can record the order of steps.
+#include "LinkControl.h"
 #include "MainState.h"
 #include "WindowSettings.h"
 
@@ -45,10 +46,71 @@ public:
     virtual bool EndRequested() const = 0;
 };
 
+// The parts side: the parts and their files, the edit mode and the mark
+// of a changed design.
+class TShellParts {
+public:
+    virtual ~TShellParts() = default;
+
+    virtual void CreateAllParts() = 0;
+    virtual void LoadDialParts(const QString& file) = 0;
+    // The saves are false when the file could not be written (already reported).
+    virtual bool SaveDialParts(const QString& file) = 0;
+    virtual void LoadPartsFile(const QString& file) = 0;
+    virtual bool SavePartsFile(const QString& file) = 0;
+    virtual void PlaceDialStepButtons(int mouseInversion) = 0;
+    virtual void LayoutDial(int dialNumber) = 0;
+
+    // Edit mode off and no part chosen, as at every start.
+    virtual void ResetEditMode() = 0;
+    virtual bool DesignChanged() const = 0;
+    virtual void ClearDesignChanged() = 0;
+};
+
+// What the shell runs of the rig link besides TLinkControl: its start and
+// end, and the command tables it works from.
+class TLinkSession {
+public:
+    virtual ~TLinkSession() = default;
+
+    // The menu's connect and disconnect.
+    virtual void Connect() = 0;
+    virtual void Disconnect() = 0;
+    virtual void SetTimeOutTimer(bool enabled, int intervalMs) = 0;
+    // A silent port does not raise its errors.
+    virtual void SetSerialSilent(bool silent) = 0;
+    // True when the file was read.
+    virtual bool LoadSendTable(const QString& file) = 0;
+    virtual bool LoadReceiveTable(const QString& file) = 0;
+    // Executes the monitor switch as its menu entry does, which turns it on.
+    virtual void ExecuteMonitorSwitch() = 0;
+    // Not connected, no reply seen and none being applied, as at every start.
+    virtual void ResetConnection() = 0;
+};
+
+// The peer program on the desktop bus.
+class TShellPeer {
+public:
+    virtual ~TShellPeer() = default;
+
+    // Asks whether the peer is there now; PeerPresent keeps the answer.
+    virtual bool LookupPeer() = 0;
+    virtual bool PeerPresent() const = 0;
+    virtual void SendToPeer(const QString& text) = 0;
+};
+
+struct TShellModules {
+    TShellParts& Parts;
+    TLinkControl& Link;
+    TLinkSession& Session;
+    TShellPeer& Peer;
+};
+
 class TMainLifecycle {
 public:
     // programName: the executable's base name, which names the settings file.
-    TMainLifecycle(TMainState& state, TMainHooks& hooks, TMainOps& ops, QString programName = QStringLiteral("rigmo"));
+    TMainLifecycle(TMainState& state, TMainOps& ops, const TShellModules& modules,
+                   QString programName = QStringLiteral("rigmo"));
 
     // The settings file: the program's name with ".ini" in the home folder.
     static QString SettingsFileFor(const QString& homeFolder, const QString& programName);
@@ -73,7 +135,10 @@ private:
     void LoadOrWarn(QString& file, const QString& defaultName, const QString& warning, Load load);
 
     TMainState& m_state;
-    TMainHooks& m_hooks;
     TMainOps& m_ops;
+    TShellParts& m_parts;
+    TLinkControl& m_link;
+    TLinkSession& m_session;
+    TShellPeer& m_peer;
     QString m_programName;
 };

@@ -23,6 +23,19 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QPointer>
+
+namespace {
+class TRegistryRigctlParts final : public TRigctlParts {
+public:
+    explicit TRegistryRigctlParts(TPartRegistry& registry) : m_registry(registry) {}
+    QWidget* FindPartByNumber(int number) override { return m_registry.FindPartByNumber(number); }
+    QString FormatPartValue(int number, int digits) override { return m_registry.FormatPartValue(number, digits); }
+
+private:
+    TPartRegistry& m_registry;
+};
+}   // namespace
 
 // The engine's clicks in edit mode go to the part editors, once they exist.
 class TRigmoMainForm::TEditorRoute : public TPartEditorRoute {
@@ -51,7 +64,8 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_state.SettingsFileName = TMainLifecycle::SettingsFileFor(m_state.HomeFolder, programName);
     m_menu = std::make_unique<TMainMenu>(this);
     m_ops = std::make_unique<TMainWindowOps>(*this);
-    m_lifecycle = std::make_unique<TMainLifecycle>(m_state, m_hooks, *m_ops, programName);
+    m_lifecycle = std::make_unique<TMainLifecycle>(m_state, *m_ops, m_modules.Modules(), programName);
+    // Kept for the modules that still report a change through their hooks.
     m_hooks.UpdateCaption = [this] { UpdateCaption(); };
     WireActions();
 
@@ -67,9 +81,11 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_commands = std::make_unique<TCommandModule>(this, m_state, *m_link);
     WireLink();
     AdoptModuleActions();
-    m_peer = std::make_unique<TPeerLink>(m_state, m_hooks, QDBusConnection::sessionBus());
+    m_peer = std::make_unique<TPeerLink>(*m_link, QDBusConnection::sessionBus());
     m_peer->Start();
-    m_rigctl = std::make_unique<TRigctlModule>(this, m_state, m_hooks);
+    SupplyPeerHooks();
+    m_rigctlParts = std::make_unique<TRegistryRigctlParts>(*m_parts);
+    m_rigctl = std::make_unique<TRigctlModule>(this, m_state.SettingsFileName, *m_link, *m_rigctlParts);
 
     m_lifecycle->FormCreate();
     m_forms = std::make_unique<TMainForms>(m_state, *m_link, this);
@@ -161,6 +177,22 @@ void TRigmoMainForm::AdoptModuleActions()
     };
     for (const auto& [slot, action] : own)
         m_menu->Adopt(m_menu.get()->*slot, action);
+}
+
+// The lifecycle's look-up and messages at start and exit and the dials'
+// frequency changes reach the peer link through these hooks.
+void TRigmoMainForm::SupplyPeerHooks()
+{
+    const QPointer<TPeerLink> peer = m_peer.get();
+    m_hooks.LookupPeer = [peer] { return peer && peer->LookupPeer(); };
+    m_hooks.SendToPeer = [peer](const QString& text) {
+        if (peer)
+            peer->SendToPeer(text);
+    };
+    m_hooks.DialFrequencyChanged = [peer](long long hz) {
+        if (peer)
+            peer->DialFrequencyChanged(hz);
+    };
 }
 
 void TRigmoMainForm::WireActions()

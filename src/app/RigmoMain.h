@@ -1,6 +1,7 @@
 #pragma once
 #include "MainHooks.h"
 #include "MainLifecycle.h"
+#include "MainModules.h"
 #include "MainState.h"
 #include "SerialDevice.h"
 
@@ -17,6 +18,7 @@ class TPartEditorDispatch;
 class TPartRegistry;
 class TPeerLink;
 class TRigctlModule;
+class TRigctlParts;
 class TPartKindControls;
 class TPartsFileModule;
 struct TMainMenu;
@@ -40,14 +42,19 @@ public:
     TMainForms& Forms() { return *m_forms; }
     TPartRegistry& Parts() { return *m_parts; }
     TRigctlModule& Rigctl() { return *m_rigctl; }
+    TPeerLink& Peer() { return *m_peer; }
     TCommandModule& Commands() { return *m_commands; }
     TRigLink& Link() { return *m_link; }
     TPanelEditMode& EditMode() { return *m_editMode; }
 
-    void UpdateCaption();
     // Closes the window as its close box does; a request during the first
     // showing waits until that has finished.
     void RequestClose();
+
+public slots:
+    // The caption shows the link, the monitor and the edit mode; whatever
+    // changes one of them connects here.
+    void UpdateCaption();
 
 signals:
     // The window has closed and its exit sequence has run: the program ends.
@@ -62,9 +69,11 @@ private:
     void WireActions();
     void WireLink();
     void AdoptModuleActions();
+    void SupplyPeerHooks();
 
     TMainState m_state;
     TMainHooks m_hooks;
+    TMainModules m_modules{m_state, m_hooks};
     std::unique_ptr<TMainMenu> m_menu;
     std::unique_ptr<TMainWindowOps> m_ops;
     std::unique_ptr<TMainLifecycle> m_lifecycle;
@@ -77,6 +86,7 @@ private:
     std::unique_ptr<TRigLink> m_link;
     std::unique_ptr<TCommandModule> m_commands;
     std::unique_ptr<TPeerLink> m_peer;
+    std::unique_ptr<TRigctlParts> m_rigctlParts;
     std::unique_ptr<TRigctlModule> m_rigctl;
     std::unique_ptr<TMainForms> m_forms;
     std::unique_ptr<TPartEditorDispatch> m_partEditors;

@@ -4,6 +4,8 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 
 #include <unistd.h>
 
@@ -68,15 +70,75 @@ void TPeerEndpoint::CopyData(uint tag, const QByteArray& data)
         m_handler(tag, data);
 }
 
-bool TPeerClient::Exists(const QString& className) const
+namespace {
+QDBusMessage NameHasOwnerCall(const QString& className)
 {
-    if (!m_bus.isConnected())
-        return false;
     QDBusMessage ask =
         QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
                                        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
     ask << PeerBusName(className);
-    const QDBusMessage reply = m_bus.call(ask, QDBus::Block, m_timeoutMs);
+    return ask;
+}
+}   // namespace
+
+TPeerPresence::TPeerPresence(const QDBusConnection& bus, const QString& className, QObject* parent) : QObject(parent)
+{
+    if (!bus.isConnected()) {
+        m_known = true;   // no bus, no peer
+        return;
+    }
+    // The watch is set up before the question goes out, so no change can fall
+    // between the answer and the first signal.
+    auto* watcher =
+        new QDBusServiceWatcher(PeerBusName(className), bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& newOwner) { OwnerChanged(newOwner); });
+    m_question = new QDBusPendingCallWatcher(bus.asyncCall(NameHasOwnerCall(className), kPeerTimeoutMs), this);
+    connect(m_question, &QDBusPendingCallWatcher::finished, this, [this] { TakeAnswer(); });
+}
+
+void TPeerPresence::WaitUntilKnown()
+{
+    if (!m_question)
+        return;
+    m_question->waitForFinished();
+    TakeAnswer();
+}
+
+void TPeerPresence::OwnerChanged(const QString& newOwner)
+{
+    m_known = true;
+    Set(!newOwner.isEmpty());
+}
+
+void TPeerPresence::TakeAnswer()
+{
+    if (!m_question || !m_question->isFinished())
+        return;
+    const QDBusPendingReply<bool> reply = *m_question;
+    m_question->deleteLater();
+    m_question = nullptr;
+    // A change reported before the answer is at least as new as the answer.
+    if (m_known)
+        return;
+    m_known = true;
+    // No answer in time: as with a lookup that failed, no peer.
+    Set(reply.isValid() && reply.value());
+}
+
+void TPeerPresence::Set(bool present)
+{
+    if (present == m_present)
+        return;
+    m_present = present;
+    emit Changed(present);
+}
+
+bool TPeerClient::Exists(const QString& className) const
+{
+    if (!m_bus.isConnected())
+        return false;
+    const QDBusMessage reply = m_bus.call(NameHasOwnerCall(className), QDBus::Block, m_timeoutMs);
     return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
            reply.arguments().constFirst().toBool();
 }

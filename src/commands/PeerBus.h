@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDBusConnection>
 #include <QDBusContext>
+#include <QDBusPendingCallWatcher>
 #include <QObject>
 #include <QString>
 
@@ -45,6 +46,34 @@ private:
     QDBusConnection m_bus;
     QString m_name;
     THandler m_handler;
+};
+
+// Whether rigmo.Window.<class> has an owner, followed through the bus's
+// name-owner signals after one asynchronous question at creation, so reading
+// it never waits on the bus. Absent until the bus has told.
+class TPeerPresence : public QObject {
+    Q_OBJECT
+public:
+    TPeerPresence(const QDBusConnection& bus, const QString& className, QObject* parent = nullptr);
+
+    bool Present() const { return m_present; }
+    // True once the bus has answered the question or reported a change.
+    bool Known() const { return m_known; }
+    // Waits for the question's answer when it is still out, at most
+    // kPeerTimeoutMs; no other handler runs meanwhile.
+    void WaitUntilKnown();
+
+Q_SIGNALS:
+    void Changed(bool present);
+
+private:
+    void OwnerChanged(const QString& newOwner);
+    void TakeAnswer();
+    void Set(bool present);
+
+    QDBusPendingCallWatcher* m_question = nullptr;
+    bool m_present = false;
+    bool m_known = false;
 };
 
 class TPeerClient {

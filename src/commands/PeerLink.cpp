@@ -1,31 +1,24 @@
 #include "PeerLink.h"
 
-TPeerLink::TPeerLink(TMainState& state, TMainHooks& hooks, const QDBusConnection& bus, QObject* parent)
-    : QObject(parent), m_state(state), m_hooks(hooks), m_client(bus), m_endpoint(bus)
+TPeerLink::TPeerLink(TLinkControl& link, const QDBusConnection& bus, QObject* parent)
+    : QObject(parent), m_link(link), m_client(bus), m_endpoint(bus), m_presence(bus, PeerProgramClass())
 {
     m_endpoint.SetHandler([this](unsigned tag, const QByteArray& data) { HandleMessage(tag, data); });
+    connect(&m_presence, &TPeerPresence::Changed, this, &TPeerLink::PeerPresenceChanged);
 }
 
-TPeerLink::~TPeerLink()
-{
-    m_hooks.LookupPeer = nullptr;
-    m_hooks.SendToPeer = nullptr;
-    m_hooks.DialFrequencyChanged = nullptr;
-}
+TPeerLink::~TPeerLink() = default;
 
 bool TPeerLink::Start()
 {
-    m_hooks.LookupPeer = [this] { return LookupPeer(); };
-    m_hooks.SendToPeer = [this](const QString& text) { SendToPeer(text); };
-    m_hooks.DialFrequencyChanged = [this](long long hz) { SendFrequency(hz); };
     // No bus or a second panel: this one gets no messages, silently.
     return m_endpoint.Open(PeerPanelClass());
 }
 
 bool TPeerLink::LookupPeer()
 {
-    m_state.PeerPresent = m_client.Exists(PeerProgramClass());
-    return m_state.PeerPresent;
+    m_presence.WaitUntilKnown();
+    return m_presence.Present();
 }
 
 void TPeerLink::SendToPeer(const QString& text)
@@ -34,8 +27,10 @@ void TPeerLink::SendToPeer(const QString& text)
     m_client.Send(PeerProgramClass(), kPeerTagToPeer, text);
 }
 
-void TPeerLink::SendFrequency(long long hz)
+void TPeerLink::DialFrequencyChanged(long long hz)
 {
+    if (!m_presence.Present())
+        return;
     if (const std::optional<QString> text = PeerFrequencyText(hz))
         SendToPeer(*text);
 }
@@ -43,9 +38,9 @@ void TPeerLink::SendFrequency(long long hz)
 QString TPeerLink::HandleMessage(unsigned tag, const QByteArray& data)
 {
     TPeerActions actions;
-    actions.SendDisableAction = [this] { Call(m_hooks.SendDisableAction); };
-    actions.SendEnableAction = [this] { Call(m_hooks.SendEnableAction); };
-    actions.PortOpen = [this] { return CallOr(m_hooks.PortOpen, false); };
-    actions.SendString = [this](const QString& text) { return CallOr(m_hooks.SendString, false, text); };
+    actions.SendDisableAction = [this] { m_link.PausePeriodic(); };
+    actions.SendEnableAction = [this] { m_link.ResumePeriodic(); };
+    actions.PortOpen = [this] { return m_link.PortOpen(); };
+    actions.SendString = [this](const QString& text) { return m_link.SendString(text); };
     return HandlePeerMessage(tag, data, actions);
 }

@@ -1,12 +1,9 @@
 #pragma once
 // The main window's side of the peer messages: owns rigmo.Window.TRigmoMainForm,
-// turns incoming messages into port commands (through the hooks PortOpen and
-// SendString, straight to the port), and supplies the hooks
-// LookupPeer (also refreshes PeerPresent, which stands for the peer's window),
-// SendToPeer and DialFrequencyChanged (the dial has looked the peer up and
-// checked the limit; this sends the 11-digit text).
-#include "MainHooks.h"
-#include "MainState.h"
+// watches whether the peer program is there, tells it the dial frequency and
+// turns its messages into port commands (straight to the port, through the
+// rig link).
+#include "LinkControl.h"
 #include "PeerBus.h"
 #include "PeerCodec.h"
 
@@ -15,24 +12,34 @@
 class TPeerLink : public QObject {
     Q_OBJECT
 public:
-    TPeerLink(TMainState& state, TMainHooks& hooks, const QDBusConnection& bus, QObject* parent = nullptr);
+    // Starts watching the peer's name at once.
+    TPeerLink(TLinkControl& link, const QDBusConnection& bus, QObject* parent = nullptr);
     ~TPeerLink() override;
 
-    // Owns the panel's name and fills the hooks. False (and no messages come
-    // in) without a bus or when another panel owns the name; the outgoing
-    // hooks work all the same.
+    // Owns the panel's name. False (and no messages come in) without a bus or
+    // when another panel owns the name; sending works all the same.
     bool Start();
 
+    // Whether the peer is there, as the bus last reported; never asks the bus.
+    bool PeerPresent() const { return m_presence.Present(); }
+    // The look-up at start: waits for the bus's first answer if it is still
+    // out (at most kPeerTimeoutMs), then as PeerPresent.
     bool LookupPeer();
     void SendToPeer(const QString& text);
-    // The 11-digit frequency text; nothing at or above 60 MHz.
-    void SendFrequency(long long hz);
     // One incoming message; returns what went to the port.
     QString HandleMessage(unsigned tag, const QByteArray& data);
 
+public Q_SLOTS:
+    // The 11-digit frequency text when the peer is there; nothing at or
+    // above 60 MHz. Never waits on a look-up.
+    void DialFrequencyChanged(long long hz);
+
+Q_SIGNALS:
+    void PeerPresenceChanged(bool present);
+
 private:
-    TMainState& m_state;
-    TMainHooks& m_hooks;
+    TLinkControl& m_link;
     TPeerClient m_client;
     TPeerEndpoint m_endpoint;
+    TPeerPresence m_presence;
 };

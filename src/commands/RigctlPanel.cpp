@@ -11,11 +11,11 @@
 namespace {
 const QString Section = QStringLiteral("Rigctld");
 
-TikButton* ButtonOf(TMainHooks& hooks, int number)
+TikButton* ButtonOf(TRigctlParts& parts, int number)
 {
     if (number <= 0)
         return nullptr;
-    return qobject_cast<TikButton*>(CallOr(hooks.FindPartByNumber, static_cast<QWidget*>(nullptr), number));
+    return qobject_cast<TikButton*>(parts.FindPartByNumber(number));
 }
 // What a press and release of the mouse does: an alternative button flips
 // its state first, and the click then sends its on or off command.
@@ -100,7 +100,7 @@ int RigctlStrengthFromMeter(int value)
 
 std::optional<long long> TRigctlPanel::Frequency()
 {
-    QWidget* dial = CallOr(m_hooks.FindPartByNumber, static_cast<QWidget*>(nullptr), m_settings.FreqDial);
+    QWidget* dial = m_parts.FindPartByNumber(m_settings.FreqDial);
     if (!dial)
         return std::nullopt;
     const QVariant f = dial->property("Frequency");
@@ -111,7 +111,7 @@ std::optional<long long> TRigctlPanel::Frequency()
 
 int TRigctlPanel::SetFrequency(long long hz)
 {
-    QWidget* dial = CallOr(m_hooks.FindPartByNumber, static_cast<QWidget*>(nullptr), m_settings.FreqDial);
+    QWidget* dial = m_parts.FindPartByNumber(m_settings.FreqDial);
     if (!dial || !dial->property("Frequency").isValid())
         return RigctlError::NotAvailable;
     const QVariant lo = dial->property("MinFrequency");
@@ -119,9 +119,9 @@ int TRigctlPanel::SetFrequency(long long hz)
     if ((lo.isValid() && hz < lo.toLongLong()) || (hi.isValid() && hi.toLongLong() > 0 && hz > hi.toLongLong()))
         return RigctlError::Invalid;
     dial->setProperty("Frequency", QVariant::fromValue<qlonglong>(hz));
-    Call(m_hooks.PausePeriodic);
-    Call(m_hooks.DialCommand, m_settings.FreqDial);
-    Call(m_hooks.ResumePeriodic);
+    m_link.PausePeriodic();
+    m_link.DialCommand(m_settings.FreqDial);
+    m_link.ResumePeriodic();
     return RigctlError::Ok;
 }
 
@@ -130,7 +130,7 @@ std::optional<std::string> TRigctlPanel::Mode()
     if (m_settings.ModeButtons.empty())
         return std::nullopt;
     for (const auto& [token, number] : m_settings.ModeButtons)
-        if (const TikButton* b = ButtonOf(m_hooks, number); b && b->Push())
+        if (const TikButton* b = ButtonOf(m_parts, number); b && b->Push())
             return token;
     return std::string();
 }
@@ -148,7 +148,7 @@ int TRigctlPanel::SetMode(const std::string& token)
     for (const auto& [t, number] : m_settings.ModeButtons) {
         if (t != token)
             continue;
-        TikButton* b = ButtonOf(m_hooks, number);
+        TikButton* b = ButtonOf(m_parts, number);
         if (!b)
             return RigctlError::NotAvailable;
         PressTo(*b, true);
@@ -159,7 +159,7 @@ int TRigctlPanel::SetMode(const std::string& token)
 
 std::optional<bool> TRigctlPanel::Ptt()
 {
-    const TikButton* b = ButtonOf(m_hooks, m_settings.PttButton);
+    const TikButton* b = ButtonOf(m_parts, m_settings.PttButton);
     if (!b)
         return std::nullopt;
     return b->Push();
@@ -167,7 +167,7 @@ std::optional<bool> TRigctlPanel::Ptt()
 
 int TRigctlPanel::SetPtt(bool on)
 {
-    TikButton* b = ButtonOf(m_hooks, m_settings.PttButton);
+    TikButton* b = ButtonOf(m_parts, m_settings.PttButton);
     if (!b)
         return RigctlError::NotAvailable;
     PressTo(*b, on);
@@ -176,30 +176,29 @@ int TRigctlPanel::SetPtt(bool on)
 
 std::optional<int> TRigctlPanel::Strength()
 {
-    if (m_settings.StrengthMeter <= 0 ||
-        !CallOr(m_hooks.FindPartByNumber, static_cast<QWidget*>(nullptr), m_settings.StrengthMeter))
+    if (m_settings.StrengthMeter <= 0 || !m_parts.FindPartByNumber(m_settings.StrengthMeter))
         return std::nullopt;
-    const QString text = CallOr(m_hooks.FormatPartValue, QString(), m_settings.StrengthMeter, 0);
+    const QString text = m_parts.FormatPartValue(m_settings.StrengthMeter, 0);
     return RigctlStrengthFromMeter(text.trimmed().toInt());
 }
 
-TRigctlModule::TRigctlModule(QObject* owner, TMainState& state, TMainHooks& hooks)
-    : QObject(owner), m_state(state), m_hooks(hooks)
+TRigctlModule::TRigctlModule(QObject* owner, const QString& settingsFile, TLinkControl& link, TRigctlParts& parts)
+    : QObject(owner), m_link(link)
 {
-    if (m_state.SettingsFileName.isEmpty())
+    if (settingsFile.isEmpty())
         return;
-    const TRigctlSettings settings = ReadRigctlSettings(m_state.SettingsFileName);
+    const TRigctlSettings settings = ReadRigctlSettings(settingsFile);
     if (!settings.Enabled)
         return;
     const QHostAddress address(settings.Address);
-    const auto log = [this](const QString& t) { Call(m_hooks.AddLogLine, t); };
+    const auto log = [this](const QString& t) { m_link.AddLogLine(t); };
     if (address.isNull() || settings.Port < 0 || settings.Port > 65535) {
         log(QStringLiteral("rigctld: not started, address %1 port %2 cannot be used")
                 .arg(settings.Address)
                 .arg(settings.Port));
         return;
     }
-    m_panel = std::make_unique<TRigctlPanel>(m_hooks, settings);
+    m_panel = std::make_unique<TRigctlPanel>(m_link, parts, settings);
     m_server = std::make_unique<TRigctlServer>(*m_panel);
     if (!m_server->Listen(address, static_cast<quint16>(settings.Port))) {
         log(QStringLiteral("rigctld: cannot listen on %1:%2: %3")
@@ -215,8 +214,8 @@ TRigctlModule::TRigctlModule(QObject* owner, TMainState& state, TMainHooks& hook
     else
         log(QStringLiteral("rigctld: listening on %1:%2").arg(settings.Address).arg(m_server->Port()));
     m_server->SetLog([this](const QString& t) {
-        if (m_state.MonitorOn)
-            Call(m_hooks.AddLogLine, t);
+        if (m_link.MonitorOn())
+            m_link.AddLogLine(t);
     });
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The panel as the rigctld server sees it: the [Rigctld] settings, the parts
 // they name, and the module the main window holds.
-#include "MainHooks.h"
-#include "MainState.h"
+#include "LinkControl.h"
 #include "RigctlProtocol.h"
 
 #include <QObject>
@@ -33,11 +32,27 @@ bool WriteRigctlSettings(const QString& settingsFile, const TRigctlSettings& set
 // gives it) in dB relative to S9: 6 dB an S unit below S9, 4 dB a step above.
 int RigctlStrengthFromMeter(int value);
 
+class QWidget;
+
+// The parts the settings name, by part number: a dial is read and set through
+// its Frequency, MinFrequency and MaxFrequency properties, a button is a
+// TikButton.
+class TRigctlParts {
+public:
+    virtual ~TRigctlParts() = default;
+    // Null when the number names no part.
+    virtual QWidget* FindPartByNumber(int number) = 0;
+    virtual QString FormatPartValue(int number, int digits) = 0;
+};
+
 // Answers from the parts and sets through the command path, as the user's
 // own tuning and clicks would.
 class TRigctlPanel : public TRigctlRig {
 public:
-    TRigctlPanel(TMainHooks& hooks, TRigctlSettings settings) : m_hooks(hooks), m_settings(std::move(settings)) {}
+    TRigctlPanel(TLinkControl& link, TRigctlParts& parts, TRigctlSettings settings)
+        : m_link(link), m_parts(parts), m_settings(std::move(settings))
+    {
+    }
 
     std::optional<long long> Frequency() override;
     int SetFrequency(long long hz) override;
@@ -49,7 +64,8 @@ public:
     std::optional<int> Strength() override;
 
 private:
-    TMainHooks& m_hooks;
+    TLinkControl& m_link;
+    TRigctlParts& m_parts;
     TRigctlSettings m_settings;
 };
 
@@ -58,15 +74,15 @@ class TRigctlServer;
 class TRigctlModule : public QObject {
     Q_OBJECT
 public:
-    // Reads [Rigctld] from the settings file and listens when it is enabled.
-    TRigctlModule(QObject* owner, TMainState& state, TMainHooks& hooks);
+    // Reads [Rigctld] from the settings file and listens when it is enabled;
+    // an empty file name reads nothing.
+    TRigctlModule(QObject* owner, const QString& settingsFile, TLinkControl& link, TRigctlParts& parts);
     ~TRigctlModule() override;
 
     TRigctlServer* Server() { return m_server.get(); }
 
 private:
-    TMainState& m_state;
-    TMainHooks& m_hooks;
+    TLinkControl& m_link;
     std::unique_ptr<TRigctlPanel> m_panel;
     std::unique_ptr<TRigctlServer> m_server;
 };

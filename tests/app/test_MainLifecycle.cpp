@@ -1,4 +1,5 @@
 #include "MainLifecycle.h"
+#include "MainModules.h"
 #include "MyutyFiles.h"
 #include "support/SaveFaults.h"
 
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +90,114 @@ private:
     Log& m_log;
 };
 
+// Every step of the other modules, each writing its name (and argument) to
+// the same log, under the menu's names for the steps. The flags are its own,
+// as their owners keep them; the monitor switch's setting is read into the
+// state with the other settings.
+class TFakeModules : public TShellParts, public TLinkControl, public TLinkSession, public TShellPeer {
+public:
+    TFakeModules(Log& log, const TMainState& state) : m_log(log), m_state(state) {}
+
+    TShellModules Modules() { return {*this, *this, *this, *this}; }
+
+    bool partsFileSaves = true;
+    bool dialPartsSaves = true;
+    bool peerFound = false;
+    bool editMode = false;
+    int currentPart = -1;
+    bool designChanged = false;
+    bool repliesSuppressed = false;
+    bool applyingReply = false;
+    bool connected = false;
+    bool replyReceived = false;
+    bool peerPresent = false;
+    // Runs after each step is logged, to look at what else holds at that point.
+    std::function<void(const std::string& step)> onStep;
+
+    void CreateAllParts() override { Step("CreateAllParts"); }
+    void LoadDialParts(const QString& f) override { Step("LoadDialParts", f); }
+    bool SaveDialParts(const QString& f) override
+    {
+        Step("SaveDialParts", f);
+        return dialPartsSaves;
+    }
+    void LoadPartsFile(const QString& f) override { Step("LoadPartsFile", f); }
+    bool SavePartsFile(const QString& f) override
+    {
+        Step("SavePartsFile", f);
+        return partsFileSaves;
+    }
+    void PlaceDialStepButtons(int inv) override { Step("PlaceDialStepButtons:" + std::to_string(inv)); }
+    void LayoutDial(int n) override { Step("LayoutDial:" + std::to_string(n)); }
+    void ResetEditMode() override
+    {
+        editMode = false;
+        currentPart = -1;
+    }
+    bool DesignChanged() const override { return designChanged; }
+    void ClearDesignChanged() override { designChanged = false; }
+
+    void PausePeriodic() override { Step("SendDisableAction"); }
+    void ResumePeriodic() override { Step("SendEnableAction"); }
+    void SendStartupCommands() override { Step("SendStartupCommands"); }
+    void DialCommand(int n) override { Step("DialCommand:" + std::to_string(n)); }
+    bool PortOpen() override
+    {
+        Step("PortOpen");
+        return false;
+    }
+    bool SendString(const QString& t) override
+    {
+        Step("SendString:" + S(t));
+        return false;
+    }
+    void SetRepliesSuppressed(bool on) override { repliesSuppressed = on; }
+    bool RepliesSuppressed() const override { return repliesSuppressed; }
+    bool MonitorOn() const override { return m_state.MonitorOn; }
+    void AddLogLine(const QString& t) override { Step("AddLogLine:" + S(t)); }
+
+    void Connect() override { Step("TrcvConnectAction"); }
+    void Disconnect() override { Step("TrcvDisConnectAction"); }
+    void SetTimeOutTimer(bool on, int ms) override
+    {
+        Step(std::string("SetTimeOutTimer:") + (on ? "1:" : "0:") + std::to_string(ms));
+    }
+    void SetSerialSilent(bool on) override { Step(std::string("SetSerialSilent:") + (on ? "1" : "0")); }
+    bool LoadSendTable(const QString& f) override
+    {
+        Step("LoadSendTable", f);
+        return true;
+    }
+    bool LoadReceiveTable(const QString& f) override
+    {
+        Step("LoadReceiveTable", f);
+        return true;
+    }
+    void ExecuteMonitorSwitch() override { Step("DebugSwAction"); }
+    void ResetConnection() override { applyingReply = connected = replyReceived = false; }
+
+    bool LookupPeer() override
+    {
+        Step("LookupPeer");
+        peerPresent = peerFound;
+        return peerPresent;
+    }
+    bool PeerPresent() const override { return peerPresent; }
+    void SendToPeer(const QString& t) override { Step("SendToPeer:" + S(t)); }
+
+private:
+    void Step(const std::string& step)
+    {
+        m_log.push_back(step);
+        if (onStep)
+            onStep(step);
+    }
+    void Step(const std::string& name, const QString& file) { Step(name + ":" + S(QFileInfo(file).fileName())); }
+
+    Log& m_log;
+    const TMainState& m_state;
+};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -95,51 +206,6 @@ protected:
         home = dir.path() + u'/';
         state.HomeFolder = home;
         ini = home + QStringLiteral("rigmo.ini");
-    }
-
-    // Every hook the lifecycle may call, each writing its name (and argument) to the log.
-    void FillHooks()
-    {
-        auto rec = [this](std::string name) { return [this, name] { log.push_back(name); }; };
-        auto recFile = [this](std::string name) {
-            return [this, name](const QString& f) { log.push_back(name + ":" + S(QFileInfo(f).fileName())); };
-        };
-        hooks.CreateAllParts = rec("CreateAllParts");
-        hooks.DebugSwAction = rec("DebugSwAction");
-        hooks.TrcvConnectAction = rec("TrcvConnectAction");
-        hooks.TrcvDisConnectAction = rec("TrcvDisConnectAction");
-        hooks.SendEnableAction = rec("SendEnableAction");
-        hooks.SendDisableAction = rec("SendDisableAction");
-        hooks.LoadDialParts = recFile("LoadDialParts");
-        hooks.SaveDialParts = [rf = recFile("SaveDialParts")](const QString& f) {
-            rf(f);
-            return true;
-        };
-        hooks.LoadPartsFile = recFile("LoadPartsFile");
-        hooks.SavePartsFile = [rf = recFile("SavePartsFile")](const QString& f) {
-            rf(f);
-            return true;
-        };
-        hooks.LoadSendTable = [this](const QString& f) {
-            log.push_back("LoadSendTable:" + S(QFileInfo(f).fileName()));
-            return true;
-        };
-        hooks.LoadReceiveTable = [this](const QString& f) {
-            log.push_back("LoadReceiveTable:" + S(QFileInfo(f).fileName()));
-            return true;
-        };
-        hooks.LayoutDial = [this](int n) { log.push_back("LayoutDial:" + std::to_string(n)); };
-        hooks.PlaceDialStepButtons = [this](int inv) { log.push_back("PlaceDialStepButtons:" + std::to_string(inv)); };
-        hooks.SetTimeOutTimer = [this](bool on, int ms) {
-            log.push_back(std::string("SetTimeOutTimer:") + (on ? "1:" : "0:") + std::to_string(ms));
-        };
-        hooks.SetSerialSilent = [this](bool on) { log.push_back(std::string("SetSerialSilent:") + (on ? "1" : "0")); };
-        hooks.AddLogLine = [this](const QString& t) { log.push_back("AddLogLine:" + S(t)); };
-        hooks.LookupPeer = [this] {
-            log.push_back("LookupPeer");
-            return peerFound;
-        };
-        hooks.SendToPeer = [this](const QString& t) { log.push_back("SendToPeer:" + S(t)); };
     }
 
     void WriteIni(const char* text)
@@ -153,25 +219,23 @@ protected:
     QString home;
     QString ini;
     Log log;
-    bool peerFound = false;
     TMainState state;
-    TMainHooks hooks;
+    TFakeModules modules{log, state};
     TFakeOps ops{log};
-    TMainLifecycle lifecycle{state, hooks, ops};
+    TMainLifecycle lifecycle{state, ops, modules.Modules()};
 };
 
 // ---- creation ----
 
 TEST_F(LifecycleTest, CreateRunsItsStepsInOrderOnAFirstStart)
 {
-    FillHooks();
     lifecycle.FormCreate();
     EXPECT_THAT(log,
                 ElementsAre("PlaceWindow:0,0,800x274", "CreateAllParts", "LoadDialParts:DialParts.DEF", "LookupPeer"));
     EXPECT_EQ(state.SavedWheelLines, 7u);
     EXPECT_EQ(state.SettingsFileName, ini);
     EXPECT_EQ(S(state.TitleText), "Rigmo コントロール ");
-    EXPECT_FALSE(state.PeerPresent);
+    EXPECT_FALSE(modules.peerPresent);
     EXPECT_FALSE(QFile::exists(ini)) << "creation only reads the settings";
 }
 
@@ -179,11 +243,10 @@ TEST_F(LifecycleTest, CreateReadsSettingsBeforeThePartsAndRunsTheMonitorSwitch)
 {
     WriteIni("[Machine]\r\nname=IC-705\r\n[TRCV_DEBUG]\r\nTRCV_DEBUG=1\r\n[Window]\r\nMain_Left=5\r\nMain_Top=6\r\n"
              "Main_Width=0x320\r\nMain_Height=300\r\n");
-    FillHooks();
     QString titleSeenByParts;
-    hooks.CreateAllParts = [&] {
-        titleSeenByParts = state.TitleText;
-        log.push_back("CreateAllParts");
+    modules.onStep = [&](const std::string& step) {
+        if (step == "CreateAllParts")
+            titleSeenByParts = state.TitleText;
     };
     lifecycle.FormCreate();
     EXPECT_THAT(log, ElementsAre("PlaceWindow:5,6,800x300", "DebugSwAction", "CreateAllParts",
@@ -193,50 +256,43 @@ TEST_F(LifecycleTest, CreateReadsSettingsBeforeThePartsAndRunsTheMonitorSwitch)
 
 TEST_F(LifecycleTest, CreateClearsFlagsAndListsLeftFromBefore)
 {
-    state.PanelEditMode = state.DesignChanged = state.ReplySuppressed = true;
-    state.ApplyingReply = state.Connected = state.ReplyReceived = true;
+    modules.editMode = modules.designChanged = modules.repliesSuppressed = true;
+    modules.applyingReply = modules.connected = modules.replyReceived = true;
     state.SendTable = state.ReceiveTable = state.PartsLines = QStringList{QStringLiteral("old")};
-    state.CurrentPart = 205;
+    modules.currentPart = 205;
+    bool editModeAtCreate = true;
+    modules.onStep = [&](const std::string& step) {
+        if (step == "CreateAllParts")
+            editModeAtCreate = modules.editMode;
+    };
     state.WheelDownStep = 1;
     state.WheelUpStep = -1;
     lifecycle.FormCreate();
-    EXPECT_FALSE(state.PanelEditMode || state.DesignChanged || state.ReplySuppressed || state.ApplyingReply ||
-                 state.Connected || state.ReplyReceived);
+    EXPECT_FALSE(modules.editMode || modules.designChanged || modules.repliesSuppressed || modules.applyingReply ||
+                 modules.connected || modules.replyReceived);
     EXPECT_THAT(state.SendTable, IsEmpty());
     EXPECT_THAT(state.ReceiveTable, IsEmpty());
     EXPECT_THAT(state.PartsLines, IsEmpty());
-    EXPECT_EQ(state.CurrentPart, -1);
+    EXPECT_EQ(modules.currentPart, -1);
+    EXPECT_FALSE(editModeAtCreate) << "the parts are made outside edit mode";
     EXPECT_EQ(state.WheelDownStep, -1);
     EXPECT_EQ(state.WheelUpStep, +1);
 }
 
 TEST_F(LifecycleTest, CreateGreetsAPeerThatIsThere)
 {
-    FillHooks();
-    peerFound = true;
+    modules.peerFound = true;
     lifecycle.FormCreate();
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[log.size() - 2], "LookupPeer");
     EXPECT_EQ(log.back(), "SendToPeer:b0000000000");
-    EXPECT_TRUE(state.PeerPresent);
-}
-
-TEST_F(LifecycleTest, EveryStepWithoutItsSupplierDoesNothing)
-{
-    lifecycle.FormCreate();
-    lifecycle.FormShow();
-    state.DesignChanged = true;
-    ops.answerYes = true;
-    lifecycle.FormClose();
-    EXPECT_FALSE(state.PeerPresent);
-    EXPECT_TRUE(QFile::exists(ini));
+    EXPECT_TRUE(modules.peerPresent);
 }
 
 // ---- first showing ----
 
 TEST_F(LifecycleTest, ShowOnAFirstRunWarnsInOrderPartsSendReceive)
 {
-    FillHooks();
     lifecycle.FormCreate();
     log.clear();
     lifecycle.FormShow();
@@ -255,7 +311,6 @@ TEST_F(LifecycleTest, ShowOnAFirstRunWarnsInOrderPartsSendReceive)
 
 TEST_F(LifecycleTest, ShowLoadsTheFilesThatExist)
 {
-    FillHooks();
     lifecycle.FormCreate();
     state.PartsFile = home + QStringLiteral("Mine.DEF");
     state.SendCommandFile = home + QStringLiteral("Mine.SCM");
@@ -271,7 +326,6 @@ TEST_F(LifecycleTest, ShowLoadsTheFilesThatExist)
 
 TEST_F(LifecycleTest, ShowWarnsOnlyForTheMissingFileAndLogsItWhenMonitoring)
 {
-    FillHooks();
     lifecycle.FormCreate();
     state.MonitorOn = true;
     state.PartsFile = QStringLiteral("Mine.DEF");
@@ -301,7 +355,6 @@ class MouseInversionTest : public LifecycleTest, public ::testing::WithParamInte
 
 TEST_P(MouseInversionTest, SetsTheWheelDirection)
 {
-    FillHooks();
     lifecycle.FormCreate();
     state.MouseInversion = GetParam().mouse;
     log.clear();
@@ -322,18 +375,14 @@ protected:
     void SetUp() override
     {
         LifecycleTest::SetUp();
-        FillHooks();
         lifecycle.FormCreate();
         log.clear();
         // The settings are written between the dial parts and the end line.
-        hooks.SaveDialParts = [this](const QString& f) {
-            log.push_back("SaveDialParts:" + S(QFileInfo(f).fileName()));
-            settingsBeforeDialSave = QFile::exists(ini);
-            return true;
-        };
-        hooks.AddLogLine = [this](const QString& t) {
-            log.push_back("AddLogLine:" + S(t));
-            settingsBeforeEndLine = QFile::exists(ini);
+        modules.onStep = [this](const std::string& step) {
+            if (step.rfind("SaveDialParts:", 0) == 0)
+                settingsBeforeDialSave = QFile::exists(ini);
+            if (step.rfind("AddLogLine:", 0) == 0)
+                settingsBeforeEndLine = QFile::exists(ini);
         };
     }
     bool settingsBeforeDialSave = true;
@@ -358,7 +407,7 @@ TEST_F(CloseTest, RunsItsStepsInOrderWithoutADesignQuestionWhenUnchanged)
 
 TEST_F(CloseTest, ChangedDesignAnsweredYesIsSavedFirst)
 {
-    state.DesignChanged = true;
+    modules.designChanged = true;
     ops.answerYes = true;
     lifecycle.FormClose();
     Log expected(std::begin(kCloseStart), std::end(kCloseStart));
@@ -383,16 +432,10 @@ TEST_F(CloseTest, AFileThatCannotBeWrittenStopsTheSteps)
         SCOPED_TRACE(c.name);
         log.clear();
         QFile::remove(ini);
-        state.DesignChanged = true;
+        modules.designChanged = true;
         ops.answerYes = true;
-        hooks.SavePartsFile = [this, fail = c.partsFail](const QString& f) {
-            log.push_back("SavePartsFile:" + S(QFileInfo(f).fileName()));
-            return !fail;
-        };
-        hooks.SaveDialParts = [this, fail = c.dialFail](const QString& f) {
-            log.push_back("SaveDialParts:" + S(QFileInfo(f).fileName()));
-            return !fail;
-        };
+        modules.partsFileSaves = !c.partsFail;
+        modules.dialPartsSaves = !c.dialFail;
         EXPECT_FALSE(lifecycle.FormClose());
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back(), c.last);
@@ -403,11 +446,11 @@ TEST_F(CloseTest, AFileThatCannotBeWrittenStopsTheSteps)
 TEST_F(CloseTest, WhenTheProgramMustEndAFailedSaveDoesNotStopTheExit)
 {
     ops.endRequested = true;
-    state.DesignChanged = true;
+    modules.designChanged = true;
     ops.answerYes = true;
-    state.PeerPresent = true;
-    hooks.SavePartsFile = [](const QString&) { return false; };
-    hooks.SaveDialParts = [](const QString&) { return false; };
+    modules.peerPresent = true;
+    modules.partsFileSaves = false;
+    modules.dialPartsSaves = false;
     EXPECT_TRUE(lifecycle.FormClose());
     EXPECT_TRUE(QFile::exists(ini)) << "the settings are still written";
     ASSERT_GE(log.size(), 2u);
@@ -446,7 +489,7 @@ TEST_F(CloseTest, SettingsThatCannotBeWrittenAreShownAndTheExitGoesOn)
 
 TEST_F(CloseTest, ChangedDesignAnsweredNoStillSavesDialPartsAndSettings)
 {
-    state.DesignChanged = true;
+    modules.designChanged = true;
     ops.answerYes = false;
     lifecycle.FormClose();
     EXPECT_EQ(std::count(log.begin(), log.end(), "Ask:デザインが変更されています。変更を保存しますか？"), 1);
@@ -457,7 +500,7 @@ TEST_F(CloseTest, ChangedDesignAnsweredNoStillSavesDialPartsAndSettings)
 
 TEST_F(CloseTest, SaysGoodbyeToAPeerFoundAfterStart)
 {
-    state.PeerPresent = true;   // a dial's frequency change found it; no greeting was sent
+    modules.peerPresent = true;   // a dial's frequency change found it; no greeting was sent
     lifecycle.FormClose();
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[log.size() - 2], "SendToPeer:e0000000000");
@@ -514,6 +557,223 @@ TEST_F(LifecycleTest, WindowCommandsGoToTheWindow)
     lifecycle.FormSizeEnableExecute(false);
     lifecycle.ExitActionExecute();
     EXPECT_THAT(log, ElementsAre("Caption:T 1.4", "Sizeable:1", "Sizeable:0", "CloseMainWindow"));
+}
+
+// ---- the main window's modules ----
+
+// Today's suppliers fill their hooks as they are created; the lifecycle runs
+// the same with none of them there yet.
+TEST_F(LifecycleTest, EveryStepWithoutItsSupplierDoesNothing)
+{
+    TMainHooks hooks;
+    TMainModules forwarding(state, hooks);
+    TMainLifecycle bare(state, ops, forwarding.Modules());
+    bare.FormCreate();
+    bare.FormShow();
+    state.DesignChanged = true;
+    ops.answerYes = true;
+    bare.FormClose();
+    EXPECT_FALSE(state.PeerPresent);
+    EXPECT_TRUE(QFile::exists(ini));
+}
+
+class MainModulesTest : public ::testing::Test {
+protected:
+    // Every hook a step goes to, each writing its name (and argument) to the log.
+    MainModulesTest()
+    {
+        auto rec = [this](std::string name) { return [this, name] { log.push_back(name); }; };
+        auto recText = [this](std::string name) {
+            return [this, name](const QString& t) { log.push_back(name + ":" + S(t)); };
+        };
+        auto recInt = [this](std::string name) {
+            return [this, name](int n) { log.push_back(name + ":" + std::to_string(n)); };
+        };
+        auto answer = [this](std::string name) {
+            return [this, name](const QString& t) {
+                log.push_back(name + ":" + S(t));
+                return answers;
+            };
+        };
+        hooks.CreateAllParts = rec("CreateAllParts");
+        hooks.LoadDialParts = recText("LoadDialParts");
+        hooks.SaveDialParts = answer("SaveDialParts");
+        hooks.LoadPartsFile = recText("LoadPartsFile");
+        hooks.SavePartsFile = answer("SavePartsFile");
+        hooks.PlaceDialStepButtons = recInt("PlaceDialStepButtons");
+        hooks.LayoutDial = recInt("LayoutDial");
+        hooks.SendDisableAction = rec("SendDisableAction");
+        hooks.SendEnableAction = rec("SendEnableAction");
+        hooks.SendStartupCommands = rec("SendStartupCommands");
+        hooks.DialCommand = recInt("DialCommand");
+        hooks.PortOpen = [this] {
+            log.push_back("PortOpen");
+            return answers;
+        };
+        hooks.SendString = answer("SendString");
+        hooks.AddLogLine = recText("AddLogLine");
+        hooks.TrcvConnectAction = rec("TrcvConnectAction");
+        hooks.TrcvDisConnectAction = rec("TrcvDisConnectAction");
+        hooks.SetTimeOutTimer = [this](bool on, int ms) {
+            log.push_back(std::string("SetTimeOutTimer:") + (on ? "1:" : "0:") + std::to_string(ms));
+        };
+        hooks.SetSerialSilent = [this](bool on) { log.push_back(std::string("SetSerialSilent:") + (on ? "1" : "0")); };
+        hooks.LoadSendTable = answer("LoadSendTable");
+        hooks.LoadReceiveTable = answer("LoadReceiveTable");
+        hooks.DebugSwAction = rec("DebugSwAction");
+        hooks.LookupPeer = [this] {
+            log.push_back("LookupPeer");
+            return answers;
+        };
+        hooks.SendToPeer = recText("SendToPeer");
+    }
+
+    Log log;
+    bool answers = true;   // what every hook with a result answers
+    TMainState state;
+    TMainHooks hooks;
+    TMainModules modules{state, hooks};
+};
+
+// Each step runs with its hook answering yes, then no; without the hook it
+// gives its fallback and does nothing.
+struct ForwardCase {
+    const char* step;
+    std::function<std::optional<bool>(TMainModules&)> run;   // the step's result, if it has one
+    const char* hookCall;
+    std::optional<bool> withoutHook;
+};
+
+void PrintTo(const ForwardCase& c, std::ostream* os) { *os << c.step; }
+
+const QString kFile = QStringLiteral("F.DEF");
+constexpr std::nullopt_t kNone = std::nullopt;
+
+// clang-format off
+const ForwardCase kForwardCases[] = {
+    {"CreateAllParts", [](TMainModules& m) { m.CreateAllParts(); return kNone; }, "CreateAllParts", kNone},
+    {"LoadDialParts", [](TMainModules& m) { m.LoadDialParts(kFile); return kNone; }, "LoadDialParts:F.DEF", kNone},
+    // A save nobody makes counts as done: the exit goes on.
+    {"SaveDialParts", [](TMainModules& m) { return m.SaveDialParts(kFile); }, "SaveDialParts:F.DEF", true},
+    {"LoadPartsFile", [](TMainModules& m) { m.LoadPartsFile(kFile); return kNone; }, "LoadPartsFile:F.DEF", kNone},
+    {"SavePartsFile", [](TMainModules& m) { return m.SavePartsFile(kFile); }, "SavePartsFile:F.DEF", true},
+    {"PlaceDialStepButtons", [](TMainModules& m) { m.PlaceDialStepButtons(1); return kNone; },
+     "PlaceDialStepButtons:1", kNone},
+    {"LayoutDial", [](TMainModules& m) { m.LayoutDial(102); return kNone; }, "LayoutDial:102", kNone},
+    {"PausePeriodic", [](TMainModules& m) { m.PausePeriodic(); return kNone; }, "SendDisableAction", kNone},
+    {"ResumePeriodic", [](TMainModules& m) { m.ResumePeriodic(); return kNone; }, "SendEnableAction", kNone},
+    {"SendStartupCommands", [](TMainModules& m) { m.SendStartupCommands(); return kNone; }, "SendStartupCommands",
+     kNone},
+    {"DialCommand", [](TMainModules& m) { m.DialCommand(101); return kNone; }, "DialCommand:101", kNone},
+    {"PortOpen", [](TMainModules& m) { return m.PortOpen(); }, "PortOpen", false},
+    {"SendString", [](TMainModules& m) { return m.SendString(QStringLiteral("FA;")); }, "SendString:FA;", false},
+    {"AddLogLine", [](TMainModules& m) { m.AddLogLine(QStringLiteral("line")); return kNone; }, "AddLogLine:line",
+     kNone},
+    {"Connect", [](TMainModules& m) { m.Connect(); return kNone; }, "TrcvConnectAction", kNone},
+    {"Disconnect", [](TMainModules& m) { m.Disconnect(); return kNone; }, "TrcvDisConnectAction", kNone},
+    {"SetTimeOutTimer", [](TMainModules& m) { m.SetTimeOutTimer(true, 3000); return kNone; },
+     "SetTimeOutTimer:1:3000", kNone},
+    {"SetSerialSilent", [](TMainModules& m) { m.SetSerialSilent(true); return kNone; }, "SetSerialSilent:1", kNone},
+    {"LoadSendTable", [](TMainModules& m) { return m.LoadSendTable(kFile); }, "LoadSendTable:F.DEF", false},
+    {"LoadReceiveTable", [](TMainModules& m) { return m.LoadReceiveTable(kFile); }, "LoadReceiveTable:F.DEF", false},
+    {"ExecuteMonitorSwitch", [](TMainModules& m) { m.ExecuteMonitorSwitch(); return kNone; }, "DebugSwAction", kNone},
+    {"LookupPeer", [](TMainModules& m) { return m.LookupPeer(); }, "LookupPeer", false},
+    {"SendToPeer", [](TMainModules& m) { m.SendToPeer(QStringLiteral("b0")); return kNone; }, "SendToPeer:b0", kNone},
+};
+// clang-format on
+
+class MainModulesForwardTest : public MainModulesTest, public ::testing::WithParamInterface<ForwardCase> {};
+
+TEST_P(MainModulesForwardTest, GoesToItsOneHookAndHandsBackItsAnswer)
+{
+    const ForwardCase& c = GetParam();
+    for (bool answer : {true, false}) {
+        SCOPED_TRACE(answer);
+        log.clear();
+        answers = answer;
+        const std::optional<bool> result = c.run(modules);
+        EXPECT_THAT(log, ElementsAre(c.hookCall));
+        if (result.has_value()) {
+            EXPECT_EQ(*result, answer);
+        }
+    }
+}
+
+TEST_P(MainModulesForwardTest, WithoutItsHookGivesItsFallback)
+{
+    const ForwardCase& c = GetParam();
+    hooks = TMainHooks();
+    EXPECT_EQ(c.run(modules), c.withoutHook);
+    EXPECT_THAT(log, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, MainModulesForwardTest, ::testing::ValuesIn(kForwardCases),
+                         [](const auto& info) { return std::string(info.param.step); });
+
+// The flags of the state, set and not set, in one line.
+std::string Flags(const TMainState& s)
+{
+    std::string out;
+    for (const auto& [name, on] :
+         {std::pair{"edit", s.PanelEditMode}, std::pair{"design", s.DesignChanged},
+          std::pair{"suppressed", bool(s.ReplySuppressed)}, std::pair{"applying", bool(s.ApplyingReply)},
+          std::pair{"connected", bool(s.Connected)}, std::pair{"reply", bool(s.ReplyReceived)},
+          std::pair{"peer", s.PeerPresent}})
+        out += std::string(on ? "" : "!") + name + ' ';
+    return out + "part=" + std::to_string(s.CurrentPart);
+}
+
+struct ResetCase {
+    const char* name;
+    std::function<void(TMainModules&)> reset;
+    const char* after;   // the flags after it, from all set and part 205
+};
+
+const ResetCase kResetCases[] = {
+    {"ResetEditMode", [](TMainModules& m) { m.ResetEditMode(); },
+     "!edit design suppressed applying connected reply peer part=-1"},
+    {"ClearDesignChanged", [](TMainModules& m) { m.ClearDesignChanged(); },
+     "edit !design suppressed applying connected reply peer part=205"},
+    {"RepliesNotSuppressed", [](TMainModules& m) { m.SetRepliesSuppressed(false); },
+     "edit design !suppressed applying connected reply peer part=205"},
+    {"ResetConnection", [](TMainModules& m) { m.ResetConnection(); },
+     "edit design suppressed !applying !connected !reply peer part=205"},
+    {"PeerNotFound", [](TMainModules& m) { m.LookupPeer(); },
+     "edit design suppressed applying connected reply !peer part=205"},
+};
+
+void PrintTo(const ResetCase& c, std::ostream* os) { *os << c.name; }
+
+class MainModulesResetTest : public MainModulesTest, public ::testing::WithParamInterface<ResetCase> {};
+
+TEST_P(MainModulesResetTest, ClearsItsOwnFlagsInTheState)
+{
+    answers = false;
+    state.PanelEditMode = state.DesignChanged = state.ReplySuppressed = true;
+    state.ApplyingReply = state.Connected = state.ReplyReceived = state.PeerPresent = true;
+    state.CurrentPart = 205;
+    GetParam().reset(modules);
+    EXPECT_EQ(Flags(state), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, MainModulesResetTest, ::testing::ValuesIn(kResetCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainModulesTest, ReadsTheFlagsWhereTheyAreKept)
+{
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        state.MonitorOn = state.DesignChanged = state.ReplySuppressed = state.PeerPresent = on;
+        EXPECT_EQ(modules.MonitorOn(), on);
+        EXPECT_EQ(modules.DesignChanged(), on);
+        EXPECT_EQ(modules.RepliesSuppressed(), on);
+        EXPECT_EQ(modules.PeerPresent(), on);
+    }
+    modules.SetRepliesSuppressed(true);
+    EXPECT_TRUE(state.ReplySuppressed);
+    answers = true;
+    EXPECT_TRUE(modules.LookupPeer());
+    EXPECT_TRUE(state.PeerPresent) << "the answer is kept for the goodbye at exit";
 }
 
 }   // namespace

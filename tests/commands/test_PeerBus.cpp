@@ -3,10 +3,13 @@
 #include "CommQtBridge.h"
 #include "CommX.h"
 #include "Dial.h"
+#include "MainHooks.h"
+#include "MainState.h"
 #include "PeerBus.h"
 #include "PeerCodec.h"
 #include "PeerLink.h"
 #include "PtyPair.h"
+#include "support/FakeLinkControl.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -15,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,18 +102,43 @@ TEST(PeerSenderAllowed, OnlyOurOwnUser)
     EXPECT_FALSE(PeerSenderAllowed(false, 1000, 1000)) << "unknown sender";
 }
 
+// The hooks the main window fills from its peer link; the dials and the
+// start and exit steps call them.
+void SupplyPeerHooks(TMainHooks& hooks, TPeerLink& link)
+{
+    hooks.LookupPeer = [&link] { return link.LookupPeer(); };
+    hooks.SendToPeer = [&link](const QString& text) { link.SendToPeer(text); };
+    hooks.DialFrequencyChanged = [&link](long long hz) { link.DialFrequencyChanged(hz); };
+}
+
+// A rig link that records what an incoming message did, in order.
+class TEventLink : public TFakeLinkControl {
+public:
+    void PausePeriodic() override { Events.push_back("disable"); }
+    void ResumePeriodic() override { Events.push_back("enable"); }
+    bool SendString(const QString& text) override
+    {
+        Events.push_back("send " + text.toStdString());
+        return true;
+    }
+
+    std::vector<std::string> Events;
+};
+
 class PeerLinkTest : public ::testing::Test {
 protected:
     TMainState m_state;
     TMainHooks m_hooks;
+    TEventLink m_link;
 };
 
 TEST_F(PeerLinkTest, NoPeerNoMessagesNothingReported)
 {
-    TPeerLink link(m_state, m_hooks, Bus());
+    TPeerLink link(m_link, Bus());
     link.Start();
+    SupplyPeerHooks(m_hooks, link);
     EXPECT_FALSE(CallOr(m_hooks.LookupPeer, true));
-    EXPECT_FALSE(m_state.PeerPresent);
+    EXPECT_FALSE(link.PeerPresent());
     Call(m_hooks.SendToPeer, PeerStartText());   // must simply return
     QString error;
     EXPECT_FALSE(TPeerClient(Bus()).Send(PeerProgramClass(), 950, "x", &error));
@@ -119,13 +149,14 @@ TEST_F(PeerLinkTest, StartFrequencyAndExitMessagesReachThePeer)
 {
     TListener peer(PeerProgramClass());
     ASSERT_TRUE(peer.Ready());
-    TPeerLink link(m_state, m_hooks, Bus());
+    TPeerLink link(m_link, Bus());
     link.Start();
+    SupplyPeerHooks(m_hooks, link);
     TDial dial;   // a reply writes a dial's value through SetFrequency
     dial.SetContext(&m_state, &m_hooks);
 
     ASSERT_TRUE(CallOr(m_hooks.LookupPeer, false));
-    EXPECT_TRUE(m_state.PeerPresent);
+    EXPECT_TRUE(link.PeerPresent());
     Call(m_hooks.SendToPeer, PeerStartText());
     EXPECT_EQ(peer.NextLine(), "950 b0000000000");
 
@@ -143,8 +174,9 @@ TEST_F(PeerLinkTest, StartFrequencyAndExitMessagesReachThePeer)
 
 TEST_F(PeerLinkTest, PeerThatAppearsLaterIsNoticedAtADialChange)
 {
-    TPeerLink link(m_state, m_hooks, Bus());
+    TPeerLink link(m_link, Bus());
     link.Start();
+    SupplyPeerHooks(m_hooks, link);
     TDial dial;
     dial.SetContext(&m_state, &m_hooks);
     ASSERT_FALSE(CallOr(m_hooks.LookupPeer, true));
@@ -152,6 +184,7 @@ TEST_F(PeerLinkTest, PeerThatAppearsLaterIsNoticedAtADialChange)
 
     TListener peer(PeerProgramClass());
     ASSERT_TRUE(peer.Ready());
+    ASSERT_TRUE(WaitFor([&] { return link.PeerPresent(); })) << "the bus reports the new owner";
     EXPECT_FALSE(m_state.PeerPresent) << "not looked up yet";
     dial.SetFrequency(7000000);
     EXPECT_TRUE(m_state.PeerPresent) << "so the exit message goes out at close";
@@ -160,19 +193,165 @@ TEST_F(PeerLinkTest, PeerThatAppearsLaterIsNoticedAtADialChange)
 
 TEST_F(PeerLinkTest, PeerThatWentAwayIsForgotten)
 {
-    TPeerLink link(m_state, m_hooks, Bus());
+    TPeerLink link(m_link, Bus());
     link.Start();
+    SupplyPeerHooks(m_hooks, link);
     TDial dial;
     dial.SetContext(&m_state, &m_hooks);
     {
         TListener peer(PeerProgramClass());
         ASSERT_TRUE(peer.Ready());
+        ASSERT_TRUE(WaitFor([&] { return link.PeerPresent(); }));
         dial.SetFrequency(7000000);
         ASSERT_TRUE(m_state.PeerPresent);
     }
     ASSERT_TRUE(WaitFor([] { return !TPeerClient(Bus()).Exists(PeerProgramClass()); }));
+    ASSERT_TRUE(WaitFor([&] { return !link.PeerPresent(); })) << "the bus reports the owner gone";
     dial.SetFrequency(7100000);
     EXPECT_FALSE(m_state.PeerPresent);
+}
+
+TEST_F(PeerLinkTest, PresenceFollowsThePeerAppearingAndVanishing)
+{
+    TPeerLink link(m_link, Bus());
+    std::vector<bool> changes;
+    QObject::connect(&link, &TPeerLink::PeerPresenceChanged, [&](bool present) { changes.push_back(present); });
+    EXPECT_FALSE(link.LookupPeer());
+    {
+        TListener peer(PeerProgramClass());
+        ASSERT_TRUE(peer.Ready());
+        ASSERT_TRUE(WaitFor([&] { return link.PeerPresent(); }));
+    }
+    ASSERT_TRUE(WaitFor([&] { return !link.PeerPresent(); }));
+    TListener again(PeerProgramClass());
+    ASSERT_TRUE(again.Ready());
+    ASSERT_TRUE(WaitFor([&] { return link.PeerPresent(); }));
+    EXPECT_EQ(changes, (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(PeerLinkTest, PeerThereBeforeTheLinkIsFoundByTheFirstAnswer)
+{
+    TListener peer(PeerProgramClass());
+    ASSERT_TRUE(peer.Ready());
+    TPeerLink link(m_link, Bus());
+    // No owner change comes: only the question asked at creation can tell.
+    EXPECT_TRUE(WaitFor([&] { return link.PeerPresent(); }));
+    EXPECT_TRUE(link.LookupPeer());
+}
+
+TEST_F(PeerLinkTest, OtherClassesDoNotCount)
+{
+    TPeerLink link(m_link, Bus());
+    TListener other(QStringLiteral("TOtherForm"));
+    ASSERT_TRUE(other.Ready());
+    EXPECT_FALSE(link.LookupPeer());
+    // The link's own bus name is not the peer either.
+    ASSERT_TRUE(link.Start());
+    TListener peer(PeerProgramClass());
+    ASSERT_TRUE(peer.Ready());
+    ASSERT_TRUE(WaitFor([&] { return link.PeerPresent(); }));
+    link.DialFrequencyChanged(3500000);
+    EXPECT_EQ(peer.NextLine(), "950 00003500000");
+}
+
+// dbus-monitor on the private bus, showing the method calls this process
+// makes: "Member", or "Member first-text-argument".
+class TCallMonitor {
+public:
+    TCallMonitor()
+    {
+        const QString rule = QStringLiteral("type='method_call',sender='%1'").arg(Bus().baseService());
+        m_process.start(QStringLiteral("dbus-monitor"), {QStringLiteral("--session"), rule});
+        // Once it monitors, it reports that it lost its own name.
+        m_ready = m_process.waitForStarted() && WaitFor([&] {
+                      ReadLines();
+                      return m_monitoring || m_process.state() == QProcess::NotRunning;
+                  }) &&
+                  m_monitoring;
+    }
+    ~TCallMonitor()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    bool Ready() const { return m_ready; }
+
+    // Makes a marker call and returns the calls seen before it.
+    std::vector<std::string> CallsBeforeMarker()
+    {
+        const std::string marker = "NameHasOwner " + PeerBusName(QStringLiteral("TMarkerForm")).toStdString();
+        TPeerClient(Bus()).Exists(QStringLiteral("TMarkerForm"));
+        const auto seen = [&] { return std::find(m_calls.begin(), m_calls.end(), marker); };
+        WaitFor([&] {
+            ReadLines();
+            return seen() != m_calls.end() || m_process.state() == QProcess::NotRunning;
+        });
+        if (seen() == m_calls.end())
+            return {"<no marker>"};
+        return {m_calls.begin(), seen()};
+    }
+
+private:
+    void ReadLines()
+    {
+        while (m_process.canReadLine()) {
+            const QString line = QString::fromUtf8(m_process.readLine());
+            const QString text = line.trimmed();
+            if (!line.startsWith(u' ')) {
+                m_argumentDue = false;
+                if (line.startsWith(QLatin1String("signal")) && line.contains(QLatin1String("member=NameLost")))
+                    m_monitoring = true;
+                const qsizetype at = line.indexOf(QLatin1String("member="));
+                if (line.startsWith(QLatin1String("method call")) && at >= 0) {
+                    m_calls.push_back(line.mid(at + 7).trimmed().toStdString());
+                    m_argumentDue = true;
+                }
+            } else if (m_argumentDue && text.startsWith(QLatin1String("string \"")) && text.endsWith(u'"')) {
+                m_calls.back() += " " + text.mid(8, text.size() - 9).toStdString();
+                m_argumentDue = false;
+            }
+        }
+    }
+
+    QProcess m_process;
+    std::vector<std::string> m_calls;
+    bool m_argumentDue = false;
+    bool m_monitoring = false;
+    bool m_ready = false;
+};
+
+TEST(CallMonitor, SeesALookUp)
+{
+    TCallMonitor monitor;
+    ASSERT_TRUE(monitor.Ready());
+    TPeerClient(Bus()).Exists(PeerProgramClass());
+    EXPECT_EQ(monitor.CallsBeforeMarker(), std::vector<std::string>{"NameHasOwner rigmo.Window.TAmpzoMainForm"});
+}
+
+// A frequency change reads the watched presence: the only call on the bus is
+// the message to a peer that is there, so a hung bus cannot stall tuning.
+TEST_F(PeerLinkTest, FrequencyChangesMakeNoLookUp)
+{
+    auto peer = std::make_unique<TListener>(PeerProgramClass());
+    ASSERT_TRUE(peer->Ready());
+    TPeerLink link(m_link, Bus());
+    ASSERT_TRUE(link.Start());
+    SupplyPeerHooks(m_hooks, link);
+    TDial dial;
+    dial.SetContext(&m_state, &m_hooks);
+    ASSERT_TRUE(link.LookupPeer());
+    TCallMonitor monitor;
+    ASSERT_TRUE(monitor.Ready());
+
+    dial.SetFrequency(7000000);
+    EXPECT_EQ(peer->NextLine(), "950 00007000000");
+    dial.SetFrequency(70000000);
+    link.DialFrequencyChanged(70000000);
+    peer.reset();
+    ASSERT_TRUE(WaitFor([&] { return !link.PeerPresent(); }));
+    dial.SetFrequency(7100000);
+    link.DialFrequencyChanged(7100000);
+    EXPECT_EQ(monitor.CallsBeforeMarker(), std::vector<std::string>{"CopyData"});
 }
 
 // The panel's service, driven by "rigmo-peer send".
@@ -180,20 +359,12 @@ class PeerServiceTest : public PeerLinkTest {
 protected:
     void SetUp() override
     {
-        m_link = std::make_unique<TPeerLink>(m_state, m_hooks, Bus());
-        ASSERT_TRUE(m_link->Start());
-        m_hooks.SendDisableAction = [this] { m_events.push_back("disable"); };
-        m_hooks.SendEnableAction = [this] { m_events.push_back("enable"); };
-        m_hooks.PortOpen = [this] { return m_portOpen; };
-        m_hooks.SendString = [this](const QString& text) {
-            m_events.push_back("send " + text.toStdString());
-            return true;
-        };
+        m_peer = std::make_unique<TPeerLink>(m_link, Bus());
+        ASSERT_TRUE(m_peer->Start());
     }
 
-    std::unique_ptr<TPeerLink> m_link;
-    std::vector<std::string> m_events;
-    bool m_portOpen = true;
+    std::unique_ptr<TPeerLink> m_peer;
+    std::vector<std::string>& m_events = m_link.Events;
 };
 
 TEST_F(PeerServiceTest, TuningMessageGoesToThePort)
@@ -212,7 +383,7 @@ TEST_F(PeerServiceTest, OtherTagOnlyTogglesPeriodicSending)
 
 TEST_F(PeerServiceTest, ClosedPortSendsNothing)
 {
-    m_portOpen = false;
+    m_link.Open = false;
     ASSERT_EQ(RunTool({"send", "930", "000524121", "TRigmoMainForm"}), 0);
     EXPECT_EQ(m_events, (std::vector<std::string>{"disable", "enable"}));
 }
@@ -233,6 +404,16 @@ TEST_F(PeerServiceTest, SecondPanelCannotTakeTheName)
 
 // The whole way: rigmo-peer, the bus, the panel's service, the serial port
 // component, and the bytes on a pseudo-terminal.
+class TCommLink : public TFakeLinkControl {
+public:
+    explicit TCommLink(TCommX& comm) : m_comm(comm) {}
+    bool PortOpen() override { return m_comm.IsOpen(); }
+    bool SendString(const QString& text) override { return m_comm.SendString(text); }
+
+private:
+    TCommX& m_comm;
+};
+
 TEST_F(PeerLinkTest, TuningReachesThePseudoTerminal)
 {
     TPtyPair pty;
@@ -242,9 +423,8 @@ TEST_F(PeerLinkTest, TuningReachesThePseudoTerminal)
     comm.SetFlowCtrl(cfcNone);
     comm.Open();
     ASSERT_TRUE(comm.IsOpen());
-    m_hooks.PortOpen = [&] { return comm.IsOpen(); };
-    m_hooks.SendString = [&](const QString& text) { return comm.SendString(text); };
-    TPeerLink link(m_state, m_hooks, Bus());
+    TCommLink port(comm);
+    TPeerLink link(port, Bus());
     ASSERT_TRUE(link.Start());
 
     ASSERT_EQ(RunTool({"send", "930", "000524121"}), 0);
@@ -278,12 +458,14 @@ TEST(PeerClient, NoBusMeansNoPeer)
     ASSERT_FALSE(none.isConnected());
     TMainState state;
     TMainHooks hooks;
-    TPeerLink link(state, hooks, none);
+    TFakeLinkControl rig;
+    TPeerLink link(rig, none);
     EXPECT_FALSE(link.Start());
+    SupplyPeerHooks(hooks, link);
     EXPECT_FALSE(CallOr(hooks.LookupPeer, true));
     Call(hooks.SendToPeer, PeerStartText());
     Call(hooks.DialFrequencyChanged, 7000000LL);
-    EXPECT_FALSE(state.PeerPresent);
+    EXPECT_FALSE(link.PeerPresent());
     QDBusConnection::disconnectFromBus("nobus");
 }
 

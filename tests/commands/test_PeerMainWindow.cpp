@@ -2,6 +2,7 @@
 // moves dial 100 reaches the peer program (played by rigmo-peer).
 #include "PeerBus.h"
 #include "PeerCodec.h"
+#include "PeerLink.h"
 #include "RigLink.h"
 #include "RigmoMain.h"
 
@@ -48,6 +49,7 @@ TEST(PeerMainWindow, ReplyThatMovesDial100IsReportedBelow60MHz)
     form.Link().Engine().DispatchReply(QStringLiteral("FA00014250000"));
     EXPECT_EQ(nextLine(), "950 00014250000");
     EXPECT_TRUE(form.State().PeerPresent);
+    EXPECT_TRUE(form.Peer().PeerPresent());
 
     // 60 MHz or more: not reported, so the next line is the exit text.
     form.Link().Engine().DispatchReply(QStringLiteral("FA00060000000"));
@@ -56,6 +58,27 @@ TEST(PeerMainWindow, ReplyThatMovesDial100IsReportedBelow60MHz)
 
     peer.kill();
     peer.waitForFinished();
+}
+
+// The window watches the bus: a peer started after it hears the next change.
+TEST(PeerMainWindow, PeerStartedLaterHearsTheNextFrequency)
+{
+    QTemporaryDir home;
+    TRigmoMainForm form(home.path());
+    form.State().ReceiveTable = QStringList{"FA=11[100d]"};
+    EXPECT_FALSE(form.State().PeerPresent) << "no peer at start";
+
+    QProcess peer;
+    peer.start(QStringLiteral(RIGMO_PEER_TOOL), {QStringLiteral("listen")});
+    ASSERT_TRUE(peer.waitForStarted());
+    ASSERT_TRUE(WaitFor([&] { return form.Peer().PeerPresent(); }));
+    form.Link().Engine().DispatchReply(QStringLiteral("FA00007050000"));
+    WaitFor([&] { return peer.canReadLine(); });
+    EXPECT_EQ(peer.readLine().trimmed().toStdString(), "950 00007050000");
+
+    peer.kill();
+    peer.waitForFinished();
+    EXPECT_TRUE(WaitFor([&] { return !form.Peer().PeerPresent(); }));
 }
 
 }   // namespace

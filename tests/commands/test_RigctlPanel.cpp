@@ -1,10 +1,15 @@
 // The panel side: settings, the meter scale, and gets and sets on real buttons
-// and a dial stand-in, with the hooks recording what reached the command path.
+// and a dial stand-in, with a recording link showing what reached the command
+// path.
 #include "RigctlPanel.h"
 
 #include "MyutyFiles.h"
+#include "RigctlServer.h"
 #include "ikButton.h"
+#include "support/FakeLinkControl.h"
+#include "support/PumpUntil.h"
 
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -61,8 +66,40 @@ TEST(RigctlSettings, MeterScale)
         EXPECT_EQ(RigctlStrengthFromMeter(meter), db) << meter;
 }
 
+// Parts by number; the meter's value is the text set here.
+class TStandInParts : public TRigctlParts {
+public:
+    QWidget* FindPartByNumber(int number) override
+    {
+        const auto it = Parts.find(number);
+        return it == Parts.end() ? nullptr : it->second;
+    }
+    QString FormatPartValue(int number, int) override { return number == 320 ? MeterValue : QString(); }
+
+    std::map<int, QWidget*> Parts;
+    QString MeterValue = QStringLiteral("0020");
+};
+
+// The periodic pause and the dial command, with the frequency the dial had
+// when its command ran.
+class TRecordingLink : public TFakeLinkControl {
+public:
+    TRecordingLink(std::vector<std::string>& calls, const QWidget& dial) : m_calls(calls), m_dial(dial) {}
+    void PausePeriodic() override { m_calls.push_back("pause"); }
+    void ResumePeriodic() override { m_calls.push_back("resume"); }
+    void DialCommand(int n) override
+    {
+        m_calls.push_back("dial " + std::to_string(n) + " " +
+                          std::to_string(m_dial.property("Frequency").toLongLong()));
+    }
+
+private:
+    std::vector<std::string>& m_calls;
+    const QWidget& m_dial;
+};
+
 // Two mode buttons in a group, an alternative PTT button, a dial stand-in
-// with the dial's properties, and a meter whose value the hook formats.
+// with the dial's properties, and a meter whose value the parts format.
 class RigctlPanelTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -82,21 +119,9 @@ protected:
         dial->setProperty("Frequency", QVariant::fromValue<qlonglong>(14074000));
         dial->setProperty("MinFrequency", QVariant::fromValue<qlonglong>(30000));
         dial->setProperty("MaxFrequency", QVariant::fromValue<qlonglong>(470000000));
-        hooks.FindPartByNumber = [this](int n) -> QWidget* {
-            if (n == 100)
-                return dial;
-            if (n == 320)
-                return meter;
-            auto it = buttons.find(n);
-            return it == buttons.end() ? nullptr : it->second;
-        };
-        hooks.FormatPartValue = [this](int n, int) { return n == 320 ? meterValue : QString(); };
-        hooks.PausePeriodic = [this] { calls.push_back("pause"); };
-        hooks.ResumePeriodic = [this] { calls.push_back("resume"); };
-        hooks.DialCommand = [this](int n) {
-            calls.push_back("dial " + std::to_string(n) + " " +
-                            std::to_string(dial->property("Frequency").toLongLong()));
-        };
+        parts.Parts = {{100, dial}, {320, meter}};
+        for (const auto& [n, b] : buttons)
+            parts.Parts[n] = b;
         settings.ModeButtons = {{"LSB", 230}, {"USB", 231}, {"AM", 299}};
         settings.PttButton = 241;
         settings.StrengthMeter = 320;
@@ -106,15 +131,15 @@ protected:
     QWidget* dial = new QWidget(&owner);
     QWidget* meter = new QWidget(&owner);
     std::map<int, TikButton*> buttons;
-    QString meterValue = QStringLiteral("0020");
-    TMainHooks hooks;
+    TStandInParts parts;
     TRigctlSettings settings;
     std::vector<std::string> calls;
+    TRecordingLink link{calls, *dial};
 };
 
 TEST_F(RigctlPanelTest, FrequencySetRunsTheDialCommandBetweenPauseAndResume)
 {
-    TRigctlPanel panel(hooks, settings);
+    TRigctlPanel panel(link, parts, settings);
     EXPECT_EQ(panel.Frequency(), 14074000);
     EXPECT_EQ(panel.SetFrequency(7050000), RigctlError::Ok);
     EXPECT_EQ(calls, (std::vector<std::string>{"pause", "dial 100 7050000", "resume"}));
@@ -123,7 +148,7 @@ TEST_F(RigctlPanelTest, FrequencySetRunsTheDialCommandBetweenPauseAndResume)
 
 TEST_F(RigctlPanelTest, FrequencyOutsideTheDialLimitsIsRefusedUntouched)
 {
-    TRigctlPanel panel(hooks, settings);
+    TRigctlPanel panel(link, parts, settings);
     EXPECT_EQ(panel.SetFrequency(10), RigctlError::Invalid);
     EXPECT_EQ(panel.SetFrequency(900000000), RigctlError::Invalid);
     EXPECT_TRUE(calls.empty());
@@ -136,7 +161,7 @@ TEST_F(RigctlPanelTest, NoDialNoButtonsNoMeter)
     settings.PttButton = 0;
     settings.StrengthMeter = 0;
     settings.ModeButtons.clear();
-    TRigctlPanel panel(hooks, settings);
+    TRigctlPanel panel(link, parts, settings);
     EXPECT_EQ(panel.Frequency(), std::nullopt);
     EXPECT_EQ(panel.SetFrequency(7000000), RigctlError::NotAvailable);
     EXPECT_EQ(panel.Mode(), std::nullopt);
@@ -149,7 +174,7 @@ TEST_F(RigctlPanelTest, NoDialNoButtonsNoMeter)
 
 TEST_F(RigctlPanelTest, ModeIsTheLitButtonAndASetClicksIt)
 {
-    TRigctlPanel panel(hooks, settings);
+    TRigctlPanel panel(link, parts, settings);
     EXPECT_EQ(panel.Mode(), std::string());   // none lit yet
     buttons[231]->SetPush(true);
     calls.clear();
@@ -164,7 +189,7 @@ TEST_F(RigctlPanelTest, ModeIsTheLitButtonAndASetClicksIt)
 
 TEST_F(RigctlPanelTest, PttFlipsTheAlternativeButtonAsAPressWould)
 {
-    TRigctlPanel panel(hooks, settings);
+    TRigctlPanel panel(link, parts, settings);
     EXPECT_EQ(panel.Ptt(), false);
     EXPECT_EQ(panel.SetPtt(true), RigctlError::Ok);
     EXPECT_EQ(panel.Ptt(), true);
@@ -176,10 +201,70 @@ TEST_F(RigctlPanelTest, PttFlipsTheAlternativeButtonAsAPressWould)
 
 TEST_F(RigctlPanelTest, StrengthFromTheMeter)
 {
-    TRigctlPanel panel(hooks, settings);
+    TRigctlPanel panel(link, parts, settings);
     EXPECT_EQ(panel.Strength(), 20);
-    meterValue = QStringLiteral("0005");
+    parts.MeterValue = QStringLiteral("0005");
     EXPECT_EQ(panel.Strength(), -36);
+}
+
+// The module from the [Rigctld] settings, logging through the rig link.
+class RigctlModuleTest : public RigctlPanelTest {
+protected:
+    QString Settings(bool enabled, const QString& address)
+    {
+        const QString file = home.filePath(QStringLiteral("rigmo.ini"));
+        TRigctlSettings s;
+        s.Enabled = enabled;
+        s.Address = address;
+        s.Port = 0;   // a free one
+        EXPECT_TRUE(WriteRigctlSettings(file, s));
+        return file;
+    }
+
+    QTemporaryDir home;
+};
+
+TEST_F(RigctlModuleTest, ListensWhenEnabledAndSaysWhere)
+{
+    TRigctlModule module(nullptr, Settings(true, QStringLiteral("127.0.0.1")), link, parts);
+    ASSERT_NE(module.Server(), nullptr);
+    ASSERT_NE(module.Server()->Port(), 0);
+    EXPECT_EQ(link.Log, QStringList{QStringLiteral("rigctld: listening on 127.0.0.1:%1").arg(module.Server()->Port())});
+}
+
+TEST_F(RigctlModuleTest, DisabledMissingOrUnusableSettingsListenNowhere)
+{
+    EXPECT_EQ(TRigctlModule(nullptr, Settings(false, QStringLiteral("127.0.0.1")), link, parts).Server(), nullptr);
+    EXPECT_EQ(TRigctlModule(nullptr, QString(), link, parts).Server(), nullptr);
+    EXPECT_TRUE(link.Log.isEmpty());
+    EXPECT_EQ(TRigctlModule(nullptr, Settings(true, QStringLiteral("no.such:address")), link, parts).Server(), nullptr);
+    EXPECT_EQ(link.Log,
+              QStringList{QStringLiteral("rigctld: not started, address no.such:address port 0 cannot be used")});
+}
+
+TEST_F(RigctlModuleTest, RequestsAreLoggedOnlyWhileTheMonitorIsOn)
+{
+    TRigctlModule module(nullptr, Settings(true, QStringLiteral("127.0.0.1")), link, parts);
+    ASSERT_NE(module.Server(), nullptr);
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, module.Server()->Port());
+    ASSERT_TRUE(client.waitForConnected());
+    QByteArray got;
+    const auto ask = [&] {
+        got.clear();
+        client.write("f\n");
+        return PumpUntil([&] { return (got += client.readAll()).contains('\n'); });
+    };
+    ASSERT_TRUE(ask());
+    EXPECT_EQ(got, "14074000\n") << "the dial's frequency";
+    EXPECT_EQ(link.Log, QStringList{QStringLiteral("rigctld: listening on 127.0.0.1:%1").arg(module.Server()->Port())})
+        << "only the start";
+
+    link.Monitor = true;
+    ASSERT_TRUE(ask());
+    ASSERT_GT(link.Log.size(), 1);
+    for (const QString& line : link.Log)
+        EXPECT_TRUE(line.startsWith(QStringLiteral("rigctld: "))) << line.toStdString();
 }
 
 }   // namespace

@@ -63,6 +63,8 @@ struct TMainState {
     int WheelDownStep = -1;
     int WheelUpStep = +1;
     unsigned SavedWheelLines = 3;
+    // What the last look-up found, for the exit message; the live answer is
+    // TPeerLink::PeerPresent.
     bool PeerPresent = false;
 
     // Lists.
