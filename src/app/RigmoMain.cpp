@@ -121,6 +121,10 @@ TRigmoMainForm::~TRigmoMainForm()
     // The port closes before the windows go, as it always did.
     m_editorRoute->Dispatch = nullptr;
     m_link->ClosePort();
+    // The link goes after the modules; until then the state keeps its flags as they are now.
+    for (TOwnedFlag* f : {&m_state.MonitorOn, &m_state.ReplySuppressed, &m_state.ApplyingReply, &m_state.Connected,
+                          &m_state.ReplyReceived})
+        f->Unbind();
 }
 
 void TRigmoMainForm::WireLink()

@@ -20,6 +20,13 @@ public:
     }
     operator bool() const { return m_owner ? *m_owner : m_value; }
     void Bind(bool* owner) { m_owner = owner; }
+    // Keeps the owner's last value.
+    void Unbind()
+    {
+        if (m_owner)
+            m_value = *m_owner;
+        m_owner = nullptr;
+    }
 
 private:
     bool m_value = false;
