@@ -8,6 +8,7 @@
 #include <memory>
 
 class TCommandModule;
+class TLinkControl;
 struct TMainForms;
 class TPanelEditMode;
 class TPartEditorDispatch;
@@ -16,6 +17,7 @@ class TPeerLink;
 class TRigctlModule;
 class TPartKindControls;
 class TPartsFileModule;
+class TPanelPartsHost;
 struct TMainMenu;
 class TMainWindowOps;
 
@@ -38,6 +40,10 @@ public:
     TRigctlModule& Rigctl() { return *m_rigctl; }
     TCommandModule& Commands() { return *m_commands; }
     TPanelEditMode& EditMode() { return *m_editMode; }
+    TPartKindControls& PartKinds() { return *m_partKinds; }
+    TPartsFileModule& PartsFile() { return *m_partsFile; }
+    TPartEditorDispatch& PartEditors() { return *m_partEditors; }
+    TLinkControl& LinkControl() { return *m_link; }
 
     void UpdateCaption();
     // Closes the window as its close box does; a request during the first
@@ -55,15 +61,18 @@ protected:
 private:
     void WireActions();
     void AdoptModuleActions();
+    void WireModules();
 
     TMainState m_state;
     TMainHooks m_hooks;
     std::unique_ptr<TMainMenu> m_menu;
     std::unique_ptr<TMainWindowOps> m_ops;
     std::unique_ptr<TMainLifecycle> m_lifecycle;
+    std::unique_ptr<TLinkControl> m_link;
     std::unique_ptr<TPartRegistry> m_parts;
     std::unique_ptr<TPartKindControls> m_partKinds;
     std::unique_ptr<TPartsFileModule> m_partsFile;
+    std::unique_ptr<TPanelPartsHost> m_partsHost;
     std::unique_ptr<TCommandModule> m_commands;
     std::unique_ptr<TPeerLink> m_peer;
     std::unique_ptr<TRigctlModule> m_rigctl;

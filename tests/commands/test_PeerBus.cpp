@@ -3,6 +3,7 @@
 #include "CommQtBridge.h"
 #include "CommX.h"
 #include "Dial.h"
+#include "HookForwarding.h"
 #include "PeerBus.h"
 #include "PeerCodec.h"
 #include "PeerLink.h"
@@ -122,7 +123,7 @@ TEST_F(PeerLinkTest, StartFrequencyAndExitMessagesReachThePeer)
     TPeerLink link(m_state, m_hooks, Bus());
     link.Start();
     TDial dial;   // a reply writes a dial's value through SetFrequency
-    dial.SetContext(&m_state, &m_hooks);
+    ForwardDialToPeerHooks(dial, m_state, m_hooks);
 
     ASSERT_TRUE(CallOr(m_hooks.LookupPeer, false));
     EXPECT_TRUE(m_state.PeerPresent);
@@ -146,7 +147,7 @@ TEST_F(PeerLinkTest, PeerThatAppearsLaterIsNoticedAtADialChange)
     TPeerLink link(m_state, m_hooks, Bus());
     link.Start();
     TDial dial;
-    dial.SetContext(&m_state, &m_hooks);
+    ForwardDialToPeerHooks(dial, m_state, m_hooks);
     ASSERT_FALSE(CallOr(m_hooks.LookupPeer, true));
     dial.SetFrequency(3500000);   // no peer yet: nothing to tell
 
@@ -163,7 +164,7 @@ TEST_F(PeerLinkTest, PeerThatWentAwayIsForgotten)
     TPeerLink link(m_state, m_hooks, Bus());
     link.Start();
     TDial dial;
-    dial.SetContext(&m_state, &m_hooks);
+    ForwardDialToPeerHooks(dial, m_state, m_hooks);
     {
         TListener peer(PeerProgramClass());
         ASSERT_TRUE(peer.Ready());
