@@ -141,6 +141,14 @@ TPanelEditMode::~TPanelEditMode()
         QApplication::restoreOverrideCursor();
 }
 
+bool TPanelEditMode::Active() const { return m_state.PanelEditMode; }
+
+void TPanelEditMode::SetActive(bool active) { m_state.PanelEditMode = active; }
+
+int TPanelEditMode::CurrentPart() const { return m_state.CurrentPart; }
+
+void TPanelEditMode::SetCurrentPart(int number) { m_state.CurrentPart = number; }
+
 void TPanelEditMode::PartDefinitionApplied(int n)
 {
     if (ButtonEditorShowing())
@@ -164,7 +172,7 @@ void TPanelEditMode::ModifyModeActionExecute(bool checked)
 
 void TPanelEditMode::Enter()
 {
-    m_state.PanelEditMode = true;
+    SetActive(true);
     m_link.SetRepliesSuppressed(true);
     m_link.PausePeriodic();
     m_window->setWindowTitle(m_state.TitleText + ResourceStr::Version() + m_modifyMode->text());
@@ -185,7 +193,7 @@ void TPanelEditMode::Enter()
 
 void TPanelEditMode::Leave()
 {
-    m_state.PanelEditMode = false;
+    SetActive(false);
     if (m_dragging) {
         m_dragging = false;
         if (m_frame)
@@ -317,8 +325,8 @@ void TPanelEditMode::DrawDragFrame()
 void TPanelEditMode::ComponentMouseDown(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
 {
     const int n = TagOf(sender);
-    m_state.CurrentPart = n;
-    if (!m_state.PanelEditMode)
+    SetCurrentPart(n);
+    if (!Active())
         return;
     m_dragTarget = nullptr;
     switch (PartKindOf(n)) {
@@ -343,17 +351,17 @@ void TPanelEditMode::ComponentMouseDown(QWidget* sender, Qt::MouseButton button,
 
 void TPanelEditMode::ComponentMouseMove(QWidget* sender, Qt::KeyboardModifiers, int x, int y)
 {
-    if (m_state.PanelEditMode && m_dragging && m_dragTarget) {
+    if (Active() && m_dragging && m_dragTarget) {
         const QRect g = m_dragTarget->geometry();
         const TEditRect atPress{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
         m_dragRect = DragStep(m_grabZone, atPress, g.left(), g.top(), g.width(), g.height(), x - m_dragStart.x(),
                               y - m_dragStart.y());
         DrawDragFrame();
-        m_state.DesignChanged = true;
+        m_partsFile.MarkDesignChanged();
         SetScreenCursor(Qt::ArrowCursor);
         return;
     }
-    if (!m_state.PanelEditMode || m_dragging || TagOf(sender) == PartNumbers::Background || !sender) {
+    if (!Active() || m_dragging || TagOf(sender) == PartNumbers::Background || !sender) {
         SetScreenCursor(Qt::ArrowCursor);
         return;
     }
@@ -363,7 +371,7 @@ void TPanelEditMode::ComponentMouseMove(QWidget* sender, Qt::KeyboardModifiers, 
 
 void TPanelEditMode::ComponentMouseUp(QWidget*, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
-    if (!m_state.PanelEditMode || !m_dragging)
+    if (!Active() || !m_dragging)
         return;
     if (m_dragTarget) {
         // Edges dragged past each other give the mirrored rectangle: a widget has no negative size.
@@ -375,16 +383,16 @@ void TPanelEditMode::ComponentMouseUp(QWidget*, Qt::MouseButton, Qt::KeyboardMod
         m_frame->hide();
     m_dragging = false;
     SetScreenCursor(Qt::ArrowCursor);
-    m_parts.RefreshPart(m_state.CurrentPart);
+    m_parts.RefreshPart(CurrentPart());
     if (ButtonEditorShowing())
-        m_editors.ShowPartEditor(m_state.CurrentPart);
+        m_editors.ShowPartEditor(CurrentPart());
     if (QWidget* panel = m_parts.Background())
         panel->update();
 }
 
 void TPanelEditMode::ComponentDblClick(QWidget* sender)
 {
-    if (m_state.PanelEditMode)
+    if (Active())
         m_editors.ShowPartEditor(TagOf(sender));
 }
 
@@ -407,7 +415,7 @@ void TPanelEditMode::PopupMenu1Popup()
 
 void TPanelEditMode::PartsCopyActionExecute()
 {
-    const int n = m_state.CurrentPart;
+    const int n = CurrentPart();
     if (n < PartNumbers::FirstButton || n > PartNumbers::LastMeter)
         return;
     QApplication::clipboard()->setText(m_partsFile.BuildPartDefinition(n));
@@ -415,12 +423,12 @@ void TPanelEditMode::PartsCopyActionExecute()
 
 void TPanelEditMode::PartsPasteExecute(int mode)
 {
-    const int n = m_state.CurrentPart;
+    const int n = CurrentPart();
     if (n < 0)
         return;
     QString error;
     const bool ok = m_partsFile.ApplyPartDefinition(n, QApplication::clipboard()->text(), mode, &error);
-    m_state.DesignChanged = true;
+    m_partsFile.MarkDesignChanged();
     if (!ok && !error.isEmpty())
         MessageBoxes::Error(m_window, error);
 }
@@ -438,14 +446,14 @@ bool TPanelEditMode::ArrowKey(int key, Qt::KeyboardModifiers shift)
     default: return false;
     }
     // The background panel fills the window and is never moved.
-    QWidget* w = m_state.CurrentPart > 0 ? PartWidget(m_state.CurrentPart) : nullptr;
+    QWidget* w = CurrentPart() > 0 ? PartWidget(CurrentPart()) : nullptr;
     if (!w)
         return true;
     const TBoundsChange c = ArrowKeyChange(k, shift.testFlag(Qt::ControlModifier), shift.testFlag(Qt::ShiftModifier));
     const QRect g = w->geometry();
     w->setGeometry(g.left() + c.DLeft, g.top() + c.DTop, std::max(0, g.width() + c.DWidth),
                    std::max(0, g.height() + c.DHeight));
-    m_state.DesignChanged = true;
+    m_partsFile.MarkDesignChanged();
     return true;
 }
 
@@ -453,7 +461,7 @@ bool TPanelEditMode::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
-        if (!m_state.PanelEditMode)
+        if (!Active())
             break;
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || w->window() != m_window)
@@ -467,18 +475,18 @@ bool TPanelEditMode::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::MouseButtonPress:
-        if (m_state.PanelEditMode && qobject_cast<TRLed*>(watched)) {
+        if (Active() && qobject_cast<TRLed*>(watched)) {
             event->accept();
             return true;
         }
         break;
     case QEvent::MouseButtonDblClick:
-        if (m_state.PanelEditMode && m_filtered.contains(watched) && !qobject_cast<TDial*>(watched) &&
+        if (Active() && m_filtered.contains(watched) && !qobject_cast<TDial*>(watched) &&
             !qobject_cast<TRLed*>(watched))
             ComponentDblClick(static_cast<QWidget*>(watched));
         break;
     case QEvent::Resize:
-        if (m_state.PanelEditMode)
+        if (Active())
             if (auto* d = qobject_cast<TDial*>(watched))
                 d->LayoutDial(m_state.MouseInversion);
         break;

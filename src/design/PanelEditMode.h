@@ -46,6 +46,11 @@ public:
     // True when the key was an arrow key taken by edit mode.
     bool ArrowKey(int key, Qt::KeyboardModifiers shift);
 
+    // The mode and the part last pressed (the one copy, paste and the arrow
+    // keys work on). Kept in the state, which the lifecycle resets at start.
+    bool Active() const;
+    int CurrentPart() const;
+
     bool Dragging() const { return m_dragging; }
     PanelEdit::TGrabZone GrabZone() const { return m_grabZone; }
     PanelEdit::TEditRect DragRect() const { return m_dragRect; }
@@ -61,6 +66,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SetActive(bool active);
+    void SetCurrentPart(int number);
     void Enter();
     void Leave();
     void AttachPopup(QWidget* w);

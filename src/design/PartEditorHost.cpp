@@ -13,3 +13,5 @@ void TPanelPartsHost::SetPartClickHandler(int number, bool attached)
 }
 
 bool TPanelPartsHost::SavePartsFile(const QString& file) { return m_file.SavePartsFile(file); }
+
+void TPanelPartsHost::MarkDesignChanged() { m_file.MarkDesignChanged(); }

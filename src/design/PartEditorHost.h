@@ -16,6 +16,8 @@ public:
     virtual void SetPartClickHandler(int number, bool attached) = 0;
     // False when the file could not be written (already reported).
     virtual bool SavePartsFile(const QString& file) = 0;
+    // An editor changed a part's design.
+    virtual void MarkDesignChanged() = 0;
 };
 
 // The host on the registry's parts and a parts file.
@@ -26,6 +28,7 @@ public:
     void RefreshPart(int number) override;
     void SetPartClickHandler(int number, bool attached) override;
     bool SavePartsFile(const QString& file) override;
+    void MarkDesignChanged() override;
 
 private:
     TPartRegistry& m_registry;

@@ -169,8 +169,8 @@ void TPartEditorWindow::RefreshPart(int number)
 
 void TPartEditorWindow::MarkDesignChanged()
 {
-    if (m_state)
-        m_state->DesignChanged = true;
+    if (m_host)
+        m_host->MarkDesignChanged();
 }
 
 void TPartEditorWindow::keyPressEvent(QKeyEvent* event)

@@ -69,6 +69,11 @@ public:
     void LoadDialParts(const QString& file);
     bool SaveDialParts(const QString& file);
 
+    // The design differs from the parts file: set by every change of a part's
+    // design, cleared by a save.
+    bool DesignChanged() const { return m_state.DesignChanged; }
+    void MarkDesignChanged() { m_state.DesignChanged = true; }
+
     void SavePartsActionExecute();
     void SaveAsPartsActionExecute();
     void LoadPartsActionExecute();

@@ -2,6 +2,7 @@
 #include "MainForms.h"
 #include "MainMenu.h"
 #include "MessageBoxes.h"
+#include "PanelEditMode.h"
 #include "PartEditorDispatch.h"
 #include "PartRegistry.h"
 #include "PartsEdit.h"
@@ -38,7 +39,7 @@ protected:
             b->SetColor(0x123456);
         }
         main->Menu().ModifyModeAction->trigger();
-        ASSERT_TRUE(main->State().PanelEditMode);
+        ASSERT_TRUE(main->EditMode().Active());
     }
     void TearDown() override
     {
