@@ -1,5 +1,6 @@
 #include "Dial.h"
 #include "DialEdit.h"
+#include "LinkControl.h"
 #include "MainForms.h"
 #include "MainMenu.h"
 #include "MessageBoxes.h"
@@ -79,7 +80,7 @@ protected:
 TEST_F(PanelEditModeTest, EnteringAndLeavingSwitchEveryFlagAndLeavingSendsTheStartUpList)
 {
     SetEditMode(true);
-    EXPECT_TRUE(main->State().ReplySuppressed);
+    EXPECT_TRUE(main->LinkControl().RepliesSuppressed());
     EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral(" 1.4パネル編集モード")))
         << main->windowTitle().toStdString();
     auto* dial = qobject_cast<TDial*>(main->Parts().Dial(100));
@@ -89,7 +90,8 @@ TEST_F(PanelEditModeTest, EnteringAndLeavingSwitchEveryFlagAndLeavingSendsTheSta
     EXPECT_TRUE(Sent.isEmpty());
 
     SetEditMode(false);
-    EXPECT_FALSE(main->State().ReplySuppressed);
+    EXPECT_FALSE(main->LinkControl().RepliesSuppressed());
+    EXPECT_FALSE(main->windowTitle().contains(QStringLiteral("パネル編集モード"))) << main->windowTitle().toStdString();
     EXPECT_TRUE(dial->TuningHandlersAttached());
     EXPECT_EQ(button->contextMenuPolicy(), Qt::DefaultContextMenu);
     EXPECT_EQ(Sent, QStringList{QStringLiteral("IF;")});
