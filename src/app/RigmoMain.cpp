@@ -42,7 +42,7 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_hooks.UpdateCaption = [this] { UpdateCaption(); };
     WireActions();
 
-    // Modules fill their hooks before the lifecycle calls them.
+    // The modules and their wiring exist before the lifecycle calls into them.
     m_link = std::make_unique<THookLinkControl>(m_state, m_hooks);
     m_parts = std::make_unique<TPartRegistry>(this);
     m_partKinds = std::make_unique<TPartKindControls>(this, *m_parts, m_state, *m_link);
