@@ -3,6 +3,8 @@
 // "x_line" is how many times the line's own rate of such replies that is.
 #include "CommandModule.h"
 #include "Dial.h"
+#include "HookForwarding.h"
+#include "HookLinkControl.h"
 #include "PartKindControls.h"
 #include "PartRegistry.h"
 #include "ikButton.h"
@@ -23,6 +25,7 @@ constexpr double kLineCharsPerSecond = 115200.0 / 10.0;
 struct TPanel {
     TMainState state;
     TMainHooks hooks;
+    THookLinkControl link{state, hooks};
     QWidget window;
     std::unique_ptr<TPartRegistry> registry;
     std::unique_ptr<TPartKindControls> kinds;
@@ -31,8 +34,9 @@ struct TPanel {
 
     TPanel()
     {
-        registry = std::make_unique<TPartRegistry>(&window, state, hooks);
-        kinds = std::make_unique<TPartKindControls>(&window, *registry, state, hooks);
+        registry = std::make_unique<TPartRegistry>(&window);
+        kinds = std::make_unique<TPartKindControls>(&window, *registry, state, link);
+        ForwardPartEventsToHooks(*registry, hooks);
         registry->CreateAllParts();
         module = std::make_unique<TCommandModule>(&window, state, hooks, *registry);
         hooks.PortOpen = [] { return true; };

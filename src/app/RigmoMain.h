@@ -19,6 +19,7 @@ class TRigctlModule;
 class TRigctlParts;
 class TPartKindControls;
 class TPartsFileModule;
+class TPanelPartsHost;
 struct TMainMenu;
 class TMainWindowOps;
 
@@ -42,6 +43,10 @@ public:
     TPeerLink& Peer() { return *m_peer; }
     TCommandModule& Commands() { return *m_commands; }
     TPanelEditMode& EditMode() { return *m_editMode; }
+    TPartKindControls& PartKinds() { return *m_partKinds; }
+    TPartsFileModule& PartsFile() { return *m_partsFile; }
+    TPartEditorDispatch& PartEditors() { return *m_partEditors; }
+    TLinkControl& LinkControl() { return *m_link; }
 
     // Closes the window as its close box does; a request during the first
     // showing waits until that has finished.
@@ -64,6 +69,7 @@ private:
     void WireActions();
     void AdoptModuleActions();
     void SupplyPeerHooks();
+    void WireModules();
 
     TMainState m_state;
     TMainHooks m_hooks;
@@ -71,11 +77,12 @@ private:
     std::unique_ptr<TMainMenu> m_menu;
     std::unique_ptr<TMainWindowOps> m_ops;
     std::unique_ptr<TMainLifecycle> m_lifecycle;
+    std::unique_ptr<TLinkControl> m_link;
     std::unique_ptr<TPartRegistry> m_parts;
     std::unique_ptr<TPartKindControls> m_partKinds;
     std::unique_ptr<TPartsFileModule> m_partsFile;
+    std::unique_ptr<TPanelPartsHost> m_partsHost;
     std::unique_ptr<TCommandModule> m_commands;
-    std::unique_ptr<TLinkControl> m_link;
     std::unique_ptr<TPeerLink> m_peer;
     std::unique_ptr<TRigctlParts> m_rigctlParts;
     std::unique_ptr<TRigctlModule> m_rigctl;

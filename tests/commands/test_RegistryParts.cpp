@@ -3,6 +3,8 @@
 #include "CommandModule.h"
 #include "Dial.h"
 #include "DspEdit.h"
+#include "HookForwarding.h"
+#include "HookLinkControl.h"
 #include "PartKindControls.h"
 #include "PartRegistry.h"
 #include "RegistryParts.h"
@@ -32,9 +34,10 @@ class RegistryPartsTest : public ::testing::Test {
 protected:
     TMainState state;
     TMainHooks hooks;
+    THookLinkControl link{state, hooks};
     QWidget owner;
-    TPartRegistry registry{&owner, state, hooks};
-    TPartKindControls kinds{&owner, registry, state, hooks};
+    TPartRegistry registry{&owner};
+    TPartKindControls kinds{&owner, registry, state, link};
     TRegistryParts parts{registry};
     TOpenPort port;
     std::unique_ptr<TCommandModule> module;
@@ -42,6 +45,7 @@ protected:
     void SetUp() override
     {
         registry.CreateAllParts();
+        ForwardPartEventsToHooks(registry, hooks);
         module = std::make_unique<TCommandModule>(&owner, state, hooks, parts, port, port);
         state.SendTable = QStringList{"A=AA,;",
                                       "B=BB,;",
