@@ -2,8 +2,8 @@
 
 #include "BasicProperty.h"
 #include "CommandModule.h"
-#include "HookLinkControl.h"
 #include "HookForwarding.h"
+#include "HookLinkControl.h"
 #include "MainForms.h"
 #include "MainMenu.h"
 #include "MainWindowOps.h"
