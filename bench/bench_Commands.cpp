@@ -2,6 +2,7 @@
 // bit/s line can carry (10 bits a character: 11 520 characters a second).
 // "x_line" is how many times the line's own rate of such replies that is.
 #include "Dial.h"
+#include "HookForwarding.h"
 #include "MainHooks.h"
 #include "PartKindControls.h"
 #include "PartRegistry.h"
@@ -30,9 +31,9 @@ struct TPanel : TCommandPort, TLinkPort {
     QTemporaryDir home;
     QWidget window;
     std::unique_ptr<TPartRegistry> registry;
-    std::unique_ptr<TPartKindControls> kinds;
     std::unique_ptr<TRegistryParts> parts;
     std::unique_ptr<TRigLink> link;
+    std::unique_ptr<TPartKindControls> kinds;
     long long sentBytes = 0;
 
     bool PortOpen() override { return true; }
@@ -46,12 +47,13 @@ struct TPanel : TCommandPort, TLinkPort {
 
     TPanel()
     {
-        registry = std::make_unique<TPartRegistry>(&window, state, hooks);
-        kinds = std::make_unique<TPartKindControls>(&window, *registry, state, hooks);
-        registry->CreateAllParts();
+        registry = std::make_unique<TPartRegistry>(&window);
         parts = std::make_unique<TRegistryParts>(*registry);
         link = std::make_unique<TRigLink>(state, *parts, home.path());
         link->SetPortStandIn(this, this);
+        kinds = std::make_unique<TPartKindControls>(&window, *registry, state, *link);
+        ForwardPartEventsToHooks(*registry, hooks);
+        registry->CreateAllParts();
         // The parts' clicks reach the engine as in the program.
         hooks.ComponentClick = [this](QWidget* sender) {
             if (sender)

@@ -4,48 +4,28 @@
 // nothing (use Call, which also gives a default result).
 #include <QString>
 #include <QStringList>
-#include <QtCore/qnamespace.h>
 #include <functional>
 #include <utility>
 
 class QWidget;
 
 struct TMainHooks {
-    // Parts and parts files.
+    // Parts and parts files (the main window forwards these to its modules).
     std::function<void()> CreateAllParts;
     std::function<void(const QString& file)> LoadDialParts;
     // The saves are false when the file could not be written (already reported).
     std::function<bool(const QString& file)> SaveDialParts;
     std::function<void(const QString& file)> LoadPartsFile;
     std::function<bool(const QString& file)> SavePartsFile;
-    std::function<void(int number)> RefreshPart;
-    std::function<void(int number)> PartDefinitionApplied;
     // Part values by number (the registry supplies these).
     std::function<QWidget*(int number)> FindPartByNumber;
-    std::function<void(int number, const QString& text)> SetPartValue;
     std::function<QString(int number, int digits)> FormatPartValue;
 
-    // The parts' events, wired by the registry to every part; sender is the
-    // control that fired (a part or one of its sub-controls, whose Tag is the
-    // part number). Edit mode and the command engine fill them.
+    // A part's click and a display's step (the registry's signals, which the
+    // main window forwards); sender is the control that fired, whose Tag is
+    // the part number. The command engine fills them.
     std::function<void(QWidget* sender)> ComponentClick;
-    std::function<void(QWidget* sender)> ComponentDblClick;
-    std::function<void(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>
-        ComponentMouseDown;
-    std::function<void(QWidget* sender, Qt::KeyboardModifiers shift, int x, int y)> ComponentMouseMove;
-    std::function<void(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>
-        ComponentMouseUp;
     std::function<void(QWidget* sender)> EditorOnChange;
-    std::function<void(QWidget* sender)> SpinEditMouseEnter;
-    std::function<void(QWidget* sender)> SpinEditMouseLeave;
-    std::function<void(QWidget* sender)> FreqMouseEnter;
-    std::function<void(QWidget* sender)> FreqMouseLeave;
-    // One part's definition line (copy) and its apply with a mode 0-5 (paste);
-    // the apply is false with a reason when a field failed.
-    std::function<QString(int number)> BuildPartDefinition;
-    std::function<bool(int number, const QString& line, int mode, QString* error)> ApplyPartDefinition;
-    // Attaches (or detaches) the main window's click handler of a part.
-    std::function<void(int number, bool attached)> SetPartClickHandler;
 
     // Command tables: true when the file was read.
     std::function<bool(const QString& file)> LoadSendTable;

@@ -2,11 +2,13 @@
 
 #include "BasicProperty.h"
 #include "CommandModule.h"
+#include "HookForwarding.h"
 #include "MainForms.h"
 #include "MainMenu.h"
 #include "MainWindowOps.h"
 #include "PanelEditMode.h"
 #include "PartEditorDispatch.h"
+#include "PartEditorHost.h"
 #include "PartKindControls.h"
 #include "PartRegistry.h"
 #include "PartsEdit.h"
@@ -69,17 +71,19 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_hooks.UpdateCaption = [this] { UpdateCaption(); };
     WireActions();
 
-    // Modules fill their hooks before the lifecycle calls them.
-    m_parts = std::make_unique<TPartRegistry>(this, m_state, m_hooks);
-    m_partKinds = std::make_unique<TPartKindControls>(this, *m_parts, m_state, m_hooks);
-    m_partsFile = std::make_unique<TPartsFileModule>(this, *m_parts, m_state, m_hooks);
-    m_partsFile->ConnectActions(m_menu->SavePartsAction, m_menu->SaveAsPartsAction, m_menu->LoadPartsAction);
+    // The modules and their wiring exist before the lifecycle calls into them.
+    m_parts = std::make_unique<TPartRegistry>(this);
     m_registryParts = std::make_unique<TRegistryParts>(*m_parts);
     m_editorRoute = std::make_unique<TEditorRoute>();
     m_link = std::make_unique<TRigLink>(m_state, *m_registryParts, m_state.HomeFolder, m_editorRoute.get(),
                                         TSerialTimings{}, TLinkTimings{}, std::move(device));
+    m_partKinds = std::make_unique<TPartKindControls>(this, *m_parts, m_state, *m_link);
+    m_partsFile = std::make_unique<TPartsFileModule>(this, *m_parts, m_state, *m_link);
+    m_partsFile->ConnectActions(m_menu->SavePartsAction, m_menu->SaveAsPartsAction, m_menu->LoadPartsAction);
+    m_partsHost = std::make_unique<TPanelPartsHost>(*m_parts, m_partsFile->File());
     m_commands = std::make_unique<TCommandModule>(this, m_state, *m_link);
     WireLink();
+    WireModules();
     AdoptModuleActions();
     m_peer = std::make_unique<TPeerLink>(*m_link, QDBusConnection::sessionBus());
     m_peer->Start();
@@ -96,12 +100,14 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     connect(basic, &TBasicPropertyForm::ReceiveTableChosen, m_link.get(), &TRigLink::LoadReceiveTable);
     m_forms->LogForm = &m_commands->LogForm();
     m_ops->SetForms(m_forms.get());
-    m_partEditors = std::make_unique<TPartEditorDispatch>(m_state, m_hooks);
+    m_partEditors = std::make_unique<TPartEditorDispatch>(m_state, *m_partsHost);
     m_editorRoute->Dispatch = m_partEditors.get();
     m_partEditors->SetEditor(PartEditRules::TEditorKind::Button, m_forms->PartsEditForm.get());
     AttachPartEditors(*m_partEditors, m_forms->DialEditForm.get(), m_forms->DspEditForm.get(),
                       m_forms->MeterEditForm.get(), m_forms->PartsListForm.get(), m_menu->PartsListShowAction);
-    m_editMode = std::make_unique<TPanelEditMode>(this, m_state, m_hooks, *m_parts, *m_partEditors);
+    m_editMode =
+        std::make_unique<TPanelEditMode>(this, m_state, *m_link, *m_parts, m_partsFile->File(), *m_partEditors);
+    connect(m_editMode.get(), &TPanelEditMode::CaptionOutdated, this, &TRigmoMainForm::UpdateCaption);
     const std::pair<QAction*, QWidget*> editors[] = {
         {m_menu->SendCmdEditAction, m_forms->SendCmdForm.get()},
         {m_menu->ReceiveCmdEditAction, m_forms->ReceiveCmdForm.get()},
@@ -116,6 +122,8 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
         });
 }
 
+TLinkControl& TRigmoMainForm::LinkControl() { return *m_link; }
+
 TRigmoMainForm::~TRigmoMainForm()
 {
     // The port closes before the windows go, as it always did.
@@ -125,6 +133,19 @@ TRigmoMainForm::~TRigmoMainForm()
     for (TOwnedFlag* f : {&m_state.MonitorOn, &m_state.ReplySuppressed, &m_state.ApplyingReply, &m_state.Connected,
                           &m_state.ReplyReceived})
         f->Unbind();
+
+    // The hooks filled in WireModules must not outlive what they call.
+    m_hooks.CreateAllParts = nullptr;
+    m_hooks.FindPartByNumber = nullptr;
+    m_hooks.FormatPartValue = nullptr;
+    m_hooks.LayoutDial = nullptr;
+    m_hooks.PlaceDialStepButtons = nullptr;
+    m_hooks.LoadPartsFile = nullptr;
+    m_hooks.SavePartsFile = nullptr;
+    m_hooks.LoadDialParts = nullptr;
+    m_hooks.SaveDialParts = nullptr;
+    m_hooks.ShowPartEditor = nullptr;
+    m_hooks.PartEditorShowing = nullptr;
 }
 
 void TRigmoMainForm::WireLink()
@@ -166,6 +187,38 @@ void TRigmoMainForm::WireLink()
     h.SendString = [&link](const QString& text) { return link.SendString(text); };
     h.AddLogLine = [&link](const QString& text) { link.AddLogLine(text); };
     h.DebugSwAction = [this] { m_commands->Actions().DebugSwAction->trigger(); };
+}
+
+// Who calls whom between the parts, the editors, the link and the shell. The
+// hooks filled here are those that the lifecycle, the command engine and the
+// rigctl panel still call.
+void TRigmoMainForm::WireModules()
+{
+    ForwardPartEventsToHooks(*m_parts, m_hooks);
+    connect(m_partKinds.get(), &TPartKindControls::DialFrequencyChanged, this,
+            [this](long long hz) { OfferFrequencyToPeer(m_state, m_hooks, hz); });
+    connect(m_partsFile.get(), &TPartsFileModule::DefinitionApplied, this, [this](int number) {
+        if (m_editMode)
+            m_editMode->PartDefinitionApplied(number);
+    });
+
+    TPartRegistry* parts = m_parts.get();
+    TPartKindControls* kinds = m_partKinds.get();
+    TPartsFile* file = &m_partsFile->File();
+    m_hooks.CreateAllParts = [parts] { parts->CreateAllParts(); };
+    m_hooks.FindPartByNumber = [parts](int n) { return parts->FindPartByNumber(n); };
+    m_hooks.FormatPartValue = [parts](int n, int digits) { return parts->FormatPartValue(n, digits); };
+    m_hooks.LayoutDial = [kinds](int n) { kinds->LayoutDial(n); };
+    m_hooks.PlaceDialStepButtons = [kinds](int inversion) { kinds->PlaceDialStepButtons(inversion); };
+    m_hooks.LoadPartsFile = [file](const QString& f) { file->LoadPartsFile(f); };
+    m_hooks.SavePartsFile = [file](const QString& f) { return file->SavePartsFile(f); };
+    m_hooks.LoadDialParts = [file](const QString& f) { file->LoadDialParts(f); };
+    m_hooks.SaveDialParts = [file](const QString& f) { return file->SaveDialParts(f); };
+    m_hooks.ShowPartEditor = [this](int n) {
+        if (m_partEditors)
+            m_partEditors->ShowPartEditor(n);
+    };
+    m_hooks.PartEditorShowing = [this] { return m_partEditors && m_partEditors->PartEditorShowing(); };
 }
 
 void TRigmoMainForm::AdoptModuleActions()

@@ -21,6 +21,7 @@ class TRigctlModule;
 class TRigctlParts;
 class TPartKindControls;
 class TPartsFileModule;
+class TPanelPartsHost;
 struct TMainMenu;
 class TMainWindowOps;
 
@@ -46,6 +47,10 @@ public:
     TCommandModule& Commands() { return *m_commands; }
     TRigLink& Link() { return *m_link; }
     TPanelEditMode& EditMode() { return *m_editMode; }
+    TPartKindControls& PartKinds() { return *m_partKinds; }
+    TPartsFileModule& PartsFile() { return *m_partsFile; }
+    TPartEditorDispatch& PartEditors() { return *m_partEditors; }
+    TLinkControl& LinkControl();
 
     // Closes the window as its close box does; a request during the first
     // showing waits until that has finished.
@@ -70,6 +75,7 @@ private:
     void WireLink();
     void AdoptModuleActions();
     void SupplyPeerHooks();
+    void WireModules();
 
     TMainState m_state;
     TMainHooks m_hooks;
@@ -78,12 +84,13 @@ private:
     std::unique_ptr<TMainWindowOps> m_ops;
     std::unique_ptr<TMainLifecycle> m_lifecycle;
     std::unique_ptr<TPartRegistry> m_parts;
-    std::unique_ptr<TPartKindControls> m_partKinds;
-    std::unique_ptr<TPartsFileModule> m_partsFile;
     // The link outlives every window and module that calls it.
     std::unique_ptr<TRegistryParts> m_registryParts;
     std::unique_ptr<TEditorRoute> m_editorRoute;
     std::unique_ptr<TRigLink> m_link;
+    std::unique_ptr<TPartKindControls> m_partKinds;
+    std::unique_ptr<TPartsFileModule> m_partsFile;
+    std::unique_ptr<TPanelPartsHost> m_partsHost;
     std::unique_ptr<TCommandModule> m_commands;
     std::unique_ptr<TPeerLink> m_peer;
     std::unique_ptr<TRigctlParts> m_rigctlParts;

@@ -1,8 +1,6 @@
 #include "Dial.h"
 
 #include "DialMath.h"
-#include "MainHooks.h"
-#include "MainState.h"
 #include "ResourceStr.h"
 
 namespace {
@@ -86,12 +84,6 @@ TDial::TDial(QWidget* parent)
     LayoutDial(0);
 }
 
-void TDial::SetContext(TMainState* state, TMainHooks* hooks)
-{
-    m_state = state;
-    m_hooks = hooks;
-}
-
 void TDial::SetPartNumber(int number)
 {
     SetTag(number);
@@ -137,14 +129,7 @@ void TDial::SetFrequency(long long hz)
     m_frequency = hz;
     ShowFrequency();
     update();
-
-    if (!m_hooks)
-        return;
-    const bool peer = CallOr(m_hooks->LookupPeer, false);
-    if (m_state)
-        m_state->PeerPresent = peer;
-    if (peer && hz < DialMath::PeerFrequencyLimitHz)
-        Call(m_hooks->DialFrequencyChanged, hz);
+    emit FrequencyChanged(hz);
 }
 
 void TDial::ShowFrequency()
@@ -164,12 +149,9 @@ void TDial::StepFrequency(int direction, int digit)
     if (!r.Stepped)
         return;
     SetFrequency(r.FrequencyHz);
-    if (On_cmd().trimmed().isEmpty() || !m_hooks)
+    if (On_cmd().trimmed().isEmpty())
         return;
-    Call(m_hooks->PausePeriodic);
-    // Periodic sending resumes on every way out, also when the command fails.
-    TScopeExit resume([this] { Call(m_hooks->ResumePeriodic); });
-    Call(m_hooks->DialCommand, Tag());
+    emit Stepped(Tag());
 }
 
 void TDial::StepButtonClick(QWidget* sender)
@@ -177,29 +159,19 @@ void TDial::StepButtonClick(QWidget* sender)
     if (!sender)
         return;
     const DialMath::TStepButtonName n = DialMath::ParseStepButtonName(sender->objectName());
-    auto log = [this](const QString& text) {
-        if (m_state && m_state->MonitorOn && m_hooks)
-            Call(m_hooks->AddLogLine, text);
-    };
-    if (m_state)
-        m_state->ReplySuppressed = true;
-    if (m_hooks)
-        Call(m_hooks->SendDisableAction);
-    log(ResourceStr::DialReplySuppressed());
-    // Cleared on every path, also when the command fails.
-    TScopeExit release([this, log] {
-        if (m_state)
-            m_state->ReplySuppressed = false;
-        if (m_hooks)
-            Call(m_hooks->SendEnableAction);
-        log(ResourceStr::DialReplyReleased());
+    emit TuningStarted();
+    emit LogLine(ResourceStr::DialReplySuppressed());
+    // Ended on every path, also when the command fails.
+    TScopeExit release([this] {
+        emit TuningEnded();
+        emit LogLine(ResourceStr::DialReplyReleased());
     });
     StepFrequency(n.Direction, n.Digit);
 }
 
 // ---- selection ----
 
-int TDial::SelectedDigitColor() const { return m_state ? m_state->SelectedDigitColor : 0x808080; }
+int TDial::SelectedDigitColor() const { return m_selectedDigitColor ? *m_selectedDigitColor : 0x808080; }
 
 void TDial::SetLook(TikButton* b, const TLook& look)
 {

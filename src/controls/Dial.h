@@ -10,9 +10,6 @@
 #include <array>
 #include <vector>
 
-struct TMainState;
-struct TMainHooks;
-
 class TDial : public TikButton {
     Q_OBJECT
     Q_PROPERTY(qlonglong Frequency READ Frequency WRITE SetFrequency)
@@ -24,9 +21,9 @@ class TDial : public TikButton {
 public:
     explicit TDial(QWidget* parent = nullptr);
 
-    // The main window's state and hooks; without them the dial steps and
-    // shows but sends nothing.
-    void SetContext(TMainState* state, TMainHooks* hooks);
+    // Where the selected digit's colour is read at each selection (a setting
+    // the dial editor may change); without one the selection is grey.
+    void SetSelectedDigitColorSource(const int* color) { m_selectedDigitColor = color; }
     // The part number: the dial's Tag and name and the Tag of every sub-control.
     void SetPartNumber(int number);
 
@@ -81,6 +78,18 @@ signals:
     // A digit label was entered or left by the pointer (the main window tracks it).
     void FreqMouseEnter(QWidget* sender);
     void FreqMouseLeave(QWidget* sender);
+    // Every change of Frequency, in Hz.
+    void FrequencyChanged(long long hz);
+    // A step changed the frequency and the dial has a command: the owner
+    // sends it (dialNumber is the Tag) between a pause and a resume of the
+    // periodic sending.
+    void Stepped(int dialNumber);
+    // A step button's click begins and ends: replies must not overwrite the
+    // dial meanwhile. The end comes on every path, also when a command failed.
+    void TuningStarted();
+    void TuningEnded();
+    // A line for the monitor log (shown only while the monitor is on).
+    void LogLine(const QString& text);
 
 private:
     struct TLook {
@@ -92,8 +101,7 @@ private:
     void MoveSelection(int from, int to, const TLook& plusLook, const TLook& minusLook);
     void ShowFrequency();
 
-    TMainState* m_state = nullptr;
-    TMainHooks* m_hooks = nullptr;
+    const int* m_selectedDigitColor = nullptr;
     long long m_frequency = 0;
     int m_selectedDigit = 1;
     long long m_minFrequency;

@@ -3,8 +3,6 @@
 #include "Dial.h"
 #include "DialMath.h"
 #include "DspEdit.h"
-#include "MainHooks.h"
-#include "MainState.h"
 #include "ResourceStr.h"
 
 #include <QApplication>
@@ -26,9 +24,8 @@ int PartTagOf(const QWidget* w)
     return tag.isValid() ? tag.toInt() : -1;
 }
 
-TDialInput::TDialInput(TMainState& state, TMainHooks& hooks, TDialLookup dials, TDisplayLookup displays,
-                       QObject* parent)
-    : QObject(parent), m_state(state), m_hooks(hooks), m_dials(std::move(dials)), m_displays(std::move(displays))
+TDialInput::TDialInput(const TTuningSettings& settings, TDialLookup dials, TDisplayLookup displays, QObject* parent)
+    : QObject(parent), m_settings(settings), m_dials(std::move(dials)), m_displays(std::move(displays))
 {
 }
 
@@ -50,11 +47,11 @@ bool TDialInput::InWindow(QObject* o) const
 
 // ---- pointer tracking ----
 
-void TDialInput::RestoreWheelLines() { QApplication::setWheelScrollLines(int(m_state.SavedWheelLines)); }
+void TDialInput::RestoreWheelLines() { QApplication::setWheelScrollLines(int(m_settings.SavedWheelLines())); }
 
 void TDialInput::FreqMouseEnter(QWidget* sender)
 {
-    if (m_state.PanelEditMode || !sender)
+    if (m_settings.PanelEditMode() || !sender)
         return;
     QApplication::setWheelScrollLines(1);
     m_pointerOverDigit = true;
@@ -64,7 +61,7 @@ void TDialInput::FreqMouseEnter(QWidget* sender)
 void TDialInput::FreqMouseLeave(QWidget*)
 {
     RestoreWheelLines();
-    if (!m_state.PanelEditMode)
+    if (!m_settings.PanelEditMode())
         m_pointerOverDigit = false;
 }
 
@@ -74,7 +71,7 @@ void TDialInput::SpinEditMouseLeave(QWidget*)
 {
     m_displayUnderPointer = 0;
     RestoreWheelLines();
-    if (!m_state.PanelEditMode)
+    if (!m_settings.PanelEditMode())
         m_pointerOverDigit = false;
 }
 
@@ -86,22 +83,16 @@ bool TDialInput::FormMouseWheelUp(const QPoint& globalPos) { return MouseWheel(f
 
 bool TDialInput::MouseWheel(bool down, const QPoint& globalPos)
 {
-    const int step = down ? m_state.WheelDownStep : m_state.WheelUpStep;
+    const int step = m_settings.WheelStep(down);
     bool handled = false;
-    m_state.ReplySuppressed = true;
-    Call(m_hooks.SendDisableAction);
+    emit TuningStarted();
     struct TEnd {
         TDialInput* self;
-        ~TEnd()
-        {
-            self->m_state.ReplySuppressed = false;
-            Call(self->m_hooks.SendEnableAction);
-        }
+        ~TEnd() { emit self->TuningEnded(); }
     } end{this};
 
     if (m_pointerOverDigit && m_digitUnderPointer > 0) {
-        if (m_state.MonitorOn)
-            Call(m_hooks.AddLogLine, ResourceStr::DialReplySuppressed());
+        emit LogLine(ResourceStr::DialReplySuppressed());
         const int tag = PartTagOf(QApplication::widgetAt(globalPos));
         if (TDial* dial = IsDialNumber(tag) && m_dials ? m_dials(tag) : nullptr)
             dial->StepFrequency(step, m_digitUnderPointer);
@@ -140,7 +131,7 @@ bool TDialInput::Wheel(QWheelEvent* e)
 
 bool TDialInput::DialogKey(int key, QWidget* activeControl)
 {
-    if (m_state.PanelEditMode)
+    if (m_settings.PanelEditMode())
         return false;
     if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
         return false;
@@ -181,7 +172,7 @@ void TDialInput::LayoutDial(int number)
     if (!IsDialNumber(number) || !m_dials)
         return;
     if (TDial* dial = m_dials(number))
-        dial->LayoutDial(m_state.MouseInversion);
+        dial->LayoutDial(m_settings.MouseInversion());
 }
 
 void TDialInput::DialResize(QWidget* sender) { LayoutDial(PartTagOf(sender)); }

@@ -10,8 +10,19 @@ class QWheelEvent;
 class QWidget;
 class TDial;
 class TDspEdit;
-struct TMainState;
-struct TMainHooks;
+
+// What the tuning input reads from its window, each time it needs it.
+class TTuningSettings {
+public:
+    virtual ~TTuningSettings() = default;
+    // In panel edit mode the pointer tracking and the arrow keys are off.
+    virtual bool PanelEditMode() const = 0;
+    // The step of one notch towards the user (down) or away from them.
+    virtual int WheelStep(bool down) const = 0;
+    virtual int MouseInversion() const = 0;
+    // The desktop's lines per notch, put back when the pointer leaves a digit.
+    virtual unsigned SavedWheelLines() const = 0;
+};
 
 class TDialInput : public QObject {
     Q_OBJECT
@@ -19,8 +30,7 @@ public:
     using TDialLookup = std::function<TDial*(int number)>;
     using TDisplayLookup = std::function<TDspEdit*(int number)>;
 
-    TDialInput(TMainState& state, TMainHooks& hooks, TDialLookup dials, TDisplayLookup displays,
-               QObject* parent = nullptr);
+    TDialInput(const TTuningSettings& settings, TDialLookup dials, TDisplayLookup displays, QObject* parent = nullptr);
 
     // Watches the window for wheel notches and arrow keys (through an
     // application event filter limited to the window's widgets).
@@ -50,6 +60,14 @@ public:
     void LayoutDial(int number);
     void DialResize(QWidget* sender);
 
+signals:
+    // A wheel notch begins and ends: replies must not overwrite the parts
+    // meanwhile. The end comes on every path.
+    void TuningStarted();
+    void TuningEnded();
+    // A line for the monitor log (shown only while the monitor is on).
+    void LogLine(const QString& text);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -58,8 +76,7 @@ private:
     bool InWindow(QObject* o) const;
     void RestoreWheelLines();
 
-    TMainState& m_state;
-    TMainHooks& m_hooks;
+    const TTuningSettings& m_settings;
     TDialLookup m_dials;
     TDisplayLookup m_displays;
     QWidget* m_window = nullptr;

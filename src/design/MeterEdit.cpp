@@ -1,10 +1,10 @@
 #include "MeterEdit.h"
 
-#include "MainHooks.h"
 #include "MainState.h"
 #include "Meter.h"
 #include "PartEditRules.h"
 #include "PartEditWidgets.h"
+#include "PartEditorHost.h"
 #include "ui_MeterEdit.h"
 
 #include <QButtonGroup>
@@ -115,8 +115,8 @@ void TMeterEditForm::ApplyPendingEdits()
     Turn(*m, Choice(m_direction) == 1);
     RefreshPart(*number);
     // The design goes to disk at once (which also clears DesignChanged).
-    if (m_hooks && m_state)
-        Call(m_hooks->SavePartsFile, m_state->PartsFile);
+    if (m_host && m_state)
+        m_host->SavePartsFile(m_state->PartsFile);
     SetEditorDirty(false);
     emit Applied(*number);
 }

@@ -2,7 +2,7 @@
 
 #include "Dial.h"
 #include "DialLabel.h"
-#include "MainHooks.h"
+#include "LinkControl.h"
 #include "MainState.h"
 #include "MessageBoxes.h"
 #include "Meter.h"
@@ -11,6 +11,7 @@
 #include "PartEditorWindow.h"
 #include "PartNumbers.h"
 #include "PartRegistry.h"
+#include "PartsFile.h"
 #include "RLed.h"
 #include "ResourceStr.h"
 #include "ikButton.h"
@@ -99,9 +100,10 @@ T* Required(QWidget* window, const char* name)
 
 }   // namespace
 
-TPanelEditMode::TPanelEditMode(QWidget* window, TMainState& state, TMainHooks& hooks, TPartRegistry& parts,
-                               TPartEditorDispatch& editors)
-    : QObject(window), m_window(window), m_state(state), m_hooks(hooks), m_parts(parts), m_editors(editors)
+TPanelEditMode::TPanelEditMode(QWidget* window, TMainState& state, TLinkControl& link, TPartRegistry& parts,
+                               TPartsFile& partsFile, TPartEditorDispatch& editors)
+    : QObject(window), m_window(window), m_state(state), m_link(link), m_parts(parts), m_partsFile(partsFile),
+      m_editors(editors)
 {
     m_modifyMode = Required<QAction>(window, "ModifyModeAction");
     m_popup = Required<QMenu>(window, "PopupMenu1");
@@ -123,21 +125,10 @@ TPanelEditMode::TPanelEditMode(QWidget* window, TMainState& state, TMainHooks& h
     connect(Required<QAction>(window, "ModifyPartsAction"), &QAction::triggered, this,
             [this] { ModifyPartsActionExecute(); });
 
-    m_hooks.ComponentMouseDown = [this](QWidget* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-        ComponentMouseDown(s, b, m, x, y);
-    };
-    m_hooks.ComponentMouseMove = [this](QWidget* s, Qt::KeyboardModifiers m, int x, int y) {
-        ComponentMouseMove(s, m, x, y);
-    };
-    m_hooks.ComponentMouseUp = [this](QWidget* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-        ComponentMouseUp(s, b, m, x, y);
-    };
-    m_hooks.ComponentDblClick = [this](QWidget* s) { ComponentDblClick(s); };
-    // A paste or a load reloads the button editor when it is showing.
-    m_hooks.PartDefinitionApplied = [this](int n) {
-        if (ButtonEditorShowing())
-            Call(m_hooks.ShowPartEditor, n);
-    };
+    connect(&parts, &TPartRegistry::PartMouseDown, this, &TPanelEditMode::ComponentMouseDown);
+    connect(&parts, &TPartRegistry::PartMouseMove, this, &TPanelEditMode::ComponentMouseMove);
+    connect(&parts, &TPartRegistry::PartMouseUp, this, &TPanelEditMode::ComponentMouseUp);
+    connect(&parts, &TPartRegistry::PartDblClicked, this, &TPanelEditMode::ComponentDblClick);
 
     // Sees the arrow keys before the focused part does, as the window's dialog-key handler would.
     qApp->installEventFilter(this);
@@ -146,13 +137,22 @@ TPanelEditMode::TPanelEditMode(QWidget* window, TMainState& state, TMainHooks& h
 TPanelEditMode::~TPanelEditMode()
 {
     qApp->removeEventFilter(this);
-    m_hooks.ComponentMouseDown = nullptr;
-    m_hooks.ComponentMouseMove = nullptr;
-    m_hooks.ComponentMouseUp = nullptr;
-    m_hooks.ComponentDblClick = nullptr;
-    m_hooks.PartDefinitionApplied = nullptr;
     if (m_cursorOverridden)
         QApplication::restoreOverrideCursor();
+}
+
+bool TPanelEditMode::Active() const { return m_state.PanelEditMode; }
+
+void TPanelEditMode::SetActive(bool active) { m_state.PanelEditMode = active; }
+
+int TPanelEditMode::CurrentPart() const { return m_state.CurrentPart; }
+
+void TPanelEditMode::SetCurrentPart(int number) { m_state.CurrentPart = number; }
+
+void TPanelEditMode::PartDefinitionApplied(int n)
+{
+    if (ButtonEditorShowing())
+        m_editors.ShowPartEditor(n);
 }
 
 QWidget* TPanelEditMode::PartWidget(int n) const
@@ -172,9 +172,9 @@ void TPanelEditMode::ModifyModeActionExecute(bool checked)
 
 void TPanelEditMode::Enter()
 {
-    m_state.PanelEditMode = true;
-    m_state.ReplySuppressed = true;
-    Call(m_hooks.SendDisableAction);
+    SetActive(true);
+    m_link.SetRepliesSuppressed(true);
+    m_link.PausePeriodic();
     m_window->setWindowTitle(m_state.TitleText + ResourceStr::Version() + m_modifyMode->text());
 
     AttachPopup(m_parts.Background());
@@ -193,14 +193,14 @@ void TPanelEditMode::Enter()
 
 void TPanelEditMode::Leave()
 {
-    m_state.PanelEditMode = false;
+    SetActive(false);
     if (m_dragging) {
         m_dragging = false;
         if (m_frame)
             m_frame->hide();
     }
     CloseEditors();
-    Call(m_hooks.UpdateCaption);
+    emit CaptionOutdated();
     DetachPopups();
     DetachDialHandlers();
     for (const QPointer<QObject>& o : std::as_const(m_filtered))
@@ -208,9 +208,9 @@ void TPanelEditMode::Leave()
             o->removeEventFilter(this);
     m_filtered.clear();
     m_window->update();
-    Call(m_hooks.SendStartupCommands);
-    Call(m_hooks.SendEnableAction);
-    m_state.ReplySuppressed = false;
+    m_link.SendStartupCommands();
+    m_link.ResumePeriodic();
+    m_link.SetRepliesSuppressed(false);
 }
 
 void TPanelEditMode::AttachPopup(QWidget* w)
@@ -249,23 +249,13 @@ void TPanelEditMode::AttachDialHandlers()
         auto* d = qobject_cast<TDial*>(m_parts.Dial(n));
         if (!d)
             continue;
-        TMainHooks* h = &m_hooks;
-        m_editConnections.append(connect(d, &TikButton::OnMouseDown, this,
-                                         [h](QWidget* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-                                             Call(h->ComponentMouseDown, s, b, m, x, y);
-                                         }));
-        m_editConnections.append(
-            connect(d, &TikButton::OnMouseMove, this, [h](QWidget* s, Qt::KeyboardModifiers m, int x, int y) {
-                Call(h->ComponentMouseMove, s, m, x, y);
-            }));
-        m_editConnections.append(connect(d, &TikButton::OnMouseUp, this,
-                                         [h](QWidget* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-                                             Call(h->ComponentMouseUp, s, b, m, x, y);
-                                         }));
-        m_editConnections.append(
-            connect(d, &TikButton::OnClick, this, [h](QWidget* s) { Call(h->ComponentClick, s); }));
-        m_editConnections.append(
-            connect(d, &TikButton::OnDblClick, this, [h](QWidget* s) { Call(h->ComponentDblClick, s); }));
+        // In edit mode a dial's own events are those of any other part.
+        TPartRegistry* r = &m_parts;
+        m_editConnections.append(connect(d, &TikButton::OnMouseDown, r, &TPartRegistry::PartMouseDown));
+        m_editConnections.append(connect(d, &TikButton::OnMouseMove, r, &TPartRegistry::PartMouseMove));
+        m_editConnections.append(connect(d, &TikButton::OnMouseUp, r, &TPartRegistry::PartMouseUp));
+        m_editConnections.append(connect(d, &TikButton::OnClick, r, &TPartRegistry::PartClicked));
+        m_editConnections.append(connect(d, &TikButton::OnDblClick, r, &TPartRegistry::PartDblClicked));
         // The resize is seen by the filter, which lays the digits out again.
         d->installEventFilter(this);
         m_filtered.append(d);
@@ -274,11 +264,9 @@ void TPanelEditMode::AttachDialHandlers()
         d->SetTuningHandlersAttached(false);
         for (QWidget* sub : d->SubControls()) {
             if (auto* b = qobject_cast<TikButton*>(sub))
-                m_editConnections.append(
-                    connect(b, &TikButton::OnClick, this, [h](QWidget* s) { Call(h->ComponentClick, s); }));
+                m_editConnections.append(connect(b, &TikButton::OnClick, r, &TPartRegistry::PartClicked));
             else if (auto* l = qobject_cast<TDialLabel*>(sub))
-                m_editConnections.append(
-                    connect(l, &TDialLabel::OnClick, this, [h](QWidget* s) { Call(h->ComponentClick, s); }));
+                m_editConnections.append(connect(l, &TDialLabel::OnClick, r, &TPartRegistry::PartClicked));
             // Double-clicks of the sub-controls are seen by the filter.
             sub->installEventFilter(this);
             m_filtered.append(sub);
@@ -337,8 +325,8 @@ void TPanelEditMode::DrawDragFrame()
 void TPanelEditMode::ComponentMouseDown(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
 {
     const int n = TagOf(sender);
-    m_state.CurrentPart = n;
-    if (!m_state.PanelEditMode)
+    SetCurrentPart(n);
+    if (!Active())
         return;
     m_dragTarget = nullptr;
     switch (PartKindOf(n)) {
@@ -363,17 +351,17 @@ void TPanelEditMode::ComponentMouseDown(QWidget* sender, Qt::MouseButton button,
 
 void TPanelEditMode::ComponentMouseMove(QWidget* sender, Qt::KeyboardModifiers, int x, int y)
 {
-    if (m_state.PanelEditMode && m_dragging && m_dragTarget) {
+    if (Active() && m_dragging && m_dragTarget) {
         const QRect g = m_dragTarget->geometry();
         const TEditRect atPress{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
         m_dragRect = DragStep(m_grabZone, atPress, g.left(), g.top(), g.width(), g.height(), x - m_dragStart.x(),
                               y - m_dragStart.y());
         DrawDragFrame();
-        m_state.DesignChanged = true;
+        m_partsFile.MarkDesignChanged();
         SetScreenCursor(Qt::ArrowCursor);
         return;
     }
-    if (!m_state.PanelEditMode || m_dragging || TagOf(sender) == PartNumbers::Background || !sender) {
+    if (!Active() || m_dragging || TagOf(sender) == PartNumbers::Background || !sender) {
         SetScreenCursor(Qt::ArrowCursor);
         return;
     }
@@ -383,7 +371,7 @@ void TPanelEditMode::ComponentMouseMove(QWidget* sender, Qt::KeyboardModifiers, 
 
 void TPanelEditMode::ComponentMouseUp(QWidget*, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
-    if (!m_state.PanelEditMode || !m_dragging)
+    if (!Active() || !m_dragging)
         return;
     if (m_dragTarget) {
         // Edges dragged past each other give the mirrored rectangle: a widget has no negative size.
@@ -395,17 +383,17 @@ void TPanelEditMode::ComponentMouseUp(QWidget*, Qt::MouseButton, Qt::KeyboardMod
         m_frame->hide();
     m_dragging = false;
     SetScreenCursor(Qt::ArrowCursor);
-    Call(m_hooks.RefreshPart, m_state.CurrentPart);
+    m_parts.RefreshPart(CurrentPart());
     if (ButtonEditorShowing())
-        Call(m_hooks.ShowPartEditor, m_state.CurrentPart);
+        m_editors.ShowPartEditor(CurrentPart());
     if (QWidget* panel = m_parts.Background())
         panel->update();
 }
 
 void TPanelEditMode::ComponentDblClick(QWidget* sender)
 {
-    if (m_state.PanelEditMode)
-        Call(m_hooks.ShowPartEditor, TagOf(sender));
+    if (Active())
+        m_editors.ShowPartEditor(TagOf(sender));
 }
 
 void TPanelEditMode::PopupMenu1Popup()
@@ -427,25 +415,25 @@ void TPanelEditMode::PopupMenu1Popup()
 
 void TPanelEditMode::PartsCopyActionExecute()
 {
-    const int n = m_state.CurrentPart;
-    if (n < PartNumbers::FirstButton || n > PartNumbers::LastMeter || !m_hooks.BuildPartDefinition)
+    const int n = CurrentPart();
+    if (n < PartNumbers::FirstButton || n > PartNumbers::LastMeter)
         return;
-    QApplication::clipboard()->setText(m_hooks.BuildPartDefinition(n));
+    QApplication::clipboard()->setText(m_partsFile.BuildPartDefinition(n));
 }
 
 void TPanelEditMode::PartsPasteExecute(int mode)
 {
-    const int n = m_state.CurrentPart;
-    if (n < 0 || !m_hooks.ApplyPartDefinition)
+    const int n = CurrentPart();
+    if (n < 0)
         return;
     QString error;
-    const bool ok = m_hooks.ApplyPartDefinition(n, QApplication::clipboard()->text(), mode, &error);
-    m_state.DesignChanged = true;
+    const bool ok = m_partsFile.ApplyPartDefinition(n, QApplication::clipboard()->text(), mode, &error);
+    m_partsFile.MarkDesignChanged();
     if (!ok && !error.isEmpty())
         MessageBoxes::Error(m_window, error);
 }
 
-void TPanelEditMode::ModifyPartsActionExecute() { Call(m_hooks.ShowPartEditor, m_popupTag); }
+void TPanelEditMode::ModifyPartsActionExecute() { m_editors.ShowPartEditor(m_popupTag); }
 
 bool TPanelEditMode::ArrowKey(int key, Qt::KeyboardModifiers shift)
 {
@@ -458,14 +446,14 @@ bool TPanelEditMode::ArrowKey(int key, Qt::KeyboardModifiers shift)
     default: return false;
     }
     // The background panel fills the window and is never moved.
-    QWidget* w = m_state.CurrentPart > 0 ? PartWidget(m_state.CurrentPart) : nullptr;
+    QWidget* w = CurrentPart() > 0 ? PartWidget(CurrentPart()) : nullptr;
     if (!w)
         return true;
     const TBoundsChange c = ArrowKeyChange(k, shift.testFlag(Qt::ControlModifier), shift.testFlag(Qt::ShiftModifier));
     const QRect g = w->geometry();
     w->setGeometry(g.left() + c.DLeft, g.top() + c.DTop, std::max(0, g.width() + c.DWidth),
                    std::max(0, g.height() + c.DHeight));
-    m_state.DesignChanged = true;
+    m_partsFile.MarkDesignChanged();
     return true;
 }
 
@@ -473,7 +461,7 @@ bool TPanelEditMode::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
-        if (!m_state.PanelEditMode)
+        if (!Active())
             break;
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || w->window() != m_window)
@@ -487,20 +475,20 @@ bool TPanelEditMode::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::MouseButtonPress:
-        if (m_state.PanelEditMode && qobject_cast<TRLed*>(watched)) {
+        if (Active() && qobject_cast<TRLed*>(watched)) {
             event->accept();
             return true;
         }
         break;
     case QEvent::MouseButtonDblClick:
-        if (m_state.PanelEditMode && m_filtered.contains(watched) && !qobject_cast<TDial*>(watched) &&
+        if (Active() && m_filtered.contains(watched) && !qobject_cast<TDial*>(watched) &&
             !qobject_cast<TRLed*>(watched))
-            Call(m_hooks.ComponentDblClick, static_cast<QWidget*>(watched));
+            ComponentDblClick(static_cast<QWidget*>(watched));
         break;
     case QEvent::Resize:
-        if (m_state.PanelEditMode)
+        if (Active())
             if (auto* d = qobject_cast<TDial*>(watched))
-                Call(m_hooks.LayoutDial, d->Tag());
+                d->LayoutDial(m_state.MouseInversion);
         break;
     default: break;
     }

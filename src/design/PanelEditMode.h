@@ -16,17 +16,18 @@ class QMenu;
 class QWidget;
 class TDragFrame;
 class TPartEditorDispatch;
+class TLinkControl;
 class TPartRegistry;
-struct TMainHooks;
+class TPartsFile;
 struct TMainState;
 
 class TPanelEditMode : public QObject {
     Q_OBJECT
 public:
-    // Finds the main window's actions and PopupMenu1 by name, connects them
-    // and fills the mouse and double-click hooks. The editors are those that
-    // leaving edit mode closes.
-    TPanelEditMode(QWidget* window, TMainState& state, TMainHooks& hooks, TPartRegistry& parts,
+    // Finds the main window's actions and PopupMenu1 by name and connects
+    // them and the parts' mouse and double-click signals. The editors are
+    // those that leaving edit mode closes; the parts file copies and pastes.
+    TPanelEditMode(QWidget* window, TMainState& state, TLinkControl& link, TPartRegistry& parts, TPartsFile& partsFile,
                    TPartEditorDispatch& editors);
     ~TPanelEditMode() override;
 
@@ -35,6 +36,8 @@ public:
     void ComponentMouseMove(QWidget* sender, Qt::KeyboardModifiers shift, int x, int y);
     void ComponentMouseUp(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void ComponentDblClick(QWidget* sender);
+    // A paste or a load reloads the button editor when it is showing.
+    void PartDefinitionApplied(int number);
     void PopupMenu1Popup();
     void PartsCopyActionExecute();
     // mode: 1 all, 2 design, 3 size, 4 left, 5 top.
@@ -43,6 +46,11 @@ public:
     // True when the key was an arrow key taken by edit mode.
     bool ArrowKey(int key, Qt::KeyboardModifiers shift);
 
+    // The mode and the part last pressed (the one copy, paste and the arrow
+    // keys work on). Kept in the state, which the lifecycle resets at start.
+    bool Active() const;
+    int CurrentPart() const;
+
     bool Dragging() const { return m_dragging; }
     PanelEdit::TGrabZone GrabZone() const { return m_grabZone; }
     PanelEdit::TEditRect DragRect() const { return m_dragRect; }
@@ -50,10 +58,16 @@ public:
     // The Tag of the component the popup menu was last opened on.
     int PopupComponentTag() const { return m_popupTag; }
 
+signals:
+    // Leaving edit mode: the window's caption is to be rebuilt.
+    void CaptionOutdated();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SetActive(bool active);
+    void SetCurrentPart(int number);
     void Enter();
     void Leave();
     void AttachPopup(QWidget* w);
@@ -68,8 +82,9 @@ private:
 
     QWidget* m_window;
     TMainState& m_state;
-    TMainHooks& m_hooks;
+    TLinkControl& m_link;
     TPartRegistry& m_parts;
+    TPartsFile& m_partsFile;
     TPartEditorDispatch& m_editors;
 
     QAction* m_modifyMode = nullptr;

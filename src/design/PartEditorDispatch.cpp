@@ -2,7 +2,6 @@
 
 #include "DialEdit.h"
 #include "DspEditForm.h"
-#include "MainHooks.h"
 #include "MainState.h"
 #include "MeterEdit.h"
 #include "PartEditorWindow.h"
@@ -12,17 +11,13 @@
 
 using PartEditRules::TEditorKind;
 
-TPartEditorDispatch::TPartEditorDispatch(TMainState& state, TMainHooks& hooks) : m_state(state), m_hooks(hooks)
-{
-    m_hooks.ShowPartEditor = [this](int number) { ShowPartEditor(number); };
-    m_hooks.PartEditorShowing = [this] { return PartEditorShowing(); };
-}
+TPartEditorDispatch::TPartEditorDispatch(TMainState& state, TPartEditorHost& host) : m_state(state), m_host(host) {}
 
 void TPartEditorDispatch::SetEditor(TEditorKind kind, TPartEditorWindow* editor)
 {
     m_editors[static_cast<size_t>(kind)] = editor;
     if (editor)
-        editor->SetContext(&m_state, &m_hooks);
+        editor->SetContext(&m_state, &m_host);
 }
 
 void TPartEditorDispatch::ShowPartEditor(int number)
@@ -56,7 +51,9 @@ void AttachPartEditors(TPartEditorDispatch& dispatch, TDialEditForm* dial, TDspE
     dispatch.SetEditor(TEditorKind::Meter, meter);
     dispatch.SetPartsList(list);
     if (list) {
-        list->SetContext(&dispatch.State(), &dispatch.Hooks());
+        list->SetContext(&dispatch.State(), &dispatch.Host());
+        QObject::connect(list, &TPartsListForm::EditRequested, list,
+                         [&dispatch](int number) { dispatch.ShowPartEditor(number); });
         list->SetEditors(dispatch.Editor(TEditorKind::Button), display, meter);
         if (showList)
             QObject::connect(showList, &QAction::triggered, list, &QWidget::show);

@@ -11,27 +11,27 @@ class TDspEditForm;
 class TMeterEditForm;
 class TPartEditorWindow;
 class TPartsListForm;
+class TPartEditorHost;
 struct TMainState;
-struct TMainHooks;
 
 class TPartEditorDispatch {
 public:
-    // Fills the hooks ShowPartEditor and PartEditorShowing.
-    TPartEditorDispatch(TMainState& state, TMainHooks& hooks);
+    // The editors it is given work on the state's settings and the host's parts.
+    TPartEditorDispatch(TMainState& state, TPartEditorHost& host);
 
     // Any editor may be missing; a number whose editor is missing does nothing.
     void SetEditor(PartEditRules::TEditorKind kind, TPartEditorWindow* editor);
     void SetPartsList(TPartsListForm* list) { m_list = list; }
     TPartEditorWindow* Editor(PartEditRules::TEditorKind kind) const { return m_editors[static_cast<size_t>(kind)]; }
     TMainState& State() { return m_state; }
-    TMainHooks& Hooks() { return m_hooks; }
+    TPartEditorHost& Host() { return m_host; }
 
     void ShowPartEditor(int number);
     bool PartEditorShowing() const;
 
 private:
     TMainState& m_state;
-    TMainHooks& m_hooks;
+    TPartEditorHost& m_host;
     std::array<TPartEditorWindow*, 5> m_editors{};
     TPartsListForm* m_list = nullptr;
 };

@@ -3,9 +3,9 @@
 #include "ColorResolve.h"
 #include "FormGeometry.h"
 #include "ImageFile.h"
-#include "MainHooks.h"
 #include "MainState.h"
 #include "PartEditRules.h"
+#include "PartEditorHost.h"
 #include "ResourceStr.h"
 #include "ikButton.h"
 
@@ -66,10 +66,10 @@ TPartEditorWindow::TPartEditorWindow(const QString& settingsFile, const TWindowG
 
 TPartEditorWindow::~TPartEditorWindow() = default;
 
-void TPartEditorWindow::SetContext(TMainState* state, TMainHooks* hooks)
+void TPartEditorWindow::SetContext(TMainState* state, TPartEditorHost* host)
 {
     m_state = state;
-    m_hooks = hooks;
+    m_host = host;
 }
 
 void TPartEditorWindow::OKBtnClick()
@@ -159,21 +159,18 @@ bool TPartEditorWindow::PickFont(TPartFont& font)
     return true;
 }
 
-QWidget* TPartEditorWindow::FindPart(int number) const
-{
-    return m_hooks ? CallOr(m_hooks->FindPartByNumber, static_cast<QWidget*>(nullptr), number) : nullptr;
-}
+QWidget* TPartEditorWindow::FindPart(int number) const { return m_host ? m_host->FindPartByNumber(number) : nullptr; }
 
 void TPartEditorWindow::RefreshPart(int number)
 {
-    if (m_hooks)
-        Call(m_hooks->RefreshPart, number);
+    if (m_host)
+        m_host->RefreshPart(number);
 }
 
 void TPartEditorWindow::MarkDesignChanged()
 {
-    if (m_state)
-        m_state->DesignChanged = true;
+    if (m_host)
+        m_host->MarkDesignChanged();
 }
 
 void TPartEditorWindow::keyPressEvent(QKeyEvent* event)

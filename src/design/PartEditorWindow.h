@@ -19,8 +19,8 @@ class TikBtnImage;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class TPartEditorHost;
 struct TMainState;
-struct TMainHooks;
 
 // A box that had to hold an integer did not; the message names the text.
 class EConvertError : public std::runtime_error {
@@ -39,7 +39,7 @@ public:
     TPartEditorWindow(const QString& settingsFile, const TWindowGeometryKeys& keys, QWidget* parent);
     ~TPartEditorWindow() override;
 
-    void SetContext(TMainState* state, TMainHooks* hooks);
+    void SetContext(TMainState* state, TPartEditorHost* host);
 
     bool EditorDirty() const { return m_editorDirty; }
     void SetEditorDirty(bool v) { m_editorDirty = v; }
@@ -138,7 +138,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     TMainState* m_state = nullptr;
-    TMainHooks* m_hooks = nullptr;
+    TPartEditorHost* m_host = nullptr;
 
 private:
     QString m_settingsFile;

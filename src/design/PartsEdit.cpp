@@ -2,10 +2,10 @@
 
 #include "ImageFile.h"
 #include "JpegSave.h"
-#include "MainHooks.h"
 #include "MainState.h"
 #include "MessageBoxes.h"
 #include "PartEditWidgets.h"
+#include "PartEditorHost.h"
 #include "ResourceStr.h"
 #include "ikButton.h"
 #include "ui_PartsEdit.h"
@@ -242,8 +242,8 @@ void TPartsEditForm::ApplyPendingEdits()
     b->SetOn_textA(ui->Edit8->text());
     b->SetOn_textB(ui->Edit13->text());
     b->SetChg_text(ui->CheckBox1->isChecked());
-    if (m_hooks)
-        Call(m_hooks->SetPartClickHandler, n, button);
+    if (m_host)
+        m_host->SetPartClickHandler(n, button);
     b->SetHasFocus(button);
     ApplyPictureBox(b->Image());
     try {

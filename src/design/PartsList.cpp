@@ -1,11 +1,11 @@
 #include "PartsList.h"
 
 #include "FormGeometry.h"
-#include "MainHooks.h"
 #include "MainState.h"
 #include "MessageBoxes.h"
 #include "MyutyFiles.h"
 #include "PartEditRules.h"
+#include "PartEditorHost.h"
 #include "PartEditorWindow.h"
 #include "ResourceStr.h"
 #include "ui_PartsList.h"
@@ -47,10 +47,10 @@ TPartsListForm::TPartsListForm(const QString& settingsFile, QWidget* parent)
 
 TPartsListForm::~TPartsListForm() = default;
 
-void TPartsListForm::SetContext(TMainState* state, TMainHooks* hooks)
+void TPartsListForm::SetContext(TMainState* state, TPartEditorHost* host)
 {
     m_state = state;
-    m_hooks = hooks;
+    m_host = host;
 }
 
 void TPartsListForm::SetEditors(TPartEditorWindow* buttonEditor, QWidget* displayEditor, QWidget* meterEditor)
@@ -60,10 +60,7 @@ void TPartsListForm::SetEditors(TPartEditorWindow* buttonEditor, QWidget* displa
     m_meterEditor = meterEditor;
 }
 
-QWidget* TPartsListForm::Part(int number) const
-{
-    return m_hooks ? CallOr(m_hooks->FindPartByNumber, static_cast<QWidget*>(nullptr), number) : nullptr;
-}
+QWidget* TPartsListForm::Part(int number) const { return m_host ? m_host->FindPartByNumber(number) : nullptr; }
 
 std::optional<bool> TPartsListForm::SelectedCheck() const
 {
@@ -119,8 +116,8 @@ void TPartsListForm::EditActionExecute()
         if (MessageBoxes::Confirm(this, question))
             m_buttonEditor->Button1Click();
     }
-    if (const std::optional<int> number = PartsListLineNumber(item->text()); number && m_hooks)
-        Call(m_hooks->ShowPartEditor, *number);
+    if (const std::optional<int> number = PartsListLineNumber(item->text()))
+        emit EditRequested(*number);
 }
 
 void TPartsListForm::CheckListBox1Click()
@@ -143,7 +140,7 @@ void TPartsListForm::SaveActionExecute()
 
 void TPartsListForm::AnotherSaveActionExecute() { SaveUnderChosenName(); }
 
-bool TPartsListForm::SaveTo(const QString& file) { return !m_hooks || CallOr(m_hooks->SavePartsFile, true, file); }
+bool TPartsListForm::SaveTo(const QString& file) { return !m_host || m_host->SavePartsFile(file); }
 
 bool TPartsListForm::SaveUnderChosenName()
 {

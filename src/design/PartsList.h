@@ -11,8 +11,8 @@ class TPartsListForm;
 }
 class QListWidgetItem;
 class TPartEditorWindow;
+class TPartEditorHost;
 struct TMainState;
-struct TMainHooks;
 
 // The parts list: every part but the background panel with a check box for
 // its visibility; opens the selected part in its editor and saves the design.
@@ -25,7 +25,7 @@ public:
     explicit TPartsListForm(const QString& settingsFile, QWidget* parent = nullptr);
     ~TPartsListForm() override;
 
-    void SetContext(TMainState* state, TMainHooks* hooks);
+    void SetContext(TMainState* state, TPartEditorHost* host);
     // The editors whose state the list reads; any may be missing.
     void SetEditors(TPartEditorWindow* buttonEditor, QWidget* displayEditor, QWidget* meterEditor);
     void SetSaveChooser(TSaveChooser chooser) { m_saveChooser = std::move(chooser); }
@@ -40,6 +40,10 @@ public:
     void CheckListBox1Click();
 
     Ui::TPartsListForm& Form() { return *ui; }
+
+signals:
+    // The selected part is to be opened in its editor.
+    void EditRequested(int number);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,7 +60,7 @@ private:
     std::unique_ptr<Ui::TPartsListForm> ui;
     QString m_settingsFile;
     TMainState* m_state = nullptr;
-    TMainHooks* m_hooks = nullptr;
+    TPartEditorHost* m_host = nullptr;
     TPartEditorWindow* m_buttonEditor = nullptr;
     QWidget* m_displayEditor = nullptr;
     QWidget* m_meterEditor = nullptr;

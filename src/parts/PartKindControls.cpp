@@ -3,7 +3,7 @@
 #include "Dial.h"
 #include "DialInput.h"
 #include "DspEdit.h"
-#include "MainHooks.h"
+#include "LinkControl.h"
 #include "MainState.h"
 #include "Meter.h"
 #include "Myutyfunc.h"
@@ -13,24 +13,58 @@
 
 namespace {
 
+// Runs its function when the scope ends, on every path.
+template <typename F>
+class TOnScopeEnd {
+public:
+    explicit TOnScopeEnd(F f) : m_f(std::move(f)) {}
+    ~TOnScopeEnd() { m_f(); }
+    TOnScopeEnd(const TOnScopeEnd&) = delete;
+    TOnScopeEnd& operator=(const TOnScopeEnd&) = delete;
+
+private:
+    F m_f;
+};
+
+template <typename T>
+void ConnectTuning(T& source, TLinkControl& link)
+{
+    QObject::connect(&source, &T::TuningStarted, &source, [&link] {
+        link.SetRepliesSuppressed(true);
+        link.PausePeriodic();
+    });
+    QObject::connect(&source, &T::TuningEnded, &source, [&link] {
+        link.SetRepliesSuppressed(false);
+        link.ResumePeriodic();
+    });
+    QObject::connect(&source, &T::LogLine, &source, [&link](const QString& text) {
+        if (link.MonitorOn())
+            link.AddLogLine(text);
+    });
+}
+
 class TDialKind : public TPartKindOps {
 public:
-    TDialKind(TMainState& state, TMainHooks& hooks) : m_state(state), m_hooks(hooks) {}
+    TDialKind(TPartKindControls& owner, TDialInput& input, const TMainState& state, TLinkControl& link)
+        : m_owner(owner), m_input(input), m_state(state), m_link(link)
+    {
+    }
 
     QWidget* Create(int, QWidget* background) override
     {
         auto* d = new TDial(background);
-        d->SetContext(&m_state, &m_hooks);
+        d->SetSelectedDigitColorSource(&m_state.SelectedDigitColor);
         return d;
     }
 
-    void SetUp(QWidget* part, int number, TPartWiring& wiring) override
+    void SetUp(QWidget* part, int number, TPartWiring&) override
     {
         auto* d = static_cast<TDial*>(part);
         d->SetPartNumber(number);
-        TMainHooks* h = &wiring.Hooks();
-        QObject::connect(d, &TDial::FreqMouseEnter, d, [h](QWidget* s) { Call(h->FreqMouseEnter, s); });
-        QObject::connect(d, &TDial::FreqMouseLeave, d, [h](QWidget* s) { Call(h->FreqMouseLeave, s); });
+        QObject::connect(d, &TDial::FreqMouseEnter, &m_input, &TDialInput::FreqMouseEnter);
+        QObject::connect(d, &TDial::FreqMouseLeave, &m_input, &TDialInput::FreqMouseLeave);
+        QObject::connect(d, &TDial::FrequencyChanged, &m_owner, &TPartKindControls::DialFrequencyChanged);
+        ConnectDialToLink(*d, m_link);
     }
 
     void SetValue(QWidget* part, const QString& text) override
@@ -43,13 +77,15 @@ public:
     void Refresh(QWidget* part) override { part->update(); }
 
 private:
-    TMainState& m_state;
-    TMainHooks& m_hooks;
+    TPartKindControls& m_owner;
+    TDialInput& m_input;
+    const TMainState& m_state;
+    TLinkControl& m_link;
 };
 
 class TDisplayKind : public TPartKindOps {
 public:
-    explicit TDisplayKind(TPartRegistry& registry) : m_registry(registry) {}
+    TDisplayKind(TPartRegistry& registry, TDialInput& input) : m_registry(registry), m_input(input) {}
 
     QWidget* Create(int, QWidget* background) override { return new TDspEdit(background); }
 
@@ -69,23 +105,15 @@ public:
         f.Style = TPartFont::fsBold;
         d->SetFont(f);
 
-        TMainHooks* h = &wiring.Hooks();
-        QObject::connect(d, &TDspEdit::OnMouseDown, d,
-                         [h](QWidget* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-                             Call(h->ComponentMouseDown, s, b, m, x, y);
-                         });
-        QObject::connect(d, &TDspEdit::OnMouseMove, d, [h](QWidget* s, Qt::KeyboardModifiers m, int x, int y) {
-            Call(h->ComponentMouseMove, s, m, x, y);
-        });
-        QObject::connect(d, &TDspEdit::OnMouseUp, d,
-                         [h](QWidget* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-                             Call(h->ComponentMouseUp, s, b, m, x, y);
-                         });
-        QObject::connect(d, &TDspEdit::OnDblClick, d, [h](QWidget* s) { Call(h->ComponentDblClick, s); });
-        QObject::connect(d, &TDspEdit::OnClick, d, [h](QWidget* s) { Call(h->ComponentClick, s); });
-        QObject::connect(d, &TDspEdit::OnChange, d, [h](QWidget* s) { Call(h->EditorOnChange, s); });
-        QObject::connect(d, &TDspEdit::OnMouseEnter, d, [h](QWidget* s) { Call(h->SpinEditMouseEnter, s); });
-        QObject::connect(d, &TDspEdit::OnMouseLeave, d, [h](QWidget* s) { Call(h->SpinEditMouseLeave, s); });
+        TPartRegistry* r = &wiring.Registry();
+        QObject::connect(d, &TDspEdit::OnMouseDown, r, &TPartRegistry::PartMouseDown);
+        QObject::connect(d, &TDspEdit::OnMouseMove, r, &TPartRegistry::PartMouseMove);
+        QObject::connect(d, &TDspEdit::OnMouseUp, r, &TPartRegistry::PartMouseUp);
+        QObject::connect(d, &TDspEdit::OnDblClick, r, &TPartRegistry::PartDblClicked);
+        QObject::connect(d, &TDspEdit::OnClick, r, &TPartRegistry::PartClicked);
+        QObject::connect(d, &TDspEdit::OnChange, r, &TPartRegistry::DisplayChanged);
+        QObject::connect(d, &TDspEdit::OnMouseEnter, &m_input, &TDialInput::SpinEditMouseEnter);
+        QObject::connect(d, &TDspEdit::OnMouseLeave, &m_input, &TDialInput::SpinEditMouseLeave);
     }
 
     void SetValue(QWidget* part, const QString& text) override { static_cast<TDspEdit*>(part)->SetText(text); }
@@ -96,6 +124,7 @@ public:
 
 private:
     TPartRegistry& m_registry;
+    TDialInput& m_input;
 };
 
 class TMeterKind : public TPartKindOps {
@@ -111,9 +140,8 @@ public:
         wiring.WireDblClick(m);
         wiring.WireClick(m);
         TRLed* bar = m->LedBar();
-        TMainHooks* h = &wiring.Hooks();
-        QObject::connect(bar, &TRLed::OnDblClick, bar, [h](QWidget* s) { Call(h->ComponentDblClick, s); });
-        QObject::connect(bar, &TRLed::OnClick, bar, [h](QWidget* s) { Call(h->ComponentClick, s); });
+        QObject::connect(bar, &TRLed::OnDblClick, &wiring.Registry(), &TPartRegistry::PartDblClicked);
+        QObject::connect(bar, &TRLed::OnClick, &wiring.Registry(), &TPartRegistry::PartClicked);
         bar->SetOrientation(TRLed::trHorizontal);
         bar->SetColorLow(16777215);
     }
@@ -141,40 +169,49 @@ long long PartIntegerValue(const QString& text)
     return ParseInteger(text, v) ? v : 0;
 }
 
-TPartKindControls::TPartKindControls(QWidget* window, TPartRegistry& registry, TMainState& state, TMainHooks& hooks)
-    : m_registry(registry), m_hooks(hooks)
-{
-    registry.SetKindOps(TPartKind::Dial, std::make_unique<TDialKind>(state, hooks));
-    registry.SetKindOps(TPartKind::Display, std::make_unique<TDisplayKind>(registry));
-    registry.SetKindOps(TPartKind::Meter, std::make_unique<TMeterKind>());
+bool TStateTuningSettings::PanelEditMode() const { return m_state.PanelEditMode; }
 
+int TStateTuningSettings::WheelStep(bool down) const { return down ? m_state.WheelDownStep : m_state.WheelUpStep; }
+
+int TStateTuningSettings::MouseInversion() const { return m_state.MouseInversion; }
+
+unsigned TStateTuningSettings::SavedWheelLines() const { return m_state.SavedWheelLines; }
+
+void ConnectDialToLink(TDial& dial, TLinkControl& link)
+{
+    ConnectTuning(dial, link);
+    QObject::connect(&dial, &TDial::Stepped, &dial, [&link](int dialNumber) {
+        link.PausePeriodic();
+        TOnScopeEnd resume([&link] { link.ResumePeriodic(); });
+        link.DialCommand(dialNumber);
+    });
+}
+
+void ConnectTuningInputToLink(TDialInput& input, TLinkControl& link) { ConnectTuning(input, link); }
+
+TPartKindControls::TPartKindControls(QWidget* window, TPartRegistry& registry, const TMainState& state,
+                                     TLinkControl& link)
+    : m_registry(registry), m_settings(state)
+{
     m_input = std::make_unique<TDialInput>(
-        state, hooks, [&registry](int n) { return qobject_cast<TDial*>(registry.Dial(n)); },
+        m_settings, [&registry](int n) { return qobject_cast<TDial*>(registry.Dial(n)); },
         [&registry](int n) { return qobject_cast<TDspEdit*>(registry.Display(n)); });
+    ConnectTuningInputToLink(*m_input, link);
     if (window)
         m_input->Install(window);
 
-    TDialInput* in = m_input.get();
-    hooks.FreqMouseEnter = [in](QWidget* s) { in->FreqMouseEnter(s); };
-    hooks.FreqMouseLeave = [in](QWidget* s) { in->FreqMouseLeave(s); };
-    hooks.SpinEditMouseEnter = [in](QWidget* s) { in->SpinEditMouseEnter(s); };
-    hooks.SpinEditMouseLeave = [in](QWidget* s) { in->SpinEditMouseLeave(s); };
-    hooks.LayoutDial = [in](int n) { in->LayoutDial(n); };
-    TPartRegistry* reg = &registry;
-    hooks.PlaceDialStepButtons = [reg](int inversion) {
-        for (int n = PartNumbers::FirstDial; n <= PartNumbers::LastDial; ++n)
-            if (auto* d = qobject_cast<TDial*>(reg->Dial(n)))
-                d->PlaceStepButtons(inversion);
-    };
+    registry.SetKindOps(TPartKind::Dial, std::make_unique<TDialKind>(*this, *m_input, state, link));
+    registry.SetKindOps(TPartKind::Display, std::make_unique<TDisplayKind>(registry, *m_input));
+    registry.SetKindOps(TPartKind::Meter, std::make_unique<TMeterKind>());
 }
 
-TPartKindControls::~TPartKindControls()
+TPartKindControls::~TPartKindControls() = default;
+
+void TPartKindControls::LayoutDial(int number) { m_input->LayoutDial(number); }
+
+void TPartKindControls::PlaceDialStepButtons(int mouseInversion)
 {
-    // The hooks must not outlive the input they call into.
-    m_hooks.FreqMouseEnter = nullptr;
-    m_hooks.FreqMouseLeave = nullptr;
-    m_hooks.SpinEditMouseEnter = nullptr;
-    m_hooks.SpinEditMouseLeave = nullptr;
-    m_hooks.LayoutDial = nullptr;
-    m_hooks.PlaceDialStepButtons = nullptr;
+    for (int n = PartNumbers::FirstDial; n <= PartNumbers::LastDial; ++n)
+        if (auto* d = qobject_cast<TDial*>(m_registry.Dial(n)))
+            d->PlaceStepButtons(mouseInversion);
 }

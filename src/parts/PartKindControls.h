@@ -2,31 +2,63 @@
 // The dials, displays and meters as part kinds of the registry, and the
 // main window's tuning input (wheel, arrow keys, pointer tracking). The main
 // window makes one of these right after the registry, before CreateAllParts.
+#include "DialInput.h"
+
+#include <QObject>
 #include <QString>
 
 #include <memory>
 
 class QWidget;
-class TDialInput;
+class TDial;
+class TLinkControl;
 class TPartRegistry;
 struct TMainState;
-struct TMainHooks;
 
-class TPartKindControls {
+// The tuning input's settings read from the main window's state.
+class TStateTuningSettings : public TTuningSettings {
 public:
-    // Plugs the three kinds into the registry, installs the tuning input on
-    // the window and fills the hooks FreqMouseEnter, FreqMouseLeave,
-    // SpinEditMouseEnter, SpinEditMouseLeave, LayoutDial and PlaceDialStepButtons.
-    TPartKindControls(QWidget* window, TPartRegistry& registry, TMainState& state, TMainHooks& hooks);
-    ~TPartKindControls();
+    explicit TStateTuningSettings(const TMainState& state) : m_state(state) {}
+    bool PanelEditMode() const override;
+    int WheelStep(bool down) const override;
+    int MouseInversion() const override;
+    unsigned SavedWheelLines() const override;
+
+private:
+    const TMainState& m_state;
+};
+
+// The link side of tuning. A step button's click and a wheel notch suppress
+// replies and pause periodic sending for their length; a dial's step sends
+// its command between a pause and a resume (the resume also when the command
+// fails); their log lines reach the monitor while it is on.
+void ConnectDialToLink(TDial& dial, TLinkControl& link);
+void ConnectTuningInputToLink(TDialInput& input, TLinkControl& link);
+
+class TPartKindControls : public QObject {
+    Q_OBJECT
+public:
+    // Plugs the three kinds into the registry and installs the tuning input
+    // on the window; the dials and the input are connected to the link.
+    TPartKindControls(QWidget* window, TPartRegistry& registry, const TMainState& state, TLinkControl& link);
+    ~TPartKindControls() override;
     TPartKindControls(const TPartKindControls&) = delete;
     TPartKindControls& operator=(const TPartKindControls&) = delete;
 
     TDialInput& Input() { return *m_input; }
 
+    // Places a dial's sub-controls for its size (nothing unless a dial number).
+    void LayoutDial(int number);
+    // The first showing's placement of every dial's step buttons.
+    void PlaceDialStepButtons(int mouseInversion);
+
+signals:
+    // Any dial's frequency changed (Hz).
+    void DialFrequencyChanged(long long hz);
+
 private:
     TPartRegistry& m_registry;
-    TMainHooks& m_hooks;
+    TStateTuningSettings m_settings;
     std::unique_ptr<TDialInput> m_input;
 };
 

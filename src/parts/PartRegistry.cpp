@@ -1,8 +1,6 @@
 #include "PartRegistry.h"
 
 #include "ColorValue.h"
-#include "MainHooks.h"
-#include "MainState.h"
 #include "Myutyfunc.h"
 #include "ikButton.h"
 
@@ -70,55 +68,30 @@ private:
 
 void TPartWiring::WireMouse(TikButton* c, bool withRelease)
 {
-    TMainHooks* h = &m_hooks;
-    QObject::connect(c, &TikButton::OnMouseDown, c,
-                     [h](QWidget* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-                         Call(h->ComponentMouseDown, s, b, m, x, y);
-                     });
-    QObject::connect(c, &TikButton::OnMouseMove, c, [h](QWidget* s, Qt::KeyboardModifiers m, int x, int y) {
-        Call(h->ComponentMouseMove, s, m, x, y);
-    });
+    QObject::connect(c, &TikButton::OnMouseDown, &m_registry, &TPartRegistry::PartMouseDown);
+    QObject::connect(c, &TikButton::OnMouseMove, &m_registry, &TPartRegistry::PartMouseMove);
     if (withRelease)
-        QObject::connect(c, &TikButton::OnMouseUp, c,
-                         [h](QWidget* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-                             Call(h->ComponentMouseUp, s, b, m, x, y);
-                         });
+        QObject::connect(c, &TikButton::OnMouseUp, &m_registry, &TPartRegistry::PartMouseUp);
 }
 
 void TPartWiring::WireDblClick(TikButton* c)
 {
-    TMainHooks* h = &m_hooks;
-    QObject::connect(c, &TikButton::OnDblClick, c, [h](QWidget* s) { Call(h->ComponentDblClick, s); });
+    QObject::connect(c, &TikButton::OnDblClick, &m_registry, &TPartRegistry::PartDblClicked);
 }
 
 QMetaObject::Connection TPartWiring::WireClick(TikButton* c)
 {
-    TMainHooks* h = &m_hooks;
-    return QObject::connect(c, &TikButton::OnClick, c, [h](QWidget* s) { Call(h->ComponentClick, s); });
+    return QObject::connect(c, &TikButton::OnClick, &m_registry, &TPartRegistry::PartClicked);
 }
 
 // ---- registry ----
 
-TPartRegistry::TPartRegistry(QWidget* owner, TMainState& state, TMainHooks& hooks)
-    : m_owner(owner), m_state(state), m_hooks(hooks), m_wiring(hooks)
-{
-    m_hooks.CreateAllParts = [this] { CreateAllParts(); };
-    m_hooks.RefreshPart = [this](int n) { RefreshPart(n); };
-    m_hooks.FindPartByNumber = [this](int n) { return FindPartByNumber(n); };
-    m_hooks.SetPartValue = [this](int n, const QString& t) { SetPartValue(n, t); };
-    m_hooks.FormatPartValue = [this](int n, int d) { return FormatPartValue(n, d); };
-}
+TPartRegistry::TPartRegistry(QWidget* owner) : m_owner(owner), m_wiring(*this) {}
 
 TPartRegistry::~TPartRegistry()
 {
-    // The parts' event wiring points at the hooks: the parts go first.
+    // The parts go first, while whatever their last events reach still exists.
     delete m_backgroundGuard.data();
-    // The hooks must not outlive the registry they call into.
-    m_hooks.CreateAllParts = nullptr;
-    m_hooks.RefreshPart = nullptr;
-    m_hooks.FindPartByNumber = nullptr;
-    m_hooks.SetPartValue = nullptr;
-    m_hooks.FormatPartValue = nullptr;
 }
 
 void TPartRegistry::SetKindOps(TPartKind kind, std::unique_ptr<TPartKindOps> ops)
@@ -358,6 +331,12 @@ void TPartRegistry::RefreshPart(int n)
     }
     case TPartKind::None: break;
     }
+}
+
+void TPartRegistry::SetPartClickHandler(int n, bool attached)
+{
+    if (TikButton* b = n == PartNumbers::Background ? Background() : Button(n))
+        SetClickWired(b, attached);
 }
 
 void TPartRegistry::SetClickWired(TikButton* part, bool wired)

@@ -1,12 +1,13 @@
 #pragma once
 // The panel's 135 numbered parts: their creation with the default looks, the
-// wiring of their events to the main window's hooks, and find, set value,
+// forwarding of their events to the registry's signals, and find, set value,
 // format value and refresh by number. The dial, display and meter controls
 // live in other modules and plug in through TPartKindOps.
 #include "PartNumbers.h"
 
 #include <QHash>
 #include <QMetaObject>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -14,27 +15,26 @@
 #include <array>
 #include <memory>
 
-struct TMainState;
-struct TMainHooks;
 class TikButton;
 class TPartRegistry;
 
 // What the registry offers a part kind while it sets up its parts: the
-// forwarding of events to the main window's hooks.
+// forwarding of events to the registry's signals.
 class TPartWiring {
 public:
-    explicit TPartWiring(TMainHooks& hooks) : m_hooks(hooks) {}
-    TMainHooks& Hooks() { return m_hooks; }
+    explicit TPartWiring(TPartRegistry& registry) : m_registry(registry) {}
+    // The signals a kind's other controls (displays, LED bars) connect to.
+    TPartRegistry& Registry() { return m_registry; }
 
     // Press, move, release (unless withRelease is false), double-click and
-    // click of a button-like control go to the Component... hooks.
+    // click of a button-like control go to the registry's Part... signals.
     void WireMouse(TikButton* control, bool withRelease = true);
     void WireDblClick(TikButton* control);
     // Returns the connection so that it can be cut (a part that does not act).
     QMetaObject::Connection WireClick(TikButton* control);
 
 private:
-    TMainHooks& m_hooks;
+    TPartRegistry& m_registry;
 };
 
 // One kind of part whose control another module supplies (dials, displays,
@@ -56,12 +56,12 @@ public:
     virtual void Refresh(QWidget* part) = 0;
 };
 
-class TPartRegistry {
+class TPartRegistry : public QObject {
+    Q_OBJECT
 public:
-    // Fills the hooks CreateAllParts, RefreshPart, FindPartByNumber,
-    // SetPartValue and FormatPartValue.
-    TPartRegistry(QWidget* owner, TMainState& state, TMainHooks& hooks);
-    ~TPartRegistry();
+    // owner: the window whose background panel and buttons these are.
+    explicit TPartRegistry(QWidget* owner);
+    ~TPartRegistry() override;
     TPartRegistry(const TPartRegistry&) = delete;
     TPartRegistry& operator=(const TPartRegistry&) = delete;
 
@@ -85,12 +85,26 @@ public:
     // Attach or cut a button part's click handler (a part that does not act
     // has none).
     void SetClickWired(TikButton* part, bool wired);
+    // The same by number: 0 is the background panel; other numbers than
+    // buttons do nothing.
+    void SetPartClickHandler(int number, bool attached);
 
     TikButton* Background() const { return m_background; }
     TikButton* Button(int number) const;
     QWidget* Dial(int number) const;
     QWidget* Display(int number) const;
     QWidget* Meter(int number) const;
+
+signals:
+    // The parts' events; sender is the control that fired (a part or one of
+    // its sub-controls, whose Tag is the part number).
+    void PartClicked(QWidget* sender);
+    void PartDblClicked(QWidget* sender);
+    void PartMouseDown(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void PartMouseMove(QWidget* sender, Qt::KeyboardModifiers shift, int x, int y);
+    void PartMouseUp(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // A display's text changed by an arrow step or a wheel notch.
+    void DisplayChanged(QWidget* sender);
 
 private:
     void CreateBackground();
@@ -99,8 +113,6 @@ private:
     void Register(QWidget* part, int number);
 
     QWidget* m_owner;
-    TMainState& m_state;
-    TMainHooks& m_hooks;
     TPartWiring m_wiring;
     std::unique_ptr<TPartKindOps> m_dialOps, m_displayOps, m_meterOps;
 

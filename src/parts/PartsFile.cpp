@@ -2,6 +2,7 @@
 
 #include "Dial.h"
 #include "ImageFile.h"
+#include "LinkControl.h"
 #include "MessageBoxes.h"
 #include "PartProps.h"
 #include "PartsCommaText.h"
@@ -121,21 +122,10 @@ QString TPartsFileDialogs::AskOpenFileName(const QString& folder, const QString&
 
 // ---- definitions ---------------------------------------------------------------
 
-TPartsFile::TPartsFile(TMainState& state, TMainHooks& hooks, TPartLookup parts, TPartsFileUi& ui)
-    : m_state(state), m_hooks(hooks), m_parts(std::move(parts)), m_ui(ui)
+TPartsFile::TPartsFile(TMainState& state, TPartsFilePanel& panel, TLinkControl& link, TPartLookup parts,
+                       TPartsFileUi& ui)
+    : m_state(state), m_panel(panel), m_link(link), m_parts(std::move(parts)), m_ui(ui)
 {
-}
-
-void TPartsFile::InstallHooks()
-{
-    m_hooks.LoadPartsFile = [this](const QString& f) { LoadPartsFile(f); };
-    m_hooks.SavePartsFile = [this](const QString& f) { return SavePartsFile(f); };
-    m_hooks.LoadDialParts = [this](const QString& f) { LoadDialParts(f); };
-    m_hooks.SaveDialParts = [this](const QString& f) { return SaveDialParts(f); };
-    m_hooks.BuildPartDefinition = [this](int n) { return BuildPartDefinition(n); };
-    m_hooks.ApplyPartDefinition = [this](int n, const QString& line, int mode, QString* error) {
-        return ApplyPartDefinition(n, line, mode, error);
-    };
 }
 
 QString TPartsFile::BuildPartDefinition(int n) const
@@ -198,8 +188,8 @@ bool TPartsFile::ApplyPartDefinition(int n, const QString& line, int mode, QStri
         return false;
     }
     if (plan.Refresh()) {
-        Call(m_hooks.RefreshPart, n);
-        Call(m_hooks.PartDefinitionApplied, n);
+        m_panel.RefreshPart(n);
+        m_panel.PartDefinitionApplied(n);
     }
     return true;
 }
@@ -214,7 +204,7 @@ void TPartsFile::RunEffect(QWidget* part, int n, TApplyEffect effect)
     case TApplyEffect::ClickHandler:
         if (auto* b = qobject_cast<TikButton*>(part)) {
             b->SetHasFocus(b->Activate());
-            Call(m_hooks.SetPartClickHandler, n, b->Activate());
+            m_panel.SetPartClickHandler(n, b->Activate());
         }
         break;
     case TApplyEffect::DialPropagation:
@@ -233,8 +223,8 @@ void TPartsFile::ReportFailure(const QString& text)
 {
     m_ui.Beep();
     m_ui.ShowMessage(text);
-    if (m_state.MonitorOn)
-        Call(m_hooks.AddLogLine, text);
+    if (m_link.MonitorOn())
+        m_link.AddLogLine(text);
 }
 
 bool TPartsFile::LoadPartsFile(const QString& file)

@@ -2,7 +2,6 @@
 // The parts file and the dial parts file on the real parts: the writer and the
 // reader of definition lines, whole-file load and save, and the three file
 // commands of the main window's menu.
-#include "MainHooks.h"
 #include "MainState.h"
 #include "PartsFields.h"
 
@@ -10,6 +9,17 @@
 #include <functional>
 
 class QWidget;
+class TLinkControl;
+
+// What applying a definition asks of the panel around the parts.
+class TPartsFilePanel {
+public:
+    virtual ~TPartsFilePanel() = default;
+    virtual void RefreshPart(int number) = 0;
+    // After a definition with a visible change was applied (a paste, a load).
+    virtual void PartDefinitionApplied(int number) = 0;
+    virtual void SetPartClickHandler(int number, bool attached) = 0;
+};
 
 // What the file commands need from the desktop; tests give a fake.
 class TPartsFileUi {
@@ -41,10 +51,8 @@ public:
     // The part widget of a number, 0 included; null for a number that names none.
     using TPartLookup = std::function<QWidget*(int number)>;
 
-    TPartsFile(TMainState& state, TMainHooks& hooks, TPartLookup parts, TPartsFileUi& ui);
-
-    // Fills the hooks this module supplies.
-    void InstallHooks();
+    // link: where failures are logged while the monitor is on.
+    TPartsFile(TMainState& state, TPartsFilePanel& panel, TLinkControl& link, TPartLookup parts, TPartsFileUi& ui);
 
     // Empty for a number that names no part.
     QString BuildPartDefinition(int n) const;
@@ -61,6 +69,11 @@ public:
     void LoadDialParts(const QString& file);
     bool SaveDialParts(const QString& file);
 
+    // The design differs from the parts file: set by every change of a part's
+    // design, cleared by a save.
+    bool DesignChanged() const { return m_state.DesignChanged; }
+    void MarkDesignChanged() { m_state.DesignChanged = true; }
+
     void SavePartsActionExecute();
     void SaveAsPartsActionExecute();
     void LoadPartsActionExecute();
@@ -70,7 +83,8 @@ private:
     void RunEffect(QWidget* part, int n, PartsDef::TApplyEffect effect);
 
     TMainState& m_state;
-    TMainHooks& m_hooks;
+    TPartsFilePanel& m_panel;
+    TLinkControl& m_link;
     TPartLookup m_parts;
     TPartsFileUi& m_ui;
 };

@@ -5,18 +5,13 @@
 
 #include <QAction>
 
-TPartsFileModule::TPartsFileModule(QWidget* window, TPartRegistry& registry, TMainState& state, TMainHooks& hooks)
-    : m_dialogs(window),
+TPartsFileModule::TPartsFileModule(QWidget* window, TPartRegistry& registry, TMainState& state, TLinkControl& link)
+    : m_registry(registry), m_dialogs(window),
       m_file(
-          state, hooks,
+          state, *this, link,
           [&registry](int n) -> QWidget* { return n == 0 ? registry.Background() : registry.FindPartByNumber(n); },
           m_dialogs)
 {
-    m_file.InstallHooks();
-    hooks.SetPartClickHandler = [&registry](int n, bool attached) {
-        if (TikButton* b = n == 0 ? registry.Background() : registry.Button(n))
-            registry.SetClickWired(b, attached);
-    };
 }
 
 void TPartsFileModule::ConnectActions(QAction* save, QAction* saveAs, QAction* load)
@@ -24,4 +19,13 @@ void TPartsFileModule::ConnectActions(QAction* save, QAction* saveAs, QAction* l
     QObject::connect(save, &QAction::triggered, save, [this] { m_file.SavePartsActionExecute(); });
     QObject::connect(saveAs, &QAction::triggered, saveAs, [this] { m_file.SaveAsPartsActionExecute(); });
     QObject::connect(load, &QAction::triggered, load, [this] { m_file.LoadPartsActionExecute(); });
+}
+
+void TPartsFileModule::RefreshPart(int number) { m_registry.RefreshPart(number); }
+
+void TPartsFileModule::PartDefinitionApplied(int number) { emit DefinitionApplied(number); }
+
+void TPartsFileModule::SetPartClickHandler(int number, bool attached)
+{
+    m_registry.SetPartClickHandler(number, attached);
 }

@@ -1,9 +1,16 @@
 #include "CommandModule.h"
+#include "Dial.h"
+#include "DspEdit.h"
 #include "MainForms.h"
 #include "MainMenu.h"
 #include "MessageBoxes.h"
 #include "MyutyFiles.h"
+#include "PartEditorDispatch.h"
+#include "PartRegistry.h"
+#include "PartsEdit.h"
+#include "RigLink.h"
 #include "RigmoMain.h"
+#include "ikButton.h"
 #include "support/SaveFaults.h"
 
 #include <QAbstractButton>
@@ -314,6 +321,64 @@ TEST_F(RigmoMainTest, CaptionIsRebuiltThroughItsHook)
     main.State().MonitorOn = true;
     main.Hooks().UpdateCaption();
     EXPECT_EQ(S(main.windowTitle()), "Rigmo コントロール  1.4 接続できません  モニター中");
+}
+
+// The window's own wiring between the parts and what the hooks still carry.
+TEST_F(RigmoMainTest, APartsEventsReachTheCommandSideAndTheEditors)
+{
+    // The rig link on a port that is always open: its pauses, resumes and
+    // sends (dial 100's command, the only one here), in order.
+    struct TWirePort : TCommandPort, TLinkPort {
+        std::function<void()> Sent;
+        bool PortOpen() override { return true; }
+        bool SendString(const QString&) override
+        {
+            Sent();
+            return true;
+        }
+        bool OpenPort() override { return true; }
+        void ClosePort() override {}
+    } port;
+    TRigmoMainForm main(dir.path());
+    TMainHooks& h = main.Hooks();
+    QStringList events;
+    TRigLink& link = main.Link();
+    link.SetPortStandIn(&port, &port);
+    main.State().SendTable = QStringList{QStringLiteral("FA=FA,11[100],;")};
+    QObject::connect(&link, &TRigLink::LinkChanged, [&] {
+        events << (link.Link().Checks().SendDisable ? QStringLiteral("pause") : QStringLiteral("resume"));
+    });
+    port.Sent = [&] { events << QStringLiteral("cmd 100%1").arg(link.RepliesSuppressed() ? " suppressed" : ""); };
+    h.ComponentClick = [&](QWidget* s) { events << QStringLiteral("click %1").arg(s->property("Tag").toInt()); };
+    h.EditorOnChange = [&](QWidget* s) { events << QStringLiteral("change %1").arg(s->property("Tag").toInt()); };
+    std::vector<long long> offered;
+    h.LookupPeer = [] { return true; };
+    h.DialFrequencyChanged = [&](long long hz) { offered.push_back(hz); };
+
+    auto* dial = qobject_cast<TDial*>(main.Parts().Dial(100));
+    ASSERT_NE(dial, nullptr);
+    dial->SetOn_cmd(QStringLiteral("FA"));
+    dial->SetFrequency(7000000);
+    EXPECT_TRUE(main.State().PeerPresent);
+    EXPECT_EQ(offered, std::vector<long long>{7000000});
+    dial->StepButtonClick(dial->PlusButton(1));
+    EXPECT_EQ(events, (QStringList{"pause", "pause", "cmd 100 suppressed", "resume", "resume"}));
+    EXPECT_FALSE(main.State().ReplySuppressed);
+    EXPECT_EQ(offered, (std::vector<long long>{7000000, 7000010}));
+
+    events.clear();
+    main.Parts().Button(205)->Click();
+    qobject_cast<TDspEdit*>(main.Parts().Display(300))->UpClick();
+    EXPECT_EQ(events, (QStringList{"click 205", "change 300"}));
+
+    // The hooks the lifecycle and the command engine call reach the modules.
+    EXPECT_EQ(CallOr(h.FindPartByNumber, static_cast<QWidget*>(nullptr), 205), main.Parts().Button(205));
+    EXPECT_EQ(CallOr(h.FormatPartValue, QString(), 100, 9), QStringLiteral("007000010"));
+    EXPECT_FALSE(CallOr(h.PartEditorShowing, true));
+    Call(h.ShowPartEditor, 205);
+    EXPECT_TRUE(main.Forms().PartsEditForm->isVisible());
+    EXPECT_TRUE(CallOr(h.PartEditorShowing, false));
+    main.Forms().PartsEditForm->close();
 }
 
 TEST_F(RigmoMainTest, SizeEnableSwitchesBetweenSizeableAndFixedAtTheCurrentSize)

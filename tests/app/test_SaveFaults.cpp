@@ -16,6 +16,7 @@
 #include "WindowSettings.h"
 #include "editors/EditorFakes.h"
 #include "ikButton.h"
+#include "support/FakeLinkControl.h"
 #include "support/QtGTestPrinters.h"
 #include "support/SaveFaults.h"
 
@@ -57,7 +58,7 @@ TSaveOutcome Result(bool saved, const QString& error = QString())
 }
 
 // A panel of three parts is enough for the parts files' writers.
-class TSmallPanel : public TPartsFileUi {
+class TSmallPanel : public TPartsFileUi, public TPartsFilePanel {
 public:
     TSmallPanel()
     {
@@ -69,14 +70,16 @@ public:
         dial->SetPartNumber(100);
         parts = {{0, panel0}, {100, dial}, {200, button}};
         file = std::make_unique<TPartsFile>(
-            state, hooks,
+            state, *this, link,
             [this](int n) {
                 const auto it = parts.find(n);
                 return it == parts.end() ? nullptr : it->second;
             },
             *this);
-        file->InstallHooks();
     }
+    void RefreshPart(int) override {}
+    void PartDefinitionApplied(int) override {}
+    void SetPartClickHandler(int, bool) override {}
     void Beep() override {}
     void ShowMessage(const QString& text) override { messages << text; }
     QString AskSaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
@@ -84,7 +87,7 @@ public:
 
     QWidget window;
     TMainState state;
-    TMainHooks hooks;
+    TFakeLinkControl link;
     std::map<int, QWidget*> parts;
     std::unique_ptr<TPartsFile> file;
     QStringList messages;
@@ -169,7 +172,7 @@ std::vector<TWriterCase> Writers()
         {"DialPartsFile", "DialParts.DEF", "100,1,3000,129999999,1\r\n", true,
          [](const QString&, const QString& f) {
              TSmallPanel p;
-             TSaveOutcome o = Result(p.hooks.SaveDialParts(f));
+             TSaveOutcome o = Result(p.file->SaveDialParts(f));
              o.Messages = p.messages;
              return o;
          }},

@@ -3,8 +3,7 @@
 #include "CommQtBridge.h"
 #include "CommX.h"
 #include "Dial.h"
-#include "MainHooks.h"
-#include "MainState.h"
+#include "HookForwarding.h"
 #include "PeerBus.h"
 #include "PeerCodec.h"
 #include "PeerLink.h"
@@ -153,7 +152,7 @@ TEST_F(PeerLinkTest, StartFrequencyAndExitMessagesReachThePeer)
     link.Start();
     SupplyPeerHooks(m_hooks, link);
     TDial dial;   // a reply writes a dial's value through SetFrequency
-    dial.SetContext(&m_state, &m_hooks);
+    ForwardDialToPeerHooks(dial, m_state, m_hooks);
 
     ASSERT_TRUE(CallOr(m_hooks.LookupPeer, false));
     EXPECT_TRUE(link.PeerPresent());
@@ -178,7 +177,7 @@ TEST_F(PeerLinkTest, PeerThatAppearsLaterIsNoticedAtADialChange)
     link.Start();
     SupplyPeerHooks(m_hooks, link);
     TDial dial;
-    dial.SetContext(&m_state, &m_hooks);
+    ForwardDialToPeerHooks(dial, m_state, m_hooks);
     ASSERT_FALSE(CallOr(m_hooks.LookupPeer, true));
     dial.SetFrequency(3500000);   // no peer yet: nothing to tell
 
@@ -197,7 +196,7 @@ TEST_F(PeerLinkTest, PeerThatWentAwayIsForgotten)
     link.Start();
     SupplyPeerHooks(m_hooks, link);
     TDial dial;
-    dial.SetContext(&m_state, &m_hooks);
+    ForwardDialToPeerHooks(dial, m_state, m_hooks);
     {
         TListener peer(PeerProgramClass());
         ASSERT_TRUE(peer.Ready());
@@ -336,9 +335,8 @@ TEST_F(PeerLinkTest, FrequencyChangesMakeNoLookUp)
     ASSERT_TRUE(peer->Ready());
     TPeerLink link(m_link, Bus());
     ASSERT_TRUE(link.Start());
-    SupplyPeerHooks(m_hooks, link);
     TDial dial;
-    dial.SetContext(&m_state, &m_hooks);
+    QObject::connect(&dial, &TDial::FrequencyChanged, &link, &TPeerLink::DialFrequencyChanged);
     ASSERT_TRUE(link.LookupPeer());
     TCallMonitor monitor;
     ASSERT_TRUE(monitor.Ready());

@@ -4,11 +4,13 @@
 #include "Dial.h"
 #include "DspEdit.h"
 #include "EngineFakes.h"
+#include "HookForwarding.h"
 #include "MainHooks.h"
 #include "PartKindControls.h"
 #include "PartRegistry.h"
 #include "RegistryParts.h"
 #include "ikButton.h"
+#include "support/FakeLinkControl.h"
 
 #include <QWidget>
 
@@ -34,9 +36,10 @@ class RegistryPartsTest : public ::testing::Test {
 protected:
     TMainState state;
     TMainHooks hooks;
+    TFakeLinkControl link;
     QWidget owner;
-    TPartRegistry registry{&owner, state, hooks};
-    TPartKindControls kinds{&owner, registry, state, hooks};
+    TPartRegistry registry{&owner};
+    TPartKindControls kinds{&owner, registry, state, link};
     TRegistryParts parts{registry};
     TOpenPort port;
     TLinkFlags flags;
@@ -46,6 +49,7 @@ protected:
     void SetUp() override
     {
         registry.CreateAllParts();
+        ForwardPartEventsToHooks(registry, hooks);
         engine = std::make_unique<TCommandEngine>(state, flags, host, parts, port);
         // The parts' events, as the main window wires them.
         hooks.ComponentClick = [this](QWidget* sender) { engine->ComponentClick(sender->property("Tag").toInt()); };

@@ -1,12 +1,15 @@
 #include "Dial.h"
 #include "DialInput.h"
 #include "DspEdit.h"
-#include "MainHooks.h"
+#include "HookForwarding.h"
+#include "LinkControl.h"
 #include "MainState.h"
+#include "PartKindControls.h"
 #include "ResourceStr.h"
 
 #include "support/WidgetFixture.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -29,10 +32,42 @@ QString Shown(const TDial& d)
     return s;
 }
 
+// A link that records what tuning asks of it, in order, with the log lines.
+class TRecordingLink : public TLinkControl {
+public:
+    explicit TRecordingLink(QStringList& events) : m_events(events) {}
+    void PausePeriodic() override { m_events << QStringLiteral("pause"); }
+    void ResumePeriodic() override { m_events << QStringLiteral("resume"); }
+    void SendStartupCommands() override { m_events << QStringLiteral("startup"); }
+    void DialCommand(int n) override
+    {
+        if (Failing)
+            throw std::runtime_error("port gone");
+        m_events << QStringLiteral("cmd %1%2").arg(n).arg(Suppressed ? " suppressed" : "");
+    }
+    bool PortOpen() override { return true; }
+    bool SendString(const QString&) override { return true; }
+    void SetRepliesSuppressed(bool suppressed) override
+    {
+        Suppressed = suppressed;
+        m_events << (suppressed ? QStringLiteral("suppress") : QStringLiteral("release"));
+    }
+    bool RepliesSuppressed() const override { return Suppressed; }
+    bool MonitorOn() const override { return Monitor; }
+    void AddLogLine(const QString& text) override { m_events << QStringLiteral("log ") + text; }
+
+    bool Suppressed = false;
+    bool Monitor = false;
+    bool Failing = false;
+
+private:
+    QStringList& m_events;
+};
+
 }   // namespace
 
 // A main window with one dial (part 100) and one display (part 300), the
-// input handlers installed and every hook recorded.
+// input handlers installed and connected to a recording link.
 class DialTest : public TWidgetFixture {
 protected:
     void SetUp() override
@@ -43,7 +78,9 @@ protected:
         dial->SetPartNumber(100);
         dial->setGeometry(0, 0, 400, 90);
         dial->LayoutDial(0);
-        dial->SetContext(&state, &hooks);
+        dial->SetSelectedDigitColorSource(&state.SelectedDigitColor);
+        ConnectDialToLink(*dial, link);
+        ForwardDialToPeerHooks(*dial, state, hooks);
         dial->SetOn_cmd(QStringLiteral("FA"));
         display = new TDspEdit(&window);
         display->SetTag(300);
@@ -55,20 +92,14 @@ protected:
         state.WheelDownStep = +1;
         state.WheelUpStep = -1;
         state.SavedWheelLines = 3;
-        hooks.SendDisableAction = [this] { events << QStringLiteral("disable"); };
-        hooks.SendEnableAction = [this] { events << QStringLiteral("enable"); };
-        hooks.PausePeriodic = [this] { events << QStringLiteral("pause"); };
-        hooks.ResumePeriodic = [this] { events << QStringLiteral("resume"); };
-        hooks.DialCommand = [this](int n) {
-            events << QStringLiteral("cmd %1%2").arg(n).arg(state.ReplySuppressed ? " suppressed" : "");
-        };
-        hooks.AddLogLine = [this](const QString& t) { events << QStringLiteral("log ") + t; };
+
         hooks.LookupPeer = [this] { return peerPresent; };
         hooks.DialFrequencyChanged = [this](long long f) { peerSent.push_back(f); };
 
         input = new TDialInput(
-            state, hooks, [this](int n) { return n == 100 ? dial : nullptr; },
+            settings, [this](int n) { return n == 100 ? dial : nullptr; },
             [this](int n) { return n == 300 ? display : nullptr; }, &window);
+        ConnectTuningInputToLink(*input, link);
         input->Install(&window);
         QObject::connect(dial, &TDial::FreqMouseEnter, input, &TDialInput::FreqMouseEnter);
         QObject::connect(dial, &TDial::FreqMouseLeave, input, &TDialInput::FreqMouseLeave);
@@ -103,7 +134,9 @@ protected:
 
     TMainState state;
     TMainHooks hooks;
+    TStateTuningSettings settings{state};
     QStringList events;
+    TRecordingLink link{events};
     std::vector<long long> peerSent;
     bool peerPresent = false;
     QWidget window;
@@ -224,17 +257,68 @@ TEST_F(DialTest, PeerIsOfferedFrequenciesBelow60MHz)
     EXPECT_TRUE(peerSent.empty());
 }
 
+TEST_F(DialTest, EveryFrequencyChangeIsSignalledOnce)
+{
+    Tune(1);
+    QSignalSpy changes(dial, &TDial::FrequencyChanged);
+    dial->SetFrequency(7050120);
+    dial->SetFrequency(142000000);
+    ASSERT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes.at(0).at(0).toLongLong(), 7050120);
+    EXPECT_EQ(changes.at(1).at(0).toLongLong(), 142000000);
+    // The same value again does nothing at all.
+    dial->SetFrequency(142000000);
+    EXPECT_EQ(changes.count(), 2);
+    QTest::mouseClick(dial->PlusButton(9), Qt::LeftButton);
+    ASSERT_EQ(changes.count(), 3);
+    EXPECT_EQ(changes.at(2).at(0).toLongLong(), dial->Frequency());
+}
+
+TEST_F(DialTest, AStepSignalsItsDialOnceAndAClickFramesIt)
+{
+    Tune(7000000);
+    QSignalSpy started(dial, &TDial::TuningStarted);
+    QSignalSpy stepped(dial, &TDial::Stepped);
+    QSignalSpy ended(dial, &TDial::TuningEnded);
+    QTest::mouseClick(dial->PlusButton(2), Qt::LeftButton);
+    EXPECT_EQ(started.count(), 1);
+    ASSERT_EQ(stepped.count(), 1);
+    EXPECT_EQ(stepped.at(0).at(0).toInt(), 100);
+    EXPECT_EQ(ended.count(), 1);
+    // A step that changes nothing sends nothing; the click still ends its frame.
+    dial->SetStepWidth(1000000000);
+    QTest::mouseClick(dial->PlusButton(1), Qt::LeftButton);
+    EXPECT_EQ(stepped.count(), 1);
+    EXPECT_EQ(started.count(), 2);
+    EXPECT_EQ(ended.count(), 2);
+}
+
+TEST_F(DialTest, AWheelNotchSuppressesRepliesAndEndsTheSuppressionOnce)
+{
+    QSignalSpy started(input, &TDialInput::TuningStarted);
+    QSignalSpy ended(input, &TDialInput::TuningEnded);
+    QSignalSpy logged(input, &TDialInput::LogLine);
+    Tune(7000000);
+    Hover(dial->DigitLabel(3));
+    Notch(dial->DigitLabel(3), true);
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(ended.count(), 1);
+    ASSERT_EQ(logged.count(), 1);
+    EXPECT_EQ(logged.at(0).at(0).toString(), ResourceStr::DialReplySuppressed());
+    EXPECT_FALSE(link.RepliesSuppressed());
+}
+
 TEST_F(DialTest, StepButtonClickWrapsTheCommand)
 {
-    state.MonitorOn = true;
+    link.Monitor = true;
     Tune(7000000);
     QTest::mouseClick(dial->PlusButton(1), Qt::LeftButton);
     EXPECT_EQ(dial->Frequency(), 7000010);
     const QStringList expected{
-        "disable", "log " + ResourceStr::DialReplySuppressed(), "pause", "cmd 100 suppressed", "resume",
-        "enable",  "log " + ResourceStr::DialReplyReleased()};
+        "suppress", "pause",  "log " + ResourceStr::DialReplySuppressed(), "pause", "cmd 100 suppressed", "resume",
+        "release",  "resume", "log " + ResourceStr::DialReplyReleased()};
     EXPECT_EQ(events, expected);
-    EXPECT_FALSE(state.ReplySuppressed);
+    EXPECT_FALSE(link.RepliesSuppressed());
     EXPECT_EQ(dial->SelectedDigit(), 1);
 }
 
@@ -289,16 +373,16 @@ TEST_F(DialTest, BlankCommandStepsWithoutSending)
     Tune(7000000);
     QTest::mouseClick(dial->MinusButton(3), Qt::LeftButton);
     EXPECT_EQ(dial->Frequency(), 6999000);
-    EXPECT_EQ(events, (QStringList{"disable", "enable"}));
+    EXPECT_EQ(events, (QStringList{"suppress", "pause", "release", "resume"}));
 }
 
 TEST_F(DialTest, AFailingCommandStillResumesAndReleases)
 {
-    hooks.DialCommand = [](int) { throw std::runtime_error("port gone"); };
+    link.Failing = true;
     Tune(7000000);
     EXPECT_THROW(dial->StepButtonClick(dial->PlusButton(1)), std::runtime_error);
-    EXPECT_EQ(events, (QStringList{"disable", "pause", "resume", "enable"}));
-    EXPECT_FALSE(state.ReplySuppressed);
+    EXPECT_EQ(events, (QStringList{"suppress", "pause", "pause", "resume", "release", "resume"}));
+    EXPECT_FALSE(link.RepliesSuppressed());
 }
 
 TEST_F(DialTest, StepButtonNamesWithoutANumber)
@@ -391,7 +475,7 @@ TEST_F(DialTest, ArrowKeysStepAndMoveTheSelection)
     EXPECT_EQ(dial->SelectedDigit(), 1);
     EXPECT_TRUE(dial->PlusButton(1)->hasFocus());
     EXPECT_EQ(dial->Frequency(), 7000000);
-    EXPECT_FALSE(events.contains(QStringLiteral("disable")));
+    EXPECT_FALSE(events.contains(QStringLiteral("suppress")));
 }
 
 TEST_F(DialTest, ArrowKeysAtTheEndsAndWithAnUnusualSelection)
@@ -436,7 +520,7 @@ TEST_F(DialTest, WheelOverADigitStepsThatDigit)
     };
     // Mouse inversion 0 gives a notch down +1; otherwise -1.
     const Case cases[] = {{+1, true, 7100000}, {+1, false, 6900000}, {-1, true, 6900000}, {-1, false, 7100000}};
-    state.MonitorOn = true;
+    link.Monitor = true;
     for (const Case& c : cases) {
         state.WheelDownStep = c.downStep;
         state.WheelUpStep = -c.downStep;
@@ -449,9 +533,10 @@ TEST_F(DialTest, WheelOverADigitStepsThatDigit)
         Notch(dial->DigitLabel(5), c.notchDown);
         EXPECT_EQ(dial->Frequency(), c.to) << c.downStep << c.notchDown;
         const QStringList expected{
-            "disable", "log " + ResourceStr::DialReplySuppressed(), "pause", "cmd 100 suppressed", "resume", "enable"};
+            "suppress", "pause", "log " + ResourceStr::DialReplySuppressed(), "pause", "cmd 100 suppressed", "resume",
+            "release",  "resume"};
         EXPECT_EQ(events, expected);
-        EXPECT_FALSE(state.ReplySuppressed);
+        EXPECT_FALSE(link.RepliesSuppressed());
     }
     Hover(other);
     EXPECT_FALSE(input->PointerOverDigit());
@@ -464,7 +549,7 @@ TEST_F(DialTest, WheelElsewhereStepsNothing)
     Hover(other);
     Notch(other, true);
     EXPECT_EQ(dial->Frequency(), 7000000);
-    EXPECT_EQ(events, (QStringList{"disable", "enable"}));
+    EXPECT_EQ(events, (QStringList{"suppress", "pause", "release", "resume"}));
 
     // Edit mode: entering a digit does not arm the wheel.
     state.PanelEditMode = true;

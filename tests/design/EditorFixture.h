@@ -6,17 +6,18 @@
 #include "DialEdit.h"
 #include "DspEdit.h"
 #include "DspEditForm.h"
-#include "MainHooks.h"
 #include "MainState.h"
 #include "MessageBoxes.h"
 #include "Meter.h"
 #include "MeterEdit.h"
 #include "PartEditorDispatch.h"
+#include "PartEditorHost.h"
 #include "PartKindControls.h"
 #include "PartRegistry.h"
 #include "PartsFile.h"
 #include "PartsList.h"
 
+#include "support/FakeLinkControl.h"
 #include "support/WidgetFixture.h"
 
 #include <QTemporaryDir>
@@ -33,6 +34,35 @@ public:
     QStringList Messages;
 };
 
+// Records the saves the editors ask for, then saves for real.
+class TCountingPartsHost : public TPanelPartsHost {
+public:
+    TCountingPartsHost(TPartRegistry& registry, TPartsFile& file, QStringList& saves)
+        : TPanelPartsHost(registry, file), m_saves(saves)
+    {
+    }
+    bool SavePartsFile(const QString& file) override
+    {
+        m_saves << file;
+        return TPanelPartsHost::SavePartsFile(file);
+    }
+
+private:
+    QStringList& m_saves;
+};
+
+// Applying a definition reaches the registry, as in the parts file module.
+class TRegistryPanel : public TPartsFilePanel {
+public:
+    explicit TRegistryPanel(TPartRegistry*& registry) : m_registry(registry) {}
+    void RefreshPart(int n) override { m_registry->RefreshPart(n); }
+    void PartDefinitionApplied(int) override {}
+    void SetPartClickHandler(int n, bool attached) override { m_registry->SetPartClickHandler(n, attached); }
+
+private:
+    TPartRegistry*& m_registry;
+};
+
 class EditorFixture : public TWidgetFixture {
 protected:
     void SetUp() override
@@ -43,24 +73,19 @@ protected:
         state.SettingsFileName = home.filePath(QStringLiteral("rigmo.ini"));
         state.PartsFile = home.filePath(QStringLiteral("MyParts.DEF"));
         window.resize(640, 400);
-        registry = std::make_unique<TPartRegistry>(&window, state, hooks);
-        kinds = std::make_unique<TPartKindControls>(&window, *registry, state, hooks);
+        registry = std::make_unique<TPartRegistry>(&window);
+        registryPtr = registry.get();
+        kinds = std::make_unique<TPartKindControls>(&window, *registry, state, link);
         partsFile = std::make_unique<TPartsFile>(
-            state, hooks, [this](int n) { return registry->FindPartByNumber(n); }, partsUi);
-        partsFile->InstallHooks();
-        Call(hooks.CreateAllParts);
-        // Count the saves the editors ask for, then save for real.
-        const auto save = hooks.SavePartsFile;
-        hooks.SavePartsFile = [this, save](const QString& f) {
-            Saves << f;
-            return save(f);
-        };
+            state, partsPanel, link, [this](int n) { return registry->FindPartByNumber(n); }, partsUi);
+        registry->CreateAllParts();
+        host = std::make_unique<TCountingPartsHost>(*registry, *partsFile, Saves);
 
         dialEdit = std::make_unique<TDialEditForm>(state.SettingsFileName);
         dspEdit = std::make_unique<TDspEditForm>(state.SettingsFileName);
         meterEdit = std::make_unique<TMeterEditForm>(state.SettingsFileName);
         partsList = std::make_unique<TPartsListForm>(state.SettingsFileName);
-        dispatch = std::make_unique<TPartEditorDispatch>(state, hooks);
+        dispatch = std::make_unique<TPartEditorDispatch>(state, *host);
         AttachPartEditors(*dispatch, dialEdit.get(), dspEdit.get(), meterEdit.get(), partsList.get(), nullptr);
 
         MessageBoxes::SetResponder(
@@ -77,6 +102,7 @@ protected:
         dspEdit.reset();
         meterEdit.reset();
         dispatch.reset();
+        host.reset();
         partsFile.reset();
         kinds.reset();
         registry.reset();
@@ -95,12 +121,15 @@ protected:
 
     QTemporaryDir home;
     TMainState state;
-    TMainHooks hooks;
+    TFakeLinkControl link;
     QWidget window;
     TQuietPartsFileUi partsUi;
     std::unique_ptr<TPartRegistry> registry;
+    TPartRegistry* registryPtr = nullptr;
+    TRegistryPanel partsPanel{registryPtr};
     std::unique_ptr<TPartKindControls> kinds;
     std::unique_ptr<TPartsFile> partsFile;
+    std::unique_ptr<TCountingPartsHost> host;
     std::unique_ptr<TDialEditForm> dialEdit;
     std::unique_ptr<TDspEditForm> dspEdit;
     std::unique_ptr<TMeterEditForm> meterEdit;

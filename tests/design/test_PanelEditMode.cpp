@@ -1,5 +1,6 @@
 #include "Dial.h"
 #include "DialEdit.h"
+#include "LinkControl.h"
 #include "MainForms.h"
 #include "MainMenu.h"
 #include "MessageBoxes.h"
@@ -73,7 +74,7 @@ protected:
         QAction* a = main->Menu().ModifyModeAction;
         if (a->isChecked() != on)
             a->trigger();
-        ASSERT_EQ(main->State().PanelEditMode, on);
+        ASSERT_EQ(main->EditMode().Active(), on);
     }
     static void Move(QWidget* w, QPoint at, Qt::MouseButtons held)
     {
@@ -91,7 +92,7 @@ protected:
 TEST_F(PanelEditModeTest, EnteringAndLeavingSwitchEveryFlagAndLeavingSendsTheStartUpList)
 {
     SetEditMode(true);
-    EXPECT_TRUE(main->State().ReplySuppressed);
+    EXPECT_TRUE(main->LinkControl().RepliesSuppressed());
     EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral(" 1.4パネル編集モード")))
         << main->windowTitle().toStdString();
     auto* dial = qobject_cast<TDial*>(main->Parts().Dial(100));
@@ -101,7 +102,8 @@ TEST_F(PanelEditModeTest, EnteringAndLeavingSwitchEveryFlagAndLeavingSendsTheSta
     EXPECT_TRUE(Sent.isEmpty());
 
     SetEditMode(false);
-    EXPECT_FALSE(main->State().ReplySuppressed);
+    EXPECT_FALSE(main->LinkControl().RepliesSuppressed());
+    EXPECT_FALSE(main->windowTitle().contains(QStringLiteral("パネル編集モード"))) << main->windowTitle().toStdString();
     EXPECT_TRUE(dial->TuningHandlersAttached());
     EXPECT_EQ(button->contextMenuPolicy(), Qt::DefaultContextMenu);
     EXPECT_EQ(Sent, QStringList{QStringLiteral("IF;")});
@@ -115,7 +117,7 @@ TEST_F(PanelEditModeTest, AClickSendsOnlyInNormalMode)
     Sent.clear();
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(37, 13));
     EXPECT_TRUE(Sent.isEmpty());
-    EXPECT_EQ(main->State().CurrentPart, 205);
+    EXPECT_EQ(main->EditMode().CurrentPart(), 205);
 }
 
 struct DragCase {
@@ -169,7 +171,7 @@ TEST_F(PanelEditModeTest, ArrowKeysMoveOrResizeTheCurrentPart)
     };
     SetEditMode(true);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(37, 13));
-    ASSERT_EQ(main->State().CurrentPart, 205);
+    ASSERT_EQ(main->EditMode().CurrentPart(), 205);
     for (const Case& c : table) {
         button->setGeometry(100, 50, 75, 26);
         main->State().DesignChanged = false;
@@ -188,7 +190,7 @@ TEST_F(PanelEditModeTest, ARightPressMakesThePartCurrentAndFocusedButStartsNoDra
 {
     SetEditMode(true);
     QTest::mousePress(button, Qt::RightButton, {}, QPoint(37, 13));
-    EXPECT_EQ(main->State().CurrentPart, 205);
+    EXPECT_EQ(main->EditMode().CurrentPart(), 205);
     EXPECT_EQ(Edit().DragTarget(), button);
     EXPECT_FALSE(Edit().Dragging());
     QTest::mouseRelease(button, Qt::RightButton, {}, QPoint(37, 13));
@@ -205,7 +207,7 @@ TEST_F(PanelEditModeTest, PressesOnADialsSubControlsStartNoDragButADoubleClickOp
                          static_cast<QWidget*>(dial->UnitLabel())}) {
         QTest::mousePress(sub, Qt::LeftButton, {}, QPoint(2, 2));
         EXPECT_FALSE(Edit().Dragging());
-        EXPECT_EQ(main->State().CurrentPart, 205);
+        EXPECT_EQ(main->EditMode().CurrentPart(), 205);
         QTest::mouseRelease(sub, Qt::LeftButton, {}, QPoint(2, 2));
     }
     QTest::mouseDClick(dial->DigitLabel(3), Qt::LeftButton, {}, QPoint(2, 2));
@@ -260,7 +262,7 @@ TEST_F(PanelEditModeTest, CopyAndPasteBetweenButtonsAndOntoADisplay)
     QLineEdit* text = display->findChild<QLineEdit*>();
     ASSERT_NE(text, nullptr);
     QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(main->State().CurrentPart, 300);
+    EXPECT_EQ(main->EditMode().CurrentPart(), 300);
     m.PartsSizePasteAction->trigger();
     EXPECT_EQ(display->size(), QSize(75, 26));
 

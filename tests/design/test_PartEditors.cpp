@@ -48,7 +48,7 @@ TEST_F(DialEditor, StepButtonsWithoutGradientTakeTheStepSwatchOnAllEighteen)
 {
     for (TikButton* b : StepButtons(Dial(100)))
         b->SetGradation(true);
-    hooks.ShowPartEditor(100);
+    dispatch->ShowPartEditor(100);
     ASSERT_TRUE(dialEdit->isVisible());
     EXPECT_TRUE(Child<QRadioButton>(dialEdit.get(), "RadioGroup2_1")->isChecked());
 
@@ -70,7 +70,7 @@ TEST_F(DialEditor, StepButtonsWithoutGradientTakeTheStepSwatchOnAllEighteen)
 
 TEST_F(DialEditor, UpTextChangesThatDialOnly)
 {
-    hooks.ShowPartEditor(101);
+    dispatch->ShowPartEditor(101);
     Type(dialEdit.get(), "Edit2", QStringLiteral("▲"));
     Click(dialEdit.get(), "Button1");
 
@@ -85,7 +85,7 @@ TEST_F(DialEditor, UpTextChangesThatDialOnly)
 TEST_F(DialEditor, SelectedDigitColourChangesAllFourDials)
 {
     Dial(102)->MoveSelectionByKey(4);
-    hooks.ShowPartEditor(100);
+    dispatch->ShowPartEditor(100);
     dialEdit->SetColourChooser(Picks(0x0000FF));
     Click(dialEdit.get(), "SpeedButton3");
     Click(dialEdit.get(), "Button1");
@@ -103,7 +103,7 @@ TEST_F(DialEditor, FillShowsTheSelectedDigitsHighlightAsTheStepColour)
 {
     state.SelectedDigitColor = 0x00FF00;
     Dial(103)->ShowSelection();   // digit 1 is the selected one
-    hooks.ShowPartEditor(103);
+    dispatch->ShowPartEditor(103);
     EXPECT_TRUE(Child<QRadioButton>(dialEdit.get(), "RadioGroup2_0")->isChecked());
     EXPECT_EQ(SwatchOf(dialEdit.get(), "Label6"), 0x00FF00);
     EXPECT_EQ(SwatchOf(dialEdit.get(), "Label4"), 0x00FF00);
@@ -111,7 +111,7 @@ TEST_F(DialEditor, FillShowsTheSelectedDigitsHighlightAsTheStepColour)
 
 TEST_F(DialEditor, BoxesThatHoldNoNumberGiveTheirDefaults)
 {
-    hooks.ShowPartEditor(100);
+    dispatch->ShowPartEditor(100);
     Type(dialEdit.get(), "Edit3", QStringLiteral("abc"));
     Type(dialEdit.get(), "Edit5", QStringLiteral("300"));
     Type(dialEdit.get(), "Edit6", QStringLiteral("60"));
@@ -129,7 +129,7 @@ TEST_F(DialEditor, BoxesThatHoldNoNumberGiveTheirDefaults)
 
 TEST_F(DialEditor, EnterDoesNotApplyButApplyDoes)
 {
-    hooks.ShowPartEditor(100);
+    dispatch->ShowPartEditor(100);
     auto* min = Child<TSaNumEdit>(dialEdit.get(), "SaNumEdit2");
     min->SetText(QStringLiteral("5000"));
     QTest::keyClick(min, Qt::Key_Return);
@@ -141,11 +141,11 @@ TEST_F(DialEditor, EnterDoesNotApplyButApplyDoes)
 TEST_F(DialEditor, PendingEditsGoToTheHeldDialBeforeAnotherIsLoaded)
 {
     const int colour101 = Dial(101)->Color();
-    hooks.ShowPartEditor(100);
+    dispatch->ShowPartEditor(100);
     Click(dialEdit.get(), "RadioGroup3_0");   // sets EditorDirty
     dialEdit->SetColourChooser(Picks(0x445566));
     Click(dialEdit.get(), "SpeedButton1");
-    hooks.ShowPartEditor(101);
+    dispatch->ShowPartEditor(101);
 
     EXPECT_EQ(Dial(100)->Color(), 0x445566);
     EXPECT_EQ(Dial(101)->Color(), colour101);
@@ -154,23 +154,23 @@ TEST_F(DialEditor, PendingEditsGoToTheHeldDialBeforeAnotherIsLoaded)
 
     // A text box alone does not make the edits pending: the next load drops it.
     Type(dialEdit.get(), "Edit7", QStringLiteral("v"));
-    hooks.ShowPartEditor(102);
+    dispatch->ShowPartEditor(102);
     EXPECT_EQ(Dial(101)->MinusButton(1)->CaptionA().Caption(), QStringLiteral("-"));
 }
 
 TEST_F(DialEditor, EscapeCancelsAndOkAppliesThenCloses)
 {
-    hooks.ShowPartEditor(100);
-    EXPECT_TRUE(hooks.PartEditorShowing());
+    dispatch->ShowPartEditor(100);
+    EXPECT_TRUE(dispatch->PartEditorShowing());
     Click(dialEdit.get(), "CheckBox5");
     ASSERT_TRUE(dialEdit->EditorDirty());
     QTest::keyClick(dialEdit.get(), Qt::Key_Escape);
     EXPECT_FALSE(dialEdit->isVisible());
     EXPECT_FALSE(dialEdit->EditorDirty());
     EXPECT_FALSE(Dial(100)->Anchors() & TikButton::akRight);
-    EXPECT_FALSE(hooks.PartEditorShowing());
+    EXPECT_FALSE(dispatch->PartEditorShowing());
 
-    hooks.ShowPartEditor(100);
+    dispatch->ShowPartEditor(100);
     Click(dialEdit.get(), "CheckBox5");
     Click(dialEdit.get(), "OKBtn");
     EXPECT_FALSE(dialEdit->isVisible());
@@ -181,7 +181,7 @@ TEST_F(DialEditor, ShowListsTheSendCommandsWithoutTitle)
 {
     state.SendTable = {QStringLiteral("TITLE=rig"), QStringLiteral("FA=FA;"), QStringLiteral("UP=UP;")};
     Dial(100)->SetOn_cmd(QStringLiteral("FA"));
-    hooks.ShowPartEditor(100);
+    dispatch->ShowPartEditor(100);
     auto* box = Child<QComboBox>(dialEdit.get(), "ComboBox1");
     ASSERT_EQ(box->count(), 2);
     EXPECT_EQ(box->itemText(0), QStringLiteral("FA"));
@@ -197,7 +197,7 @@ TEST_F(MeterEditor, UprightChoiceTurnsTheMeterAndSavesThePartsFile)
 {
     ASSERT_EQ(Meter(320)->size(), QSize(200, 13));
     state.DesignChanged = true;
-    hooks.ShowPartEditor(320);
+    dispatch->ShowPartEditor(320);
     EXPECT_TRUE(Child<QRadioButton>(meterEdit.get(), "RadioGroup2_0")->isChecked());
     Click(meterEdit.get(), "RadioGroup2_1");
     Click(meterEdit.get(), "Button1");
@@ -216,7 +216,7 @@ TEST_F(MeterEditor, ApplyWhoseSaveFailsNamesTheFileAndKeepsTheDesignChanged)
 {
     ASSERT_TRUE(WriteTextLines(state.PartsFile, {"320,old design"}));
     state.DesignChanged = true;
-    hooks.ShowPartEditor(320);
+    dispatch->ShowPartEditor(320);
     Click(meterEdit.get(), "RadioGroup2_1");
     ForEachSaveFault(
         home.path(),
@@ -237,7 +237,7 @@ TEST_F(MeterEditor, ApplyWhoseSaveFailsNamesTheFileAndKeepsTheDesignChanged)
 
 TEST_F(MeterEditor, ApplyWithNothingChangedStillSavesAndKeepsTheShape)
 {
-    hooks.ShowPartEditor(321);
+    dispatch->ShowPartEditor(321);
     Click(meterEdit.get(), "Button1");
     EXPECT_EQ(Saves, QStringList{state.PartsFile});
     EXPECT_EQ(Meter(321)->size(), QSize(200, 13));
@@ -246,7 +246,7 @@ TEST_F(MeterEditor, ApplyWithNothingChangedStillSavesAndKeepsTheShape)
 
 TEST_F(MeterEditor, FieldsReachTheMeterAndItsBar)
 {
-    hooks.ShowPartEditor(322);
+    dispatch->ShowPartEditor(322);
     Type(meterEdit.get(), "Edit8", QStringLiteral("S"));
     Child<TSaNumEdit>(meterEdit.get(), "SaNumEdit1")->SetText(QStringLiteral("300"));
     Child<TSaNumEdit>(meterEdit.get(), "SaNumEdit4")->SetText(QString());
@@ -266,7 +266,7 @@ TEST_F(MeterEditor, FieldsReachTheMeterAndItsBar)
 
 TEST_F(MeterEditor, NumberBoxChoosesTheMeter)
 {
-    hooks.ShowPartEditor(320);
+    dispatch->ShowPartEditor(320);
     Type(meterEdit.get(), "Edit8", QStringLiteral("retargeted"));
     Type(meterEdit.get(), "Edit1", QStringLiteral("325"));
     Click(meterEdit.get(), "Button1");
@@ -292,7 +292,7 @@ TEST_F(DisplayEditor, NumberBoxRetargetsApplyToDisplaysOnly)
         int target;   // the display that gets the values, 0 for none
     } cases[] = {{"305", 305}, {"210", 0}, {"320", 0}, {"300", 300}};
     for (const auto& c : cases) {
-        hooks.ShowPartEditor(300);
+        dispatch->ShowPartEditor(300);
         Type(dspEdit.get(), "Edit7", QStringLiteral("10"));
         Type(dspEdit.get(), "Edit12", QStringLiteral("5"));
         Type(dspEdit.get(), "Edit2", QStringLiteral("2"));
@@ -318,7 +318,7 @@ TEST_F(DisplayEditor, NumberBoxRetargetsApplyToDisplaysOnly)
 
 TEST_F(DisplayEditor, NumberThatIsNoIntegerStopsApplyWithTheConversionError)
 {
-    hooks.ShowPartEditor(301);
+    dispatch->ShowPartEditor(301);
     Type(dspEdit.get(), "Edit7", QStringLiteral("7"));
     Type(dspEdit.get(), "Edit1", QStringLiteral("abc"));
     try {
@@ -333,7 +333,7 @@ TEST_F(DisplayEditor, NumberThatIsNoIntegerStopsApplyWithTheConversionError)
 
 TEST_F(DisplayEditor, ColourAnchorsAndCommandsReachTheDisplay)
 {
-    hooks.ShowPartEditor(302);
+    dispatch->ShowPartEditor(302);
     EXPECT_FALSE(dspEdit->EditorDirty());
     Click(dspEdit.get(), "RadioGroup3_0");
     EXPECT_TRUE(dspEdit->EditorDirty());
@@ -349,7 +349,7 @@ TEST_F(DisplayEditor, ColourAnchorsAndCommandsReachTheDisplay)
     EXPECT_EQ(Display(302)->Color(), 0x00AA00);
     EXPECT_EQ(Display(302)->DownCommand(), QStringLiteral("DN"));
     EXPECT_FALSE(dspEdit->EditorDirty());
-    hooks.ShowPartEditor(302);
+    dispatch->ShowPartEditor(302);
     EXPECT_TRUE(Child<QAbstractButton>(dspEdit.get(), "CheckBox6")->isChecked());
 
     Click(dspEdit.get(), "RadioGroup3_1");
@@ -359,7 +359,7 @@ TEST_F(DisplayEditor, ColourAnchorsAndCommandsReachTheDisplay)
 TEST_F(DisplayEditor, VisibilityMarksPendingOnlyWhenItDiffersFromThePart)
 {
     Display(303)->show();
-    hooks.ShowPartEditor(303);
+    dispatch->ShowPartEditor(303);
     Click(dspEdit.get(), "RadioGroup1_1");
     EXPECT_FALSE(dspEdit->EditorDirty());
     Click(dspEdit.get(), "RadioGroup1_0");
@@ -377,20 +377,20 @@ TEST_F(EditorFixture, PartsListSelectionPresetsVisibilityInEachEditorsOrder)
     Meter(320)->hide();
 
     list->setCurrentRow(PartEditRules::PartsListPosition(305));
-    hooks.ShowPartEditor(305);
+    dispatch->ShowPartEditor(305);
     auto* dspVisible = Child<QGroupBox>(dspEdit.get(), "RadioGroup1");
     EXPECT_FALSE(dspVisible->isEnabled());
     // The display editor fills from the part after the preset.
     EXPECT_TRUE(Child<QRadioButton>(dspEdit.get(), "RadioGroup1_0")->isChecked());
 
     list->setCurrentRow(PartEditRules::PartsListPosition(320));
-    hooks.ShowPartEditor(320);
+    dispatch->ShowPartEditor(320);
     EXPECT_FALSE(Child<QGroupBox>(meterEdit.get(), "RadioGroup1")->isEnabled());
     // The meter editor applies the list after its own fill.
     EXPECT_TRUE(Child<QRadioButton>(meterEdit.get(), "RadioGroup1_1")->isChecked());
 
     partsList->close();
-    hooks.ShowPartEditor(305);
+    dispatch->ShowPartEditor(305);
     EXPECT_TRUE(dspVisible->isEnabled());
 }
 
@@ -401,7 +401,7 @@ TEST_F(DialEditor, PictureOpenedThenSavedAsBitmapInTheImageFolder)
     picture.fill(QColor(10, 200, 30));
     ASSERT_TRUE(picture.save(source, "PNG"));
 
-    hooks.ShowPartEditor(101);
+    dispatch->ShowPartEditor(101);
     dialEdit->SetOpenChooser([source](QWidget*, const QString&, const QString&, const QString&) { return source; });
     Click(dialEdit.get(), "Button2");
     EXPECT_EQ(Child<QLineEdit>(dialEdit.get(), "Edit9")->text(), source);
@@ -440,7 +440,7 @@ TEST_F(DialEditor, APictureThatCannotBeSavedLeavesTheOldOne)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("BM the old picture");
     }
-    hooks.ShowPartEditor(101);
+    dispatch->ShowPartEditor(101);
     dialEdit->SetOpenChooser([source](QWidget*, const QString&, const QString&, const QString&) { return source; });
     Click(dialEdit.get(), "Button2");
     dialEdit->SetSaveChooser([target](QWidget*, const QString&, const QString&, const QString&) { return target; });
@@ -467,7 +467,7 @@ TEST_F(DialEditor, APictureThatCannotBeSavedLeavesTheOldOne)
 
 TEST_F(DialEditor, StretchZeroesAndLocksThePictureBoxes)
 {
-    hooks.ShowPartEditor(100);
+    dispatch->ShowPartEditor(100);
     auto* left = Child<QLineEdit>(dialEdit.get(), "Edit10");
     auto* top = Child<QLineEdit>(dialEdit.get(), "Edit11");
     auto* horz = Child<QAbstractButton>(dialEdit.get(), "CheckBox2");
@@ -489,7 +489,7 @@ TEST_F(DialEditor, StretchZeroesAndLocksThePictureBoxes)
 
 TEST_F(MeterEditor, EnterInANumberBoxAppliesAndFontAndCloseFollowTheProtocol)
 {
-    hooks.ShowPartEditor(323);
+    dispatch->ShowPartEditor(323);
     TPartFont big;
     big.Name = QStringLiteral("Courier");
     big.Size = 14;

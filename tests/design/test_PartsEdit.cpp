@@ -2,6 +2,8 @@
 #include "MainForms.h"
 #include "MainMenu.h"
 #include "MessageBoxes.h"
+#include "PanelEditMode.h"
+#include "PartEditorDispatch.h"
 #include "PartRegistry.h"
 #include "PartsEdit.h"
 #include "RigmoMain.h"
@@ -37,7 +39,7 @@ protected:
             b->SetColor(0x123456);
         }
         main->Menu().ModifyModeAction->trigger();
-        ASSERT_TRUE(main->State().PanelEditMode);
+        ASSERT_TRUE(main->EditMode().Active());
     }
     void TearDown() override
     {
@@ -48,7 +50,7 @@ protected:
     // The button editor on part 205 with a 16x8 blue picture opened into it.
     void OpenBluePictureFor205()
     {
-        main->Hooks().ShowPartEditor(205);
+        main->PartEditors().ShowPartEditor(205);
         QImage picture(16, 8, QImage::Format_RGB32);
         picture.fill(QColor(0, 0, 255));
         const QString source = dir.filePath(QStringLiteral("in.bmp"));
@@ -73,10 +75,10 @@ TEST_F(PartsEditTest, ADoubleClickOpensTheEditorFilledFromThePart)
 
 TEST_F(PartsEditTest, AChangedColourGoesToTheHeldPartWhenAnotherIsLoadedButAChangedTextAloneDoesNot)
 {
-    main->Hooks().ShowPartEditor(205);
+    main->PartEditors().ShowPartEditor(205);
     editor->Form().SpeedButton1->click();
     EXPECT_TRUE(editor->EditorDirty());
-    main->Hooks().ShowPartEditor(210);
+    main->PartEditors().ShowPartEditor(210);
     EXPECT_EQ(Button(205)->Color(), 0x00FF00);
     EXPECT_EQ(editor->Form().Edit1->text(), QStringLiteral("210"));
     EXPECT_TRUE(main->State().DesignChanged);
@@ -84,13 +86,13 @@ TEST_F(PartsEditTest, AChangedColourGoesToTheHeldPartWhenAnotherIsLoadedButAChan
     const QString before = Button(210)->Off_textA();
     editor->Form().Edit7->setText(QStringLiteral("CHANGED"));
     EXPECT_FALSE(editor->EditorDirty());
-    main->Hooks().ShowPartEditor(205);
+    main->PartEditors().ShowPartEditor(205);
     EXPECT_EQ(Button(210)->Off_textA(), before);
 }
 
 TEST_F(PartsEditTest, AGroupNumberThatIsNoIntegerStopsApplyAndKeepsTheEditorDirty)
 {
-    main->Hooks().ShowPartEditor(205);
+    main->PartEditors().ShowPartEditor(205);
     editor->Form().SpeedButton1->click();
     editor->Form().ComboBox1->setCurrentText(QStringLiteral("abc"));
     editor->Form().Edit7->setText(QStringLiteral("LATER"));
@@ -102,7 +104,7 @@ TEST_F(PartsEditTest, AGroupNumberThatIsNoIntegerStopsApplyAndKeepsTheEditorDirt
 
 TEST_F(PartsEditTest, TheBackgroundPanelsControlsAreDisabledAndApplyKeepsItVisible)
 {
-    main->Hooks().ShowPartEditor(0);
+    main->PartEditors().ShowPartEditor(0);
     ASSERT_TRUE(editor->isVisible());
     auto& f = editor->Form();
     for (QWidget* w : std::initializer_list<QWidget*>{f.RadioGroup1, f.SpeedButton3, f.Edit7, f.Edit12, f.GroupBox5,
@@ -114,7 +116,7 @@ TEST_F(PartsEditTest, TheBackgroundPanelsControlsAreDisabledAndApplyKeepsItVisib
 
 TEST_F(PartsEditTest, SameAsBelowThenApplyInheritsThePushedColour)
 {
-    main->Hooks().ShowPartEditor(205);
+    main->PartEditors().ShowPartEditor(205);
     editor->Form().RadioGroup3_2->click();
     EXPECT_FALSE(editor->Form().GroupBox1->isVisible());
     editor->Form().Button1->click();

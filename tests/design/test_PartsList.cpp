@@ -100,13 +100,13 @@ TEST_F(PartsList, UncheckingHidesAtOnceAndClosingAsksToSave)
 
 TEST_F(PartsList, ASingleClickFollowsIntoAnOpenDisplayEditorButNotTheDialEditor)
 {
-    hooks.ShowPartEditor(300);
+    dispatch->ShowPartEditor(300);
     ShowActiveList();
     ClickLine(305);
     EXPECT_EQ(dspEdit->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("305"));
 
     dspEdit->close();
-    hooks.ShowPartEditor(100);
+    dispatch->ShowPartEditor(100);
     ShowActiveList();
     auto* dialNumber = dialEdit->findChild<QLineEdit*>(QStringLiteral("Edit1"));
     ClickLine(101);

@@ -1,14 +1,15 @@
 #include "Dial.h"
 #include "DialInput.h"
 #include "DspEdit.h"
-#include "MainHooks.h"
 #include "MainState.h"
 #include "Meter.h"
 #include "PartKindControls.h"
 #include "PartRegistry.h"
 
+#include "support/FakeLinkControl.h"
 #include "support/WidgetFixture.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -20,9 +21,9 @@ protected:
     {
         TWidgetFixture::SetUp();
         window.resize(640, 400);
-        registry = std::make_unique<TPartRegistry>(&window, state, hooks);
-        kinds = std::make_unique<TPartKindControls>(&window, *registry, state, hooks);
-        Call(hooks.CreateAllParts);
+        registry = std::make_unique<TPartRegistry>(&window);
+        kinds = std::make_unique<TPartKindControls>(&window, *registry, state, link);
+        registry->CreateAllParts();
     }
     void TearDown() override
     {
@@ -35,7 +36,7 @@ protected:
     TMeter* Meter(int n) { return qobject_cast<TMeter*>(registry->Meter(n)); }
 
     TMainState state;
-    TMainHooks hooks;
+    TFakeLinkControl link;
     QWidget window;
     std::unique_ptr<TPartRegistry> registry;
     std::unique_ptr<TPartKindControls> kinds;
@@ -124,26 +125,27 @@ TEST_F(PartKinds, RefreshLaysOutTheMeterBar)
     EXPECT_EQ(m->LedBar()->size(), QSize(270, 18));
 }
 
-TEST_F(PartKinds, DisplayChangesReachTheChangeHook)
+TEST_F(PartKinds, DisplayChangesReachTheRegistrySignal)
 {
     QList<int> changed;
-    hooks.EditorOnChange = [&](QWidget* s) { changed << PartTagOf(s); };
+    QObject::connect(registry.get(), &TPartRegistry::DisplayChanged, registry.get(),
+                     [&](QWidget* s) { changed << PartTagOf(s); });
     Display(305)->UpClick();
     registry->SetPartValue(306, QStringLiteral("9"));
     EXPECT_EQ(changed, (QList<int>{305, 306}));
 }
 
-TEST_F(PartKinds, HooksReachTheDialsAndTheTuningInput)
+TEST_F(PartKinds, LayoutReachesTheDialsAndPointerEventsTheTuningInput)
 {
     TDial* d = Dial(102);
     d->resize(200, 45);
-    Call(hooks.LayoutDial, 102);
+    kinds->LayoutDial(102);
     EXPECT_EQ(d->DigitLabel(1)->geometry(), QRect(157, 4, 19, 36));
-    Call(hooks.PlaceDialStepButtons, 1);
+    kinds->PlaceDialStepButtons(1);
     EXPECT_EQ(d->PlusButton(4)->y(), 6);
     EXPECT_EQ(Dial(100)->MinusButton(4)->y(), 74);
 
-    // A digit label's pointer events go through the hooks to the input.
+    // A digit label's pointer events reach the input.
     emit d->FreqMouseEnter(d->DigitLabel(7));
     EXPECT_TRUE(kinds->Input().PointerOverDigit());
     EXPECT_EQ(kinds->Input().DigitUnderPointer(), 7);
@@ -153,22 +155,39 @@ TEST_F(PartKinds, HooksReachTheDialsAndTheTuningInput)
     EXPECT_EQ(kinds->Input().DisplayUnderPointer(), 310);
 }
 
-TEST_F(PartKinds, ADialStepRunsTheCommandHookWithItsNumber)
+TEST_F(PartKinds, ADialStepRunsTheLinksCommandWithItsNumber)
 {
-    QList<int> commands;
-    hooks.DialCommand = [&](int n) { commands << n; };
     TDial* d = Dial(101);
     d->SetOn_cmd(QStringLiteral("FA"));
     d->SetFrequency(7000000);
     d->StepButtonClick(d->PlusButton(2));
     EXPECT_EQ(d->Frequency(), 7000100);
-    EXPECT_EQ(commands, QList<int>{101});
+    EXPECT_EQ(link.Calls, (QStringList{"SetRepliesSuppressed 1", "PausePeriodic", "PausePeriodic", "DialCommand 101",
+                                       "ResumePeriodic", "SetRepliesSuppressed 0", "ResumePeriodic"}));
+    EXPECT_FALSE(link.RepliesSuppressed());
 }
 
-TEST_F(PartKinds, HooksAreClearedWithTheKinds)
+TEST_F(PartKinds, EveryDialsFrequencyChangeIsReportedOnce)
 {
+    QSignalSpy changes(kinds.get(), &TPartKindControls::DialFrequencyChanged);
+    Dial(100)->SetFrequency(7000000);
+    Dial(103)->SetFrequency(14000000);
+    Dial(103)->SetFrequency(14000000);
+    registry->SetPartValue(101, QStringLiteral("21000000"));
+    ASSERT_EQ(changes.count(), 3);
+    EXPECT_EQ(changes.at(0).at(0).toLongLong(), 7000000);
+    EXPECT_EQ(changes.at(1).at(0).toLongLong(), 14000000);
+    EXPECT_EQ(changes.at(2).at(0).toLongLong(), 21000000);
+}
+
+TEST_F(PartKinds, DialsOutliveTheKindsWithoutReachingThem)
+{
+    TDial* d = Dial(102);
     kinds.reset();
-    EXPECT_FALSE(hooks.FreqMouseEnter);
-    EXPECT_FALSE(hooks.LayoutDial);
-    EXPECT_FALSE(hooks.PlaceDialStepButtons);
+    emit d->FreqMouseEnter(d->DigitLabel(3));
+    d->SetFrequency(7000000);
+    d->SetOn_cmd(QStringLiteral("FA"));
+    d->StepFrequency(+1, 1);
+    EXPECT_EQ(d->Frequency(), 7000010);
+    EXPECT_TRUE(link.Calls.contains(QStringLiteral("DialCommand 102")));
 }

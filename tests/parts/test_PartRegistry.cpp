@@ -1,6 +1,4 @@
 #include "ColorValue.h"
-#include "MainHooks.h"
-#include "MainState.h"
 #include "PartNumbers.h"
 #include "PartRegistry.h"
 #include "ikButton.h"
@@ -120,15 +118,13 @@ protected:
         registry.SetKindOps(TPartKind::Dial, std::make_unique<TFakeKind>(&order));
         registry.SetKindOps(TPartKind::Display, std::make_unique<TFakeKind>(&order));
         registry.SetKindOps(TPartKind::Meter, std::make_unique<TFakeKind>(&order));
-        Call(hooks.CreateAllParts);
+        registry.CreateAllParts();
     }
 
     TikButton* Btn(int n) { return registry.Button(n); }
 
     QMainWindow window;
-    TMainState state;
-    TMainHooks hooks;
-    TPartRegistry registry{&window, state, hooks};
+    TPartRegistry registry{&window};
     std::vector<int> order;
 };
 
@@ -212,7 +208,7 @@ TEST_F(Registry, FindByNumberAndName)
     EXPECT_EQ(registry.FindPartByNumber(310), registry.Display(310));
     for (int n : {-1, 1, 104, 199, 330, 1000})
         EXPECT_EQ(registry.FindPartByNumber(n), nullptr) << n;
-    EXPECT_EQ(CallOr(hooks.FindPartByNumber, static_cast<QWidget*>(nullptr), 299), Btn(299));
+    EXPECT_EQ(registry.FindPartByNumber(299), Btn(299));
 }
 
 TEST_F(Registry, SetValueOfButtons)
@@ -236,7 +232,7 @@ TEST_F(Registry, SetValueOfButtons)
 
 TEST_F(Registry, SetValueOfOtherKindsAndNonParts)
 {
-    Call(hooks.SetPartValue, 100, QString("3000"));
+    registry.SetPartValue(100, QString("3000"));
     EXPECT_EQ(Fake(registry.Dial(100))->Number, 3000);
     registry.SetPartValue(319, "abc");
     EXPECT_EQ(Fake(registry.Display(319))->Text, "abc");
@@ -271,7 +267,7 @@ TEST_F(Registry, FormatValue)
     };
     for (const Case& c : cases)
         EXPECT_EQ(registry.FormatPartValue(c.n, c.digits), QString::fromLatin1(c.text)) << c.n << "/" << c.digits;
-    EXPECT_EQ(CallOr(hooks.FormatPartValue, QString(), 100, 6), "003000");
+    EXPECT_EQ(registry.FormatPartValue(100, 6), "003000");
 }
 
 TEST_F(Registry, RefreshSetsCaptionFromTheState)
@@ -293,7 +289,7 @@ TEST_F(Registry, RefreshSetsCaptionFromTheState)
         b->SetAlternative(c.alt);
         b->SetPush(c.push);
         b->CaptionA().SetCaption("stale");
-        Call(hooks.RefreshPart, 260);
+        registry.RefreshPart(260);
         EXPECT_EQ(b->CaptionA().Caption(), QString::fromLatin1(c.caption)) << c.chg << c.alt << c.push;
     }
     EXPECT_TRUE(window.updatesEnabled()) << "updates are released after the refresh";
@@ -328,16 +324,20 @@ TEST_F(Registry, LaterPartsLieAbove)
     EXPECT_EQ(bg->childAt(10, 10), Btn(200)) << "buttons lie above dials";
 }
 
-TEST_F(Registry, EventsReachTheMainWindowHooks)
+TEST_F(Registry, EventsReachTheRegistrySignals)
 {
     std::vector<std::pair<QString, int>> seen;
-    hooks.ComponentClick = [&](QWidget* s) { seen.push_back({"click", s->property("Tag").toInt()}); };
-    hooks.ComponentMouseDown = [&](QWidget* s, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-        seen.push_back({"down", s->property("Tag").toInt()});
-    };
-    hooks.ComponentMouseUp = [&](QWidget* s, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-        seen.push_back({"up", s->property("Tag").toInt()});
-    };
+    QObject::connect(&registry, &TPartRegistry::PartClicked, &registry, [&](QWidget* s) {
+        seen.push_back({"click", s->property("Tag").toInt()});
+    });
+    QObject::connect(&registry, &TPartRegistry::PartMouseDown, &registry,
+                     [&](QWidget* s, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+                         seen.push_back({"down", s->property("Tag").toInt()});
+                     });
+    QObject::connect(&registry, &TPartRegistry::PartMouseUp, &registry,
+                     [&](QWidget* s, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+                         seen.push_back({"up", s->property("Tag").toInt()});
+                     });
     window.show();
     TikButton* b = Btn(205);
     b->show();
@@ -365,10 +365,8 @@ TEST(RegistryWithoutKinds, ButtonsOnlyAndEmptyValues)
 {
     QWidget owner;
     owner.resize(300, 200);
-    TMainState state;
-    TMainHooks hooks;
     {
-        TPartRegistry registry(&owner, state, hooks);
+        TPartRegistry registry(&owner);
         registry.CreateAllParts();
         registry.CreateAllParts();   // a second call creates nothing more
         EXPECT_EQ(registry.Background()->geometry(), owner.rect());
@@ -381,12 +379,11 @@ TEST(RegistryWithoutKinds, ButtonsOnlyAndEmptyValues)
         owner.resize(400, 250);
         EXPECT_EQ(registry.Background()->geometry(), owner.rect());
     }
-    EXPECT_FALSE(hooks.SetPartValue) << "the hooks die with the registry";
     EXPECT_TRUE(owner.findChildren<TikButton*>().isEmpty()) << "and the parts with it";
 
     // A window that goes first takes its parts along; the registry then has nothing to free.
     auto* window = new QWidget;
-    TPartRegistry registry(window, state, hooks);
+    TPartRegistry registry(window);
     registry.CreateAllParts();
     delete window;
 }

@@ -8,6 +8,7 @@
 #include "PartsFileLines.h"
 #include "TextFile.h"
 #include "ikButton.h"
+#include "support/FakeLinkControl.h"
 #include "support/FileSizeLimit.h"
 #include "support/QtGTestPrinters.h"
 #include "support/SaveFaults.h"
@@ -54,7 +55,7 @@ public:
 
 // The 135 parts on a window, as the registry creates them. Kinds whose
 // control is not a button stand in as plain widgets.
-class TestPanel {
+class TestPanel : public TPartsFilePanel {
 public:
     TestPanel()
     {
@@ -97,12 +98,10 @@ public:
             w->hide();
             parts[n] = w;
         }
-        hooks.RefreshPart = [this](int n) { refreshed.push_back(n); };
-        hooks.PartDefinitionApplied = [this](int n) { applied.push_back(n); };
-        hooks.SetPartClickHandler = [this](int n, bool on) { clickHandler[n] = on; };
-        hooks.AddLogLine = [this](const QString& t) { log << t; };
-        file.InstallHooks();
     }
+    void RefreshPart(int n) override { refreshed.push_back(n); }
+    void PartDefinitionApplied(int n) override { applied.push_back(n); }
+    void SetPartClickHandler(int n, bool on) override { clickHandler[n] = on; }
 
     TikButton* Button(int n) { return qobject_cast<TikButton*>(parts.at(n)); }
     TDial* Dial(int n) { return qobject_cast<TDial*>(parts.at(n)); }
@@ -122,9 +121,9 @@ public:
     TikButton* panel0;
     std::map<int, QWidget*> parts;
     TMainState state;
-    TMainHooks hooks;
+    TFakeLinkControl link;
     FakeUi ui;
-    TPartsFile file{state, hooks,
+    TPartsFile file{state, *this, link,
                     [this](int n) {
                         auto it = parts.find(n);
                         return it == parts.end() ? nullptr : it->second;
@@ -132,7 +131,6 @@ public:
                     ui};
     std::vector<int> refreshed, applied;
     std::map<int, bool> clickHandler;
-    QStringList log;
 };
 
 TPartFont Font(const QString& name, int charset, int color, int size, int style)
@@ -626,7 +624,7 @@ TEST_F(PartsFileFiles, MissingFileDoesNothing)
 TEST_F(PartsFileFiles, FailingLineStopsTheLoadAfterTheLinesBefore)
 {
     TestPanel p;
-    p.state.MonitorOn = true;
+    p.link.Monitor = true;
     QStringList lines;
     for (int i = 0; i < 60; ++i) {
         const int n = 200 + i;
@@ -650,7 +648,7 @@ TEST_F(PartsFileFiles, FailingLineStopsTheLoadAfterTheLinesBefore)
         EXPECT_TRUE(p.Button(200 + i)->isHidden()) << i;
     EXPECT_EQ(p.ui.beeps, 1);
     EXPECT_EQ(p.ui.messages, QStringList{QStringLiteral("ファイルの読み込みに失敗しました")});
-    EXPECT_EQ(p.log, p.ui.messages);
+    EXPECT_EQ(p.link.Log, p.ui.messages);
     EXPECT_EQ(p.refreshed.size(), 49u);
 }
 
@@ -700,7 +698,7 @@ TEST_F(PartsFileFiles, FailedWriteKeepsTheOldFileAndTheFlag)
     {
         TFileSizeLimit limit(16);
         saved = p.file.SavePartsFile(file);
-        dialSaved = p.hooks.SaveDialParts(Path("DialParts.DEF"));
+        dialSaved = p.file.SaveDialParts(Path("DialParts.DEF"));
     }
     EXPECT_FALSE(saved);
     EXPECT_FALSE(dialSaved);
@@ -710,7 +708,7 @@ TEST_F(PartsFileFiles, FailedWriteKeepsTheOldFileAndTheFlag)
     ASSERT_GE(p.ui.messages.size(), 1);
     EXPECT_TRUE(p.ui.messages.front().contains(QDir::toNativeSeparators(file))) << p.ui.messages.front().toStdString();
     EXPECT_GE(p.ui.beeps, 1);
-    EXPECT_FALSE(p.hooks.SavePartsFile(dir.filePath("no/such/folder/x.DEF")));
+    EXPECT_FALSE(p.file.SavePartsFile(dir.filePath("no/such/folder/x.DEF")));
 }
 
 // The user's three ways of writing the design, into a full disk and a
@@ -736,7 +734,7 @@ TEST_F(PartsFileFiles, SavesThatFailAreShownAndKeepTheDesignUnsaved)
              return !p.state.DesignChanged;
          }},
         {"dial parts at exit", "DialParts.DEF",
-         [this](TestPanel& p) { return p.hooks.SaveDialParts(Path("DialParts.DEF")); }},
+         [this](TestPanel& p) { return p.file.SaveDialParts(Path("DialParts.DEF")); }},
     };
     WriteBytes(Path("MyParts.DEF"), "200,old design\r\n");
     WriteBytes(Path("Other.DEF"), "201,other old design\r\n");

@@ -1,6 +1,5 @@
 #include "Dial.h"
 #include "DspEdit.h"
-#include "MainHooks.h"
 #include "MainState.h"
 #include "Meter.h"
 #include "PartKindControls.h"
@@ -10,10 +9,12 @@
 #include "PartsFileLines.h"
 #include "PartsFileModule.h"
 #include "TextFile.h"
+#include "support/FakeLinkControl.h"
 #include "support/QtGTestPrinters.h"
 
 #include <QAction>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -30,10 +31,10 @@ struct Panel {
     Panel()
     {
         window.resize(640, 400);
-        registry = std::make_unique<TPartRegistry>(&window, state, hooks);
-        kinds = std::make_unique<TPartKindControls>(&window, *registry, state, hooks);
-        module = std::make_unique<TPartsFileModule>(&window, *registry, state, hooks);
-        Call(hooks.CreateAllParts);
+        registry = std::make_unique<TPartRegistry>(&window);
+        kinds = std::make_unique<TPartKindControls>(&window, *registry, state, link);
+        module = std::make_unique<TPartsFileModule>(&window, *registry, state, link);
+        registry->CreateAllParts();
     }
     ~Panel()
     {
@@ -47,7 +48,7 @@ struct Panel {
     TPartsFile& File() { return module->File(); }
 
     TMainState state;
-    TMainHooks hooks;
+    TFakeLinkControl link;
     QWidget window;
     std::unique_ptr<TPartRegistry> registry;
     std::unique_ptr<TPartKindControls> kinds;
@@ -200,7 +201,7 @@ TEST_F(PartsFileModule, ClickHandlerFollowsActivate)
 {
     Panel p;
     int clicks = 0;
-    p.hooks.ComponentClick = [&](QWidget*) { ++clicks; };
+    QObject::connect(p.registry.get(), &TPartRegistry::PartClicked, p.registry.get(), [&](QWidget*) { ++clicks; });
     TikButton* b = p.registry->Button(210);
     const QString line = p.File().BuildPartDefinition(210);
     ASSERT_TRUE(p.File().ApplyPartDefinition(
@@ -257,16 +258,19 @@ TEST_F(PartsFileModule, MenuCommandsAreConnected)
     EXPECT_FALSE(p.state.DesignChanged);
 }
 
-TEST_F(PartsFileModule, HooksAreFilled)
+TEST_F(PartsFileModule, CopyAndPasteOnTheRegistrysParts)
 {
     Panel p;
-    EXPECT_TRUE(p.hooks.LoadPartsFile && p.hooks.SavePartsFile && p.hooks.LoadDialParts && p.hooks.SaveDialParts &&
-                p.hooks.BuildPartDefinition && p.hooks.ApplyPartDefinition && p.hooks.SetPartClickHandler);
-    const QString line = p.hooks.BuildPartDefinition(250);
+    QSignalSpy applied(p.module.get(), &TPartsFileModule::DefinitionApplied);
+    const QString line = p.File().BuildPartDefinition(250);
     EXPECT_TRUE(line.startsWith("250,Parts250,0,"));
+    p.registry->Button(250)->resize(90, 31);
     QString error;
-    EXPECT_TRUE(p.hooks.ApplyPartDefinition(251, line, TApplyMode::PasteSize, &error));
+    EXPECT_TRUE(p.File().ApplyPartDefinition(251, p.File().BuildPartDefinition(250), TApplyMode::PasteSize, &error));
     EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(p.registry->Button(251)->size(), QSize(90, 31));
+    ASSERT_EQ(applied.count(), 1);
+    EXPECT_EQ(applied.at(0).at(0).toInt(), 251);
 }
 
 }   // namespace
