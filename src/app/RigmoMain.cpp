@@ -19,6 +19,7 @@
 #include "ResourceStr.h"
 #include "RigctlPanel.h"
 #include "SKEDSend.h"
+#include "ScopeGuard.h"
 #include "SendCmd.h"
 
 #include <QAction>
