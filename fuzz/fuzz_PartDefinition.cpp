@@ -5,6 +5,7 @@
 // apply mode.
 #include "Dial.h"
 #include "DspEdit.h"
+#include "FakeLinkControl.h"
 #include "FuzzCheck.h"
 #include "Meter.h"
 #include "PartsFields.h"
@@ -35,7 +36,7 @@ public:
     QString AskOpenFileName(const QString&, const QString&) override { return {}; }
 };
 
-struct TPanel {
+struct TPanel : TPartsFilePanel {
     TPanel()
     {
         panel0 = new TikButton(&window);
@@ -74,16 +75,18 @@ struct TPanel {
             w->hide();
             parts[n] = w;
         }
-        file.InstallHooks();
     }
+    void RefreshPart(int) override {}
+    void PartDefinitionApplied(int) override {}
+    void SetPartClickHandler(int, bool) override {}
 
     QWidget window;
     TikButton* panel0;
     std::map<int, QWidget*> parts;
     TMainState state;
-    TMainHooks hooks;
+    TFakeLinkControl link;
     TQuietUi ui;
-    TPartsFile file{state, hooks,
+    TPartsFile file{state, *this, link,
                     [this](int n) {
                         auto it = parts.find(n);
                         return it == parts.end() ? nullptr : it->second;

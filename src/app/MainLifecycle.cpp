@@ -3,13 +3,12 @@
 #include "MainCaption.h"
 #include "MainSettings.h"
 #include "MyutyFiles.h"
+#include "PartNumbers.h"
 #include "ResourceStr.h"
 
 namespace {
 const QString kPeerHello = QStringLiteral("b0000000000");
 const QString kPeerBye = QStringLiteral("e0000000000");
-constexpr int kFirstDial = 100;
-constexpr int kLastDial = 103;
 }   // namespace
 
 TMainLifecycle::TMainLifecycle(TMainState& state, TMainOps& ops, const TShellModules& modules, QString programName)
@@ -92,7 +91,7 @@ void TMainLifecycle::FormShow()
     LoadOrWarn(m_state.ReceiveCommandFile, QStringLiteral("RC_Rigmo.RCM"), ResourceStr::ReceiveCommandFileMissing(),
                [this](const QString& f) { m_session.LoadReceiveTable(f); });
 
-    for (int dial = kFirstDial; dial <= kLastDial; ++dial)
+    for (int dial = PartNumbers::FirstDial; dial <= PartNumbers::LastDial; ++dial)
         m_parts.LayoutDial(dial);
 
     m_session.Connect();

@@ -20,6 +20,7 @@
 #include "RigLink.h"
 #include "RigctlPanel.h"
 #include "SKEDSend.h"
+#include "ScopeGuard.h"
 #include "SendCmd.h"
 
 #include <QAction>

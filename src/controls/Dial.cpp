@@ -2,6 +2,7 @@
 
 #include "DialMath.h"
 #include "ResourceStr.h"
+#include "ScopeGuard.h"
 
 namespace {
 
@@ -18,18 +19,6 @@ TPartFont Tahoma(int size, int color)
 
 constexpr int Silver = 12632256;
 constexpr int White = 16777215;
-
-template <typename F>
-class TScopeExit {
-public:
-    explicit TScopeExit(F f) : m_f(std::move(f)) {}
-    ~TScopeExit() { m_f(); }
-    TScopeExit(const TScopeExit&) = delete;
-    TScopeExit& operator=(const TScopeExit&) = delete;
-
-private:
-    F m_f;
-};
 
 }   // namespace
 

@@ -3,18 +3,13 @@
 #include "Dial.h"
 #include "DialMath.h"
 #include "DspEdit.h"
+#include "PartNumbers.h"
 #include "ResourceStr.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <QWidget>
-
-namespace {
-
-bool IsDialNumber(int n) { return n >= 100 && n <= 103; }
-
-}   // namespace
 
 int PartTagOf(const QWidget* w)
 {
@@ -94,7 +89,7 @@ bool TDialInput::MouseWheel(bool down, const QPoint& globalPos)
     if (m_pointerOverDigit && m_digitUnderPointer > 0) {
         emit LogLine(ResourceStr::DialReplySuppressed());
         const int tag = PartTagOf(QApplication::widgetAt(globalPos));
-        if (TDial* dial = IsDialNumber(tag) && m_dials ? m_dials(tag) : nullptr)
+        if (TDial* dial = PartNumbers::IsDial(tag) && m_dials ? m_dials(tag) : nullptr)
             dial->StepFrequency(step, m_digitUnderPointer);
         handled = true;
     }
@@ -136,7 +131,7 @@ bool TDialInput::DialogKey(int key, QWidget* activeControl)
     if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
         return false;
     const int tag = PartTagOf(activeControl);
-    TDial* dial = IsDialNumber(tag) && m_dials ? m_dials(tag) : nullptr;
+    TDial* dial = PartNumbers::IsDial(tag) && m_dials ? m_dials(tag) : nullptr;
     if (!dial)
         return false;   // the focused control keeps its own arrow keys
     const int o = dial->SelectedDigit();
@@ -169,7 +164,7 @@ bool TDialInput::DialogKey(int key, QWidget* activeControl)
 
 void TDialInput::LayoutDial(int number)
 {
-    if (!IsDialNumber(number) || !m_dials)
+    if (!PartNumbers::IsDial(number) || !m_dials)
         return;
     if (TDial* dial = m_dials(number))
         dial->LayoutDial(m_settings.MouseInversion());

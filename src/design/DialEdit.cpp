@@ -6,6 +6,7 @@
 #include "MainState.h"
 #include "PartEditRules.h"
 #include "PartEditWidgets.h"
+#include "PartNumbers.h"
 #include "ResourceStr.h"
 #include "ui_DialEdit.h"
 
@@ -209,7 +210,7 @@ void TDialEditForm::ApplyPendingEdits()
     if (m_state && m_state->SelectedDigitColor != Swatch(ui->Label4)) {
         // One colour for every dial: each shows its selected digit anew.
         m_state->SelectedDigitColor = Swatch(ui->Label4);
-        for (int n = 100; n <= 103; ++n)
+        for (int n = PartNumbers::FirstDial; n <= PartNumbers::LastDial; ++n)
             if (TDial* other = Dial(n))
                 other->ShowSelection();
     }

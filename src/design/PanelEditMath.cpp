@@ -1,5 +1,7 @@
 #include "PanelEditMath.h"
 
+#include "PartNumbers.h"
+
 namespace PanelEdit {
 
 namespace {
@@ -122,11 +124,12 @@ int ClipboardPartNumber(const std::u16string& text)
 TPasteOffer PasteOffer(bool hasText, int s, int t)
 {
     TPasteOffer offer;
-    if (!hasText || s < 200 || s > 319)
+    using PartNumbers::IsButton, PartNumbers::IsDisplay;
+    if (!hasText || !(IsButton(s) || IsDisplay(s)))
         return offer;
     offer.Submenu = true;
-    const bool buttons = 200 <= s && s <= 299 && 200 <= t && t <= 299;
-    const bool displays = 300 <= s && s <= 319 && 300 <= t && t <= 319;
+    const bool buttons = IsButton(s) && IsButton(t);
+    const bool displays = IsDisplay(s) && IsDisplay(t);
     offer.All = offer.Design = buttons || displays;
     return offer;
 }

@@ -1,20 +1,23 @@
 #include "PartEditRules.h"
 
 #include "Myutyfunc.h"
+#include "PartNumbers.h"
 
 #include <utility>
+
+using namespace PartNumbers;
 
 namespace PartEditRules {
 
 TEditorKind EditorFor(int number)
 {
-    if (number == 0 || (number >= 200 && number <= 299))
+    if (number == Background || IsButton(number))
         return TEditorKind::Button;
-    if (number >= 100 && number <= 103)
+    if (IsDial(number))
         return TEditorKind::Dial;
-    if (number >= 300 && number <= 319)
+    if (IsDisplay(number))
         return TEditorKind::Display;
-    if (number >= 320 && number <= 329)
+    if (IsMeter(number))
         return TEditorKind::Meter;
     return TEditorKind::None;
 }
@@ -80,10 +83,10 @@ QString PartsListLine(int number, const QString& componentName)
 
 int PartsListPosition(int number)
 {
-    if (number >= 100 && number <= 103)
-        return number - 100;
-    if (number >= 200 && number <= 329)
-        return number - 196;
+    if (IsDial(number))
+        return number - FirstDial;
+    if (number >= FirstButton && number <= LastMeter)
+        return number - FirstButton + DialCount;
     return -1;
 }
 
@@ -91,7 +94,7 @@ int PartsListNumberAt(int position)
 {
     if (position < 0 || position >= PartsListCount)
         return -1;
-    return position < 4 ? 100 + position : 196 + position;
+    return position < DialCount ? FirstDial + position : FirstButton - DialCount + position;
 }
 
 std::optional<int> PartsListLineNumber(const QString& line) { return StrictInt(line.left(3)); }

@@ -6,6 +6,7 @@
 #include "MessageBoxes.h"
 #include "PartEditWidgets.h"
 #include "PartEditorHost.h"
+#include "PartNumbers.h"
 #include "ResourceStr.h"
 #include "ikButton.h"
 #include "ui_PartsEdit.h"
@@ -73,9 +74,9 @@ TikButton* TPartsEditForm::Part(int n) const
 {
     if (EditorFor(n) != TEditorKind::Button)
         return nullptr;
-    if (n == 0) {
+    if (n == PartNumbers::Background) {
         // The background panel is the parent of every other part.
-        if (QWidget* any = FindPart(200))
+        if (QWidget* any = FindPart(PartNumbers::FirstButton))
             return qobject_cast<TikButton*>(any->parentWidget());
         return nullptr;
     }

@@ -2,6 +2,8 @@
 // The state the main window owns and shares with its collaborators. Each
 // collaborator gets a reference to this object (or to the members it uses),
 // never to the whole window.
+#include "ScopeGuard.h"   // for the flag guard's users that reach it from here
+
 #include <QString>
 #include <QStringList>
 
@@ -80,16 +82,4 @@ struct TMainState {
     QStringList PartsLines;
     QStringList StartupList;
     QStringList PeriodicList;
-};
-
-// Sets a flag for the length of a scope and clears it on every path.
-class TFlagGuard {
-public:
-    explicit TFlagGuard(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~TFlagGuard() { m_flag = false; }
-    TFlagGuard(const TFlagGuard&) = delete;
-    TFlagGuard& operator=(const TFlagGuard&) = delete;
-
-private:
-    bool& m_flag;
 };

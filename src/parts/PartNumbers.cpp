@@ -6,13 +6,13 @@ TPartKind PartKindOf(int n)
 {
     if (n == Background)
         return TPartKind::Background;
-    if (n >= FirstDial && n <= LastDial)
+    if (IsDial(n))
         return TPartKind::Dial;
-    if (n >= FirstButton && n <= LastButton)
+    if (IsButton(n))
         return TPartKind::Button;
-    if (n >= FirstDisplay && n <= LastDisplay)
+    if (IsDisplay(n))
         return TPartKind::Display;
-    if (n >= FirstMeter && n <= LastMeter)
+    if (IsMeter(n))
         return TPartKind::Meter;
     return TPartKind::None;
 }

@@ -10,6 +10,12 @@ constexpr int FirstDial = 100, LastDial = 103;
 constexpr int FirstButton = 200, LastButton = 299;
 constexpr int FirstDisplay = 300, LastDisplay = 319;
 constexpr int FirstMeter = 320, LastMeter = 329;
+constexpr int DialCount = LastDial - FirstDial + 1;
+
+constexpr bool IsDial(int n) { return n >= FirstDial && n <= LastDial; }
+constexpr bool IsButton(int n) { return n >= FirstButton && n <= LastButton; }
+constexpr bool IsDisplay(int n) { return n >= FirstDisplay && n <= LastDisplay; }
+constexpr bool IsMeter(int n) { return n >= FirstMeter && n <= LastMeter; }
 }   // namespace PartNumbers
 
 TPartKind PartKindOf(int number);

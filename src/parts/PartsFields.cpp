@@ -1,6 +1,7 @@
 #include "PartsFields.h"
 
 #include "Myutyfunc.h"
+#include "PartNumbers.h"
 
 #include <array>
 
@@ -189,13 +190,13 @@ QString OneLine(QString text)
 
 TLineKind KindOfPart(int number)
 {
-    if (number == 0 || (number >= 200 && number <= 299))
+    if (number == PartNumbers::Background || PartNumbers::IsButton(number))
         return TLineKind::Button;
-    if (number >= 100 && number <= 103)
+    if (PartNumbers::IsDial(number))
         return TLineKind::Dial;
-    if (number >= 300 && number <= 319)
+    if (PartNumbers::IsDisplay(number))
         return TLineKind::Display;
-    if (number >= 320 && number <= 329)
+    if (PartNumbers::IsMeter(number))
         return TLineKind::Meter;
     return TLineKind::None;
 }

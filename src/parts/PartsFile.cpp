@@ -4,6 +4,7 @@
 #include "ImageFile.h"
 #include "LinkControl.h"
 #include "MessageBoxes.h"
+#include "PartNumbers.h"
 #include "PartProps.h"
 #include "PartsCommaText.h"
 #include "PartsFileLines.h"
@@ -286,7 +287,7 @@ void TPartsFile::LoadDialParts(const QString& file)
 bool TPartsFile::SaveDialParts(const QString& file)
 {
     QStringList lines;
-    for (int n = 100; n <= 103; ++n) {
+    for (int n = PartNumbers::FirstDial; n <= PartNumbers::LastDial; ++n) {
         QWidget* part = m_parts ? m_parts(n) : nullptr;
         TDialTuning t;
         if (part) {

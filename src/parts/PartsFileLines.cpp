@@ -1,6 +1,7 @@
 #include "PartsFileLines.h"
 
 #include "Myutyfunc.h"
+#include "PartNumbers.h"
 #include "PartsCommaText.h"
 #include "PartsFields.h"
 
@@ -8,8 +9,10 @@ namespace PartsDef {
 
 std::vector<int> PartsFileOrder()
 {
-    std::vector<int> order{0, 100, 101, 102, 103};
-    for (int n = 200; n <= 329; ++n)
+    std::vector<int> order{PartNumbers::Background};
+    for (int n = PartNumbers::FirstDial; n <= PartNumbers::LastDial; ++n)
+        order.push_back(n);
+    for (int n = PartNumbers::FirstButton; n <= PartNumbers::LastMeter; ++n)
         order.push_back(n);
     return order;
 }
@@ -47,7 +50,7 @@ std::optional<TDialPartsLine> ParseDialPartsLine(const QString& line)
     if (f.isEmpty())
         return std::nullopt;
     const std::optional<int> number = ReadFieldInteger(f[0]);
-    if (!number || *number < 100 || *number > 103)
+    if (!number || !PartNumbers::IsDial(*number))
         return std::nullopt;
     TDialPartsLine out;
     out.Number = *number;

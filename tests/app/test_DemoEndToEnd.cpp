@@ -12,11 +12,11 @@
 #include "RigctlServer.h"
 #include "RigmoMain.h"
 #include "ikButton.h"
+#include "support/PumpUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -28,21 +28,8 @@
 
 namespace {
 
-// Generous: the link's time-out tick is 3 s and a reconnect takes one or two.
-constexpr int kBoundMs = 30000;
-
-bool WaitUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > kBoundMs)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
-
+// Waits take PumpUntil's 30 s bound, generous here: the link's time-out tick
+// is 3 s and a reconnect takes one or two.
 class DemoEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override { StartPanel({}); }
@@ -80,7 +67,7 @@ protected:
     // The log from where the last wait stopped; true once a line satisfies ok.
     bool WaitForLog(const std::function<bool(const QString&)>& ok)
     {
-        return WaitUntil([&] {
+        return PumpUntil([&] {
             QFile log(rig_->LogPath());
             if (!log.open(QIODevice::ReadOnly))
                 return false;
@@ -99,7 +86,7 @@ protected:
     }
     bool WaitForState(const QString& contains)
     {
-        return WaitUntil([&] {
+        return PumpUntil([&] {
             Control("state");
             bool found = false;
             WaitForLog([&](const QString& line) {
@@ -152,8 +139,8 @@ bool AllDigits(const QString& v)
 TEST_F(DemoEndToEnd, RepliesReachDialsAndMeter)
 {
     // The dials show the simulator's frequencies.
-    ASSERT_TRUE(WaitUntil([&] { return Value(100) == "14195000"; })) << Value(100).toStdString();
-    EXPECT_TRUE(WaitUntil([&] { return Value(101) == "7050000"; })) << Value(101).toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return Value(100) == "14195000"; })) << Value(100).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return Value(101) == "7050000"; })) << Value(101).toStdString();
     // Turned on the rig itself, the dial follows. The place is one where the
     // demo's stations (rigsim's default seed) leave the band quiet.
     long long quiet = 7000000;
@@ -161,19 +148,19 @@ TEST_F(DemoEndToEnd, RepliesReachDialsAndMeter)
         quiet += 1000;
     const QString hz = QString::number(quiet);
     Control(QStringLiteral("FA%1;").arg(quiet, 11, 10, QLatin1Char('0')));
-    EXPECT_TRUE(WaitUntil([&] { return Value(100) == hz; })) << Value(100).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return Value(100) == hz; })) << Value(100).toStdString();
 
     // The S-meter follows the SM replies: RF gain down lifts the rig's needle
     // to 15 and more, and back up it falls to the band noise.
     Control("RG000;");
-    EXPECT_TRUE(WaitUntil([&] { return Value(320).toInt() >= 15; })) << Value(320).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return Value(320).toInt() >= 15; })) << Value(320).toStdString();
     Control("RG255;");
-    EXPECT_TRUE(WaitUntil([&] { return Value(320).toInt() < 15; })) << Value(320).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return Value(320).toInt() < 15; })) << Value(320).toStdString();
 }
 
 TEST_F(DemoEndToEnd, SilenceResendsTheStartupListAndAReopenReconnects)
 {
-    ASSERT_TRUE(WaitUntil([&] { return Value(100) == "14195000"; }));
+    ASSERT_TRUE(PumpUntil([&] { return Value(100) == "14195000"; }));
 
     Control("silent");
     // PC; is in the start-up list only.
@@ -183,25 +170,25 @@ TEST_F(DemoEndToEnd, SilenceResendsTheStartupListAndAReopenReconnects)
     Control("reopen");
     EXPECT_TRUE(WaitForTrafficAfter("reopen", "PC;")) << "no start-up list on the new line";
     Control("FA00021100000;");
-    EXPECT_TRUE(WaitUntil([&] { return Value(100) == "21100000"; })) << Value(100).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return Value(100) == "21100000"; })) << Value(100).toStdString();
 }
 
 TEST_F(DemoEndToEnd, SilenceShowsNoReplyInTheCaptionAndTalkBringsRepliesBack)
 {
     const QString noReply = QStringLiteral("応答ありません");
-    ASSERT_TRUE(WaitUntil([&] { return Value(100) == "14195000"; }));
-    ASSERT_TRUE(WaitUntil([&] { return !window_->windowTitle().contains(noReply); }))
+    ASSERT_TRUE(PumpUntil([&] { return Value(100) == "14195000"; }));
+    ASSERT_TRUE(PumpUntil([&] { return !window_->windowTitle().contains(noReply); }))
         << window_->windowTitle().toStdString();
 
     Control("silent");
-    EXPECT_TRUE(WaitUntil([&] { return window_->windowTitle().contains(noReply); }))
+    EXPECT_TRUE(PumpUntil([&] { return window_->windowTitle().contains(noReply); }))
         << window_->windowTitle().toStdString();
     EXPECT_TRUE(WaitForTrafficAfter("silent", "PC;")) << "no start-up list at the time-out";
 
     Control("talk");
     Control("FA00018100000;");
-    EXPECT_TRUE(WaitUntil([&] { return Value(100) == "18100000"; })) << Value(100).toStdString();
-    EXPECT_TRUE(WaitUntil([&] { return !window_->windowTitle().contains(noReply); }))
+    EXPECT_TRUE(PumpUntil([&] { return Value(100) == "18100000"; })) << Value(100).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return !window_->windowTitle().contains(noReply); }))
         << window_->windowTitle().toStdString();
 }
 
@@ -209,7 +196,7 @@ TEST_F(DemoEndToEnd, SilenceShowsNoReplyInTheCaptionAndTalkBringsRepliesBack)
 // Whatever gets through, the dials and the meter hold numbers only.
 TEST_F(DemoEndToEnd, GarbageAnswersLeaveNumbersInThePartsAndCleanRecovers)
 {
-    ASSERT_TRUE(WaitUntil([&] { return Value(100) == "14195000"; }));
+    ASSERT_TRUE(PumpUntil([&] { return Value(100) == "14195000"; }));
     Control("garbage");
     // Several poll rounds of garbage: the rig has seen the meter asked a few times.
     ASSERT_TRUE(WaitForLog([&](const QString& line) { return line == "# garbage"; }));
@@ -220,29 +207,29 @@ TEST_F(DemoEndToEnd, GarbageAnswersLeaveNumbersInThePartsAndCleanRecovers)
 
     Control("clean");
     Control("FA00024900000;");
-    EXPECT_TRUE(WaitUntil([&] { return Value(100) == "24900000"; })) << Value(100).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return Value(100) == "24900000"; })) << Value(100).toStdString();
 }
 
 TEST_F(DemoEndToEnd, ButtonsAndDisplaysDriveTheRig)
 {
-    ASSERT_TRUE(WaitUntil([&] { return Value(100) == "14195000"; }));
+    ASSERT_TRUE(PumpUntil([&] { return Value(100) == "14195000"; }));
 
     // A band button moves the simulator, and the dial follows.
     QTest::mouseClick(Button(212), Qt::LeftButton);
     EXPECT_TRUE(WaitForState("FA00007050000;"));
-    EXPECT_TRUE(WaitUntil([&] { return Value(100) == "7050000"; })) << Value(100).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return Value(100) == "7050000"; })) << Value(100).toStdString();
 
     // A mode button changes the simulator's mode; the group follows the rig.
     QTest::mouseClick(Button(232), Qt::LeftButton);
     EXPECT_TRUE(WaitForState("MD3;"));
-    EXPECT_TRUE(WaitUntil([&] { return Button(232)->Push() && !Button(231)->Push(); }));
+    EXPECT_TRUE(PumpUntil([&] { return Button(232)->Push() && !Button(231)->Push(); }));
     Control("MD1;");   // turned on the rig itself
-    EXPECT_TRUE(WaitUntil([&] { return Button(230)->Push() && !Button(232)->Push(); }));
+    EXPECT_TRUE(PumpUntil([&] { return Button(230)->Push() && !Button(232)->Push(); }));
 
     // A display step changes the AF gain in the simulator.
     auto* af = qobject_cast<TDspEdit*>(window_->Parts().Display(300));
     ASSERT_NE(af, nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return Value(300) == "128"; }));
+    ASSERT_TRUE(PumpUntil([&] { return Value(300) == "128"; }));
     af->UpClick();
     EXPECT_TRUE(WaitForState("AG0133;"));
 }
@@ -255,11 +242,11 @@ TEST_F(DemoStartupFaults, SilenceAfterSomeCommandsShowsNoReplyAndResendsTheStart
 {
     StartPanel({"--silent-after", QString::number(kAnsweredCommands)});
     const QString noReply = QStringLiteral("応答ありません");
-    ASSERT_TRUE(WaitUntil([&] { return Value(100) == "14195000"; })) << Value(100).toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return Value(100) == "14195000"; })) << Value(100).toStdString();
     // PC; is in the start-up list only: the first one is the connect's.
     ASSERT_TRUE(WaitForLog([](const QString& line) { return line.startsWith("< ") && line.contains("PC;"); }));
 
-    EXPECT_TRUE(WaitUntil([&] { return window_->windowTitle().contains(noReply); }))
+    EXPECT_TRUE(PumpUntil([&] { return window_->windowTitle().contains(noReply); }))
         << window_->windowTitle().toStdString();
     EXPECT_TRUE(WaitForLog([](const QString& line) { return line.startsWith("< ") && line.contains("PC;"); }))
         << "no start-up list after the silence";
@@ -269,15 +256,15 @@ TEST_F(DemoStartupFaults, SilenceAfterSomeCommandsShowsNoReplyAndResendsTheStart
 
     Control("talk");
     Control("FA00018100000;");
-    EXPECT_TRUE(WaitUntil([&] { return Value(100) == "18100000"; })) << Value(100).toStdString();
-    EXPECT_TRUE(WaitUntil([&] { return !window_->windowTitle().contains(noReply); }))
+    EXPECT_TRUE(PumpUntil([&] { return Value(100) == "18100000"; })) << Value(100).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return !window_->windowTitle().contains(noReply); }))
         << window_->windowTitle().toStdString();
 }
 
 TEST_F(DemoStartupFaults, GarbageAfterSomeCommandsLeavesNumbersAndTheLinkUp)
 {
     StartPanel({"--garbage-after", QString::number(kAnsweredCommands)});
-    ASSERT_TRUE(WaitUntil([&] { return Value(100) == "14195000"; })) << Value(100).toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return Value(100) == "14195000"; })) << Value(100).toStdString();
     // The traffic log writes the bytes no answer has as escapes.
     ASSERT_TRUE(WaitForLog([](const QString& line) { return line.startsWith("> ") && line.contains("\\x"); }))
         << "no garbage answer went out";
@@ -291,20 +278,20 @@ TEST_F(DemoStartupFaults, GarbageAfterSomeCommandsLeavesNumbersAndTheLinkUp)
 
     Control("clean");
     Control("FA00024900000;");
-    EXPECT_TRUE(WaitUntil([&] { return Value(100) == "24900000"; })) << Value(100).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return Value(100) == "24900000"; })) << Value(100).toStdString();
 }
 
 TEST_F(DemoStartupFaults, AReopenAfterSomeCommandsIsReportedOnceAndReconnected)
 {
     StartPanel({"--reopen-after", QString::number(kAnsweredCommands), "--reopen-gap", "500"});
-    ASSERT_TRUE(WaitUntil([&] { return Value(100) == "14195000"; })) << Value(100).toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return Value(100) == "14195000"; })) << Value(100).toStdString();
     ASSERT_TRUE(WaitForLog([](const QString& line) { return line.startsWith("< ") && line.contains("PC;"); }));
 
-    ASSERT_TRUE(WaitUntil([&] { return deviceLost_ > 0; })) << "the reopen was not noticed";
+    ASSERT_TRUE(PumpUntil([&] { return deviceLost_ > 0; })) << "the reopen was not noticed";
     EXPECT_TRUE(WaitForLog([](const QString& line) { return line.startsWith("< ") && line.contains("PC;"); }))
         << "no start-up list on the new line";
     Control("FA00021100000;");
-    EXPECT_TRUE(WaitUntil([&] { return Value(100) == "21100000"; })) << Value(100).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return Value(100) == "21100000"; })) << Value(100).toStdString();
     EXPECT_TRUE(window_->State().Connected);
     EXPECT_EQ(deviceLost_, 1);
 }
@@ -322,11 +309,11 @@ TEST_F(DemoEndToEnd, HamlibClientDrivesTheRigThroughThePanel)
         QProcess p;
         p.start(rigctl, QStringList{"-m", "2", "-r", QStringLiteral("127.0.0.1:%1").arg(server->Port())} + command);
         QSignalSpy finished(&p, &QProcess::finished);
-        EXPECT_TRUE(finished.wait(kBoundMs)) << command.join(' ').toStdString();
+        EXPECT_TRUE(PumpUntil([&] { return finished.count() > 0; })) << command.join(' ').toStdString();
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
     };
-    ASSERT_TRUE(WaitUntil([&] { return Value(100) == "14195000"; }));
+    ASSERT_TRUE(PumpUntil([&] { return Value(100) == "14195000"; }));
     EXPECT_EQ(ask({"f"}), QStringLiteral("14195000"));
 
     ask({"F", "7050000"});
@@ -335,7 +322,7 @@ TEST_F(DemoEndToEnd, HamlibClientDrivesTheRigThroughThePanel)
 
     ask({"M", "CW", "0"});
     EXPECT_TRUE(WaitForState("MD3;"));
-    EXPECT_TRUE(WaitUntil([&] { return Button(232)->Push(); }));
+    EXPECT_TRUE(PumpUntil([&] { return Button(232)->Push(); }));
     EXPECT_TRUE(ask({"m"}).startsWith(QStringLiteral("CW")));
 
     ask({"T", "1"});

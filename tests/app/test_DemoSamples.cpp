@@ -5,6 +5,7 @@
 // answers.
 #include "MyutyFiles.h"
 #include "Myutyfunc.h"
+#include "PartNumbers.h"
 #include "PartsCommaText.h"
 #include "PartsFields.h"
 #include "RigModel.h"
@@ -92,7 +93,7 @@ TEST(DemoSamplePanel, PartsFitTheWindowAndNothingActiveOverlaps)
     const QRect window(0, 0, s.Field(0, 6), s.Field(0, 7));
     auto rect = [&](int n) { return QRect(s.Field(n, 4), s.Field(n, 5), s.Field(n, 6), s.Field(n, 7)); };
     // Buttons that do nothing and have the round style are frames behind other parts.
-    auto isFrame = [&](int n) { return n >= 200 && n <= 299 && s.Field(n, 29) == 0 && s.Field(n, 9) == 3; };
+    auto isFrame = [&](int n) { return PartNumbers::IsButton(n) && s.Field(n, 29) == 0 && s.Field(n, 9) == 3; };
     QList<int> shown;
     for (int n : s.parts.keys())
         if (n != 0 && s.Visible(n))
@@ -107,7 +108,7 @@ TEST(DemoSamplePanel, PartsFitTheWindowAndNothingActiveOverlaps)
                 // A frame must lie below what is on it: dials are always lowest.
                 const int frame = isFrame(a) ? a : b;
                 const int other = frame == a ? b : a;
-                EXPECT_FALSE(other >= 100 && other <= 103) << "dial " << other << " under frame " << frame;
+                EXPECT_FALSE(PartNumbers::IsDial(other)) << "dial " << other << " under frame " << frame;
                 EXPECT_GT(other, frame) << "part " << other << " lies under frame " << frame;
                 continue;
             }
@@ -123,11 +124,11 @@ TEST(DemoSamplePanel, EveryTitleNamedByPartsAndListsExists)
     for (auto it = s.parts.cbegin(); it != s.parts.cend(); ++it) {
         const int n = it.key();
         const QStringList& f = it.value();
-        if (n >= 200 && n <= 299)
+        if (PartNumbers::IsButton(n))
             texts << f.value(31) << f.value(32);
-        else if (n >= 100 && n <= 103)
+        else if (PartNumbers::IsDial(n))
             texts << f.value(54);
-        else if (n >= 300 && n <= 319)
+        else if (PartNumbers::IsDisplay(n))
             texts << f.value(20) << f.value(21);
     }
     QStringList startup, periodic;
@@ -150,9 +151,9 @@ TEST(DemoSamplePanel, EverySendEntryIsACommandTheRigAccepts)
     // A part reference gets a value such a part holds: a dial a frequency, a
     // display the middle of its range.
     auto sampleValue = [&](int part) -> long long {
-        if (part >= 100 && part <= 103)
+        if (PartNumbers::IsDial(part))
             return 14100000;
-        if (part >= 300 && part <= 319 && s.parts.contains(part))
+        if (PartNumbers::IsDisplay(part) && s.parts.contains(part))
             return (s.Field(part, 18) + s.Field(part, 19)) / 2;
         ADD_FAILURE() << "reference to part " << part;
         return 0;

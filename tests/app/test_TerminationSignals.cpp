@@ -1,4 +1,5 @@
 #include "TerminationSignals.h"
+#include "support/PumpUntil.h"
 
 #include <QSignalSpy>
 
@@ -14,7 +15,7 @@ TEST_P(TerminationSignalsTest, ArrivesInTheEventLoopInsteadOfEndingTheProcess)
     ASSERT_TRUE(watcher.Installed());
     QSignalSpy spy(&watcher, &TTerminationSignals::Received);
     ASSERT_EQ(::raise(GetParam()), 0);
-    ASSERT_TRUE(spy.wait(30000));
+    ASSERT_TRUE(PumpUntil([&] { return spy.count() > 0; }));
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toInt(), GetParam());
 }
@@ -27,8 +28,7 @@ TEST(TerminationSignals, TwoSignalsInARowAreBothReported)
     QSignalSpy spy(&watcher, &TTerminationSignals::Received);
     ::raise(SIGTERM);
     ::raise(SIGHUP);
-    while (spy.count() < 2)
-        ASSERT_TRUE(spy.wait(30000));
+    ASSERT_TRUE(PumpUntil([&] { return spy.count() >= 2; }));
     EXPECT_EQ(spy.at(0).at(0).toInt(), SIGTERM);
     EXPECT_EQ(spy.at(1).at(0).toInt(), SIGHUP);
 }

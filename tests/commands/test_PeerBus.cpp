@@ -9,36 +9,20 @@
 #include "PeerLink.h"
 #include "PtyPair.h"
 #include "support/FakeLinkControl.h"
+#include "support/PumpUntil.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDeadlineTimer>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Only a hung test ever reaches this bound.
-constexpr int kHungMs = 30000;
-
-bool WaitFor(const std::function<bool()>& condition)
-{
-    QDeadlineTimer deadline(kHungMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 QDBusConnection Bus() { return QDBusConnection::sessionBus(); }
 
@@ -51,7 +35,7 @@ public:
         m_process.setArguments({QStringLiteral("listen"), className});
         m_process.start();
         const TPeerClient client(Bus());
-        m_ready = m_process.waitForStarted() && WaitFor([&] { return client.Exists(className); });
+        m_ready = m_process.waitForStarted() && PumpUntil([&] { return client.Exists(className); });
     }
     ~TListener()
     {
@@ -67,7 +51,7 @@ public:
     // The next printed line, or "<none>" when the process ends without one.
     std::string NextLine()
     {
-        WaitFor([&] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; });
+        PumpUntil([&] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; });
         if (!m_process.canReadLine())
             return "<none>";
         return m_process.readLine().trimmed().toStdString();
@@ -85,7 +69,7 @@ int RunTool(const QStringList& args, QByteArray* err = nullptr)
     p.start(QStringLiteral(RIGMO_PEER_TOOL), args);
     if (!p.waitForStarted())
         return -100;
-    if (!WaitFor([&] { return p.state() == QProcess::NotRunning; }))
+    if (!PumpUntil([&] { return p.state() == QProcess::NotRunning; }))
         return -101;
     if (err)
         *err = p.readAllStandardError();
@@ -183,7 +167,7 @@ TEST_F(PeerLinkTest, PeerThatAppearsLaterIsNoticedAtADialChange)
 
     TListener peer(PeerProgramClass());
     ASSERT_TRUE(peer.Ready());
-    ASSERT_TRUE(WaitFor([&] { return link.PeerPresent(); })) << "the bus reports the new owner";
+    ASSERT_TRUE(PumpUntil([&] { return link.PeerPresent(); })) << "the bus reports the new owner";
     EXPECT_FALSE(m_state.PeerPresent) << "not looked up yet";
     dial.SetFrequency(7000000);
     EXPECT_TRUE(m_state.PeerPresent) << "so the exit message goes out at close";
@@ -200,12 +184,12 @@ TEST_F(PeerLinkTest, PeerThatWentAwayIsForgotten)
     {
         TListener peer(PeerProgramClass());
         ASSERT_TRUE(peer.Ready());
-        ASSERT_TRUE(WaitFor([&] { return link.PeerPresent(); }));
+        ASSERT_TRUE(PumpUntil([&] { return link.PeerPresent(); }));
         dial.SetFrequency(7000000);
         ASSERT_TRUE(m_state.PeerPresent);
     }
-    ASSERT_TRUE(WaitFor([] { return !TPeerClient(Bus()).Exists(PeerProgramClass()); }));
-    ASSERT_TRUE(WaitFor([&] { return !link.PeerPresent(); })) << "the bus reports the owner gone";
+    ASSERT_TRUE(PumpUntil([] { return !TPeerClient(Bus()).Exists(PeerProgramClass()); }));
+    ASSERT_TRUE(PumpUntil([&] { return !link.PeerPresent(); })) << "the bus reports the owner gone";
     dial.SetFrequency(7100000);
     EXPECT_FALSE(m_state.PeerPresent);
 }
@@ -219,12 +203,12 @@ TEST_F(PeerLinkTest, PresenceFollowsThePeerAppearingAndVanishing)
     {
         TListener peer(PeerProgramClass());
         ASSERT_TRUE(peer.Ready());
-        ASSERT_TRUE(WaitFor([&] { return link.PeerPresent(); }));
+        ASSERT_TRUE(PumpUntil([&] { return link.PeerPresent(); }));
     }
-    ASSERT_TRUE(WaitFor([&] { return !link.PeerPresent(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !link.PeerPresent(); }));
     TListener again(PeerProgramClass());
     ASSERT_TRUE(again.Ready());
-    ASSERT_TRUE(WaitFor([&] { return link.PeerPresent(); }));
+    ASSERT_TRUE(PumpUntil([&] { return link.PeerPresent(); }));
     EXPECT_EQ(changes, (std::vector<bool>{true, false, true}));
 }
 
@@ -234,7 +218,7 @@ TEST_F(PeerLinkTest, PeerThereBeforeTheLinkIsFoundByTheFirstAnswer)
     ASSERT_TRUE(peer.Ready());
     TPeerLink link(m_link, Bus());
     // No owner change comes: only the question asked at creation can tell.
-    EXPECT_TRUE(WaitFor([&] { return link.PeerPresent(); }));
+    EXPECT_TRUE(PumpUntil([&] { return link.PeerPresent(); }));
     EXPECT_TRUE(link.LookupPeer());
 }
 
@@ -248,7 +232,7 @@ TEST_F(PeerLinkTest, OtherClassesDoNotCount)
     ASSERT_TRUE(link.Start());
     TListener peer(PeerProgramClass());
     ASSERT_TRUE(peer.Ready());
-    ASSERT_TRUE(WaitFor([&] { return link.PeerPresent(); }));
+    ASSERT_TRUE(PumpUntil([&] { return link.PeerPresent(); }));
     link.DialFrequencyChanged(3500000);
     EXPECT_EQ(peer.NextLine(), "950 00003500000");
 }
@@ -262,7 +246,7 @@ public:
         const QString rule = QStringLiteral("type='method_call',sender='%1'").arg(Bus().baseService());
         m_process.start(QStringLiteral("dbus-monitor"), {QStringLiteral("--session"), rule});
         // Once it monitors, it reports that it lost its own name.
-        m_ready = m_process.waitForStarted() && WaitFor([&] {
+        m_ready = m_process.waitForStarted() && PumpUntil([&] {
                       ReadLines();
                       return m_monitoring || m_process.state() == QProcess::NotRunning;
                   }) &&
@@ -281,7 +265,7 @@ public:
         const std::string marker = "NameHasOwner " + PeerBusName(QStringLiteral("TMarkerForm")).toStdString();
         TPeerClient(Bus()).Exists(QStringLiteral("TMarkerForm"));
         const auto seen = [&] { return std::find(m_calls.begin(), m_calls.end(), marker); };
-        WaitFor([&] {
+        PumpUntil([&] {
             ReadLines();
             return seen() != m_calls.end() || m_process.state() == QProcess::NotRunning;
         });
@@ -346,7 +330,7 @@ TEST_F(PeerLinkTest, FrequencyChangesMakeNoLookUp)
     dial.SetFrequency(70000000);
     link.DialFrequencyChanged(70000000);
     peer.reset();
-    ASSERT_TRUE(WaitFor([&] { return !link.PeerPresent(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !link.PeerPresent(); }));
     dial.SetFrequency(7100000);
     link.DialFrequencyChanged(7100000);
     EXPECT_EQ(monitor.CallsBeforeMarker(), std::vector<std::string>{"CopyData"});

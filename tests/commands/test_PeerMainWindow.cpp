@@ -5,9 +5,8 @@
 #include "PeerLink.h"
 #include "RigLink.h"
 #include "RigmoMain.h"
+#include "support/PumpUntil.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -15,26 +14,13 @@
 
 namespace {
 
-constexpr int kHungMs = 30000;   // only a hung test reaches it
-
-bool WaitFor(const std::function<bool()>& condition)
-{
-    QDeadlineTimer deadline(kHungMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 TEST(PeerMainWindow, ReplyThatMovesDial100IsReportedBelow60MHz)
 {
     QProcess peer;
     peer.start(QStringLiteral(RIGMO_PEER_TOOL), {QStringLiteral("listen")});
     ASSERT_TRUE(peer.waitForStarted());
     const TPeerClient client(QDBusConnection::sessionBus());
-    ASSERT_TRUE(WaitFor([&] { return client.Exists(PeerProgramClass()); }));
+    ASSERT_TRUE(PumpUntil([&] { return client.Exists(PeerProgramClass()); }));
 
     QTemporaryDir home;
     TRigmoMainForm form(home.path());
@@ -42,7 +28,7 @@ TEST(PeerMainWindow, ReplyThatMovesDial100IsReportedBelow60MHz)
     form.State().ReceiveTable = QStringList{"FA=11[100d]"};
 
     auto nextLine = [&] {
-        WaitFor([&] { return peer.canReadLine(); });
+        PumpUntil([&] { return peer.canReadLine(); });
         return peer.readLine().trimmed().toStdString();
     };
     EXPECT_EQ(nextLine(), "950 b0000000000") << "a peer that is there is greeted at start";
@@ -71,14 +57,14 @@ TEST(PeerMainWindow, PeerStartedLaterHearsTheNextFrequency)
     QProcess peer;
     peer.start(QStringLiteral(RIGMO_PEER_TOOL), {QStringLiteral("listen")});
     ASSERT_TRUE(peer.waitForStarted());
-    ASSERT_TRUE(WaitFor([&] { return form.Peer().PeerPresent(); }));
+    ASSERT_TRUE(PumpUntil([&] { return form.Peer().PeerPresent(); }));
     form.Link().Engine().DispatchReply(QStringLiteral("FA00007050000"));
-    WaitFor([&] { return peer.canReadLine(); });
+    PumpUntil([&] { return peer.canReadLine(); });
     EXPECT_EQ(peer.readLine().trimmed().toStdString(), "950 00007050000");
 
     peer.kill();
     peer.waitForFinished();
-    EXPECT_TRUE(WaitFor([&] { return !form.Peer().PeerPresent(); }));
+    EXPECT_TRUE(PumpUntil([&] { return !form.Peer().PeerPresent(); }));
 }
 
 }   // namespace

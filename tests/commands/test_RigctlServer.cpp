@@ -2,12 +2,12 @@
 // and the client limit, Hamlib's own rigctl as a real client.
 #include "RigctlFakeRig.h"
 #include "RigctlServer.h"
+#include "support/PumpUntil.h"
 
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpSocket>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,7 @@
 namespace {
 
 constexpr int Bound = 20000;   // only a hung test reaches it
-
-// Polls a condition while the event loop runs; the bound only ends a hung test.
-#define WAIT_UNTIL(expr, timeout)                                                                                      \
-    do {                                                                                                               \
-        QDeadlineTimer deadline_(timeout);                                                                             \
-        while (!(expr) && !deadline_.hasExpired())                                                                     \
-            QTest::qWait(5);                                                                                           \
-    } while (false)
+constexpr std::chrono::milliseconds BoundTime{Bound};
 
 class RigctlServerTest : public ::testing::Test {
 protected:
@@ -47,14 +40,13 @@ protected:
     {
         s.write(request);
         QByteArray got;
-        WAIT_UNTIL((got += s.readAll()).count('\n') >= lines, Bound);
+        PumpUntil([&] { return (got += s.readAll()).count('\n') >= lines; }, BoundTime);
         return got;
     }
 
     bool WaitClients(int n)
     {
-        WAIT_UNTIL(server.ClientCount() == n, Bound);
-        return server.ClientCount() == n;
+        return PumpUntil([&] { return server.ClientCount() == n; }, BoundTime);
     }
 
     TFakeRig rig;
@@ -94,7 +86,7 @@ TEST_F(RigctlServerTest, TooLongLineClosesOnlyThatClient)
     ASSERT_TRUE(WaitClients(2));
     bad->write(QByteArray(int(TRigctlSession::MaxLine) + 1, 'F'));
     QSignalSpy closed(bad.get(), &QTcpSocket::disconnected);
-    EXPECT_TRUE(closed.count() > 0 || closed.wait(Bound));
+    EXPECT_TRUE(PumpUntil([&] { return closed.count() > 0; }, BoundTime));
     EXPECT_TRUE(WaitClients(1));
     EXPECT_EQ(Ask(*good, "t\n", 1), "0\n");
     EXPECT_TRUE(rig.Sets.empty());
@@ -108,7 +100,7 @@ TEST_F(RigctlServerTest, SeventeenthClientIsTurnedAway)
     ASSERT_TRUE(WaitClients(TRigctlServer::MaxClients));
     auto extra = Connect();
     QSignalSpy closed(extra.get(), &QTcpSocket::disconnected);
-    EXPECT_TRUE(closed.count() > 0 || closed.wait(Bound));
+    EXPECT_TRUE(PumpUntil([&] { return closed.count() > 0; }, BoundTime));
     EXPECT_EQ(server.ClientCount(), TRigctlServer::MaxClients);
     // The ones already in are still served.
     EXPECT_EQ(Ask(*clients.back(), "v\n", 1), "VFOA\n");
@@ -136,7 +128,7 @@ protected:
                             QStringLiteral("127.0.0.1:%1").arg(server.Port())};
         p.start(rigctl, args + commands);
         QSignalSpy finished(&p, &QProcess::finished);
-        EXPECT_TRUE(finished.wait(Bound)) << "rigctl did not finish";
+        EXPECT_TRUE(PumpUntil([&] { return finished.count() > 0; }, BoundTime)) << "rigctl did not finish";
         if (exitCode)
             *exitCode = p.exitCode();
         return QString::fromLocal8Bit(p.readAll());

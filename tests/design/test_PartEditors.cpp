@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 #include "PartEditorWindow.h"
+#include "PartNumbers.h"
 #include "SaNumEdit.h"
 #include "TextFile.h"
 #include "support/SaveFaults.h"
@@ -91,7 +92,7 @@ TEST_F(DialEditor, SelectedDigitColourChangesAllFourDials)
     Click(dialEdit.get(), "Button1");
 
     EXPECT_EQ(state.SelectedDigitColor, 0x0000FF);
-    for (int n = 100; n <= 103; ++n) {
+    for (int n = PartNumbers::FirstDial; n <= PartNumbers::LastDial; ++n) {
         const int digit = Dial(n)->SelectedDigit();
         EXPECT_EQ(Dial(n)->PlusButton(digit)->Color(), 0x0000FF) << n;
         EXPECT_EQ(Dial(n)->MinusButton(digit)->Color(), 0x0000FF) << n;

@@ -4,6 +4,7 @@
 #include "MainState.h"
 #include "Meter.h"
 #include "PartKindControls.h"
+#include "PartNumbers.h"
 #include "PartRegistry.h"
 
 #include "support/FakeLinkControl.h"
@@ -44,17 +45,17 @@ protected:
 
 TEST_F(PartKinds, EveryKindIsCreatedWithItsNumber)
 {
-    for (int n = 100; n <= 103; ++n) {
+    for (int n = PartNumbers::FirstDial; n <= PartNumbers::LastDial; ++n) {
         TDial* d = Dial(n);
         ASSERT_NE(d, nullptr) << n;
         EXPECT_EQ(d->Tag(), n);
         EXPECT_EQ(d->objectName(), QStringLiteral("Parts%1").arg(n));
         EXPECT_TRUE(d->isHidden());
-        EXPECT_EQ(d->pos(), QPoint((n - 100) * 4, (n - 100) * 4));
+        EXPECT_EQ(d->pos(), QPoint((n - PartNumbers::FirstDial) * 4, (n - PartNumbers::FirstDial) * 4));
         for (QWidget* w : d->SubControls())
             EXPECT_EQ(PartTagOf(w), n) << w->objectName().toStdString();
     }
-    for (int n = 300; n <= 319; ++n) {
+    for (int n = PartNumbers::FirstDisplay; n <= PartNumbers::LastDisplay; ++n) {
         TDspEdit* d = Display(n);
         ASSERT_NE(d, nullptr) << n;
         EXPECT_EQ(d->Tag(), n);
@@ -64,7 +65,7 @@ TEST_F(PartKinds, EveryKindIsCreatedWithItsNumber)
         EXPECT_EQ(d->Font().Size, 9);
         EXPECT_EQ(d->Font().Name, registry->Background()->Font().Name);
     }
-    for (int n = 320; n <= 329; ++n) {
+    for (int n = PartNumbers::FirstMeter; n <= PartNumbers::LastMeter; ++n) {
         TMeter* m = Meter(n);
         ASSERT_NE(m, nullptr) << n;
         EXPECT_EQ(m->Tag(), n);

@@ -90,6 +90,10 @@ TEST(PartNumbers, KindsAndNames)
     for (const Case& c : cases) {
         EXPECT_EQ(PartKindOf(c.n), c.kind) << c.n;
         EXPECT_EQ(PartName(c.n), QString::fromLatin1(c.name)) << c.n;
+        EXPECT_EQ(PartNumbers::IsDial(c.n), c.kind == TPartKind::Dial) << c.n;
+        EXPECT_EQ(PartNumbers::IsButton(c.n), c.kind == TPartKind::Button) << c.n;
+        EXPECT_EQ(PartNumbers::IsDisplay(c.n), c.kind == TPartKind::Display) << c.n;
+        EXPECT_EQ(PartNumbers::IsMeter(c.n), c.kind == TPartKind::Meter) << c.n;
     }
 }
 
@@ -183,9 +187,9 @@ TEST_F(Registry, ButtonDefaultsRightAfterStart)
 TEST_F(Registry, KindPartsCreatedInOrderAndPlacedBeforeTheirSetUp)
 {
     std::vector<int> expected;
-    for (int n = 100; n <= 103; ++n)
+    for (int n = PartNumbers::FirstDial; n <= PartNumbers::LastDial; ++n)
         expected.push_back(n);
-    for (int n = 300; n <= 329; ++n)
+    for (int n = PartNumbers::FirstDisplay; n <= PartNumbers::LastMeter; ++n)
         expected.push_back(n);
     EXPECT_EQ(order, expected);
     TFakePart* meter = Fake(registry.Meter(325));

@@ -1,6 +1,7 @@
 #include "Dial.h"
 #include "DspEdit.h"
 #include "Meter.h"
+#include "PartNumbers.h"
 #include "PartProps.h"
 #include "PartsCommaText.h"
 #include "PartsFields.h"
@@ -215,10 +216,10 @@ QString WithField(const QString& line, int index, const QString& value)
 TEST(PartsFileButtons, RoundTripIntoFreshPartsIsByteForByte)
 {
     TestPanel a;
-    for (int n = 200; n <= 299; ++n)
-        MakeUnusual(*a.Button(n), n - 200);
+    for (int n = PartNumbers::FirstButton; n <= PartNumbers::LastButton; ++n)
+        MakeUnusual(*a.Button(n), n - PartNumbers::FirstButton);
     TestPanel b;
-    for (int n = 200; n <= 299; ++n) {
+    for (int n = PartNumbers::FirstButton; n <= PartNumbers::LastButton; ++n) {
         const QString line = Line(a, n);
         ASSERT_TRUE(b.file.ApplyPartDefinition(n, line, TApplyMode::Load)) << n;
         EXPECT_EQ(Line(b, n), line) << n;
@@ -580,7 +581,7 @@ TEST_F(PartsFileFiles, SaveWritesTheLinesInOrderAsCp932WithCrLf)
 TEST_F(PartsFileFiles, SavedFileLoadsIntoFreshPartsAndSavesTheSame)
 {
     TestPanel a;
-    for (int n = 200; n <= 299; ++n)
+    for (int n = PartNumbers::FirstButton; n <= PartNumbers::LastButton; ++n)
         MakeUnusual(*a.Button(n), n);
     const QString first = Path("a.DEF"), second = Path("b.DEF");
     ASSERT_TRUE(a.file.SavePartsFile(first));

@@ -3,10 +3,10 @@
 // (close the master) and plug a new one in under the same name, and reads
 // what the program sent off the wire.
 #include "PtyPair.h"
+#include "PumpUntil.h"
 
 #include <QFile>
 #include <QString>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -28,12 +28,12 @@ protected:
     bool WireGets(const std::string& text, int boundMs = 30000)
     {
         const size_t from = wire.size();
-        return QTest::qWaitFor(
+        return PumpUntil(
             [&] {
                 wire += pty->ReadAvailable();
                 return wire.find(text, from) != std::string::npos;
             },
-            boundMs);
+            std::chrono::milliseconds(boundMs));
     }
 
     QString link;   // the port's path: a link to the current pty

@@ -1,11 +1,14 @@
 #pragma once
-// Waiting for a condition in tests that need the GUI thread's events to run.
+// The one way tests wait for a condition: the GUI thread's events run (and
+// objects let go with deleteLater go) until it holds.
 #include <QCoreApplication>
+#include <QEvent>
 
 #include <chrono>
 #include <thread>
 
-// Runs the GUI thread's events until cond holds; the bound only catches a hang.
+// True once cond holds; false after the bound, which only a hung test reaches.
+// Without an event loop in the thread it simply polls.
 template <typename F>
 bool PumpUntil(F cond, std::chrono::milliseconds bound = std::chrono::seconds(30))
 {
@@ -14,6 +17,7 @@ bool PumpUntil(F cond, std::chrono::milliseconds bound = std::chrono::seconds(30
         if (std::chrono::steady_clock::now() > end)
             return false;
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;

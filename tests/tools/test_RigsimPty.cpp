@@ -1,5 +1,6 @@
 // rigsim over a real pseudo-terminal: what a serial port on the other end sees.
 #include "RigsimProcess.h"
+#include "support/PumpUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -42,19 +43,6 @@ protected:
     TRigsimProcess rig_;
     TPtyClient client_;
 };
-
-// Waits, up to the hang bound, for a condition on the file system.
-template <class F>
-bool Eventually(F done)
-{
-    const auto end = Clock::now() + rigtest::kHang;
-    while (!done()) {
-        if (Clock::now() > end)
-            return false;
-        usleep(2000);
-    }
-    return true;
-}
 
 }   // namespace
 
@@ -171,10 +159,12 @@ TEST_F(RigsimPty, FaultClosesAndReopensThePseudoTerminal)
 
     const std::string again = rig_.NextPath();
     ASSERT_FALSE(again.empty()) << "a reopen prints the new slave path";
-    ASSERT_TRUE(Eventually([&] {
-        std::error_code ec;
-        return fs::read_symlink(link_, ec).string() == again;
-    }));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            std::error_code ec;
+            return fs::read_symlink(link_, ec).string() == again;
+        },
+        rigtest::kHang));
     ASSERT_TRUE(client_.Open(link_));
     ASSERT_TRUE(client_.Write("FA;"));
     // The rig kept its settings; only the line went away.
