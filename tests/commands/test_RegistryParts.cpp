@@ -3,13 +3,13 @@
 #include "CommandEngine.h"
 #include "Dial.h"
 #include "DspEdit.h"
-#include "EngineFakes.h"
 #include "HookForwarding.h"
 #include "MainHooks.h"
 #include "PartKindControls.h"
 #include "PartRegistry.h"
 #include "RegistryParts.h"
 #include "ikButton.h"
+#include "support/EngineFakes.h"
 #include "support/FakeLinkControl.h"
 
 #include <QWidget>
