@@ -2,6 +2,7 @@
 // transmit queue and the hand-over of notifications, with a manual clock.
 #include "CommX.h"
 #include "FakeSerialDevice.h"
+#include "ManualClock.h"
 #include "ManualCommSink.h"
 #include "ResourceStr.h"
 
