@@ -68,7 +68,7 @@ TSendCmdForm::TSendCmdForm(TMainState& state, TLinkSender* link, QWidget* parent
     };
     for (const auto& [button, action] : buttons)
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    connect(ui->Button7, &QPushButton::clicked, this, &TSendCmdForm::Button7Click);
+    connect(ui->Button7, &QPushButton::clicked, this, &TSendCmdForm::UpdateCommandAndTableInUse);
 
     FormCreate();
 }
@@ -179,7 +179,7 @@ void TSendCmdForm::UpdateCommandActionExecute()
     m_editModified = true;
 }
 
-void TSendCmdForm::Button7Click()
+void TSendCmdForm::UpdateCommandAndTableInUse()
 {
     UpdateCommandActionExecute();
     if (SameFileName(m_editFileName, m_state.SendCommandFile)) {

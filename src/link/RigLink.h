@@ -61,7 +61,7 @@ public:
     void ClosePort() override;
     bool PortOpen() override;
     bool SendString(const QString& text) override;
-    void SetSilent(bool silent) { m_comm->SetSirent(silent); }
+    void SetSilent(bool silent) { m_comm->SetSilent(silent); }
 
     // The serial settings as held and stored in their file.
     const TSerialSettings& SerialSettings() const { return m_held; }

@@ -55,7 +55,7 @@ TEST_F(CommXFake, DefaultsOfEveryProperty)
     EXPECT_EQ(comm->BufLenTrans(), 2048);
     EXPECT_EQ(comm->BufLenReceive(), 2048);
     EXPECT_EQ(comm->Handle(), TCustomCommX::NoHandle);
-    EXPECT_FALSE(comm->Sirent());
+    EXPECT_FALSE(comm->Silent());
     EXPECT_EQ(comm->RtsHoldTime(), 2);
 }
 
@@ -113,7 +113,7 @@ TEST_F(CommXFake, OpenRunsItsStepsInOrderOneFieldAtATime)
     EXPECT_EQ(clock.NowMs(), 100) << "the wait after starting the threads";
 }
 
-TEST_F(CommXFake, OpenTwiceRaisesOrWithSirentChangesNothing)
+TEST_F(CommXFake, OpenTwiceRaisesOrWithSilentChangesNothing)
 {
     comm->Open();
     try {
@@ -122,14 +122,14 @@ TEST_F(CommXFake, OpenTwiceRaisesOrWithSirentChangesNothing)
     } catch (const ECommError& e) {
         EXPECT_EQ(e.Message(), ResourceStr::CommAlreadyOpen());
     }
-    comm->SetSirent(true);
+    comm->SetSilent(true);
     const std::size_t before = dev->Calls().size();
     EXPECT_NO_THROW(comm->Open());
     EXPECT_EQ(dev->Calls().size(), before);
     EXPECT_TRUE(comm->IsOpen());
 }
 
-TEST_F(CommXFake, MissingDeviceRaisesOrWithSirentStaysClosed)
+TEST_F(CommXFake, MissingDeviceRaisesOrWithSilentStaysClosed)
 {
     dev->OpenResult = TSerialError::NotFound;
     try {
@@ -140,7 +140,7 @@ TEST_F(CommXFake, MissingDeviceRaisesOrWithSirentStaysClosed)
         EXPECT_EQ(e.Cause(), TSerialError::NotFound);
     }
     EXPECT_FALSE(comm->IsOpen());
-    comm->SetSirent(true);
+    comm->SetSilent(true);
     EXPECT_NO_THROW(comm->Open());
     EXPECT_FALSE(comm->IsOpen());
     EXPECT_FALSE(comm->TransmitRunning());
@@ -218,10 +218,10 @@ TEST_P(CommXRefused, WhileOpenTheErrorLeavesTheDriversValue)
     EXPECT_EQ(comm->LineConfig(), before);
 }
 
-TEST_P(CommXRefused, WithSirentTheOpenGoesOn)
+TEST_P(CommXRefused, WithSilentTheOpenGoesOn)
 {
     const RefusedCase& c = GetParam();
-    comm->SetSirent(true);
+    comm->SetSilent(true);
     const TLineConfig initial = dev->CurrentConfig();
     c.arrange(*dev);
     c.set(*comm);

@@ -268,7 +268,7 @@ TEST_F(CommXPty, OpenFailures)
     } catch (const ECommError& e) {
         EXPECT_EQ(e.Message(), ResourceStr::CommOpenFailed());
     }
-    missing.SetSirent(true);
+    missing.SetSilent(true);
     EXPECT_NO_THROW(missing.Open());
     EXPECT_FALSE(missing.IsOpen());
     EXPECT_FALSE(missing.ReceiveRunning());
