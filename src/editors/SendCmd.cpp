@@ -5,6 +5,7 @@
 #include "FormGeometry.h"
 #include "MyutyFiles.h"
 #include "ResourceStr.h"
+#include "ScopeGuard.h"
 #include "TableEditorFiles.h"
 #include "UpperCaseValidator.h"
 #include "ui_SendCmd.h"

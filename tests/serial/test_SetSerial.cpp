@@ -1,6 +1,7 @@
 // The serial settings frame on a rig link with a recording device and a
 // folder of its own, and the link's port under it.
 #include "FakeSerialDevice.h"
+#include "ManualClock.h"
 #include "MyutyFiles.h"
 #include "PtyPair.h"
 #include "PumpUntil.h"
