@@ -6,6 +6,7 @@
 #include "MyutyFiles.h"
 #include "PartRegistry.h"
 #include "PtyPair.h"
+#include "RigLink.h"
 #include "RigmoMain.h"
 #include "SerialSettings.h"
 
@@ -63,7 +64,7 @@ TEST(PanelOnPtyTest, TheSamplePanelFollowsTheTransceiver)
         auto* dial = qobject_cast<TDial*>(window.Parts().Dial(100));
         ASSERT_NE(dial, nullptr);
         EXPECT_TRUE(QTest::qWaitFor([&] { return dial->Frequency() == 7050000; }, kBoundMs));
-        EXPECT_TRUE(window.State().Connected);
+        EXPECT_TRUE(window.Link().Connected());
         window.close();
     }
     MessageBoxes::SetResponder({});

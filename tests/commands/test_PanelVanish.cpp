@@ -24,13 +24,13 @@ protected:
     {
         ++losses;
         ASSERT_TRUE(QTest::qWaitFor([&] { return deviceLost >= losses; }, kBoundMs)) << "the loss was not noticed";
-        EXPECT_FALSE(window->State().Connected);
+        EXPECT_FALSE(window->Link().Connected());
         NewPty();
         EXPECT_TRUE(QTest::qWaitFor([&] { return CaptionHas(kNotConnected); }, kBoundMs))
             << window->windowTitle().toStdString();
         ASSERT_TRUE(WireGets(kStartupList)) << wire;
         EXPECT_EQ(wire.substr(0, kStartupList.size()), kStartupList) << "the old line's bytes came first";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->State().Connected; }, kBoundMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->Link().Connected(); }, kBoundMs));
     }
     // Then replies reach the dial again, and each loss was reported once.
     void ExpectTheNewLineWorks(long long hz = 21000000)
@@ -95,7 +95,7 @@ const TSendCase kSendCases[] = {
          QString text;
          while (text.size() < 256 * 1024)
              text += QStringLiteral("FA00007050000;");
-         w.Hooks().SendString(text);
+         w.Link().SendString(text);
      }},
     {"ABurstOfDialSteps",
      [](TRigmoMainForm& w, const std::function<bool()>& gone) {
