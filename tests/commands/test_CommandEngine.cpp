@@ -1,6 +1,6 @@
 #include "CommandEngine.h"
-#include "EngineFakes.h"
 #include "ResourceStr.h"
+#include "support/EngineFakes.h"
 
 #include <gtest/gtest.h>
 

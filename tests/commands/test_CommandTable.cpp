@@ -1,6 +1,6 @@
 #include "CommandTable.h"
-#include "EngineFakes.h"
 #include "ResourceStr.h"
+#include "support/EngineFakes.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "EngineFakes.h"
 #include "Link.h"
 #include "ResourceStr.h"
+#include "support/EngineFakes.h"
 
 #include <gtest/gtest.h>
 

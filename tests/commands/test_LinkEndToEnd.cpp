@@ -1,10 +1,10 @@
 // The rig link whole (port, framing, command engine and link), with
 // a pseudo-terminal as the transceiver: what goes out is read off the wire,
 // what comes back is written onto it.
-#include "EngineFakes.h"
 #include "PtyLink.h"
 #include "RigLink.h"
 #include "SerialSettings.h"
+#include "support/EngineFakes.h"
 
 #include <QFile>
 #include <QTemporaryDir>

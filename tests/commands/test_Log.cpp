@@ -1,9 +1,9 @@
 #include "CommandModule.h"
-#include "EngineFakes.h"
 #include "MyutyFiles.h"
 #include "ResourceStr.h"
 #include "TextFile.h"
 #include "WindowSettings.h"
+#include "support/EngineFakes.h"
 #include "support/SaveFaults.h"
 
 #include <QFile>

@@ -3,12 +3,12 @@
 #include "CommandEngine.h"
 #include "Dial.h"
 #include "DspEdit.h"
-#include "EngineFakes.h"
 #include "PartEvents.h"
 #include "PartKindControls.h"
 #include "PartRegistry.h"
 #include "RegistryParts.h"
 #include "ikButton.h"
+#include "support/EngineFakes.h"
 #include "support/FakeEditMode.h"
 #include "support/FakeLinkControl.h"
 

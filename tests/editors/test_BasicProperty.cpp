@@ -8,7 +8,7 @@
 #include "SaNumEdit.h"
 #include "SerialSettings.h"
 #include "SetSerial.h"
-#include "commands/EngineFakes.h"
+#include "support/EngineFakes.h"
 
 #include <QApplication>
 #include <QPushButton>

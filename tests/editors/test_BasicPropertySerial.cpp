@@ -4,7 +4,7 @@
 #include "MyutyFiles.h"
 #include "RigLink.h"
 #include "SetSerial.h"
-#include "commands/EngineFakes.h"
+#include "support/EngineFakes.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "RigLink.h"
 #include "SendCmd.h"
 #include "SerialSettings.h"
-#include "commands/EngineFakes.h"
+#include "support/EngineFakes.h"
 #include "support/SaveFaults.h"
 
 #include <QPushButton>

@@ -8,7 +8,7 @@
 #include "PumpUntil.h"
 #include "RigLink.h"
 #include "SerialSettings.h"
-#include "commands/EngineFakes.h"
+#include "support/EngineFakes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "RigLink.h"
 #include "SaveFaults.h"
 #include "SetSerial.h"
-#include "commands/EngineFakes.h"
+#include "support/EngineFakes.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,0 +1,55 @@
+# The libraries that hold toolkit-free logic. Configuring fails when one of
+# them reaches QtGui or QtWidgets, directly or through another library, so the
+# rule that logic stays testable without widgets is CMake's, not a habit.
+set(RIGMO_TOOLKIT_FREE_TARGETS
+  rigmo_resources rigmo_ground rigmo_linkapi rigmo_link rigmo_serialcore rigmo_commandcore rigmo_peer
+  rigmo_rigctlcore rigmo_controlscore rigmo_partscore rigmo_editorscore rigmo_designcore rigmo_appcore
+  rigmo_rigsim
+)
+
+function(_rigmo_collect_links target out)
+  set(seen ${${out}})
+  if(target IN_LIST seen)
+    return()
+  endif()
+  list(APPEND seen ${target})
+  if(TARGET ${target})
+    get_target_property(aliased ${target} ALIASED_TARGET)
+    if(aliased)
+      _rigmo_collect_links(${aliased} seen)
+    endif()
+    get_target_property(type ${target} TYPE)
+    set(props INTERFACE_LINK_LIBRARIES)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      list(APPEND props LINK_LIBRARIES)
+    endif()
+    foreach(prop ${props})
+      get_target_property(links ${target} ${prop})
+      if(links)
+        foreach(link ${links})
+          string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+          if(NOT link MATCHES "^\\$<")
+            _rigmo_collect_links(${link} seen)
+          endif()
+        endforeach()
+      endif()
+    endforeach()
+  endif()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(rigmo_check_toolkit_free)
+  foreach(target ${RIGMO_TOOLKIT_FREE_TARGETS})
+    if(NOT TARGET ${target})
+      message(FATAL_ERROR "toolkit-free target ${target} does not exist (cmake/RigmoLayers.cmake)")
+    endif()
+    set(reached "")
+    _rigmo_collect_links(${target} reached)
+    foreach(forbidden Qt6::Gui Qt6::Widgets Qt6::GuiPrivate Qt6::WidgetsPrivate)
+      if(forbidden IN_LIST reached)
+        message(FATAL_ERROR "${target} holds toolkit-free logic but reaches ${forbidden}; "
+                            "move the widget code to the folder's widgets library")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
