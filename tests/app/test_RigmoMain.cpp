@@ -97,7 +97,8 @@ TEST_F(RigmoMainTest, CreatesItsWindowsInOrderHiddenWithTheirCaptions)
             created.push_back(w->metaObject()->className());
     }
     // The command module comes before the main window's creation steps (they
-    // call its hooks) and brings the log window; the rest follow in order.
+    // execute its monitor switch) and brings the log window; the rest follow
+    // in order.
     std::vector<std::string> expected{"TLogForm"};
     for (const FormCase& c : kForms)
         expected.push_back(c.className);
@@ -393,10 +394,11 @@ TEST_F(RigmoMainTest, APartsEventsReachTheCommandSideAndTheEditors)
 TEST_F(RigmoMainTest, TheStartsMonitorSwitchAndTheMenusLinkEntriesReachTheLink)
 {
     struct TOpenPort : TCommandPort, TLinkPort {
-        bool PortOpen() override { return true; }
-        bool SendString(const QString&) override { return true; }
-        bool OpenPort() override { return true; }
-        void ClosePort() override {}
+        bool Open = false;
+        bool PortOpen() override { return Open; }
+        bool SendString(const QString&) override { return Open; }
+        bool OpenPort() override { return Open = true; }
+        void ClosePort() override { Open = false; }
     } port;
     WriteSettingInt(ini, QStringLiteral("TRCV_DEBUG"), QStringLiteral("TRCV_DEBUG"), 1);
     TRigmoMainForm main(dir.path());
@@ -409,9 +411,10 @@ TEST_F(RigmoMainTest, TheStartsMonitorSwitchAndTheMenusLinkEntriesReachTheLink)
     main.Link().SetPortStandIn(&port, &port);
     main.Menu().TrcvConnectAction->trigger();
     ASSERT_TRUE(PumpUntil([&] { return main.Link().Connected(); }));
+    EXPECT_TRUE(port.Open);
     EXPECT_TRUE(main.Menu().TrcvConnectAction->isChecked());
     main.Menu().TrcvDisConnectAction->trigger();
-    EXPECT_FALSE(main.Link().Connected());
+    EXPECT_FALSE(port.Open);
     EXPECT_TRUE(main.Menu().TrcvDisConnectAction->isChecked());
     main.Link().SetPortStandIn(nullptr, nullptr);
 }
