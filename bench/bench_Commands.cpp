@@ -5,7 +5,7 @@
 #include "PartEvents.h"
 #include "PartKindControls.h"
 #include "PartRegistry.h"
-#include "RegistryParts.h"
+#include "RegistryPartAccess.h"
 #include "RigLink.h"
 #include "ikButton.h"
 
@@ -29,7 +29,7 @@ struct TPanel : TCommandPort, TLinkPort, TEditModeView {
     QTemporaryDir home;
     QWidget window;
     std::unique_ptr<TPartRegistry> registry;
-    std::unique_ptr<TRegistryParts> parts;
+    std::unique_ptr<TRegistryPartAccess> parts;
     std::unique_ptr<TRigLink> link;
     std::unique_ptr<TPartKindControls> kinds;
     long long sentBytes = 0;
@@ -47,7 +47,7 @@ struct TPanel : TCommandPort, TLinkPort, TEditModeView {
     TPanel()
     {
         registry = std::make_unique<TPartRegistry>(&window);
-        parts = std::make_unique<TRegistryParts>(*registry);
+        parts = std::make_unique<TRegistryPartAccess>(*registry);
         link = std::make_unique<TRigLink>(state, *parts, home.path());
         link->SetPortStandIn(this, this);
         kinds = std::make_unique<TPartKindControls>(&window, *registry, state, *link, *this);

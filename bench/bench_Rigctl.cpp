@@ -1,5 +1,6 @@
 // "f" queries per second from one client over loopback: Rigmo's server beside
 // Hamlib's own rigctld with its dummy rig (model 1), when that is installed.
+#include "PumpUntil.h"
 #include "RigctlServer.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 
@@ -128,13 +130,14 @@ void BM_HamlibRigctldDummy(benchmark::State& state)
         state.SkipWithError("rigctld did not start");
         return;
     }
-    // Until rigctld listens (a few tries; a benchmark may wait).
+    // Until rigctld listens (a benchmark may wait).
     int fd = -1;
-    for (int i = 0; i < 200 && fd < 0; ++i) {
-        fd = ConnectTo(port);
-        if (fd < 0)
-            QThread::msleep(10);
-    }
+    PumpUntil(
+        [&] {
+            fd = ConnectTo(port);
+            return fd >= 0;
+        },
+        std::chrono::seconds(2));
     if (fd >= 0)
         ::close(fd);
     QueryLoop(state, port);

@@ -15,7 +15,7 @@
 #include "PartsFileModule.h"
 #include "PeerLink.h"
 #include "ReceiveCmd.h"
-#include "RegistryParts.h"
+#include "RegistryPartAccess.h"
 #include "ResourceStr.h"
 #include "RigLink.h"
 #include "RigctlPanel.h"
@@ -74,9 +74,9 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
 
     // The modules and their wiring exist before the lifecycle calls into them.
     m_parts = std::make_unique<TPartRegistry>(this);
-    m_registryParts = std::make_unique<TRegistryParts>(*m_parts);
+    m_registryPartAccess = std::make_unique<TRegistryPartAccess>(*m_parts);
     m_editorRoute = std::make_unique<TEditorRoute>();
-    m_link = std::make_unique<TRigLink>(m_state, *m_registryParts, m_state.HomeFolder, m_editorRoute.get(),
+    m_link = std::make_unique<TRigLink>(m_state, *m_registryPartAccess, m_state.HomeFolder, m_editorRoute.get(),
                                         TSerialTimings{}, TLinkTimings{}, std::move(device));
     m_partKinds = std::make_unique<TPartKindControls>(this, *m_parts, m_state, *m_link, *m_editorRoute);
     m_partsFile = std::make_unique<TPartsFileModule>(this, *m_parts, m_state, *m_link);

@@ -9,7 +9,7 @@
 #include <memory>
 
 class TCommandModule;
-class TRegistryParts;
+class TRegistryPartAccess;
 class TRigLink;
 struct TMainForms;
 class TPanelEditMode;
@@ -81,7 +81,7 @@ private:
     std::unique_ptr<TMainLifecycle> m_lifecycle;
     std::unique_ptr<TPartRegistry> m_parts;
     // The link outlives every window and module that calls it.
-    std::unique_ptr<TRegistryParts> m_registryParts;
+    std::unique_ptr<TRegistryPartAccess> m_registryPartAccess;
     std::unique_ptr<TEditorRoute> m_editorRoute;
     std::unique_ptr<TRigLink> m_link;
     std::unique_ptr<TPartKindControls> m_partKinds;

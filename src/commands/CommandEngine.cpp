@@ -1,18 +1,14 @@
 #include "CommandEngine.h"
 
 #include "Myutyfunc.h"
+#include "PartNumbers.h"
 #include "PartsCommaText.h"
 #include "ResourceStr.h"
+#include "ScopeGuard.h"
 
 #include <exception>
 
 using namespace CommandText;
-
-namespace {
-bool IsButtonNumber(int n) { return n >= 200 && n <= 299; }
-bool IsDialNumber(int n) { return n >= 100 && n <= 103; }
-bool IsDisplayNumber(int n) { return n >= 300 && n <= 319; }
-}   // namespace
 
 TCommandEngine::TCommandEngine(TMainState& state, TLinkFlags& flags, TLinkHost& host, TPartAccess& parts,
                                TCommandPort& port, TPartEditorRoute* editors)
@@ -83,7 +79,7 @@ bool TCommandEngine::ExecuteItem(const QString& item)
 {
     QString title = item;
     if (const auto choice = ParseIfItem(item)) {
-        if (!IsButtonNumber(choice->Part))
+        if (!PartNumbers::IsButton(choice->Part))
             return true;
         title = m_parts.ButtonPush(choice->Part) ? choice->OnTitle : choice->OffTitle;
     }
@@ -91,9 +87,9 @@ bool TCommandEngine::ExecuteItem(const QString& item)
     if (value.contains(u'[')) {
         if (const auto assign = ParsePartAssignment(value)) {
             value = assign->Text;
-            if (IsDialNumber(assign->Target) || IsButtonNumber(assign->Target))
+            if (PartNumbers::IsDial(assign->Target) || PartNumbers::IsButton(assign->Target))
                 m_parts.SetOnCmd(assign->Target, value);
-            else if (IsDisplayNumber(assign->Target))
+            else if (PartNumbers::IsDisplay(assign->Target))
                 m_parts.SetSpinCommands(assign->Target, value);
         }
         value = SubstitutePartValues(value);
@@ -131,7 +127,7 @@ void TCommandEngine::ComponentClick(int number)
             m_editors->Show(number);
         return;
     }
-    if (!IsButtonNumber(number))
+    if (!PartNumbers::IsButton(number))
         return;
     const auto b = m_parts.ButtonCommands(number);
     if (!b || !b->Activate)
@@ -155,7 +151,7 @@ void TCommandEngine::EditorOnChange(int number)
 
 void TCommandEngine::DialCommand(int number)
 {
-    if (IsDialNumber(number))
+    if (PartNumbers::IsDial(number))
         ExecuteCommandText(m_parts.DialOnCmd(number));
 }
 
@@ -210,7 +206,7 @@ void TCommandEngine::DispatchReply(const QString& reply)
                             m_parts.SetPartValue(target.Part, field);
                             Log(ResourceStr::LogPartValue().arg(QString::number(target.Part), field));
                         } else {
-                            if (IsButtonNumber(target.Part) && m_parts.IsButton(target.Part))
+                            if (PartNumbers::IsButton(target.Part) && m_parts.IsButton(target.Part))
                                 PushFromReply(target.Part, IntOrZero(field) % 256 != 0);
                             Log(ResourceStr::LogPartState().arg(QString::number(target.Part), field));
                         }
@@ -222,7 +218,7 @@ void TCommandEngine::DispatchReply(const QString& reply)
                         if (target.Display) {
                             pending = target.Part;
                             Log(ResourceStr::LogPendingDisplay().arg(target.Part));
-                        } else if (IsButtonNumber(target.Part) && m_parts.IsButton(target.Part)) {
+                        } else if (PartNumbers::IsButton(target.Part) && m_parts.IsButton(target.Part)) {
                             PushFromReply(target.Part, true);
                             Log(ResourceStr::LogPartState().arg(QString::number(target.Part), QStringLiteral("ON")));
                         }

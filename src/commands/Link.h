@@ -3,6 +3,7 @@
 // start-up list, periodic sending and the time-out tick. Toolkit-free: time
 // comes from a clock and the three timers are deadlines that a thin adapter
 // (or a test) fires by calling RunDue.
+#include "Clock.h"
 #include "LinkState.h"
 #include "MainState.h"
 
@@ -16,12 +17,6 @@ struct TLinkTimings {
     int TickMs = 3000;   // the time-out tick
     int SettleMs = 200;   // between closing and reopening the port on connect
     int DesignedTickMs = 60000;   // the time-out timer's interval until start-up sets the tick
-};
-
-class TClock {
-public:
-    virtual ~TClock() = default;
-    virtual long long NowMs() const = 0;
 };
 
 class TLinkPort {

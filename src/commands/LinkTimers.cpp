@@ -1,6 +1,6 @@
 #include "LinkTimers.h"
 
-#include "MainState.h"
+#include "ScopeGuard.h"
 
 TLinkTimers::TLinkTimers(TLink& link, const TClock& clock, QObject* parent)
     : QObject(parent), m_link(link), m_clock(clock)

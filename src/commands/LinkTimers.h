@@ -1,19 +1,9 @@
 #pragma once
-// Drives the link's deadlines with one Qt timer on the steady clock.
+// Drives the link's deadlines with one Qt timer on the link's clock.
 #include "Link.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
-
-class TSteadyClock : public TClock {
-public:
-    TSteadyClock() { m_timer.start(); }
-    long long NowMs() const override { return m_timer.elapsed(); }
-
-private:
-    QElapsedTimer m_timer;
-};
 
 class TLinkTimers : public QObject {
     Q_OBJECT

@@ -63,8 +63,8 @@ TDialEditForm::TDialEditForm(const QString& settingsFile, QWidget* parent)
         connect(button, &QAbstractButton::clicked, this, [this, f = font] { PickFont(*f); });
     for (QAbstractButton* b : AnchorBoxes(*ui))
         connect(b, &QAbstractButton::clicked, this, [this] { SetEditorDirty(true); });
-    connect(ui->Button2, &QAbstractButton::clicked, this, &TDialEditForm::Button2Click);
-    connect(ui->Button3, &QAbstractButton::clicked, this, &TDialEditForm::Button3Click);
+    connect(ui->Button2, &QAbstractButton::clicked, this, &TDialEditForm::OpenPicture);
+    connect(ui->Button3, &QAbstractButton::clicked, this, &TDialEditForm::SavePartPicture);
 }
 
 TDialEditForm::~TDialEditForm() = default;
@@ -220,9 +220,7 @@ void TDialEditForm::ApplyPendingEdits()
     emit Applied(number);
 }
 
-void TDialEditForm::Button2Click() { OpenPicture(); }
-
-void TDialEditForm::Button3Click()
+void TDialEditForm::SavePartPicture()
 {
     const QString file = SavePicture(DialImageProposal(ImageFolder(), EditedNumber()), SaveBmpFile);
     if (file.isEmpty())

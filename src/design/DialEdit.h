@@ -24,9 +24,8 @@ public:
     void Load(int number, std::optional<bool> listCheck) override;
     void ApplyPendingEdits() override;
 
-    // "開く" and "保存" of the image group.
-    void Button2Click();
-    void Button3Click();
+    // "保存" of the image group: the preview into a file the part then shows.
+    void SavePartPicture();
 
     Ui::TDialEditForm& Form() { return *ui; }
     TPartFont& DigitFont() { return m_digitFont; }

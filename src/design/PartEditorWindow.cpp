@@ -72,15 +72,13 @@ void TPartEditorWindow::SetContext(TMainState* state, TPartEditorHost* host)
     m_host = host;
 }
 
-void TPartEditorWindow::OKBtnClick()
+void TPartEditorWindow::ApplyAndClose()
 {
     ApplyPendingEdits();   // a conversion error leaves the window open
     close();
 }
 
-void TPartEditorWindow::Button1Click() { ApplyPendingEdits(); }
-
-void TPartEditorWindow::CancelBtnClick()
+void TPartEditorWindow::DiscardAndClose()
 {
     m_editorDirty = false;
     close();
@@ -104,13 +102,13 @@ void TPartEditorWindow::WireProtocolButtons()
     // Esc is "キャンセル" wherever the focus is.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, this, &TPartEditorWindow::CancelBtnClick);
+    connect(esc, &QShortcut::activated, this, &TPartEditorWindow::DiscardAndClose);
     if (auto* b = findChild<QAbstractButton*>(QStringLiteral("OKBtn")))
-        connect(b, &QAbstractButton::clicked, this, &TPartEditorWindow::OKBtnClick);
+        connect(b, &QAbstractButton::clicked, this, &TPartEditorWindow::ApplyAndClose);
     if (auto* b = findChild<QAbstractButton*>(QStringLiteral("Button1")))
-        connect(b, &QAbstractButton::clicked, this, &TPartEditorWindow::Button1Click);
+        connect(b, &QAbstractButton::clicked, this, &TPartEditorWindow::ApplyPendingEdits);
     if (auto* b = findChild<QAbstractButton*>(QStringLiteral("CancelBtn")))
-        connect(b, &QAbstractButton::clicked, this, &TPartEditorWindow::CancelBtnClick);
+        connect(b, &QAbstractButton::clicked, this, &TPartEditorWindow::DiscardAndClose);
 }
 
 void TPartEditorWindow::ApplyOnEnter(std::initializer_list<QWidget*> boxes)
@@ -176,7 +174,7 @@ void TPartEditorWindow::MarkDesignChanged()
 void TPartEditorWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        CancelBtnClick();
+        DiscardAndClose();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -187,7 +185,7 @@ bool TPartEditorWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Button1Click();
+            ApplyPendingEdits();
             return true;
         }
     }

@@ -54,10 +54,11 @@ public:
     // A box that must hold an integer and does not throws EConvertError.
     virtual void ApplyPendingEdits() = 0;
 
-    // "更新終了", "適用", "キャンセル".
-    void OKBtnClick();
-    void Button1Click();
-    void CancelBtnClick();
+    // "更新終了" and "キャンセル"; "適用" is ApplyPendingEdits.
+    void ApplyAndClose();
+    void DiscardAndClose();
+    // "開く" of the image group: a chosen picture's name into the box, and its preview.
+    void OpenPicture();
 
     // Tests replace the dialogs.
     void SetColourChooser(TColourChooser chooser) { m_colourChooser = std::move(chooser); }
@@ -119,8 +120,6 @@ protected:
     // The box's placement into the part's picture; a blank place is left as it was.
     void ApplyPictureBox(TikBtnImage& image) const;
     void SetPreview(const QImage& image);
-    // "開く": a chosen picture's name into the box, and its preview.
-    void OpenPicture();
     // The home folder's "image" folder, made when missing.
     QString ImageFolder() const;
     using TPictureWriter = std::function<bool(const QImage&, const QString& file, QString* error)>;

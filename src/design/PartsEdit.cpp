@@ -58,8 +58,8 @@ TPartsEditForm::TPartsEditForm(const QString& settingsFile, QWidget* parent)
     for (QAbstractButton* b : AnchorBoxes(*ui))
         connect(b, &QAbstractButton::clicked, this, [this] { SetEditorDirty(true); });
 
-    connect(ui->Button2, &QAbstractButton::clicked, this, &TPartsEditForm::Button2Click);
-    connect(ui->Button3, &QAbstractButton::clicked, this, &TPartsEditForm::Button3Click);
+    connect(ui->Button2, &QAbstractButton::clicked, this, &TPartsEditForm::OpenPicture);
+    connect(ui->Button3, &QAbstractButton::clicked, this, &TPartsEditForm::SavePartPicture);
 
     QList<QWidget*> boxes = findChildren<QWidget*>();
     boxes.removeAll(ui->OKBtn);
@@ -260,9 +260,7 @@ void TPartsEditForm::ApplyPendingEdits()
     emit Applied(n);
 }
 
-void TPartsEditForm::Button2Click() { OpenPicture(); }
-
-void TPartsEditForm::Button3Click()
+void TPartsEditForm::SavePartPicture()
 {
     const QString proposal =
         ImageFolder() + QStringLiteral("/pt") + QString::number(EditedNumber()) + QStringLiteral(".jpg");

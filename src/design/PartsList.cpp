@@ -114,7 +114,7 @@ void TPartsListForm::EditActionExecute()
     if (m_buttonEditor && m_buttonEditor->EditorDirty()) {
         const QString question = ResourceStr::PartsListAskApply(m_buttonEditor->EditedNumber());
         if (MessageBoxes::Confirm(this, question))
-            m_buttonEditor->Button1Click();
+            m_buttonEditor->ApplyPendingEdits();
     }
     if (const std::optional<int> number = PartsListLineNumber(item->text()))
         emit EditRequested(*number);

@@ -21,12 +21,12 @@ TBasicPropertyForm::TBasicPropertyForm(TMainState& state, QWidget* parent)
     ui->setupUi(this);
     ui->N1->setText(ResourceStr::MonitorClear());
     ui->ListBox1->addAction(ui->N1);
-    connect(ui->N1, &QAction::triggered, this, &TBasicPropertyForm::N1Click);
-    connect(ui->Button1, &QPushButton::clicked, this, &TBasicPropertyForm::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TBasicPropertyForm::Button2Click);
-    connect(ui->Button3, &QPushButton::clicked, this, &TBasicPropertyForm::Button3Click);
-    connect(ui->Button4, &QPushButton::clicked, this, &TBasicPropertyForm::Button4Click);
-    connect(ui->CancelBtn, &QPushButton::clicked, this, &TBasicPropertyForm::CancelBtnClick);
+    connect(ui->N1, &QAction::triggered, this, &TBasicPropertyForm::ClearMonitor);
+    connect(ui->Button1, &QPushButton::clicked, this, &TBasicPropertyForm::BrowsePartsFile);
+    connect(ui->Button2, &QPushButton::clicked, this, &TBasicPropertyForm::BrowseSendCommandFile);
+    connect(ui->Button3, &QPushButton::clicked, this, &TBasicPropertyForm::BrowseReceiveCommandFile);
+    connect(ui->Button4, &QPushButton::clicked, this, &TBasicPropertyForm::ApplyAndClose);
+    connect(ui->CancelBtn, &QPushButton::clicked, this, &TBasicPropertyForm::Cancel);
 
     m_rigctlBox = new TRigctlSettingsBox(this);
     ui->MainLayout->addWidget(m_rigctlBox, ui->MainLayout->rowCount(), 0, 1, ui->MainLayout->columnCount());
@@ -81,7 +81,7 @@ void TBasicPropertyForm::closeEvent(QCloseEvent* event)
 void TBasicPropertyForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        CancelBtnClick();
+        Cancel();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -109,25 +109,25 @@ void TBasicPropertyForm::Browse(QLineEdit* box, QString& file, const char* key, 
     emit(this->*chosen)(name);
 }
 
-void TBasicPropertyForm::Button1Click()
+void TBasicPropertyForm::BrowsePartsFile()
 {
     Browse(ui->Edit1, m_state.PartsFile, "PartsFile", ResourceStr::PartsFileFilter(),
            &TBasicPropertyForm::PartsFileChosen);
 }
 
-void TBasicPropertyForm::Button2Click()
+void TBasicPropertyForm::BrowseSendCommandFile()
 {
     Browse(ui->Edit2, m_state.SendCommandFile, "SendCommand", ResourceStr::SendFileFilter(),
            &TBasicPropertyForm::SendTableChosen);
 }
 
-void TBasicPropertyForm::Button3Click()
+void TBasicPropertyForm::BrowseReceiveCommandFile()
 {
     Browse(ui->Edit3, m_state.ReceiveCommandFile, "ReceiveCommand", ResourceStr::ReceiveFileFilter(),
            &TBasicPropertyForm::ReceiveTableChosen);
 }
 
-void TBasicPropertyForm::Button4Click()
+void TBasicPropertyForm::ApplyAndClose()
 {
     // The periodic timer sets its interval again at every tick, so the new
     // one takes hold after the next tick.
@@ -147,6 +147,6 @@ void TBasicPropertyForm::Button4Click()
     close();
 }
 
-void TBasicPropertyForm::CancelBtnClick() { close(); }
+void TBasicPropertyForm::Cancel() { close(); }
 
-void TBasicPropertyForm::N1Click() { ui->ListBox1->clear(); }
+void TBasicPropertyForm::ClearMonitor() { ui->ListBox1->clear(); }

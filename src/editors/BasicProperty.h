@@ -36,12 +36,15 @@ public:
     // The terminator as read at creation; not changed during the run.
     const QString& SendTerminator() const { return m_sendTerminator; }
 
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void CancelBtnClick();
-    void N1Click();
+    // "参照" beside each file box.
+    void BrowsePartsFile();
+    void BrowseSendCommandFile();
+    void BrowseReceiveCommandFile();
+    // "更新終了" and "キャンセル".
+    void ApplyAndClose();
+    void Cancel();
+    // "クリア" of the receive monitor's menu.
+    void ClearMonitor();
 
 signals:
     // A "参照" chose a file, which is to be loaded now.

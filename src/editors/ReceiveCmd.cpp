@@ -59,7 +59,7 @@ TReceiveCmdForm::TReceiveCmdForm(TMainState& state, QWidget* parent)
     };
     for (const auto& [button, action] : buttons)
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    connect(ui->Button2, &QPushButton::clicked, this, &TReceiveCmdForm::Button2Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TReceiveCmdForm::UpdateCommandAndTableInUse);
 
     FormCreate();
 }
@@ -155,7 +155,7 @@ void TReceiveCmdForm::AddCommandActionExecute()
     m_editModified = true;
 }
 
-void TReceiveCmdForm::Button2Click()
+void TReceiveCmdForm::UpdateCommandAndTableInUse()
 {
     UpdateCommandActionExecute();
     if (SameFileName(m_editFileName, m_state.ReceiveCommandFile))

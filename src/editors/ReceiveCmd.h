@@ -29,7 +29,8 @@ public:
 
     void CommandListDisplay();
     void ListBox1Click();
-    void Button2Click();
+    // "更新": the command into the edited table, which goes into use when it is the loaded file.
+    void UpdateCommandAndTableInUse();
     void AddCommandActionExecute();
     void UpdateCommandActionExecute();
     void DeleteCommandActionExecute();

@@ -1,11 +1,15 @@
 #include "RigctlSettingsBox.h"
 
+#include "PartNumbers.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QSpinBox>
 
 namespace {
+constexpr int kNoPart = 0;   // a setting that names no part
+
 QSpinBox* NumberBox(QWidget* parent, const char* name, int low, int high)
 {
     auto* box = new QSpinBox(parent);
@@ -25,12 +29,12 @@ TRigctlSettingsBox::TRigctlSettingsBox(QWidget* parent) : QGroupBox(parent)
     RigctlAddress->setObjectName(QStringLiteral("RigctlAddress"));
     RigctlAddress->setToolTip(QStringLiteral("127.0.0.1 以外にすると他のコンピューターから接続できます"));
     RigctlPort = NumberBox(this, "RigctlPort", 0, 65535);
-    RigctlFreqDial = NumberBox(this, "RigctlFreqDial", 100, 103);
+    RigctlFreqDial = NumberBox(this, "RigctlFreqDial", PartNumbers::FirstDial, PartNumbers::LastDial);
     RigctlModeButtons = new QLineEdit(this);
     RigctlModeButtons->setObjectName(QStringLiteral("RigctlModeButtons"));
     RigctlModeButtons->setPlaceholderText(QStringLiteral("USB:231,LSB:230"));
-    RigctlPttButton = NumberBox(this, "RigctlPttButton", 0, 299);
-    RigctlStrengthMeter = NumberBox(this, "RigctlStrengthMeter", 0, 399);
+    RigctlPttButton = NumberBox(this, "RigctlPttButton", kNoPart, PartNumbers::LastButton);
+    RigctlStrengthMeter = NumberBox(this, "RigctlStrengthMeter", kNoPart, 399);
 
     auto* form = new QFormLayout(this);
     form->addRow(RigctlEnabled);

@@ -17,10 +17,10 @@ TSKEDSendForm::TSKEDSendForm(TMainState& state, QWidget* parent)
       m_dialogs(&StandardEditorDialogs())
 {
     ui->setupUi(this);
-    connect(ui->Button1, &QPushButton::clicked, this, &TSKEDSendForm::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TSKEDSendForm::Button2Click);
-    connect(ui->Button3, &QPushButton::clicked, this, &TSKEDSendForm::Button3Click);
-    connect(ui->Button4, &QPushButton::clicked, this, &TSKEDSendForm::Button4Click);
+    connect(ui->Button1, &QPushButton::clicked, this, &TSKEDSendForm::AddSelectedCommand);
+    connect(ui->Button2, &QPushButton::clicked, this, &TSKEDSendForm::RemoveSelectedCommand);
+    connect(ui->Button3, &QPushButton::clicked, this, &TSKEDSendForm::SaveAndClose);
+    connect(ui->Button4, &QPushButton::clicked, this, &TSKEDSendForm::Cancel);
     RestoreFormGeometry(*this, m_state.SettingsFileName, WindowKeys::SKEDSend());
 }
 
@@ -58,7 +58,7 @@ QStringList TSKEDSendForm::Lines() const
     return lines;
 }
 
-void TSKEDSendForm::Button1Click()
+void TSKEDSendForm::AddSelectedCommand()
 {
     QStringList titles;
     for (int i = 0; i < ui->ListBox1->count(); ++i)
@@ -69,7 +69,7 @@ void TSKEDSendForm::Button1Click()
         ui->ListBox2->addItem(lines.last());
 }
 
-void TSKEDSendForm::Button2Click()
+void TSKEDSendForm::RemoveSelectedCommand()
 {
     const int row = ui->ListBox2->currentRow();
     QStringList lines = Lines();
@@ -78,7 +78,7 @@ void TSKEDSendForm::Button2Click()
         delete ui->ListBox2->takeItem(row);
 }
 
-void TSKEDSendForm::Button3Click()
+void TSKEDSendForm::SaveAndClose()
 {
     m_state.PeriodicList = Lines();
     // The list is in use at once; when the file keeps the old one the user
@@ -97,4 +97,4 @@ void TSKEDSendForm::Button3Click()
     close();
 }
 
-void TSKEDSendForm::Button4Click() { close(); }
+void TSKEDSendForm::Cancel() { close(); }

@@ -22,10 +22,12 @@ public:
     // Null restores the real message boxes.
     void SetDialogs(TEditorDialogs* dialogs);
 
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
+    // "＞＞" and "＜＜" between the registered commands and the periodic list.
+    void AddSelectedCommand();
+    void RemoveSelectedCommand();
+    // "更新して終了" and "キャンセル".
+    void SaveAndClose();
+    void Cancel();
 
 protected:
     void showEvent(QShowEvent* event) override;

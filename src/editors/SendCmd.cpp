@@ -5,6 +5,7 @@
 #include "FormGeometry.h"
 #include "MyutyFiles.h"
 #include "ResourceStr.h"
+#include "ScopeGuard.h"
 #include "TableEditorFiles.h"
 #include "UpperCaseValidator.h"
 #include "ui_SendCmd.h"
@@ -67,7 +68,7 @@ TSendCmdForm::TSendCmdForm(TMainState& state, TLinkSender* link, QWidget* parent
     };
     for (const auto& [button, action] : buttons)
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    connect(ui->Button7, &QPushButton::clicked, this, &TSendCmdForm::Button7Click);
+    connect(ui->Button7, &QPushButton::clicked, this, &TSendCmdForm::UpdateCommandAndTableInUse);
 
     FormCreate();
 }
@@ -178,7 +179,7 @@ void TSendCmdForm::UpdateCommandActionExecute()
     m_editModified = true;
 }
 
-void TSendCmdForm::Button7Click()
+void TSendCmdForm::UpdateCommandAndTableInUse()
 {
     UpdateCommandActionExecute();
     if (SameFileName(m_editFileName, m_state.SendCommandFile)) {

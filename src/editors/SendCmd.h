@@ -33,7 +33,8 @@ public:
     void ListBox1Click();
     void Edit1Change();
     void CheckBox1Click();
-    void Button7Click();
+    // "更新": the command into the edited table, which goes into use when it is the loaded file.
+    void UpdateCommandAndTableInUse();
     void DoCommandActionExecute();
     void AddCommandActionExecute();
     void UpdateCommandActionExecute();

@@ -2,8 +2,6 @@
 // The state the main window owns and shares with its collaborators. Each
 // collaborator gets a reference to this object (or to the members it uses),
 // never to the whole window.
-#include "ScopeGuard.h"   // for the flag guard's users that reach it from here
-
 #include <QString>
 #include <QStringList>
 

@@ -3,6 +3,7 @@
 #include "MainState.h"
 #include "MyutyFiles.h"
 #include "ResourceStr.h"
+#include "ScopeGuard.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

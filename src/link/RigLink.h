@@ -3,6 +3,7 @@
 // its replies, the command engine and the link's state machine with its
 // timer. Windows read and change its settings and call it; what it has to
 // tell them (replies for the monitor, log lines, failures) are signals.
+#include "CommClock.h"
 #include "CommQtBridge.h"
 #include "CommX.h"
 #include "CommandEngine.h"
@@ -60,7 +61,7 @@ public:
     void ClosePort() override;
     bool PortOpen() override;
     bool SendString(const QString& text) override;
-    void SetSilent(bool silent) { m_comm->SetSirent(silent); }
+    void SetSilent(bool silent) { m_comm->SetSilent(silent); }
 
     // The serial settings as held and stored in their file.
     const TSerialSettings& SerialSettings() const { return m_held; }
@@ -161,7 +162,7 @@ private:
     bool m_ignoreNul = true;
     bool m_receiveMonitor = false;
 
-    TSteadyClock m_clock;
+    const TClock& m_clock = TSystemClock::Instance();
     TCommandEngine m_engine;
     TLink m_link;
     TLinkTimers m_timers;

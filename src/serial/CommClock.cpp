@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-std::int64_t TSystemClock::NowMs()
+std::int64_t TSystemClock::NowMs() const
 {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();

@@ -49,7 +49,7 @@ TCustomCommX::~TCustomCommX()
 
 void TCustomCommX::Fail(const QString& message, TSerialError cause)
 {
-    if (!m_sirent)
+    if (!m_silent)
         throw ECommError(message, cause);
 }
 

@@ -121,8 +121,8 @@ public:
     void SetBufLenTrans(int n);
     int BufLenReceive() const { return m_bufLenReceive; }
     void SetBufLenReceive(int n);
-    bool Sirent() const { return m_sirent; }
-    void SetSirent(bool on) { m_sirent = on; }
+    bool Silent() const { return m_silent; }
+    void SetSilent(bool on) { m_silent = on; }
     std::uintptr_t Handle() const;
     int Tag = 0;
 
@@ -180,7 +180,7 @@ private:
     TCommClock* m_clock;
     std::shared_ptr<TLink> m_link;
 
-    bool m_sirent = false;
+    bool m_silent = false;
     int m_portNo = 1;
     std::string m_devicePath;
     int m_bitRate = 9600;

@@ -37,8 +37,8 @@ TSetSerialFrame::TSetSerialFrame(TRigLink& link, QWidget* parent, const QString&
     ui->setupUi(this);
     RefreshPortList();
     ui->ComboBox1->setCurrentIndex(0);
-    connect(ui->Button1, &QPushButton::clicked, this, &TSetSerialFrame::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TSetSerialFrame::Button2Click);
+    connect(ui->Button1, &QPushButton::clicked, this, &TSetSerialFrame::ApplySettings);
+    connect(ui->Button2, &QPushButton::clicked, this, &TSetSerialFrame::ShowHeldSettings);
     ShowHeldSettings();
 }
 
@@ -76,7 +76,7 @@ void TSetSerialFrame::TakeSettingsFromControls(TSerialSettings& settings) const
     settings.FlowControl = ui->ComboBox6->currentText();
 }
 
-void TSetSerialFrame::Button1Click()
+void TSetSerialFrame::ApplySettings()
 {
     TSerialSettings settings = m_link.SerialSettings();
     QString readError;
@@ -87,8 +87,6 @@ void TSetSerialFrame::Button1Click()
     }
     m_link.ApplySerialSettings(settings, readError);
 }
-
-void TSetSerialFrame::Button2Click() { ShowHeldSettings(); }
 
 void TSetSerialFrame::AddReceiveMonitorLine(QListWidget* list, const QString& reply)
 {

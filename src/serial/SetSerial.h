@@ -28,9 +28,8 @@ public:
     static void AddReceiveMonitorLine(QListWidget* list, const QString& reply);
 
     // "設定": the choices go to the link, which stores and applies them.
-    void Button1Click();
+    void ApplySettings();
     // "ｷｬﾝｾﾙ": the link's settings are shown again.
-    void Button2Click();
     void ShowHeldSettings();
     // Throws std::invalid_argument for a rate or size that is not an
     // integer; the fields before it are taken.

@@ -8,6 +8,7 @@
 #include "MyutyFiles.h"
 #include "PartRegistry.h"
 #include "PtyLink.h"
+#include "PumpUntil.h"
 #include "RigLink.h"
 #include "RigmoMain.h"
 #include "SerialSettings.h"
@@ -15,16 +16,17 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
 class PanelOnPtyFixture : public ::testing::Test, protected TPtyLink {
 protected:
-    static constexpr int kBoundMs = 30000;   // only a hung test reaches it; a reconnect waits for a 3 s tick
+    static constexpr std::chrono::milliseconds kBound{
+        30000};   // only a hung test reaches it; a reconnect waits for a 3 s tick
     static inline const std::string kStartupList = "ID;AI;FA;FB;MD;AG0;RG;SL;SH;PC;IF;";
 
     void SetUp() override
@@ -79,7 +81,7 @@ protected:
     TDial* Dial(int n) const { return qobject_cast<TDial*>(window->Parts().Dial(n)); }
     bool DialReaches(long long hz)
     {
-        return QTest::qWaitFor([&] { return Dial(100)->Frequency() == hz; }, kBoundMs);
+        return PumpUntil([&] { return Dial(100)->Frequency() == hz; }, kBound);
     }
 
     QTemporaryDir home;

@@ -1,16 +1,11 @@
 #include "Link.h"
+#include "ManualClock.h"
 #include "ResourceStr.h"
 #include "support/EngineFakes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class TManualClock : public TClock {
-public:
-    long long Now = 1000;
-    long long NowMs() const override { return Now; }
-};
 
 struct TSent {
     long long At;
@@ -24,7 +19,7 @@ protected:
     TLinkFlags flags;
     TFakeLinkHost host;
     TFakeLinkPort port;
-    TManualClock clock;
+    TManualClock clock{1000};
     QList<TSent> sent;
     long long cycleMs = 0;   // how long a command text takes to run
     QStringList logged;
@@ -32,8 +27,8 @@ protected:
     TLink link{state, flags, host, port, clock, [this](const QString& t) {
                    if (!port.Open)
                        return -1;
-                   sent << TSent{clock.Now, t};
-                   clock.Now += cycleMs;
+                   sent << TSent{clock.NowMs(), t};
+                   clock.Advance(cycleMs);
                    return 1;
                }};
 
@@ -52,12 +47,12 @@ protected:
         while (const auto next = link.NextDue()) {
             if (*next > t)
                 break;
-            clock.Now = std::max(clock.Now, *next);
+            clock.AdvanceTo(*next);
             link.RunDue();
         }
-        clock.Now = std::max(clock.Now, t);
+        clock.AdvanceTo(t);
     }
-    void Advance(long long ms) { AdvanceTo(clock.Now + ms); }
+    void Advance(long long ms) { AdvanceTo(clock.NowMs() + ms); }
 
     QStringList TextsSent() const
     {
@@ -151,7 +146,7 @@ TEST_F(LinkTest, PeriodicCyclesRunFromTheEndOfTheLastCycle)
     link.TrcvConnectAction();
     Advance(200);
     ASSERT_TRUE(flags.Connected);
-    const long long t0 = clock.Now;
+    const long long t0 = clock.NowMs();
     Advance(2000);
     ASSERT_GE(sent.size(), 3);
     EXPECT_EQ(sent[0], (TSent{t0 + 500, "P"}));
@@ -284,17 +279,17 @@ TEST_F(LinkTest, ShortTimingsShortenEveryWait)
                port,
                clock,
                [this](const QString& t) {
-                   sent << TSent{clock.Now, t};
+                   sent << TSent{clock.NowMs(), t};
                    return 1;
                },
                quick};
     fast.TrcvConnectAction();   // no settle wait: open at once
     EXPECT_TRUE(flags.Connected);
     fast.SetTimeOutTimer(true, 30);
-    clock.Now += 30;
+    clock.Advance(30);
     fast.RunDue();
     EXPECT_EQ(fast.TimeOutTimer().Interval, 30);
-    EXPECT_EQ(*fast.NextDue(), std::min<long long>(clock.Now + 30, fast.SKEDTimer().Due));
+    EXPECT_EQ(*fast.NextDue(), std::min<long long>(clock.NowMs() + 30, fast.SKEDTimer().Due));
 }
 
 }   // namespace

@@ -2,24 +2,25 @@
 // a pseudo-terminal as the transceiver: what goes out is read off the wire,
 // what comes back is written onto it.
 #include "PtyLink.h"
+#include "PumpUntil.h"
 #include "RigLink.h"
 #include "SerialSettings.h"
 #include "support/EngineFakes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
 
 namespace {
 
-constexpr int kBoundMs = 20000;   // only a hung test reaches it
+constexpr std::chrono::milliseconds kBound{20000};   // only a hung test reaches it
 
 class LinkEndToEndTest : public ::testing::Test, protected TPtyLink {
 protected:
@@ -57,7 +58,7 @@ protected:
     void Connect()
     {
         rig->TrcvConnectAction();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return rig->Flags().Connected; }, kBoundMs));
+        ASSERT_TRUE(PumpUntil([&] { return rig->Flags().Connected; }, kBound));
     }
 };
 
@@ -108,7 +109,7 @@ TEST_F(LinkEndToEndTest, RepliesMoveThePartsAndSendNothingBack)
         }
     };
     pty->WriteMaster("FA00007000000;");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return parts.Buttons[242].Push; }, kBoundMs));
+    ASSERT_TRUE(PumpUntil([&] { return parts.Buttons[242].Push; }, kBound));
     EXPECT_EQ(parts.Dials[100], 7000000);
     EXPECT_TRUE(rig->Flags().ReplyReceived);
     // The transceiver answers a probe; nothing came back from the push before it.
@@ -143,13 +144,12 @@ TEST_F(LinkEndToEndTest, APortMissingAtStartIsConnectedAtTheFirstTickAfterItAppe
 {
     rig->TrcvConnectAction();
     rig->SetTimeOutTimer(true, 150);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return rig->Link().Checks().DisConnect && !rig->Link().ConnectPending(); }, kBoundMs));
+    ASSERT_TRUE(PumpUntil([&] { return rig->Link().Checks().DisConnect && !rig->Link().ConnectPending(); }, kBound));
     EXPECT_FALSE(rig->Flags().Connected);
     EXPECT_FALSE(frameMessages.isEmpty());   // the frame said why
 
     ASSERT_NO_FATAL_FAILURE(NewPty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rig->Flags().Connected; }, kBoundMs));
+    EXPECT_TRUE(PumpUntil([&] { return rig->Flags().Connected; }, kBound));
     EXPECT_TRUE(WireGets("AI0;FA00014074000;"));
 }
 
@@ -161,9 +161,9 @@ TEST_F(LinkEndToEndTest, APtyClosedAndReopenedUnderTheSamePathIsReconnected)
     ASSERT_TRUE(WireGets("FA00014074000;"));
 
     pty->CloseMaster();   // the adapter is pulled
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig->Flags().Connected; }, kBoundMs));
+    ASSERT_TRUE(PumpUntil([&] { return !rig->Flags().Connected; }, kBound));
     ASSERT_NO_FATAL_FAILURE(NewPty());   // ...and plugged back in
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rig->Flags().Connected; }, kBoundMs));
+    EXPECT_TRUE(PumpUntil([&] { return rig->Flags().Connected; }, kBound));
     EXPECT_TRUE(WireGets("AI0;FA00014074000;"));
 }
 
@@ -184,13 +184,13 @@ TEST_F(LinkEndToEndTest, AStreamWithoutTerminatorIsDroppedAndTheNextReplyGetsThr
         pty->WriteMaster(endless);
         written = true;
     });
-    const bool done = QTest::qWaitFor([&] { return written.load(); }, kBoundMs);
+    const bool done = PumpUntil([&] { return written.load(); }, kBound);
     writer.join();
     ASSERT_TRUE(done);
 
     // One terminator ends whatever the buffer kept; then a proper reply.
     pty->WriteMaster(";FA00007000000;");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return parts.Dials[100] == 7000000; }, kBoundMs)) << parts.Dials[100];
+    EXPECT_TRUE(PumpUntil([&] { return parts.Dials[100] == 7000000; }, kBound)) << parts.Dials[100];
     EXPECT_TRUE(rig->Flags().Connected);
     rig->Engine().ExecuteCommandText("IFQ");
     EXPECT_TRUE(WireGets("IF;"));

@@ -4,15 +4,17 @@
 #include "TextFile.h"
 #include "WindowSettings.h"
 #include "support/EngineFakes.h"
+#include "support/PumpUntil.h"
 #include "support/SaveFaults.h"
 
 #include <QFile>
 #include <QListView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace {
 
@@ -220,14 +222,14 @@ TEST_F(LogFormTest, TheQtTimersDriveTheLink)
     state.SendTable = QStringList{"A=AA,;"};
     link->TrcvConnectAction();
     EXPECT_TRUE(module->Actions().TrcvDisConnectAction->isChecked());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->Flags().Connected; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return link->Flags().Connected; }, std::chrono::seconds(10)));
     EXPECT_EQ(port.Sent.value(0), "AA;");
     EXPECT_TRUE(module->Actions().TrcvConnectAction->isChecked());
     EXPECT_FALSE(module->Actions().TrcvDisConnectAction->isChecked());
 
     // A silent transceiver: the tick sends the start-up list again.
     link->SetTimeOutTimer(true, 20);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return port.Sent.count("AA;") >= 2; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return port.Sent.count("AA;") >= 2; }, std::chrono::seconds(10)));
     EXPECT_GE(captions, 1);
 }
 

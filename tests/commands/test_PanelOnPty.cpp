@@ -6,6 +6,7 @@
 #include "MyutyFiles.h"
 #include "PartRegistry.h"
 #include "PtyPair.h"
+#include "PumpUntil.h"
 #include "RigLink.h"
 #include "RigmoMain.h"
 #include "SerialSettings.h"
@@ -13,15 +14,15 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 namespace {
 
-constexpr int kBoundMs = 20000;   // only a hung test reaches it
+constexpr std::chrono::milliseconds kBound{20000};   // only a hung test reaches it
 
 TEST(PanelOnPtyTest, TheSamplePanelFollowsTheTransceiver)
 {
@@ -44,12 +45,12 @@ TEST(PanelOnPtyTest, TheSamplePanelFollowsTheTransceiver)
     std::string wire;
     const auto wireGets = [&](const std::string& text) {
         const size_t from = wire.size();
-        return QTest::qWaitFor(
+        return PumpUntil(
             [&] {
                 wire += pty.ReadAvailable();
                 return wire.find(text, from) != std::string::npos;
             },
-            kBoundMs);
+            kBound);
     };
     // As at start: file names in the settings are relative to the home folder.
     const QString before = QDir::currentPath();
@@ -63,7 +64,7 @@ TEST(PanelOnPtyTest, TheSamplePanelFollowsTheTransceiver)
         pty.WriteMaster("FA00007050000;");
         auto* dial = qobject_cast<TDial*>(window.Parts().Dial(100));
         ASSERT_NE(dial, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dial->Frequency() == 7050000; }, kBoundMs));
+        EXPECT_TRUE(PumpUntil([&] { return dial->Frequency() == 7050000; }, kBound));
         EXPECT_TRUE(window.Link().Connected());
         window.close();
     }

@@ -23,21 +23,21 @@ protected:
     void ExpectReconnectAfterTheLoss()
     {
         ++losses;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return deviceLost >= losses; }, kBoundMs)) << "the loss was not noticed";
+        ASSERT_TRUE(PumpUntil([&] { return deviceLost >= losses; }, kBound)) << "the loss was not noticed";
         EXPECT_FALSE(window->Link().Connected());
         NewPty();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return CaptionHas(kNotConnected); }, kBoundMs))
+        EXPECT_TRUE(PumpUntil([&] { return CaptionHas(kNotConnected); }, kBound))
             << window->windowTitle().toStdString();
         ASSERT_TRUE(WireGets(kStartupList)) << wire;
         EXPECT_EQ(wire.substr(0, kStartupList.size()), kStartupList) << "the old line's bytes came first";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->Link().Connected(); }, kBoundMs));
+        EXPECT_TRUE(PumpUntil([&] { return window->Link().Connected(); }, kBound));
     }
     // Then replies reach the dial again, and each loss was reported once.
     void ExpectTheNewLineWorks(long long hz = 21000000)
     {
         pty->WriteMaster("FA" + std::to_string(hz + 100000000000LL).substr(1) + ";");
         EXPECT_TRUE(DialReaches(hz)) << Dial(100)->Frequency();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !CaptionHas(kNotConnected); }, kBoundMs))
+        EXPECT_TRUE(PumpUntil([&] { return !CaptionHas(kNotConnected); }, kBound))
             << window->windowTitle().toStdString();
         EXPECT_EQ(deviceLost, losses);
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
@@ -55,8 +55,7 @@ TEST_F(PanelVanishTest, ADeviceGoneInTheMiddleOfAReplyDropsTheHalfItSent)
     // Half a reply, taken off the line by the panel, then the device goes.
     pty->WriteMaster("FA000070");
     const TReplyFramer& framer = window->Link().Framer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return framer.Buffer() == "FA000070"; }, kBoundMs))
-        << framer.Buffer().toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return framer.Buffer() == "FA000070"; }, kBound)) << framer.Buffer().toStdString();
     pty->CloseMaster();
     ExpectReconnectAfterTheLoss();
 

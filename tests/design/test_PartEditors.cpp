@@ -450,7 +450,7 @@ TEST_F(DialEditor, APictureThatCannotBeSavedLeavesTheOldOne)
         [&] {
             TSaveOutcome o;
             try {
-                dialEdit->Button3Click();
+                dialEdit->SavePartPicture();
                 o.Saved = true;
             } catch (const std::exception& e) {
                 o.Messages << QString::fromLocal8Bit(e.what());

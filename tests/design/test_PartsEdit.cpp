@@ -57,7 +57,7 @@ protected:
         const QString source = dir.filePath(QStringLiteral("in.bmp"));
         ASSERT_TRUE(picture.save(source, "BMP"));
         editor->SetOpenChooser([source](QWidget*, const QString&, const QString&, const QString&) { return source; });
-        editor->Button2Click();
+        editor->OpenPicture();
     }
 
     QTemporaryDir dir;
@@ -140,7 +140,7 @@ TEST_F(PartsEditTest, AnImageSavedAsJpegInTheImageFolderIsReadBackAsThePartsImag
         proposed = proposal;
         return proposal;
     });
-    editor->Button3Click();
+    editor->SavePartPicture();
     EXPECT_EQ(proposed, main->State().HomeFolder + QStringLiteral("image/pt205.jpg"));
     QFile saved(proposed);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -172,7 +172,7 @@ TEST_F(PartsEditTest, AJpegThatCannotBeSavedLeavesTheOldOne)
         [&] {
             TSaveOutcome o;
             try {
-                editor->Button3Click();
+                editor->SavePartPicture();
                 o.Saved = true;
             } catch (const std::exception& e) {
                 o.Messages << QString::fromUtf8(e.what());

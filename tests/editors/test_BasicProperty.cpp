@@ -4,6 +4,7 @@
 #include "BasicProperty.h"
 #include "EditorWindowFixture.h"
 #include "PtyPair.h"
+#include "PumpUntil.h"
 #include "RigLink.h"
 #include "SaNumEdit.h"
 #include "SerialSettings.h"
@@ -15,11 +16,12 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 
 namespace {
 
-constexpr int kBoundMs = 20000;   // only a hung test reaches it
+constexpr std::chrono::milliseconds kBound{20000};   // only a hung test reaches it
 
 class BasicPropertyTest : public TEditorWindowTest {
 protected:
@@ -225,7 +227,7 @@ protected:
     }
     bool RepliesReach(int n)
     {
-        return QTest::qWaitFor([&] { return replies.size() >= n; }, kBoundMs);
+        return PumpUntil([&] { return replies.size() >= n; }, kBound);
     }
 
     TPtyPair pty;

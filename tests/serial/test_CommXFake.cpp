@@ -2,30 +2,16 @@
 // transmit queue and the hand-over of notifications, with a manual clock.
 #include "CommX.h"
 #include "FakeSerialDevice.h"
+#include "ManualClock.h"
 #include "ManualCommSink.h"
+#include "PollUntil.h"
 #include "ResourceStr.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <thread>
 
 namespace {
-
-using namespace std::chrono_literals;
-
-// Polls a condition that another thread makes true; the bound only catches a hang.
-template <typename F>
-bool WaitFor(F cond, std::chrono::milliseconds bound = 30s)
-{
-    const auto end = std::chrono::steady_clock::now() + bound;
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 class CommXFake : public ::testing::Test {
 protected:
@@ -69,7 +55,7 @@ TEST_F(CommXFake, DefaultsOfEveryProperty)
     EXPECT_EQ(comm->BufLenTrans(), 2048);
     EXPECT_EQ(comm->BufLenReceive(), 2048);
     EXPECT_EQ(comm->Handle(), TCustomCommX::NoHandle);
-    EXPECT_FALSE(comm->Sirent());
+    EXPECT_FALSE(comm->Silent());
     EXPECT_EQ(comm->RtsHoldTime(), 2);
 }
 
@@ -127,7 +113,7 @@ TEST_F(CommXFake, OpenRunsItsStepsInOrderOneFieldAtATime)
     EXPECT_EQ(clock.NowMs(), 100) << "the wait after starting the threads";
 }
 
-TEST_F(CommXFake, OpenTwiceRaisesOrWithSirentChangesNothing)
+TEST_F(CommXFake, OpenTwiceRaisesOrWithSilentChangesNothing)
 {
     comm->Open();
     try {
@@ -136,14 +122,14 @@ TEST_F(CommXFake, OpenTwiceRaisesOrWithSirentChangesNothing)
     } catch (const ECommError& e) {
         EXPECT_EQ(e.Message(), ResourceStr::CommAlreadyOpen());
     }
-    comm->SetSirent(true);
+    comm->SetSilent(true);
     const std::size_t before = dev->Calls().size();
     EXPECT_NO_THROW(comm->Open());
     EXPECT_EQ(dev->Calls().size(), before);
     EXPECT_TRUE(comm->IsOpen());
 }
 
-TEST_F(CommXFake, MissingDeviceRaisesOrWithSirentStaysClosed)
+TEST_F(CommXFake, MissingDeviceRaisesOrWithSilentStaysClosed)
 {
     dev->OpenResult = TSerialError::NotFound;
     try {
@@ -154,7 +140,7 @@ TEST_F(CommXFake, MissingDeviceRaisesOrWithSirentStaysClosed)
         EXPECT_EQ(e.Cause(), TSerialError::NotFound);
     }
     EXPECT_FALSE(comm->IsOpen());
-    comm->SetSirent(true);
+    comm->SetSilent(true);
     EXPECT_NO_THROW(comm->Open());
     EXPECT_FALSE(comm->IsOpen());
     EXPECT_FALSE(comm->TransmitRunning());
@@ -232,10 +218,10 @@ TEST_P(CommXRefused, WhileOpenTheErrorLeavesTheDriversValue)
     EXPECT_EQ(comm->LineConfig(), before);
 }
 
-TEST_P(CommXRefused, WithSirentTheOpenGoesOn)
+TEST_P(CommXRefused, WithSilentTheOpenGoesOn)
 {
     const RefusedCase& c = GetParam();
-    comm->SetSirent(true);
+    comm->SetSilent(true);
     const TLineConfig initial = dev->CurrentConfig();
     c.arrange(*dev);
     c.set(*comm);
@@ -375,14 +361,14 @@ TEST_F(CommXFake, WriteSplitsIntoBlocksWrittenInOrder)
     for (std::size_t i = 0; i < data.size(); ++i)
         data[i] = static_cast<char>('A' + i % 26);
     ASSERT_TRUE(comm->SendString(QByteArray::fromStdString(data)));
-    ASSERT_TRUE(WaitFor([&] { return dev->Written().size() == data.size(); }));
+    ASSERT_TRUE(PollUntil([&] { return dev->Written().size() == data.size(); }));
     const auto writes = dev->CallsOf("Write");
     ASSERT_EQ(writes.size(), 3u);
     EXPECT_EQ(writes[0].data.size(), 2048u);
     EXPECT_EQ(writes[1].data.size(), 2048u);
     EXPECT_EQ(writes[2].data.size(), 904u);
     EXPECT_EQ(dev->Written(), data);
-    ASSERT_TRUE(WaitFor([&] { return comm->PendingBytes() == 0; }));
+    ASSERT_TRUE(PollUntil([&] { return comm->PendingBytes() == 0; }));
     EXPECT_EQ(comm->PendingBlocks(), 0);
 }
 
@@ -417,7 +403,7 @@ TEST_F(CommXFake, WriteWaitsBeyondThirtyTwoPendingBlocksAndKeepsEventsFlowing)
     ASSERT_TRUE(comm->SendString(QByteArray::fromStdString(data)));
     EXPECT_EQ(seenAtWait, 32);
     EXPECT_GT(pumps, 0);
-    ASSERT_TRUE(WaitFor([&] { return dev->Written().size() == data.size(); }));
+    ASSERT_TRUE(PollUntil([&] { return dev->Written().size() == data.size(); }));
     EXPECT_EQ(dev->Written(), data);
 }
 
@@ -441,7 +427,7 @@ TEST_F(CommXFake, AWriteWaitingForRoomEndsWhenThePortIsReopenedMeanwhile)
     EXPECT_FALSE(comm->SendString(QByteArray::fromStdString(data)));
     ASSERT_GT(pumps, 0);
     ASSERT_TRUE(comm->SendString(QByteArray("FA;")));
-    ASSERT_TRUE(WaitFor([&] { return comm->PendingBytes() == 0; }));
+    ASSERT_TRUE(PollUntil([&] { return comm->PendingBytes() == 0; }));
     EXPECT_EQ(dev->Written(), "FA;") << "only what was sent on the new line";
 }
 
@@ -476,7 +462,7 @@ TEST_P(CommXHalfDuplex, BatchIsFramedByRtsAndHoldTimes)
     dev->ClearCalls();
     const auto t0 = clock.NowMs();
     ASSERT_TRUE(comm->SendString(QByteArray("abcdefgh")));
-    ASSERT_TRUE(WaitFor([&] { return dev->CallsOf("SetRts").size() == 2; }));
+    ASSERT_TRUE(PollUntil([&] { return dev->CallsOf("SetRts").size() == 2; }));
 
     std::vector<std::string> seq;
     for (const TFakeCall& call : dev->Calls()) {
@@ -503,7 +489,7 @@ TEST_F(CommXFake, OtherFlowControlsLeaveRtsAlone)
     comm->Open();
     dev->ClearCalls();
     ASSERT_TRUE(comm->SendString(QByteArray("FA;")));
-    ASSERT_TRUE(WaitFor([&] { return dev->Written() == "FA;"; }));
+    ASSERT_TRUE(PollUntil([&] { return dev->Written() == "FA;"; }));
     EXPECT_TRUE(dev->CallsOf("SetRts").empty());
     EXPECT_TRUE(dev->CallsOf("Drain").empty());
 }
@@ -568,7 +554,7 @@ TEST_P(CommXArrival, BytesArrivingDuringTheHandlerAreReportedAgain)
     // A second notification comes before the thread has looked at the device
     // again more than once; a thread that took the new bytes for unread ones
     // only keeps re-checking.
-    ASSERT_TRUE(WaitFor([&] { return sink.Posted() >= 2 || comm->ReceiveWakeups() >= wakeupsAfterFirst + 3; }));
+    ASSERT_TRUE(PollUntil([&] { return sink.Posted() >= 2 || comm->ReceiveWakeups() >= wakeupsAfterFirst + 3; }));
     sink.Pump();
     EXPECT_EQ(sizes, GetParam().sizes);
     EXPECT_EQ(got, "FA7000;MD2;");
@@ -647,7 +633,7 @@ TEST_F(CommXFake, VanishedDeviceClosesThePortAndIsReportedOnce)
     comm->Open();
     dev->Vanish();
     ASSERT_TRUE(sink.WaitPosted(1));
-    ASSERT_TRUE(WaitFor([&] { return !comm->ReceiveRunning(); })) << "the receive thread stops by itself";
+    ASSERT_TRUE(PollUntil([&] { return !comm->ReceiveRunning(); })) << "the receive thread stops by itself";
     sink.Pump();
     EXPECT_EQ(lost, 1);
     EXPECT_EQ(cause, TSerialError::Vanished);

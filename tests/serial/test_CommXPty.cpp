@@ -2,6 +2,7 @@
 // the GUI thread by the Qt bridge.
 #include "CommQtBridge.h"
 #include "CommX.h"
+#include "PollUntil.h"
 #include "PtyPair.h"
 #include "PumpUntil.h"
 #include "ResourceStr.h"
@@ -12,13 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <future>
-#include <thread>
 
 namespace {
-
-using namespace std::chrono_literals;
 
 std::string Pattern(std::size_t n)
 {
@@ -77,9 +74,7 @@ TEST_F(CommXPty, PendingBlocksNeverPassThirtyTwo)
     std::atomic<int> most{0};
     auto far = std::async(std::launch::async, [&] {
         // Let the queue fill up before the far end starts to read.
-        const auto end = std::chrono::steady_clock::now() + 30s;
-        while (comm.PendingBlocks() < TCustomCommX::MaxPendingBlocks && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(1ms);
+        PollUntil([&] { return comm.PendingBlocks() >= TCustomCommX::MaxPendingBlocks; });
         std::string got;
         while (got.size() < data.size()) {
             most = std::max(most.load(), comm.PendingBlocks());
@@ -240,9 +235,7 @@ TEST_F(CommXPty, CloseWhileTheReceiveThreadWaitsForTheGuiThread)
     comm.Open();
     pty.WriteMaster("FA;");
     // Not pumping: the receive thread has posted and now waits for us.
-    const auto end = std::chrono::steady_clock::now() + 30s;
-    while (comm.NotificationsPosted() == 0 && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(1ms);
+    PollUntil([&] { return comm.NotificationsPosted() != 0; });
     ASSERT_EQ(comm.NotificationsPosted(), 1u);
     comm.Close();
     EXPECT_FALSE(comm.IsOpen());
@@ -275,7 +268,7 @@ TEST_F(CommXPty, OpenFailures)
     } catch (const ECommError& e) {
         EXPECT_EQ(e.Message(), ResourceStr::CommOpenFailed());
     }
-    missing.SetSirent(true);
+    missing.SetSilent(true);
     EXPECT_NO_THROW(missing.Open());
     EXPECT_FALSE(missing.IsOpen());
     EXPECT_FALSE(missing.ReceiveRunning());

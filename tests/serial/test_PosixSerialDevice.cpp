@@ -1,12 +1,11 @@
 // The tty layer on real pseudo-terminals.
+#include "PollUntil.h"
 #include "PosixSerialDevice.h"
 #include "PtyPair.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <chrono>
-#include <poll.h>
 #include <termios.h>
 
 namespace {
@@ -139,11 +138,7 @@ TEST(PosixSerialDevice, BytesQueueAndPurge)
 
     pty.WriteMaster("FA;");
     // The line discipline moves the bytes over on its own time.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (dev.InQueue(err) < 3 && std::chrono::steady_clock::now() < end) {
-        pollfd p{dev.PollHandle(), POLLIN, 0};
-        ::poll(&p, 1, 10);
-    }
+    PollUntil([&] { return dev.InQueue(err) >= 3; });
     EXPECT_EQ(dev.InQueue(err), 3);
     EXPECT_EQ(dev.PurgeInput(), TSerialError::None);
     EXPECT_EQ(dev.InQueue(err), 0);

@@ -1,4 +1,5 @@
 #include "FakeSerialDevice.h"
+#include "ManualClock.h"
 #include "SerialSettings.h"
 
 #include <QDir>

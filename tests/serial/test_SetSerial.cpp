@@ -1,6 +1,7 @@
 // The serial settings frame on a rig link with a recording device and a
 // folder of its own, and the link's port under it.
 #include "FakeSerialDevice.h"
+#include "ManualClock.h"
 #include "MyutyFiles.h"
 #include "PtyPair.h"
 #include "PumpUntil.h"
@@ -313,7 +314,7 @@ TEST_F(SetSerialTest, OpenFailureShowsTheErrorAndThePort)
         EXPECT_FALSE(link->PortOpen());
         EXPECT_EQ(messages, QStringList{ResourceStr::CommOpenFailed() + r.suffix});
 
-        link->CommX1().SetSirent(true);
+        link->CommX1().SetSilent(true);
         messages.clear();
         EXPECT_FALSE(link->OpenPort());
         EXPECT_TRUE(messages.isEmpty()) << "silent: no box";
@@ -419,7 +420,7 @@ TEST_F(SetSerialTest, TheLinkHoldsThePortAndAFrameThatGoesLeavesItAlone)
 {
     Make();
     link->SetSilent(true);
-    EXPECT_TRUE(link->CommX1().Sirent());
+    EXPECT_TRUE(link->CommX1().Silent());
     link->SetSilent(false);
     EXPECT_FALSE(link->PortOpen());
     EXPECT_FALSE(link->SendString("FA;")) << "closed port";

@@ -1,7 +1,7 @@
 #pragma once
 // A serial device in memory that records every call with the time of a
 // (manual) clock, refuses what it is told to, and can vanish.
-#include "CommClock.h"
+#include "Clock.h"
 #include "SerialDevice.h"
 
 #include <atomic>

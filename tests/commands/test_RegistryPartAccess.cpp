@@ -6,7 +6,7 @@
 #include "PartEvents.h"
 #include "PartKindControls.h"
 #include "PartRegistry.h"
-#include "RegistryParts.h"
+#include "RegistryPartAccess.h"
 #include "ikButton.h"
 #include "support/EngineFakes.h"
 #include "support/FakeEditMode.h"
@@ -32,7 +32,7 @@ public:
     void ClosePort() override { Open = false; }
 };
 
-class RegistryPartsTest : public ::testing::Test {
+class RegistryPartAccessTest : public ::testing::Test {
 protected:
     TMainState state;
     TFakeLinkControl link;
@@ -40,7 +40,7 @@ protected:
     QWidget owner;
     TPartRegistry registry{&owner};
     TPartKindControls kinds{&owner, registry, state, link, editMode};
-    TRegistryParts parts{registry};
+    TRegistryPartAccess parts{registry};
     TOpenPort port;
     TLinkFlags flags;
     TFakeLinkHost host;
@@ -66,14 +66,14 @@ protected:
     TDspEdit* Display(int n) { return qobject_cast<TDspEdit*>(registry.Display(n)); }
 };
 
-TEST_F(RegistryPartsTest, AButtonClickSendsItsEntry)
+TEST_F(RegistryPartAccessTest, AButtonClickSendsItsEntry)
 {
     Button(250)->SetOn_cmd("A");
     Button(250)->Click();
     EXPECT_EQ(port.Sent, QStringList{"AA;"});
 }
 
-TEST_F(RegistryPartsTest, AnAlternateButtonSendsOnThenOff)
+TEST_F(RegistryPartAccessTest, AnAlternateButtonSendsOnThenOff)
 {
     TikButton* b = Button(251);
     b->SetAlternative(true);
@@ -85,7 +85,7 @@ TEST_F(RegistryPartsTest, AnAlternateButtonSendsOnThenOff)
     EXPECT_EQ(port.Sent, (QStringList{"AA;", "BB;"}));
 }
 
-TEST_F(RegistryPartsTest, AModeReplyPushesOneButtonOfAGroupAndSendsNothing)
+TEST_F(RegistryPartAccessTest, AModeReplyPushesOneButtonOfAGroupAndSendsNothing)
 {
     for (int n : {240, 241, 242}) {
         Button(n)->SetGroupIndex(1);
@@ -102,7 +102,7 @@ TEST_F(RegistryPartsTest, AModeReplyPushesOneButtonOfAGroupAndSendsNothing)
     EXPECT_FALSE(flags.ReplySuppressed);
 }
 
-TEST_F(RegistryPartsTest, ValuesAndAssignmentsGoThroughTheRegistry)
+TEST_F(RegistryPartAccessTest, ValuesAndAssignmentsGoThroughTheRegistry)
 {
     registry.SetPartValue(241, "7");
     ASSERT_EQ(engine->ExecuteCommandText("MODE"), 1);
@@ -116,7 +116,7 @@ TEST_F(RegistryPartsTest, ValuesAndAssignmentsGoThroughTheRegistry)
     EXPECT_EQ(port.Sent.size(), 2);   // the push's click sent nothing
 }
 
-TEST_F(RegistryPartsTest, DialsAndDisplaysSendAndTakeTheirValues)
+TEST_F(RegistryPartAccessTest, DialsAndDisplaysSendAndTakeTheirValues)
 {
     ASSERT_NE(Dial(100), nullptr);
     ASSERT_NE(Display(300), nullptr);

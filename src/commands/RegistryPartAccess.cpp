@@ -1,4 +1,4 @@
-#include "RegistryParts.h"
+#include "RegistryPartAccess.h"
 
 #include "DspEdit.h"
 #include "PartRegistry.h"
@@ -10,25 +10,28 @@ TDspEdit* DisplayOf(TPartRegistry& r, int n) { return qobject_cast<TDspEdit*>(r.
 TikButton* DialOf(TPartRegistry& r, int n) { return qobject_cast<TikButton*>(r.Dial(n)); }
 }   // namespace
 
-QString TRegistryParts::FormatPartValue(int number, int digits) { return m_registry.FormatPartValue(number, digits); }
+QString TRegistryPartAccess::FormatPartValue(int number, int digits)
+{
+    return m_registry.FormatPartValue(number, digits);
+}
 
-void TRegistryParts::SetPartValue(int number, const QString& text) { m_registry.SetPartValue(number, text); }
+void TRegistryPartAccess::SetPartValue(int number, const QString& text) { m_registry.SetPartValue(number, text); }
 
-bool TRegistryParts::IsButton(int number) { return m_registry.Button(number) != nullptr; }
+bool TRegistryPartAccess::IsButton(int number) { return m_registry.Button(number) != nullptr; }
 
-bool TRegistryParts::ButtonPush(int number)
+bool TRegistryPartAccess::ButtonPush(int number)
 {
     const TikButton* b = m_registry.Button(number);
     return b && b->Push();
 }
 
-void TRegistryParts::SetButtonPush(int number, bool push)
+void TRegistryPartAccess::SetButtonPush(int number, bool push)
 {
     if (TikButton* b = m_registry.Button(number))
         b->SetPush(push);
 }
 
-std::optional<TPartAccess::TButtonCommands> TRegistryParts::ButtonCommands(int number)
+std::optional<TPartAccess::TButtonCommands> TRegistryPartAccess::ButtonCommands(int number)
 {
     const TikButton* b = m_registry.Button(number);
     if (!b)
@@ -36,7 +39,7 @@ std::optional<TPartAccess::TButtonCommands> TRegistryParts::ButtonCommands(int n
     return TButtonCommands{b->Activate(), b->Alternative(), b->Push(), b->On_cmd(), b->Off_cmd()};
 }
 
-std::optional<TPartAccess::TDisplayCommands> TRegistryParts::DisplayCommands(int number)
+std::optional<TPartAccess::TDisplayCommands> TRegistryPartAccess::DisplayCommands(int number)
 {
     const TDspEdit* d = DisplayOf(m_registry, number);
     if (!d)
@@ -44,19 +47,19 @@ std::optional<TPartAccess::TDisplayCommands> TRegistryParts::DisplayCommands(int
     return TDisplayCommands{d->SpinDirection(), d->UpCommand(), d->DownCommand()};
 }
 
-void TRegistryParts::SetSpinDirection(int number, int direction)
+void TRegistryPartAccess::SetSpinDirection(int number, int direction)
 {
     if (TDspEdit* d = DisplayOf(m_registry, number))
         d->SetSpinDirection(direction);
 }
 
-QString TRegistryParts::DialOnCmd(int number)
+QString TRegistryPartAccess::DialOnCmd(int number)
 {
     const TikButton* d = DialOf(m_registry, number);
     return d ? d->On_cmd() : QString();
 }
 
-void TRegistryParts::SetOnCmd(int number, const QString& text)
+void TRegistryPartAccess::SetOnCmd(int number, const QString& text)
 {
     TikButton* target = m_registry.Button(number);
     if (!target)
@@ -65,7 +68,7 @@ void TRegistryParts::SetOnCmd(int number, const QString& text)
         target->SetOn_cmd(text);
 }
 
-void TRegistryParts::SetSpinCommands(int number, const QString& text)
+void TRegistryPartAccess::SetSpinCommands(int number, const QString& text)
 {
     if (TDspEdit* d = DisplayOf(m_registry, number)) {
         d->SetUpCommand(text);

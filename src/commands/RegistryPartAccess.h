@@ -4,9 +4,9 @@
 
 class TPartRegistry;
 
-class TRegistryParts : public TPartAccess {
+class TRegistryPartAccess : public TPartAccess {
 public:
-    explicit TRegistryParts(TPartRegistry& registry) : m_registry(registry) {}
+    explicit TRegistryPartAccess(TPartRegistry& registry) : m_registry(registry) {}
 
     QString FormatPartValue(int number, int digits) override;
     void SetPartValue(int number, const QString& text) override;
