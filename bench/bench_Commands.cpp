@@ -2,8 +2,7 @@
 // bit/s line can carry (10 bits a character: 11 520 characters a second).
 // "x_line" is how many times the line's own rate of such replies that is.
 #include "Dial.h"
-#include "HookForwarding.h"
-#include "MainHooks.h"
+#include "PartEvents.h"
 #include "PartKindControls.h"
 #include "PartRegistry.h"
 #include "RegistryPartAccess.h"
@@ -25,9 +24,8 @@ constexpr double kLineCharsPerSecond = 115200.0 / 10.0;
 // A panel as a user has it: the window shown, a visible dial, a visible
 // meter and six mode buttons in one group, the program's own rig link on a
 // port that is always open and counts what it is given.
-struct TPanel : TCommandPort, TLinkPort {
+struct TPanel : TCommandPort, TLinkPort, TEditModeView {
     TMainState state;
-    TMainHooks hooks;
     QTemporaryDir home;
     QWidget window;
     std::unique_ptr<TPartRegistry> registry;
@@ -44,6 +42,7 @@ struct TPanel : TCommandPort, TLinkPort {
     }
     bool OpenPort() override { return true; }
     void ClosePort() override {}
+    bool EditModeActive() const override { return false; }
 
     TPanel()
     {
@@ -51,14 +50,10 @@ struct TPanel : TCommandPort, TLinkPort {
         parts = std::make_unique<TRegistryPartAccess>(*registry);
         link = std::make_unique<TRigLink>(state, *parts, home.path());
         link->SetPortStandIn(this, this);
-        kinds = std::make_unique<TPartKindControls>(&window, *registry, state, *link);
-        ForwardPartEventsToHooks(*registry, hooks);
+        kinds = std::make_unique<TPartKindControls>(&window, *registry, state, *link, *this);
         registry->CreateAllParts();
         // The parts' clicks reach the engine as in the program.
-        hooks.ComponentClick = [this](QWidget* sender) {
-            if (sender)
-                link->ComponentClick(sender->property("Tag").toInt());
-        };
+        ConnectPartEventsToEngine(*registry, link->Engine(), link.get());
         state.SendTable = QStringList{"MODE=MD,1[201],;", "IFQ=IF,,;", "FREQ=FA,11[100],;"};
         state.ReceiveTable =
             QStringList{"IF=2,3[300d]", "SM=1,4[320d]", "MD=1[240;241;242;243;244;245]", "FA=11[100d]"};

@@ -318,7 +318,7 @@ int main(int argc, char** argv)
         long long replies = 0;
         QObject::connect(&window.Link(), &TRigLink::Replied, [&replies] { ++replies; });
         window.show();
-        if (!window.State().MonitorOn) {
+        if (!window.Link().MonitorOn()) {
             std::fputs("bench_soak: the monitor did not come on from the settings\n", stderr);
             return 2;
         }

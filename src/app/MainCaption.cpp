@@ -2,16 +2,16 @@
 
 #include "ResourceStr.h"
 
-QString BuildMainCaption(const TMainState& state)
+QString BuildMainCaption(const TCaptionFacts& facts)
 {
-    QString caption = state.TitleText + ResourceStr::Version();
-    if (state.PanelEditMode)
+    QString caption = facts.TitleText + ResourceStr::Version();
+    if (facts.EditMode)
         caption += u' ' + ResourceStr::PanelEditModeCaption();
-    if (!state.Connected)
+    if (!facts.Connected)
         caption += u' ' + ResourceStr::NotConnected();
-    else if (!state.ReplyReceived)
+    else if (!facts.ReplyReceived)
         caption += u' ' + ResourceStr::NoReply();
-    if (state.MonitorOn)
+    if (facts.MonitorOn)
         caption += u' ' + ResourceStr::Monitoring();
     return caption;
 }

@@ -39,8 +39,8 @@ void TMainLifecycle::FormCreate()
 
     ReadSettings(m_state);
     m_ops.PlaceWindow({m_state.MainTop, m_state.MainLeft, m_state.MainWidth, m_state.MainHeight});
-    // Executing the switch turns its check mark on, so the monitor stays on.
-    if (m_link.MonitorOn())
+    // Executing the switch turns its check mark and the monitor on.
+    if (m_state.MonitorAtStart)
         m_session.ExecuteMonitorSwitch();
 
     m_parts.ResetEditMode();
@@ -137,7 +137,11 @@ bool TMainLifecycle::FormClose()
     return true;
 }
 
-void TMainLifecycle::UpdateCaption() { m_ops.SetCaption(BuildMainCaption(m_state)); }
+void TMainLifecycle::UpdateCaption()
+{
+    m_ops.SetCaption(BuildMainCaption({m_state.TitleText, m_parts.EditModeActive(), m_session.Connected(),
+                                       m_session.ReplyReceived(), m_link.MonitorOn()}));
+}
 
 void TMainLifecycle::FormSizeEnableExecute(bool checked) { m_ops.SetSizeable(checked); }
 

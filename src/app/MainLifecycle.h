@@ -63,6 +63,7 @@ public:
 
     // Edit mode off and no part chosen, as at every start.
     virtual void ResetEditMode() = 0;
+    virtual bool EditModeActive() const = 0;
     virtual bool DesignChanged() const = 0;
     virtual void ClearDesignChanged() = 0;
 };
@@ -86,6 +87,9 @@ public:
     virtual void ExecuteMonitorSwitch() = 0;
     // Not connected, no reply seen and none being applied, as at every start.
     virtual void ResetConnection() = 0;
+    virtual bool Connected() const = 0;
+    // A reply came since the last time-out tick.
+    virtual bool ReplyReceived() const = 0;
 };
 
 // The peer program on the desktop bus.

@@ -1,81 +1,73 @@
 #include "MainModules.h"
 
-// A module that is not there yet (or no more) does nothing; a save then
-// counts as done, so the exit is not held up by what cannot be saved.
+#include "PanelEditMode.h"
+#include "PartKindControls.h"
+#include "PartRegistry.h"
+#include "PartsFile.h"
+#include "PeerLink.h"
+#include "RigLink.h"
 
-TMainModules::TMainModules(TMainState& state, TMainHooks& hooks) : m_state(state), m_hooks(hooks) {}
+#include <QAction>
 
-void TMainModules::CreateAllParts() { Call(m_hooks.CreateAllParts); }
+TMainModules::TMainModules(TPartRegistry& parts, TPartKindControls& kinds, TPartsFile& partsFile, TRigLink& link,
+                           QAction& monitorSwitch, TPeerLink& peer)
+    : m_parts(parts), m_kinds(kinds), m_partsFile(partsFile), m_link(link), m_monitorSwitch(monitorSwitch), m_peer(peer)
+{
+}
 
-void TMainModules::LoadDialParts(const QString& file) { Call(m_hooks.LoadDialParts, file); }
+void TMainModules::SetEditMode(TPanelEditMode* editMode) { m_editMode = editMode; }
 
-bool TMainModules::SaveDialParts(const QString& file) { return CallOr(m_hooks.SaveDialParts, true, file); }
+TShellModules TMainModules::Modules() { return {*this, m_link, *this, *this}; }
 
-void TMainModules::LoadPartsFile(const QString& file) { Call(m_hooks.LoadPartsFile, file); }
+void TMainModules::CreateAllParts() { m_parts.CreateAllParts(); }
 
-bool TMainModules::SavePartsFile(const QString& file) { return CallOr(m_hooks.SavePartsFile, true, file); }
+void TMainModules::LoadDialParts(const QString& file) { m_partsFile.LoadDialParts(file); }
 
-void TMainModules::PlaceDialStepButtons(int mouseInversion) { Call(m_hooks.PlaceDialStepButtons, mouseInversion); }
+bool TMainModules::SaveDialParts(const QString& file) { return m_partsFile.SaveDialParts(file); }
 
-void TMainModules::LayoutDial(int dialNumber) { Call(m_hooks.LayoutDial, dialNumber); }
+void TMainModules::LoadPartsFile(const QString& file) { m_partsFile.LoadPartsFile(file); }
+
+bool TMainModules::SavePartsFile(const QString& file) { return m_partsFile.SavePartsFile(file); }
+
+void TMainModules::PlaceDialStepButtons(int mouseInversion) { m_kinds.PlaceDialStepButtons(mouseInversion); }
+
+void TMainModules::LayoutDial(int dialNumber) { m_kinds.LayoutDial(dialNumber); }
 
 void TMainModules::ResetEditMode()
 {
-    m_state.PanelEditMode = false;
-    m_state.CurrentPart = -1;
+    if (m_editMode)
+        m_editMode->Reset();
 }
 
-bool TMainModules::DesignChanged() const { return m_state.DesignChanged; }
+bool TMainModules::EditModeActive() const { return m_editMode && m_editMode->Active(); }
 
-void TMainModules::ClearDesignChanged() { m_state.DesignChanged = false; }
+bool TMainModules::DesignChanged() const { return m_partsFile.DesignChanged(); }
 
-void TMainModules::PausePeriodic() { Call(m_hooks.SendDisableAction); }
+void TMainModules::ClearDesignChanged() { m_partsFile.ClearDesignChanged(); }
 
-void TMainModules::ResumePeriodic() { Call(m_hooks.SendEnableAction); }
+void TMainModules::Connect() { m_link.TrcvConnectAction(); }
 
-void TMainModules::SendStartupCommands() { Call(m_hooks.SendStartupCommands); }
+void TMainModules::Disconnect() { m_link.TrcvDisConnectAction(); }
 
-void TMainModules::DialCommand(int dialNumber) { Call(m_hooks.DialCommand, dialNumber); }
+void TMainModules::SetTimeOutTimer(bool enabled, int intervalMs) { m_link.SetTimeOutTimer(enabled, intervalMs); }
 
-bool TMainModules::PortOpen() { return CallOr(m_hooks.PortOpen, false); }
+void TMainModules::SetSerialSilent(bool silent) { m_link.SetSilent(silent); }
 
-bool TMainModules::SendString(const QString& text) { return CallOr(m_hooks.SendString, false, text); }
+bool TMainModules::LoadSendTable(const QString& file) { return m_link.LoadSendTable(file); }
 
-void TMainModules::SetRepliesSuppressed(bool suppressed) { m_state.ReplySuppressed = suppressed; }
+bool TMainModules::LoadReceiveTable(const QString& file) { return m_link.LoadReceiveTable(file); }
 
-bool TMainModules::RepliesSuppressed() const { return m_state.ReplySuppressed; }
+// Through the menu entry, so its check mark follows.
+void TMainModules::ExecuteMonitorSwitch() { m_monitorSwitch.trigger(); }
 
-bool TMainModules::MonitorOn() const { return m_state.MonitorOn; }
+void TMainModules::ResetConnection() { m_link.ResetConnection(); }
 
-void TMainModules::AddLogLine(const QString& text) { Call(m_hooks.AddLogLine, text); }
+bool TMainModules::Connected() const { return m_link.Connected(); }
 
-void TMainModules::Connect() { Call(m_hooks.TrcvConnectAction); }
+bool TMainModules::ReplyReceived() const { return m_link.ReplyReceived(); }
 
-void TMainModules::Disconnect() { Call(m_hooks.TrcvDisConnectAction); }
+bool TMainModules::LookupPeer() { return m_peer.LookupPeer(); }
 
-void TMainModules::SetTimeOutTimer(bool enabled, int intervalMs) { Call(m_hooks.SetTimeOutTimer, enabled, intervalMs); }
+bool TMainModules::PeerPresent() const { return m_peer.PeerPresent(); }
 
-void TMainModules::SetSerialSilent(bool silent) { Call(m_hooks.SetSerialSilent, silent); }
-
-bool TMainModules::LoadSendTable(const QString& file) { return CallOr(m_hooks.LoadSendTable, false, file); }
-
-bool TMainModules::LoadReceiveTable(const QString& file) { return CallOr(m_hooks.LoadReceiveTable, false, file); }
-
-void TMainModules::ExecuteMonitorSwitch() { Call(m_hooks.DebugSwAction); }
-
-void TMainModules::ResetConnection()
-{
-    m_state.ApplyingReply = false;
-    m_state.Connected = false;
-    m_state.ReplyReceived = false;
-}
-
-bool TMainModules::LookupPeer()
-{
-    m_state.PeerPresent = CallOr(m_hooks.LookupPeer, false);
-    return m_state.PeerPresent;
-}
-
-bool TMainModules::PeerPresent() const { return m_state.PeerPresent; }
-
-void TMainModules::SendToPeer(const QString& text) { Call(m_hooks.SendToPeer, text); }
+void TMainModules::SendToPeer(const QString& text) { m_peer.SendToPeer(text); }

@@ -1,18 +1,31 @@
 #pragma once
-// The main window's side of the lifecycle's interfaces: every step goes to
-// the module that supplies it today, and every flag to where it is kept
-// today. The one place to change when a module or a flag finds a new owner.
-#include "MainHooks.h"
+// The main window's side of the lifecycle's interfaces: each step goes to the
+// module that owns it. The lifecycle is given the rig link itself as its
+// TLinkControl.
 #include "MainLifecycle.h"
-#include "MainState.h"
 
-class TMainModules : public TShellParts, public TLinkControl, public TLinkSession, public TShellPeer {
+#include <QPointer>
+
+class QAction;
+class TPanelEditMode;
+class TPartKindControls;
+class TPartRegistry;
+class TPartsFile;
+class TPeerLink;
+class TRigLink;
+
+class TMainModules : public TShellParts, public TLinkSession, public TShellPeer {
 public:
-    TMainModules(TMainState& state, TMainHooks& hooks);
+    // monitorSwitch: the monitor's menu entry, which the start executes.
+    TMainModules(TPartRegistry& parts, TPartKindControls& kinds, TPartsFile& partsFile, TRigLink& link,
+                 QAction& monitorSwitch, TPeerLink& peer);
     TMainModules(const TMainModules&) = delete;
     TMainModules& operator=(const TMainModules&) = delete;
 
-    TShellModules Modules() { return {*this, *this, *this, *this}; }
+    TShellModules Modules();
+
+    // Edit mode comes after the start's first steps; until then it is off.
+    void SetEditMode(TPanelEditMode* editMode);
 
     // The parts side.
     void CreateAllParts() override;
@@ -23,20 +36,11 @@ public:
     void PlaceDialStepButtons(int mouseInversion) override;
     void LayoutDial(int dialNumber) override;
     void ResetEditMode() override;
+    bool EditModeActive() const override;
     bool DesignChanged() const override;
     void ClearDesignChanged() override;
 
-    // The rig link.
-    void PausePeriodic() override;
-    void ResumePeriodic() override;
-    void SendStartupCommands() override;
-    void DialCommand(int dialNumber) override;
-    bool PortOpen() override;
-    bool SendString(const QString& text) override;
-    void SetRepliesSuppressed(bool suppressed) override;
-    bool RepliesSuppressed() const override;
-    bool MonitorOn() const override;
-    void AddLogLine(const QString& text) override;
+    // The rig link's session.
     void Connect() override;
     void Disconnect() override;
     void SetTimeOutTimer(bool enabled, int intervalMs) override;
@@ -45,6 +49,8 @@ public:
     bool LoadReceiveTable(const QString& file) override;
     void ExecuteMonitorSwitch() override;
     void ResetConnection() override;
+    bool Connected() const override;
+    bool ReplyReceived() const override;
 
     // The peer.
     bool LookupPeer() override;
@@ -52,6 +58,11 @@ public:
     void SendToPeer(const QString& text) override;
 
 private:
-    TMainState& m_state;
-    TMainHooks& m_hooks;
+    TPartRegistry& m_parts;
+    TPartKindControls& m_kinds;
+    TPartsFile& m_partsFile;
+    TRigLink& m_link;
+    QAction& m_monitorSwitch;
+    TPeerLink& m_peer;
+    QPointer<TPanelEditMode> m_editMode;
 };

@@ -2,13 +2,13 @@
 
 #include "BasicProperty.h"
 #include "CommandModule.h"
-#include "HookForwarding.h"
 #include "MainForms.h"
 #include "MainMenu.h"
 #include "MainWindowOps.h"
 #include "PanelEditMode.h"
 #include "PartEditorDispatch.h"
 #include "PartEditorHost.h"
+#include "PartEvents.h"
 #include "PartKindControls.h"
 #include "PartRegistry.h"
 #include "PartsEdit.h"
@@ -40,10 +40,13 @@ private:
 };
 }   // namespace
 
-// The engine's clicks in edit mode go to the part editors, once they exist.
+// Edit mode and the part editors come after the link and the tuning input
+// that ask for them; until then edit mode is off and no editor is showing.
 class TRigmoMainForm::TEditorRoute : public TPartEditorRoute {
 public:
     TPartEditorDispatch* Dispatch = nullptr;
+    QPointer<TPanelEditMode> EditMode;
+    bool EditModeActive() const override { return EditMode && EditMode->Active(); }
     bool Showing() override { return Dispatch && Dispatch->PartEditorShowing(); }
     void Show(int number) override
     {
@@ -67,9 +70,6 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_state.SettingsFileName = TMainLifecycle::SettingsFileFor(m_state.HomeFolder, programName);
     m_menu = std::make_unique<TMainMenu>(this);
     m_ops = std::make_unique<TMainWindowOps>(*this);
-    m_lifecycle = std::make_unique<TMainLifecycle>(m_state, *m_ops, m_modules.Modules(), programName);
-    // Kept for the modules that still report a change through their hooks.
-    m_hooks.UpdateCaption = [this] { UpdateCaption(); };
     WireActions();
 
     // The modules and their wiring exist before the lifecycle calls into them.
@@ -78,17 +78,22 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_editorRoute = std::make_unique<TEditorRoute>();
     m_link = std::make_unique<TRigLink>(m_state, *m_registryPartAccess, m_state.HomeFolder, m_editorRoute.get(),
                                         TSerialTimings{}, TLinkTimings{}, std::move(device));
-    m_partKinds = std::make_unique<TPartKindControls>(this, *m_parts, m_state, *m_link);
+    m_partKinds = std::make_unique<TPartKindControls>(this, *m_parts, m_state, *m_link, *m_editorRoute);
     m_partsFile = std::make_unique<TPartsFileModule>(this, *m_parts, m_state, *m_link);
     m_partsFile->ConnectActions(m_menu->SavePartsAction, m_menu->SaveAsPartsAction, m_menu->LoadPartsAction);
     m_partsHost = std::make_unique<TPanelPartsHost>(*m_parts, m_partsFile->File());
     m_commands = std::make_unique<TCommandModule>(this, m_state, *m_link);
+    m_peer = std::make_unique<TPeerLink>(*m_link, QDBusConnection::sessionBus());
+    m_modules = std::make_unique<TMainModules>(*m_parts, *m_partKinds, m_partsFile->File(), *m_link,
+                                               *m_commands->Actions().DebugSwAction, *m_peer);
+    m_lifecycle = std::make_unique<TMainLifecycle>(m_state, *m_ops, m_modules->Modules(), programName);
     WireLink();
     WireModules();
     AdoptModuleActions();
-    m_peer = std::make_unique<TPeerLink>(*m_link, QDBusConnection::sessionBus());
     m_peer->Start();
-    SupplyPeerHooks();
+    // The peer link reads its watched presence and the peer's limit itself.
+    connect(m_partKinds.get(), &TPartKindControls::DialFrequencyChanged, m_peer.get(),
+            &TPeerLink::DialFrequencyChanged);
     m_rigctlParts = std::make_unique<TRegistryRigctlParts>(*m_parts);
     m_rigctl = std::make_unique<TRigctlModule>(this, m_state.SettingsFileName, *m_link, *m_rigctlParts);
 
@@ -96,7 +101,7 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_forms = std::make_unique<TMainForms>(m_state, *m_link, this);
     TBasicPropertyForm* basic = m_forms->BasicPropertyForm.get();
     connect(basic, &TBasicPropertyForm::PartsFileChosen, this,
-            [this](const QString& file) { Call(m_hooks.LoadPartsFile, file); });
+            [this](const QString& file) { m_partsFile->File().LoadPartsFile(file); });
     connect(basic, &TBasicPropertyForm::SendTableChosen, m_link.get(), &TRigLink::LoadSendTable);
     connect(basic, &TBasicPropertyForm::ReceiveTableChosen, m_link.get(), &TRigLink::LoadReceiveTable);
     m_forms->LogForm = &m_commands->LogForm();
@@ -108,6 +113,8 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
                       m_forms->MeterEditForm.get(), m_forms->PartsListForm.get(), m_menu->PartsListShowAction);
     m_editMode =
         std::make_unique<TPanelEditMode>(this, m_state, *m_link, *m_parts, m_partsFile->File(), *m_partEditors);
+    m_editorRoute->EditMode = m_editMode.get();
+    m_modules->SetEditMode(m_editMode.get());
     connect(m_editMode.get(), &TPanelEditMode::CaptionOutdated, this, &TRigmoMainForm::UpdateCaption);
     const std::pair<QAction*, QWidget*> editors[] = {
         {m_menu->SendCmdEditAction, m_forms->SendCmdForm.get()},
@@ -130,96 +137,23 @@ TRigmoMainForm::~TRigmoMainForm()
     // The port closes before the windows go, as it always did.
     m_editorRoute->Dispatch = nullptr;
     m_link->ClosePort();
-    // The link goes after the modules; until then the state keeps its flags as they are now.
-    for (TOwnedFlag* f : {&m_state.MonitorOn, &m_state.ReplySuppressed, &m_state.ApplyingReply, &m_state.Connected,
-                          &m_state.ReplyReceived})
-        f->Unbind();
-
-    // The hooks filled in WireModules must not outlive what they call.
-    m_hooks.CreateAllParts = nullptr;
-    m_hooks.FindPartByNumber = nullptr;
-    m_hooks.FormatPartValue = nullptr;
-    m_hooks.LayoutDial = nullptr;
-    m_hooks.PlaceDialStepButtons = nullptr;
-    m_hooks.LoadPartsFile = nullptr;
-    m_hooks.SavePartsFile = nullptr;
-    m_hooks.LoadDialParts = nullptr;
-    m_hooks.SaveDialParts = nullptr;
-    m_hooks.ShowPartEditor = nullptr;
-    m_hooks.PartEditorShowing = nullptr;
+    // The link goes after the modules; the caption is not rebuilt from it on the way.
+    disconnect(m_link.get(), nullptr, this, nullptr);
 }
 
 void TRigmoMainForm::WireLink()
 {
-    TRigLink& link = *m_link;
-    TLinkFlags& flags = link.Flags();
-    // Until the code that reads these through the main window's state asks the link.
-    m_state.MonitorOn.Bind(&flags.MonitorOn);
-    m_state.ReplySuppressed.Bind(&flags.ReplySuppressed);
-    m_state.ApplyingReply.Bind(&flags.ApplyingReply);
-    m_state.Connected.Bind(&flags.Connected);
-    m_state.ReplyReceived.Bind(&flags.ReplyReceived);
-    connect(&link, &TRigLink::CaptionChanged, this, &TRigmoMainForm::UpdateCaption);
-
-    // The hooks that code outside the link still calls, all filled here.
-    TMainHooks& h = m_hooks;
-    // A part's events carry the control that fired; its Tag is the part number.
-    h.ComponentClick = [&link](QWidget* sender) {
-        if (sender)
-            link.ComponentClick(sender->property("Tag").toInt());
-    };
-    h.EditorOnChange = [&link](QWidget* sender) {
-        if (sender)
-            link.EditorOnChange(sender->property("Tag").toInt());
-    };
-    h.DialCommand = [&link](int n) { link.DialCommand(n); };
-    h.PausePeriodic = [&link] { link.PausePeriodic(); };
-    h.ResumePeriodic = [&link] { link.ResumePeriodic(); };
-    h.TrcvConnectAction = [&link] { link.TrcvConnectAction(); };
-    h.TrcvDisConnectAction = [&link] { link.TrcvDisConnectAction(); };
-    h.SendEnableAction = [&link] { link.SendEnableAction(); };
-    h.SendDisableAction = [&link] { link.SendDisableAction(); };
-    h.SendStartupCommands = [&link] { link.SendStartupCommands(); };
-    h.SetTimeOutTimer = [&link](bool enabled, int ms) { link.SetTimeOutTimer(enabled, ms); };
-    h.SetSerialSilent = [&link](bool silent) { link.SetSilent(silent); };
-    h.LoadSendTable = [&link](const QString& f) { return link.LoadSendTable(f); };
-    h.LoadReceiveTable = [&link](const QString& f) { return link.LoadReceiveTable(f); };
-    h.PortOpen = [&link] { return link.PortOpen(); };
-    h.SendString = [&link](const QString& text) { return link.SendString(text); };
-    h.AddLogLine = [&link](const QString& text) { link.AddLogLine(text); };
-    h.DebugSwAction = [this] { m_commands->Actions().DebugSwAction->trigger(); };
+    connect(m_link.get(), &TRigLink::CaptionChanged, this, &TRigmoMainForm::UpdateCaption);
 }
 
-// Who calls whom between the parts, the editors, the link and the shell. The
-// hooks filled here are those that the lifecycle, the command engine and the
-// rigctl panel still call.
+// Who calls whom between the parts, the editors and the link.
 void TRigmoMainForm::WireModules()
 {
-    ForwardPartEventsToHooks(*m_parts, m_hooks);
-    connect(m_partKinds.get(), &TPartKindControls::DialFrequencyChanged, this,
-            [this](long long hz) { OfferFrequencyToPeer(m_state, m_hooks, hz); });
+    ConnectPartEventsToEngine(*m_parts, m_link->Engine(), m_link.get());
     connect(m_partsFile.get(), &TPartsFileModule::DefinitionApplied, this, [this](int number) {
         if (m_editMode)
             m_editMode->PartDefinitionApplied(number);
     });
-
-    TPartRegistry* parts = m_parts.get();
-    TPartKindControls* kinds = m_partKinds.get();
-    TPartsFile* file = &m_partsFile->File();
-    m_hooks.CreateAllParts = [parts] { parts->CreateAllParts(); };
-    m_hooks.FindPartByNumber = [parts](int n) { return parts->FindPartByNumber(n); };
-    m_hooks.FormatPartValue = [parts](int n, int digits) { return parts->FormatPartValue(n, digits); };
-    m_hooks.LayoutDial = [kinds](int n) { kinds->LayoutDial(n); };
-    m_hooks.PlaceDialStepButtons = [kinds](int inversion) { kinds->PlaceDialStepButtons(inversion); };
-    m_hooks.LoadPartsFile = [file](const QString& f) { file->LoadPartsFile(f); };
-    m_hooks.SavePartsFile = [file](const QString& f) { return file->SavePartsFile(f); };
-    m_hooks.LoadDialParts = [file](const QString& f) { file->LoadDialParts(f); };
-    m_hooks.SaveDialParts = [file](const QString& f) { return file->SaveDialParts(f); };
-    m_hooks.ShowPartEditor = [this](int n) {
-        if (m_partEditors)
-            m_partEditors->ShowPartEditor(n);
-    };
-    m_hooks.PartEditorShowing = [this] { return m_partEditors && m_partEditors->PartEditorShowing(); };
 }
 
 void TRigmoMainForm::AdoptModuleActions()
@@ -235,22 +169,6 @@ void TRigmoMainForm::AdoptModuleActions()
     };
     for (const auto& [slot, action] : own)
         m_menu->Adopt(m_menu.get()->*slot, action);
-}
-
-// The lifecycle's look-up and messages at start and exit and the dials'
-// frequency changes reach the peer link through these hooks.
-void TRigmoMainForm::SupplyPeerHooks()
-{
-    const QPointer<TPeerLink> peer = m_peer.get();
-    m_hooks.LookupPeer = [peer] { return peer && peer->LookupPeer(); };
-    m_hooks.SendToPeer = [peer](const QString& text) {
-        if (peer)
-            peer->SendToPeer(text);
-    };
-    m_hooks.DialFrequencyChanged = [peer](long long hz) {
-        if (peer)
-            peer->DialFrequencyChanged(hz);
-    };
 }
 
 void TRigmoMainForm::WireActions()

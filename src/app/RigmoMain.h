@@ -1,5 +1,4 @@
 #pragma once
-#include "MainHooks.h"
 #include "MainLifecycle.h"
 #include "MainModules.h"
 #include "MainState.h"
@@ -25,9 +24,9 @@ class TPanelPartsHost;
 struct TMainMenu;
 class TMainWindowOps;
 
-// The panel window. It owns the shared state, the hooks, the actions and the
-// other windows, and wires the modules together; each concern lives in its
-// own class.
+// The panel window. It owns the shared settings, the actions and the other
+// windows, and wires the modules together; each concern lives in its own
+// class.
 class TRigmoMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -38,7 +37,6 @@ public:
     ~TRigmoMainForm() override;
 
     TMainState& State() { return m_state; }
-    TMainHooks& Hooks() { return m_hooks; }
     TMainMenu& Menu() { return *m_menu; }
     TMainForms& Forms() { return *m_forms; }
     TPartRegistry& Parts() { return *m_parts; }
@@ -74,14 +72,12 @@ private:
     void WireActions();
     void WireLink();
     void AdoptModuleActions();
-    void SupplyPeerHooks();
     void WireModules();
 
     TMainState m_state;
-    TMainHooks m_hooks;
-    TMainModules m_modules{m_state, m_hooks};
     std::unique_ptr<TMainMenu> m_menu;
     std::unique_ptr<TMainWindowOps> m_ops;
+    std::unique_ptr<TMainModules> m_modules;
     std::unique_ptr<TMainLifecycle> m_lifecycle;
     std::unique_ptr<TPartRegistry> m_parts;
     // The link outlives every window and module that calls it.

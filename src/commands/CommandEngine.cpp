@@ -122,8 +122,8 @@ QString TCommandEngine::SubstitutePartValues(const QString& value)
 
 void TCommandEngine::ComponentClick(int number)
 {
-    if (m_state.PanelEditMode) {
-        if (m_editors && m_editors->Showing())
+    if (EditModeActive()) {
+        if (m_editors->Showing())
             m_editors->Show(number);
         return;
     }
@@ -137,7 +137,7 @@ void TCommandEngine::ComponentClick(int number)
 
 void TCommandEngine::EditorOnChange(int number)
 {
-    if (m_state.PanelEditMode)
+    if (EditModeActive())
         return;
     const auto d = m_parts.DisplayCommands(number);
     if (!d)

@@ -58,7 +58,7 @@ public:
 
 class TCommandEngine {
 public:
-    // editors: where a click in edit mode goes (none: nowhere).
+    // editors: edit mode and where a click in it goes (none: never in edit mode).
     TCommandEngine(TMainState& state, TLinkFlags& flags, TLinkHost& host, TPartAccess& parts, TCommandPort& port,
                    TPartEditorRoute* editors = nullptr);
 
@@ -87,6 +87,7 @@ private:
     // One item of a command text; false on a send error.
     bool ExecuteItem(const QString& item);
     void PushFromReply(int number, bool push);
+    bool EditModeActive() const { return m_editors && m_editors->EditModeActive(); }
 
     TMainState& m_state;
     TLinkFlags& m_flags;

@@ -1,6 +1,8 @@
 #pragma once
 // The rig link's own flags, and what its command engine and state machine ask
 // of the object that owns them (the rig link, or a test's fake).
+#include "EditModeView.h"
+
 #include <QString>
 
 struct TLinkFlags {
@@ -22,11 +24,11 @@ public:
     virtual void TickDone() = 0;
 };
 
-// The part editors as the engine sees them: in edit mode a click on a part
-// selects it for the editor that is showing.
-class TPartEditorRoute {
+// Edit mode and the part editors as the engine sees them: in edit mode a
+// part's click or step sends nothing, and a click selects the part for the
+// editor that is showing.
+class TPartEditorRoute : public TEditModeView {
 public:
-    virtual ~TPartEditorRoute() = default;
     virtual bool Showing() = 0;
     virtual void Show(int number) = 0;
 };

@@ -141,13 +141,15 @@ TPanelEditMode::~TPanelEditMode()
         QApplication::restoreOverrideCursor();
 }
 
-bool TPanelEditMode::Active() const { return m_state.PanelEditMode; }
+void TPanelEditMode::Reset()
+{
+    m_active = false;
+    m_currentPart = -1;
+}
 
-void TPanelEditMode::SetActive(bool active) { m_state.PanelEditMode = active; }
+void TPanelEditMode::SetActive(bool active) { m_active = active; }
 
-int TPanelEditMode::CurrentPart() const { return m_state.CurrentPart; }
-
-void TPanelEditMode::SetCurrentPart(int number) { m_state.CurrentPart = number; }
+void TPanelEditMode::SetCurrentPart(int number) { m_currentPart = number; }
 
 void TPanelEditMode::PartDefinitionApplied(int n)
 {

@@ -47,9 +47,11 @@ public:
     bool ArrowKey(int key, Qt::KeyboardModifiers shift);
 
     // The mode and the part last pressed (the one copy, paste and the arrow
-    // keys work on). Kept in the state, which the lifecycle resets at start.
-    bool Active() const;
-    int CurrentPart() const;
+    // keys work on).
+    bool Active() const { return m_active; }
+    int CurrentPart() const { return m_currentPart; }
+    // Off, and no part chosen, as at every start.
+    void Reset();
 
     bool Dragging() const { return m_dragging; }
     PanelEdit::TGrabZone GrabZone() const { return m_grabZone; }
@@ -101,6 +103,8 @@ private:
     bool m_cursorOverridden = false;
     TDragFrame* m_frame = nullptr;
 
+    bool m_active = false;
+    int m_currentPart = -1;
     int m_pendingPopupTag = -1;
     int m_popupTag = 0;
     QVector<QPointer<QWidget>> m_popupWidgets;

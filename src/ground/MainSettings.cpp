@@ -74,7 +74,7 @@ void ReadSettings(TMainState& state)
     state.StartupList = doc.ReadList(kInitial, kStartupPrefix);
     state.Period = Int(doc, kSked, QStringLiteral("Period"), 200);
     state.PeriodicList = doc.ReadList(kSked, kPeriodicPrefix);
-    state.MonitorOn = Int(doc, kDebug, QStringLiteral("TRCV_DEBUG"), 0) != 0;
+    state.MonitorAtStart = Int(doc, kDebug, QStringLiteral("TRCV_DEBUG"), 0) != 0;
     state.MouseInversion = Int(doc, kUpDown, QStringLiteral("Mouse"), 0);
 }
 

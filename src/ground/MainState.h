@@ -5,46 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-// A flag owned elsewhere: bound, it reads and writes its owner's; unbound
-// (tests of one module) it holds its own value.
-class TOwnedFlag {
-public:
-    TOwnedFlag() = default;
-    // Copies carry the value, not the binding.
-    TOwnedFlag(const TOwnedFlag& other) : m_value(other) {}
-    TOwnedFlag& operator=(const TOwnedFlag& other) { return *this = static_cast<bool>(other); }
-    TOwnedFlag& operator=(bool value)
-    {
-        (m_owner ? *m_owner : m_value) = value;
-        return *this;
-    }
-    operator bool() const { return m_owner ? *m_owner : m_value; }
-    void Bind(bool* owner) { m_owner = owner; }
-    // Keeps the owner's last value.
-    void Unbind()
-    {
-        if (m_owner)
-            m_value = *m_owner;
-        m_owner = nullptr;
-    }
-
-private:
-    bool m_value = false;
-    bool* m_owner = nullptr;
-};
-
 struct TMainState {
-    // Flags, all false at start.
-    bool PanelEditMode = false;
-    bool DesignChanged = false;
-    int CurrentPart = -1;
-    // The rig link's flags (TLinkFlags), bound to it by the main window, for
-    // the code that still reads them here rather than through the link.
-    TOwnedFlag MonitorOn;
-    TOwnedFlag ReplySuppressed;
-    TOwnedFlag ApplyingReply;
-    TOwnedFlag Connected;
-    TOwnedFlag ReplyReceived;
+    // [TRCV_DEBUG]: the monitor switch is executed at start. The switch
+    // itself is the rig link's.
+    bool MonitorAtStart = false;
 
     // Files.
     QString SettingsFileName;
@@ -70,9 +34,6 @@ struct TMainState {
     int WheelDownStep = -1;
     int WheelUpStep = +1;
     unsigned SavedWheelLines = 3;
-    // What the last look-up found, for the exit message; the live answer is
-    // TPeerLink::PeerPresent.
-    bool PeerPresent = false;
 
     // Lists.
     QStringList SendTable;

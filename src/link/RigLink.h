@@ -92,6 +92,13 @@ public:
     void SetTimeOutTimer(bool enabled, int intervalMs) { m_link.SetTimeOutTimer(enabled, intervalMs); }
     bool Connected() const { return m_flags.Connected; }
     bool ReplyReceived() const { return m_flags.ReplyReceived; }
+    // Not connected, no reply seen and none being applied, as at every start.
+    void ResetConnection()
+    {
+        m_flags.ApplyingReply = false;
+        m_flags.Connected = false;
+        m_flags.ReplyReceived = false;
+    }
 
     // Command tables: true when the file was read; problems go to Notice.
     bool LoadSendTable(const QString& fileName);

@@ -169,7 +169,7 @@ long long PartIntegerValue(const QString& text)
     return ParseInteger(text, v) ? v : 0;
 }
 
-bool TStateTuningSettings::PanelEditMode() const { return m_state.PanelEditMode; }
+bool TStateTuningSettings::PanelEditMode() const { return m_editMode.EditModeActive(); }
 
 int TStateTuningSettings::WheelStep(bool down) const { return down ? m_state.WheelDownStep : m_state.WheelUpStep; }
 
@@ -190,8 +190,8 @@ void ConnectDialToLink(TDial& dial, TLinkControl& link)
 void ConnectTuningInputToLink(TDialInput& input, TLinkControl& link) { ConnectTuning(input, link); }
 
 TPartKindControls::TPartKindControls(QWidget* window, TPartRegistry& registry, const TMainState& state,
-                                     TLinkControl& link)
-    : m_registry(registry), m_settings(state)
+                                     TLinkControl& link, const TEditModeView& editMode)
+    : m_registry(registry), m_settings(state, editMode)
 {
     m_input = std::make_unique<TDialInput>(
         m_settings, [&registry](int n) { return qobject_cast<TDial*>(registry.Dial(n)); },

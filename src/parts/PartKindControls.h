@@ -3,6 +3,7 @@
 // main window's tuning input (wheel, arrow keys, pointer tracking). The main
 // window makes one of these right after the registry, before CreateAllParts.
 #include "DialInput.h"
+#include "EditModeView.h"
 
 #include <QObject>
 #include <QString>
@@ -15,10 +16,13 @@ class TLinkControl;
 class TPartRegistry;
 struct TMainState;
 
-// The tuning input's settings read from the main window's state.
+// The tuning input's settings read from the main window's state, and the
+// edit mode from its owner.
 class TStateTuningSettings : public TTuningSettings {
 public:
-    explicit TStateTuningSettings(const TMainState& state) : m_state(state) {}
+    TStateTuningSettings(const TMainState& state, const TEditModeView& editMode) : m_state(state), m_editMode(editMode)
+    {
+    }
     bool PanelEditMode() const override;
     int WheelStep(bool down) const override;
     int MouseInversion() const override;
@@ -26,6 +30,7 @@ public:
 
 private:
     const TMainState& m_state;
+    const TEditModeView& m_editMode;
 };
 
 // The link side of tuning. A step button's click and a wheel notch suppress
@@ -40,7 +45,8 @@ class TPartKindControls : public QObject {
 public:
     // Plugs the three kinds into the registry and installs the tuning input
     // on the window; the dials and the input are connected to the link.
-    TPartKindControls(QWidget* window, TPartRegistry& registry, const TMainState& state, TLinkControl& link);
+    TPartKindControls(QWidget* window, TPartRegistry& registry, const TMainState& state, TLinkControl& link,
+                      const TEditModeView& editMode);
     ~TPartKindControls() override;
     TPartKindControls(const TPartKindControls&) = delete;
     TPartKindControls& operator=(const TPartKindControls&) = delete;

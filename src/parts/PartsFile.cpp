@@ -259,7 +259,7 @@ bool TPartsFile::SavePartsFile(const QString& file)
         ReportFailure(ResourceStr::FileCannotBeWritten().arg(QDir::toNativeSeparators(file), error));
         return false;
     }
-    m_state.DesignChanged = false;
+    m_designChanged = false;
     return true;
 }
 

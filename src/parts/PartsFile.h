@@ -70,9 +70,10 @@ public:
     bool SaveDialParts(const QString& file);
 
     // The design differs from the parts file: set by every change of a part's
-    // design, cleared by a save.
-    bool DesignChanged() const { return m_state.DesignChanged; }
-    void MarkDesignChanged() { m_state.DesignChanged = true; }
+    // design, cleared by a save and at start.
+    bool DesignChanged() const { return m_designChanged; }
+    void MarkDesignChanged() { m_designChanged = true; }
+    void ClearDesignChanged() { m_designChanged = false; }
 
     void SavePartsActionExecute();
     void SaveAsPartsActionExecute();
@@ -87,4 +88,5 @@ private:
     TLinkControl& m_link;
     TPartLookup m_parts;
     TPartsFileUi& m_ui;
+    bool m_designChanged = false;
 };

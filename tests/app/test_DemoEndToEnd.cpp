@@ -251,7 +251,7 @@ TEST_F(DemoStartupFaults, SilenceAfterSomeCommandsShowsNoReplyAndResendsTheStart
     EXPECT_TRUE(WaitForLog([](const QString& line) { return line.startsWith("< ") && line.contains("PC;"); }))
         << "no start-up list after the silence";
     // A silent rig is not a lost device: the port stays open throughout.
-    EXPECT_TRUE(window_->State().Connected);
+    EXPECT_TRUE(window_->Link().Connected());
     EXPECT_EQ(deviceLost_, 0);
 
     Control("talk");
@@ -273,7 +273,7 @@ TEST_F(DemoStartupFaults, GarbageAfterSomeCommandsLeavesNumbersAndTheLinkUp)
         ASSERT_TRUE(WaitForLog([](const QString& line) { return line.startsWith("< ") && line.contains("SM"); }));
     for (int part : {100, 101, 320})
         EXPECT_TRUE(AllDigits(Value(part))) << "part " << part << ": " << Value(part).toStdString();
-    EXPECT_TRUE(window_->State().Connected);
+    EXPECT_TRUE(window_->Link().Connected());
     EXPECT_EQ(deviceLost_, 0);
 
     Control("clean");
@@ -292,7 +292,7 @@ TEST_F(DemoStartupFaults, AReopenAfterSomeCommandsIsReportedOnceAndReconnected)
         << "no start-up list on the new line";
     Control("FA00021100000;");
     EXPECT_TRUE(PumpUntil([&] { return Value(100) == "21100000"; })) << Value(100).toStdString();
-    EXPECT_TRUE(window_->State().Connected);
+    EXPECT_TRUE(window_->Link().Connected());
     EXPECT_EQ(deviceLost_, 1);
 }
 

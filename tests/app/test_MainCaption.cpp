@@ -37,9 +37,9 @@ class MainCaptionTest : public ::testing::TestWithParam<Case> {};
 TEST_P(MainCaptionTest, PiecesJoinedByOneBlank)
 {
     const Case& c = GetParam();
-    TMainState s;
+    TCaptionFacts s;
     s.TitleText = QString::fromUtf8(c.title);
-    s.PanelEditMode = c.editMode;
+    s.EditMode = c.editMode;
     s.Connected = c.connected;
     s.ReplyReceived = c.replyReceived;
     s.MonitorOn = c.monitor;

@@ -1,5 +1,4 @@
 #include "MainLifecycle.h"
-#include "MainModules.h"
 #include "MyutyFiles.h"
 #include "support/SaveFaults.h"
 
@@ -15,7 +14,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,11 +90,10 @@ private:
 
 // Every step of the other modules, each writing its name (and argument) to
 // the same log, under the menu's names for the steps. The flags are its own,
-// as their owners keep them; the monitor switch's setting is read into the
-// state with the other settings.
+// as their owners keep them; executing the monitor switch turns it on.
 class TFakeModules : public TShellParts, public TLinkControl, public TLinkSession, public TShellPeer {
 public:
-    TFakeModules(Log& log, const TMainState& state) : m_log(log), m_state(state) {}
+    explicit TFakeModules(Log& log) : m_log(log) {}
 
     TShellModules Modules() { return {*this, *this, *this, *this}; }
 
@@ -111,6 +108,7 @@ public:
     bool connected = false;
     bool replyReceived = false;
     bool peerPresent = false;
+    bool monitorOn = false;
     // Runs after each step is logged, to look at what else holds at that point.
     std::function<void(const std::string& step)> onStep;
 
@@ -134,6 +132,7 @@ public:
         editMode = false;
         currentPart = -1;
     }
+    bool EditModeActive() const override { return editMode; }
     bool DesignChanged() const override { return designChanged; }
     void ClearDesignChanged() override { designChanged = false; }
 
@@ -153,7 +152,7 @@ public:
     }
     void SetRepliesSuppressed(bool on) override { repliesSuppressed = on; }
     bool RepliesSuppressed() const override { return repliesSuppressed; }
-    bool MonitorOn() const override { return m_state.MonitorOn; }
+    bool MonitorOn() const override { return monitorOn; }
     void AddLogLine(const QString& t) override { Step("AddLogLine:" + S(t)); }
 
     void Connect() override { Step("TrcvConnectAction"); }
@@ -173,8 +172,14 @@ public:
         Step("LoadReceiveTable", f);
         return true;
     }
-    void ExecuteMonitorSwitch() override { Step("DebugSwAction"); }
+    void ExecuteMonitorSwitch() override
+    {
+        Step("DebugSwAction");
+        monitorOn = true;
+    }
     void ResetConnection() override { applyingReply = connected = replyReceived = false; }
+    bool Connected() const override { return connected; }
+    bool ReplyReceived() const override { return replyReceived; }
 
     bool LookupPeer() override
     {
@@ -195,7 +200,6 @@ private:
     void Step(const std::string& name, const QString& file) { Step(name + ":" + S(QFileInfo(file).fileName())); }
 
     Log& m_log;
-    const TMainState& m_state;
 };
 
 class LifecycleTest : public ::testing::Test {
@@ -220,7 +224,7 @@ protected:
     QString ini;
     Log log;
     TMainState state;
-    TFakeModules modules{log, state};
+    TFakeModules modules{log};
     TFakeOps ops{log};
     TMainLifecycle lifecycle{state, ops, modules.Modules()};
 };
@@ -327,7 +331,7 @@ TEST_F(LifecycleTest, ShowLoadsTheFilesThatExist)
 TEST_F(LifecycleTest, ShowWarnsOnlyForTheMissingFileAndLogsItWhenMonitoring)
 {
     lifecycle.FormCreate();
-    state.MonitorOn = true;
+    modules.monitorOn = true;
     state.PartsFile = QStringLiteral("Mine.DEF");
     state.SendCommandFile = QStringLiteral("Gone.SCM");
     state.ReceiveCommandFile = QString();   // unnamed counts as missing
@@ -395,7 +399,7 @@ const char* const kCloseStart[] = {"SendDisableAction", "SetTimeOutTimer:0:3000"
 
 TEST_F(CloseTest, RunsItsStepsInOrderWithoutADesignQuestionWhenUnchanged)
 {
-    state.MonitorOn = true;
+    modules.monitorOn = true;
     lifecycle.FormClose();
     Log expected(std::begin(kCloseStart), std::end(kCloseStart));
     expected.insert(expected.end(),
@@ -463,7 +467,7 @@ TEST_F(CloseTest, WhenTheProgramMustEndAFailedSaveDoesNotStopTheExit)
 TEST_F(CloseTest, SettingsThatCannotBeWrittenAreShownAndTheExitGoesOn)
 {
     WriteIni("[Machine]\r\nname=old\r\n[Window]\r\nMain_Top=5\r\n");
-    state.MonitorOn = true;
+    modules.monitorOn = true;
     ForEachSaveFault(
         dir.path(),
         [&] {
@@ -550,230 +554,13 @@ TEST_F(LifecycleTest, DefaultSizeAnsweredYesResizesAndWritesBothKeysAtOnce)
 TEST_F(LifecycleTest, WindowCommandsGoToTheWindow)
 {
     state.TitleText = QStringLiteral("T");
-    state.Connected = true;
-    state.ReplyReceived = true;
+    modules.connected = true;
+    modules.replyReceived = true;
     lifecycle.UpdateCaption();
     lifecycle.FormSizeEnableExecute(true);
     lifecycle.FormSizeEnableExecute(false);
     lifecycle.ExitActionExecute();
     EXPECT_THAT(log, ElementsAre("Caption:T 1.4", "Sizeable:1", "Sizeable:0", "CloseMainWindow"));
-}
-
-// ---- the main window's modules ----
-
-// Today's suppliers fill their hooks as they are created; the lifecycle runs
-// the same with none of them there yet.
-TEST_F(LifecycleTest, EveryStepWithoutItsSupplierDoesNothing)
-{
-    TMainHooks hooks;
-    TMainModules forwarding(state, hooks);
-    TMainLifecycle bare(state, ops, forwarding.Modules());
-    bare.FormCreate();
-    bare.FormShow();
-    state.DesignChanged = true;
-    ops.answerYes = true;
-    bare.FormClose();
-    EXPECT_FALSE(state.PeerPresent);
-    EXPECT_TRUE(QFile::exists(ini));
-}
-
-class MainModulesTest : public ::testing::Test {
-protected:
-    // Every hook a step goes to, each writing its name (and argument) to the log.
-    MainModulesTest()
-    {
-        auto rec = [this](std::string name) { return [this, name] { log.push_back(name); }; };
-        auto recText = [this](std::string name) {
-            return [this, name](const QString& t) { log.push_back(name + ":" + S(t)); };
-        };
-        auto recInt = [this](std::string name) {
-            return [this, name](int n) { log.push_back(name + ":" + std::to_string(n)); };
-        };
-        auto answer = [this](std::string name) {
-            return [this, name](const QString& t) {
-                log.push_back(name + ":" + S(t));
-                return answers;
-            };
-        };
-        hooks.CreateAllParts = rec("CreateAllParts");
-        hooks.LoadDialParts = recText("LoadDialParts");
-        hooks.SaveDialParts = answer("SaveDialParts");
-        hooks.LoadPartsFile = recText("LoadPartsFile");
-        hooks.SavePartsFile = answer("SavePartsFile");
-        hooks.PlaceDialStepButtons = recInt("PlaceDialStepButtons");
-        hooks.LayoutDial = recInt("LayoutDial");
-        hooks.SendDisableAction = rec("SendDisableAction");
-        hooks.SendEnableAction = rec("SendEnableAction");
-        hooks.SendStartupCommands = rec("SendStartupCommands");
-        hooks.DialCommand = recInt("DialCommand");
-        hooks.PortOpen = [this] {
-            log.push_back("PortOpen");
-            return answers;
-        };
-        hooks.SendString = answer("SendString");
-        hooks.AddLogLine = recText("AddLogLine");
-        hooks.TrcvConnectAction = rec("TrcvConnectAction");
-        hooks.TrcvDisConnectAction = rec("TrcvDisConnectAction");
-        hooks.SetTimeOutTimer = [this](bool on, int ms) {
-            log.push_back(std::string("SetTimeOutTimer:") + (on ? "1:" : "0:") + std::to_string(ms));
-        };
-        hooks.SetSerialSilent = [this](bool on) { log.push_back(std::string("SetSerialSilent:") + (on ? "1" : "0")); };
-        hooks.LoadSendTable = answer("LoadSendTable");
-        hooks.LoadReceiveTable = answer("LoadReceiveTable");
-        hooks.DebugSwAction = rec("DebugSwAction");
-        hooks.LookupPeer = [this] {
-            log.push_back("LookupPeer");
-            return answers;
-        };
-        hooks.SendToPeer = recText("SendToPeer");
-    }
-
-    Log log;
-    bool answers = true;   // what every hook with a result answers
-    TMainState state;
-    TMainHooks hooks;
-    TMainModules modules{state, hooks};
-};
-
-// Each step runs with its hook answering yes, then no; without the hook it
-// gives its fallback and does nothing.
-struct ForwardCase {
-    const char* step;
-    std::function<std::optional<bool>(TMainModules&)> run;   // the step's result, if it has one
-    const char* hookCall;
-    std::optional<bool> withoutHook;
-};
-
-void PrintTo(const ForwardCase& c, std::ostream* os) { *os << c.step; }
-
-const QString kFile = QStringLiteral("F.DEF");
-constexpr std::nullopt_t kNone = std::nullopt;
-
-// clang-format off
-const ForwardCase kForwardCases[] = {
-    {"CreateAllParts", [](TMainModules& m) { m.CreateAllParts(); return kNone; }, "CreateAllParts", kNone},
-    {"LoadDialParts", [](TMainModules& m) { m.LoadDialParts(kFile); return kNone; }, "LoadDialParts:F.DEF", kNone},
-    // A save nobody makes counts as done: the exit goes on.
-    {"SaveDialParts", [](TMainModules& m) { return m.SaveDialParts(kFile); }, "SaveDialParts:F.DEF", true},
-    {"LoadPartsFile", [](TMainModules& m) { m.LoadPartsFile(kFile); return kNone; }, "LoadPartsFile:F.DEF", kNone},
-    {"SavePartsFile", [](TMainModules& m) { return m.SavePartsFile(kFile); }, "SavePartsFile:F.DEF", true},
-    {"PlaceDialStepButtons", [](TMainModules& m) { m.PlaceDialStepButtons(1); return kNone; },
-     "PlaceDialStepButtons:1", kNone},
-    {"LayoutDial", [](TMainModules& m) { m.LayoutDial(102); return kNone; }, "LayoutDial:102", kNone},
-    {"PausePeriodic", [](TMainModules& m) { m.PausePeriodic(); return kNone; }, "SendDisableAction", kNone},
-    {"ResumePeriodic", [](TMainModules& m) { m.ResumePeriodic(); return kNone; }, "SendEnableAction", kNone},
-    {"SendStartupCommands", [](TMainModules& m) { m.SendStartupCommands(); return kNone; }, "SendStartupCommands",
-     kNone},
-    {"DialCommand", [](TMainModules& m) { m.DialCommand(101); return kNone; }, "DialCommand:101", kNone},
-    {"PortOpen", [](TMainModules& m) { return m.PortOpen(); }, "PortOpen", false},
-    {"SendString", [](TMainModules& m) { return m.SendString(QStringLiteral("FA;")); }, "SendString:FA;", false},
-    {"AddLogLine", [](TMainModules& m) { m.AddLogLine(QStringLiteral("line")); return kNone; }, "AddLogLine:line",
-     kNone},
-    {"Connect", [](TMainModules& m) { m.Connect(); return kNone; }, "TrcvConnectAction", kNone},
-    {"Disconnect", [](TMainModules& m) { m.Disconnect(); return kNone; }, "TrcvDisConnectAction", kNone},
-    {"SetTimeOutTimer", [](TMainModules& m) { m.SetTimeOutTimer(true, 3000); return kNone; },
-     "SetTimeOutTimer:1:3000", kNone},
-    {"SetSerialSilent", [](TMainModules& m) { m.SetSerialSilent(true); return kNone; }, "SetSerialSilent:1", kNone},
-    {"LoadSendTable", [](TMainModules& m) { return m.LoadSendTable(kFile); }, "LoadSendTable:F.DEF", false},
-    {"LoadReceiveTable", [](TMainModules& m) { return m.LoadReceiveTable(kFile); }, "LoadReceiveTable:F.DEF", false},
-    {"ExecuteMonitorSwitch", [](TMainModules& m) { m.ExecuteMonitorSwitch(); return kNone; }, "DebugSwAction", kNone},
-    {"LookupPeer", [](TMainModules& m) { return m.LookupPeer(); }, "LookupPeer", false},
-    {"SendToPeer", [](TMainModules& m) { m.SendToPeer(QStringLiteral("b0")); return kNone; }, "SendToPeer:b0", kNone},
-};
-// clang-format on
-
-class MainModulesForwardTest : public MainModulesTest, public ::testing::WithParamInterface<ForwardCase> {};
-
-TEST_P(MainModulesForwardTest, GoesToItsOneHookAndHandsBackItsAnswer)
-{
-    const ForwardCase& c = GetParam();
-    for (bool answer : {true, false}) {
-        SCOPED_TRACE(answer);
-        log.clear();
-        answers = answer;
-        const std::optional<bool> result = c.run(modules);
-        EXPECT_THAT(log, ElementsAre(c.hookCall));
-        if (result.has_value()) {
-            EXPECT_EQ(*result, answer);
-        }
-    }
-}
-
-TEST_P(MainModulesForwardTest, WithoutItsHookGivesItsFallback)
-{
-    const ForwardCase& c = GetParam();
-    hooks = TMainHooks();
-    EXPECT_EQ(c.run(modules), c.withoutHook);
-    EXPECT_THAT(log, IsEmpty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Steps, MainModulesForwardTest, ::testing::ValuesIn(kForwardCases),
-                         [](const auto& info) { return std::string(info.param.step); });
-
-// The flags of the state, set and not set, in one line.
-std::string Flags(const TMainState& s)
-{
-    std::string out;
-    for (const auto& [name, on] :
-         {std::pair{"edit", s.PanelEditMode}, std::pair{"design", s.DesignChanged},
-          std::pair{"suppressed", bool(s.ReplySuppressed)}, std::pair{"applying", bool(s.ApplyingReply)},
-          std::pair{"connected", bool(s.Connected)}, std::pair{"reply", bool(s.ReplyReceived)},
-          std::pair{"peer", s.PeerPresent}})
-        out += std::string(on ? "" : "!") + name + ' ';
-    return out + "part=" + std::to_string(s.CurrentPart);
-}
-
-struct ResetCase {
-    const char* name;
-    std::function<void(TMainModules&)> reset;
-    const char* after;   // the flags after it, from all set and part 205
-};
-
-const ResetCase kResetCases[] = {
-    {"ResetEditMode", [](TMainModules& m) { m.ResetEditMode(); },
-     "!edit design suppressed applying connected reply peer part=-1"},
-    {"ClearDesignChanged", [](TMainModules& m) { m.ClearDesignChanged(); },
-     "edit !design suppressed applying connected reply peer part=205"},
-    {"RepliesNotSuppressed", [](TMainModules& m) { m.SetRepliesSuppressed(false); },
-     "edit design !suppressed applying connected reply peer part=205"},
-    {"ResetConnection", [](TMainModules& m) { m.ResetConnection(); },
-     "edit design suppressed !applying !connected !reply peer part=205"},
-    {"PeerNotFound", [](TMainModules& m) { m.LookupPeer(); },
-     "edit design suppressed applying connected reply !peer part=205"},
-};
-
-void PrintTo(const ResetCase& c, std::ostream* os) { *os << c.name; }
-
-class MainModulesResetTest : public MainModulesTest, public ::testing::WithParamInterface<ResetCase> {};
-
-TEST_P(MainModulesResetTest, ClearsItsOwnFlagsInTheState)
-{
-    answers = false;
-    state.PanelEditMode = state.DesignChanged = state.ReplySuppressed = true;
-    state.ApplyingReply = state.Connected = state.ReplyReceived = state.PeerPresent = true;
-    state.CurrentPart = 205;
-    GetParam().reset(modules);
-    EXPECT_EQ(Flags(state), GetParam().after);
-}
-
-INSTANTIATE_TEST_SUITE_P(Owners, MainModulesResetTest, ::testing::ValuesIn(kResetCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(MainModulesTest, ReadsTheFlagsWhereTheyAreKept)
-{
-    for (bool on : {true, false}) {
-        SCOPED_TRACE(on);
-        state.MonitorOn = state.DesignChanged = state.ReplySuppressed = state.PeerPresent = on;
-        EXPECT_EQ(modules.MonitorOn(), on);
-        EXPECT_EQ(modules.DesignChanged(), on);
-        EXPECT_EQ(modules.RepliesSuppressed(), on);
-        EXPECT_EQ(modules.PeerPresent(), on);
-    }
-    modules.SetRepliesSuppressed(true);
-    EXPECT_TRUE(state.ReplySuppressed);
-    answers = true;
-    EXPECT_TRUE(modules.LookupPeer());
-    EXPECT_TRUE(state.PeerPresent) << "the answer is kept for the goodbye at exit";
 }
 
 }   // namespace

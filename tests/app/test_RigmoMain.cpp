@@ -5,12 +5,16 @@
 #include "MainMenu.h"
 #include "MessageBoxes.h"
 #include "MyutyFiles.h"
+#include "PanelEditMode.h"
 #include "PartEditorDispatch.h"
+#include "PartKindControls.h"
 #include "PartRegistry.h"
 #include "PartsEdit.h"
+#include "PartsFileModule.h"
 #include "RigLink.h"
 #include "RigmoMain.h"
 #include "ikButton.h"
+#include "support/PumpUntil.h"
 #include "support/SaveFaults.h"
 
 #include <QAbstractButton>
@@ -93,7 +97,8 @@ TEST_F(RigmoMainTest, CreatesItsWindowsInOrderHiddenWithTheirCaptions)
             created.push_back(w->metaObject()->className());
     }
     // The command module comes before the main window's creation steps (they
-    // call its hooks) and brings the log window; the rest follow in order.
+    // execute its monitor switch) and brings the log window; the rest follow
+    // in order.
     std::vector<std::string> expected{"TLogForm"};
     for (const FormCase& c : kForms)
         expected.push_back(c.className);
@@ -315,70 +320,103 @@ TEST_F(RigmoMainTest, AModulesOwnActionTakesThePlaceholdersPlaceInEveryMenu)
     m.Adopt(m.SendEnableAction, moduleAction);   // give it back before the module goes
 }
 
-TEST_F(RigmoMainTest, CaptionIsRebuiltThroughItsHook)
+TEST_F(RigmoMainTest, CaptionIsRebuiltWhenTheMonitorSwitches)
 {
     TRigmoMainForm main(dir.path());
-    main.State().MonitorOn = true;
-    main.Hooks().UpdateCaption();
+    main.Link().SetMonitorOn(true);
     EXPECT_EQ(S(main.windowTitle()), "Rigmo コントロール  1.4 接続できません  モニター中");
 }
 
-// The window's own wiring between the parts and what the hooks still carry.
+// The window's own wiring between the parts, the link and the editors.
 TEST_F(RigmoMainTest, APartsEventsReachTheCommandSideAndTheEditors)
 {
     // The rig link on a port that is always open: its pauses, resumes and
-    // sends (dial 100's command, the only one here), in order.
+    // sends, in order.
     struct TWirePort : TCommandPort, TLinkPort {
-        std::function<void()> Sent;
+        std::function<void(const QString&)> Sent;
         bool PortOpen() override { return true; }
-        bool SendString(const QString&) override
+        bool SendString(const QString& text) override
         {
-            Sent();
+            Sent(text);
             return true;
         }
         bool OpenPort() override { return true; }
         void ClosePort() override {}
     } port;
     TRigmoMainForm main(dir.path());
-    TMainHooks& h = main.Hooks();
     QStringList events;
     TRigLink& link = main.Link();
     link.SetPortStandIn(&port, &port);
-    main.State().SendTable = QStringList{QStringLiteral("FA=FA,11[100],;")};
+    main.State().SendTable =
+        QStringList{QStringLiteral("FA=FA,11[100],;"), QStringLiteral("BTN=BT,;"), QStringLiteral("UP=UP,;")};
     QObject::connect(&link, &TRigLink::LinkChanged, [&] {
         events << (link.Link().Checks().SendDisable ? QStringLiteral("pause") : QStringLiteral("resume"));
     });
-    port.Sent = [&] { events << QStringLiteral("cmd 100%1").arg(link.RepliesSuppressed() ? " suppressed" : ""); };
-    h.ComponentClick = [&](QWidget* s) { events << QStringLiteral("click %1").arg(s->property("Tag").toInt()); };
-    h.EditorOnChange = [&](QWidget* s) { events << QStringLiteral("change %1").arg(s->property("Tag").toInt()); };
-    std::vector<long long> offered;
-    h.LookupPeer = [] { return true; };
-    h.DialFrequencyChanged = [&](long long hz) { offered.push_back(hz); };
+    port.Sent = [&](const QString& text) {
+        if (text.startsWith(QLatin1String("FA")))
+            events << QStringLiteral("cmd 100%1").arg(link.RepliesSuppressed() ? " suppressed" : "");
+        else
+            events << QStringLiteral("send ") + text;
+    };
+    QSignalSpy offered(&main.PartKinds(), &TPartKindControls::DialFrequencyChanged);
 
     auto* dial = qobject_cast<TDial*>(main.Parts().Dial(100));
     ASSERT_NE(dial, nullptr);
     dial->SetOn_cmd(QStringLiteral("FA"));
     dial->SetFrequency(7000000);
-    EXPECT_TRUE(main.State().PeerPresent);
-    EXPECT_EQ(offered, std::vector<long long>{7000000});
     dial->StepButtonClick(dial->PlusButton(1));
     EXPECT_EQ(events, (QStringList{"pause", "pause", "cmd 100 suppressed", "resume", "resume"}));
-    EXPECT_FALSE(main.State().ReplySuppressed);
-    EXPECT_EQ(offered, (std::vector<long long>{7000000, 7000010}));
+    EXPECT_FALSE(link.RepliesSuppressed());
+    ASSERT_EQ(offered.count(), 2);
+    EXPECT_EQ(offered.at(1).at(0).toLongLong(), 7000010);
 
+    // A button's click and a display's step reach the engine by their part numbers.
     events.clear();
+    main.Parts().Button(205)->SetOn_cmd(QStringLiteral("BTN"));
+    main.Parts().Button(205)->SetActivate(true);
     main.Parts().Button(205)->Click();
-    qobject_cast<TDspEdit*>(main.Parts().Display(300))->UpClick();
-    EXPECT_EQ(events, (QStringList{"click 205", "change 300"}));
+    auto* display = qobject_cast<TDspEdit*>(main.Parts().Display(300));
+    ASSERT_NE(display, nullptr);
+    display->SetUpCommand(QStringLiteral("UP"));
+    display->UpClick();
+    EXPECT_EQ(events, (QStringList{"send BT;", "send UP;"}));
 
-    // The hooks the lifecycle and the command engine call reach the modules.
-    EXPECT_EQ(CallOr(h.FindPartByNumber, static_cast<QWidget*>(nullptr), 205), main.Parts().Button(205));
-    EXPECT_EQ(CallOr(h.FormatPartValue, QString(), 100, 9), QStringLiteral("007000010"));
-    EXPECT_FALSE(CallOr(h.PartEditorShowing, true));
-    Call(h.ShowPartEditor, 205);
+    // What the command engine and the part editors are given reaches the modules.
+    EXPECT_EQ(main.Parts().FormatPartValue(100, 9), QStringLiteral("007000010"));
+    EXPECT_FALSE(main.PartEditors().PartEditorShowing());
+    main.PartEditors().ShowPartEditor(205);
     EXPECT_TRUE(main.Forms().PartsEditForm->isVisible());
-    EXPECT_TRUE(CallOr(h.PartEditorShowing, false));
+    EXPECT_TRUE(main.PartEditors().PartEditorShowing());
     main.Forms().PartsEditForm->close();
+}
+
+// The start's monitor switch and the menu's link entries reach the rig link.
+TEST_F(RigmoMainTest, TheStartsMonitorSwitchAndTheMenusLinkEntriesReachTheLink)
+{
+    struct TOpenPort : TCommandPort, TLinkPort {
+        bool Open = false;
+        bool PortOpen() override { return Open; }
+        bool SendString(const QString&) override { return Open; }
+        bool OpenPort() override { return Open = true; }
+        void ClosePort() override { Open = false; }
+    } port;
+    WriteSettingInt(ini, QStringLiteral("TRCV_DEBUG"), QStringLiteral("TRCV_DEBUG"), 1);
+    TRigmoMainForm main(dir.path());
+    EXPECT_TRUE(main.Link().MonitorOn());
+    EXPECT_TRUE(main.Menu().DebugSwAction->isChecked());
+    EXPECT_FALSE(main.EditMode().Active());
+    EXPECT_EQ(main.EditMode().CurrentPart(), -1);
+    EXPECT_FALSE(main.PartsFile().File().DesignChanged());
+
+    main.Link().SetPortStandIn(&port, &port);
+    main.Menu().TrcvConnectAction->trigger();
+    ASSERT_TRUE(PumpUntil([&] { return main.Link().Connected(); }));
+    EXPECT_TRUE(port.Open);
+    EXPECT_TRUE(main.Menu().TrcvConnectAction->isChecked());
+    main.Menu().TrcvDisConnectAction->trigger();
+    EXPECT_FALSE(port.Open);
+    EXPECT_TRUE(main.Menu().TrcvDisConnectAction->isChecked());
+    main.Link().SetPortStandIn(nullptr, nullptr);
 }
 
 TEST_F(RigmoMainTest, SizeEnableSwitchesBetweenSizeableAndFixedAtTheCurrentSize)

@@ -233,7 +233,7 @@ TEST_F(CommandEngineTest, InEditModeAClickOnlyFeedsAShowingEditor)
 {
     parts.Buttons[210] = {};
     parts.Buttons[210].OnCmd = "A";
-    state.PanelEditMode = true;
+    editors.EditMode = true;
     QList<int> shown;
     editors.OnShow = [&](int n) { shown << n; };
     engine.ComponentClick(210);
@@ -266,7 +266,7 @@ TEST_F(CommandEngineTest, DisplayChangesSendOnlyAfterAnArrowStep)
     EXPECT_TRUE(port.Sent.isEmpty());
     EXPECT_EQ(parts.Displays[300].SpinDirection, 0);
 
-    state.PanelEditMode = true;
+    editors.EditMode = true;
     parts.Displays[300].DownCommand = "B";
     parts.Displays[300].SpinDirection = 2;
     engine.EditorOnChange(300);

@@ -99,7 +99,7 @@ TEST_F(PanelFloodTest, AMinuteOfNoiseAtTheLineRateLeavesThePanelWorking)
 {
     keepReplies = false;
     StartPanel(/*monitor=*/true);
-    ASSERT_TRUE(window->State().MonitorOn);
+    ASSERT_TRUE(window->Link().MonitorOn());
     pty->WriteMaster("FA00014074000;");
     ASSERT_TRUE(DialReaches(14074000)) << Dial(100)->Frequency();
 
@@ -170,7 +170,7 @@ TEST_F(PanelFloodTest, AMinuteOfNoiseAtTheLineRateLeavesThePanelWorking)
     // The line past the cap is the one that makes the next line trim.
     EXPECT_LE(mostLogLines, TLogModel::MaxLines + 1);
     EXPECT_GE(mostLogLines, TLogModel::KeptLines) << "the flood never filled the monitor log";
-    EXPECT_TRUE(window->State().Connected);
+    EXPECT_TRUE(window->Link().Connected());
     EXPECT_EQ(deviceLost, 0);
 
     // A terminator ends whatever noise is still held; then a clean reply.

@@ -7,6 +7,7 @@
 #include "PartRegistry.h"
 #include "PtyPair.h"
 #include "PumpUntil.h"
+#include "RigLink.h"
 #include "RigmoMain.h"
 #include "SerialSettings.h"
 
@@ -64,7 +65,7 @@ TEST(PanelOnPtyTest, TheSamplePanelFollowsTheTransceiver)
         auto* dial = qobject_cast<TDial*>(window.Parts().Dial(100));
         ASSERT_NE(dial, nullptr);
         EXPECT_TRUE(PumpUntil([&] { return dial->Frequency() == 7050000; }, kBound));
-        EXPECT_TRUE(window.State().Connected);
+        EXPECT_TRUE(window.Link().Connected());
         window.close();
     }
     MessageBoxes::SetResponder({});

@@ -24,13 +24,13 @@ protected:
     {
         ++losses;
         ASSERT_TRUE(PumpUntil([&] { return deviceLost >= losses; }, kBound)) << "the loss was not noticed";
-        EXPECT_FALSE(window->State().Connected);
+        EXPECT_FALSE(window->Link().Connected());
         NewPty();
         EXPECT_TRUE(PumpUntil([&] { return CaptionHas(kNotConnected); }, kBound))
             << window->windowTitle().toStdString();
         ASSERT_TRUE(WireGets(kStartupList)) << wire;
         EXPECT_EQ(wire.substr(0, kStartupList.size()), kStartupList) << "the old line's bytes came first";
-        EXPECT_TRUE(PumpUntil([&] { return window->State().Connected; }, kBound));
+        EXPECT_TRUE(PumpUntil([&] { return window->Link().Connected(); }, kBound));
     }
     // Then replies reach the dial again, and each loss was reported once.
     void ExpectTheNewLineWorks(long long hz = 21000000)
@@ -94,7 +94,7 @@ const TSendCase kSendCases[] = {
          QString text;
          while (text.size() < 256 * 1024)
              text += QStringLiteral("FA00007050000;");
-         w.Hooks().SendString(text);
+         w.Link().SendString(text);
      }},
     {"ABurstOfDialSteps",
      [](TRigmoMainForm& w, const std::function<bool()>& gone) {

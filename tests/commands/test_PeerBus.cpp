@@ -3,7 +3,6 @@
 #include "CommQtBridge.h"
 #include "CommX.h"
 #include "Dial.h"
-#include "HookForwarding.h"
 #include "PeerBus.h"
 #include "PeerCodec.h"
 #include "PeerLink.h"
@@ -85,13 +84,10 @@ TEST(PeerSenderAllowed, OnlyOurOwnUser)
     EXPECT_FALSE(PeerSenderAllowed(false, 1000, 1000)) << "unknown sender";
 }
 
-// The hooks the main window fills from its peer link; the dials and the
-// start and exit steps call them.
-void SupplyPeerHooks(TMainHooks& hooks, TPeerLink& link)
+// A dial's frequency reaches the peer link as the main window connects it.
+void ConnectDialToPeer(TDial& dial, TPeerLink& link)
 {
-    hooks.LookupPeer = [&link] { return link.LookupPeer(); };
-    hooks.SendToPeer = [&link](const QString& text) { link.SendToPeer(text); };
-    hooks.DialFrequencyChanged = [&link](long long hz) { link.DialFrequencyChanged(hz); };
+    QObject::connect(&dial, &TDial::FrequencyChanged, &link, &TPeerLink::DialFrequencyChanged);
 }
 
 // A rig link that records what an incoming message did, in order.
@@ -110,8 +106,6 @@ public:
 
 class PeerLinkTest : public ::testing::Test {
 protected:
-    TMainState m_state;
-    TMainHooks m_hooks;
     TEventLink m_link;
 };
 
@@ -119,10 +113,9 @@ TEST_F(PeerLinkTest, NoPeerNoMessagesNothingReported)
 {
     TPeerLink link(m_link, Bus());
     link.Start();
-    SupplyPeerHooks(m_hooks, link);
-    EXPECT_FALSE(CallOr(m_hooks.LookupPeer, true));
+    EXPECT_FALSE(link.LookupPeer());
     EXPECT_FALSE(link.PeerPresent());
-    Call(m_hooks.SendToPeer, PeerStartText());   // must simply return
+    link.SendToPeer(PeerStartText());   // must simply return
     QString error;
     EXPECT_FALSE(TPeerClient(Bus()).Send(PeerProgramClass(), 950, "x", &error));
     EXPECT_FALSE(error.isEmpty());
@@ -134,24 +127,26 @@ TEST_F(PeerLinkTest, StartFrequencyAndExitMessagesReachThePeer)
     ASSERT_TRUE(peer.Ready());
     TPeerLink link(m_link, Bus());
     link.Start();
-    SupplyPeerHooks(m_hooks, link);
     TDial dial;   // a reply writes a dial's value through SetFrequency
-    ForwardDialToPeerHooks(dial, m_state, m_hooks);
+    ConnectDialToPeer(dial, link);
 
-    ASSERT_TRUE(CallOr(m_hooks.LookupPeer, false));
+    ASSERT_TRUE(link.LookupPeer());
     EXPECT_TRUE(link.PeerPresent());
-    Call(m_hooks.SendToPeer, PeerStartText());
+    link.SendToPeer(PeerStartText());
     EXPECT_EQ(peer.NextLine(), "950 b0000000000");
 
     dial.SetFrequency(14250000);
     EXPECT_EQ(peer.NextLine(), "950 00014250000");
+    dial.SetFrequency(7050120);
+    EXPECT_EQ(peer.NextLine(), "950 00007050120");
     dial.SetFrequency(59999990);
     EXPECT_EQ(peer.NextLine(), "950 00059999990");
     // 60 MHz and above are not reported: the next line is the exit text.
     dial.SetFrequency(60000000);
+    dial.SetFrequency(142000000);
     dial.SetFrequency(144300000);
-    Call(m_hooks.DialFrequencyChanged, 60000000LL);
-    Call(m_hooks.SendToPeer, PeerExitText());
+    link.DialFrequencyChanged(60000000LL);
+    link.SendToPeer(PeerExitText());
     EXPECT_EQ(peer.NextLine(), "950 e0000000000");
 }
 
@@ -159,18 +154,15 @@ TEST_F(PeerLinkTest, PeerThatAppearsLaterIsNoticedAtADialChange)
 {
     TPeerLink link(m_link, Bus());
     link.Start();
-    SupplyPeerHooks(m_hooks, link);
     TDial dial;
-    ForwardDialToPeerHooks(dial, m_state, m_hooks);
-    ASSERT_FALSE(CallOr(m_hooks.LookupPeer, true));
+    ConnectDialToPeer(dial, link);
+    ASSERT_FALSE(link.LookupPeer());
     dial.SetFrequency(3500000);   // no peer yet: nothing to tell
 
     TListener peer(PeerProgramClass());
     ASSERT_TRUE(peer.Ready());
     ASSERT_TRUE(PumpUntil([&] { return link.PeerPresent(); })) << "the bus reports the new owner";
-    EXPECT_FALSE(m_state.PeerPresent) << "not looked up yet";
     dial.SetFrequency(7000000);
-    EXPECT_TRUE(m_state.PeerPresent) << "so the exit message goes out at close";
     EXPECT_EQ(peer.NextLine(), "950 00007000000");
 }
 
@@ -178,20 +170,19 @@ TEST_F(PeerLinkTest, PeerThatWentAwayIsForgotten)
 {
     TPeerLink link(m_link, Bus());
     link.Start();
-    SupplyPeerHooks(m_hooks, link);
     TDial dial;
-    ForwardDialToPeerHooks(dial, m_state, m_hooks);
+    ConnectDialToPeer(dial, link);
     {
         TListener peer(PeerProgramClass());
         ASSERT_TRUE(peer.Ready());
         ASSERT_TRUE(PumpUntil([&] { return link.PeerPresent(); }));
         dial.SetFrequency(7000000);
-        ASSERT_TRUE(m_state.PeerPresent);
+        ASSERT_EQ(peer.NextLine(), "950 00007000000");
     }
     ASSERT_TRUE(PumpUntil([] { return !TPeerClient(Bus()).Exists(PeerProgramClass()); }));
     ASSERT_TRUE(PumpUntil([&] { return !link.PeerPresent(); })) << "the bus reports the owner gone";
     dial.SetFrequency(7100000);
-    EXPECT_FALSE(m_state.PeerPresent);
+    EXPECT_FALSE(link.PeerPresent());
 }
 
 TEST_F(PeerLinkTest, PresenceFollowsThePeerAppearingAndVanishing)
@@ -438,15 +429,12 @@ TEST(PeerClient, NoBusMeansNoPeer)
 {
     QDBusConnection none = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), "nobus");
     ASSERT_FALSE(none.isConnected());
-    TMainState state;
-    TMainHooks hooks;
     TFakeLinkControl rig;
     TPeerLink link(rig, none);
     EXPECT_FALSE(link.Start());
-    SupplyPeerHooks(hooks, link);
-    EXPECT_FALSE(CallOr(hooks.LookupPeer, true));
-    Call(hooks.SendToPeer, PeerStartText());
-    Call(hooks.DialFrequencyChanged, 7000000LL);
+    EXPECT_FALSE(link.LookupPeer());
+    link.SendToPeer(PeerStartText());
+    link.DialFrequencyChanged(7000000LL);
     EXPECT_FALSE(link.PeerPresent());
     QDBusConnection::disconnectFromBus("nobus");
 }

@@ -34,12 +34,11 @@ TEST(PeerMainWindow, ReplyThatMovesDial100IsReportedBelow60MHz)
     EXPECT_EQ(nextLine(), "950 b0000000000") << "a peer that is there is greeted at start";
     form.Link().Engine().DispatchReply(QStringLiteral("FA00014250000"));
     EXPECT_EQ(nextLine(), "950 00014250000");
-    EXPECT_TRUE(form.State().PeerPresent);
     EXPECT_TRUE(form.Peer().PeerPresent());
 
     // 60 MHz or more: not reported, so the next line is the exit text.
     form.Link().Engine().DispatchReply(QStringLiteral("FA00060000000"));
-    Call(form.Hooks().SendToPeer, PeerExitText());
+    form.Peer().SendToPeer(PeerExitText());
     EXPECT_EQ(nextLine(), "950 e0000000000");
 
     peer.kill();
@@ -52,7 +51,7 @@ TEST(PeerMainWindow, PeerStartedLaterHearsTheNextFrequency)
     QTemporaryDir home;
     TRigmoMainForm form(home.path());
     form.State().ReceiveTable = QStringList{"FA=11[100d]"};
-    EXPECT_FALSE(form.State().PeerPresent) << "no peer at start";
+    EXPECT_FALSE(form.Peer().PeerPresent()) << "no peer at start";
 
     QProcess peer;
     peer.start(QStringLiteral(RIGMO_PEER_TOOL), {QStringLiteral("listen")});

@@ -3,13 +3,13 @@
 #include "CommandEngine.h"
 #include "Dial.h"
 #include "DspEdit.h"
-#include "HookForwarding.h"
-#include "MainHooks.h"
+#include "PartEvents.h"
 #include "PartKindControls.h"
 #include "PartRegistry.h"
 #include "RegistryPartAccess.h"
 #include "ikButton.h"
 #include "support/EngineFakes.h"
+#include "support/FakeEditMode.h"
 #include "support/FakeLinkControl.h"
 
 #include <QWidget>
@@ -35,11 +35,11 @@ public:
 class RegistryPartAccessTest : public ::testing::Test {
 protected:
     TMainState state;
-    TMainHooks hooks;
     TFakeLinkControl link;
+    TFakeEditMode editMode;
     QWidget owner;
     TPartRegistry registry{&owner};
-    TPartKindControls kinds{&owner, registry, state, link};
+    TPartKindControls kinds{&owner, registry, state, link, editMode};
     TRegistryPartAccess parts{registry};
     TOpenPort port;
     TLinkFlags flags;
@@ -49,11 +49,9 @@ protected:
     void SetUp() override
     {
         registry.CreateAllParts();
-        ForwardPartEventsToHooks(registry, hooks);
         engine = std::make_unique<TCommandEngine>(state, flags, host, parts, port);
         // The parts' events, as the main window wires them.
-        hooks.ComponentClick = [this](QWidget* sender) { engine->ComponentClick(sender->property("Tag").toInt()); };
-        hooks.EditorOnChange = [this](QWidget* sender) { engine->EditorOnChange(sender->property("Tag").toInt()); };
+        ConnectPartEventsToEngine(registry, *engine, &owner);
         state.SendTable = QStringList{"A=AA,;",
                                       "B=BB,;",
                                       "MODE=MD,1[241],;",

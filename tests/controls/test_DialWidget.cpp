@@ -1,12 +1,12 @@
 #include "Dial.h"
 #include "DialInput.h"
 #include "DspEdit.h"
-#include "HookForwarding.h"
 #include "LinkControl.h"
 #include "MainState.h"
 #include "PartKindControls.h"
 #include "ResourceStr.h"
 
+#include "support/FakeEditMode.h"
 #include "support/WidgetFixture.h"
 
 #include <QSignalSpy>
@@ -80,7 +80,6 @@ protected:
         dial->LayoutDial(0);
         dial->SetSelectedDigitColorSource(&state.SelectedDigitColor);
         ConnectDialToLink(*dial, link);
-        ForwardDialToPeerHooks(*dial, state, hooks);
         dial->SetOn_cmd(QStringLiteral("FA"));
         display = new TDspEdit(&window);
         display->SetTag(300);
@@ -92,9 +91,6 @@ protected:
         state.WheelDownStep = +1;
         state.WheelUpStep = -1;
         state.SavedWheelLines = 3;
-
-        hooks.LookupPeer = [this] { return peerPresent; };
-        hooks.DialFrequencyChanged = [this](long long f) { peerSent.push_back(f); };
 
         input = new TDialInput(
             settings, [this](int n) { return n == 100 ? dial : nullptr; },
@@ -115,7 +111,6 @@ protected:
     {
         dial->SetFrequency(hz);
         events.clear();
-        peerSent.clear();
     }
 
     void Hover(QWidget* w)
@@ -133,12 +128,10 @@ protected:
     }
 
     TMainState state;
-    TMainHooks hooks;
-    TStateTuningSettings settings{state};
+    TFakeEditMode editMode;
+    TStateTuningSettings settings{state, editMode};
     QStringList events;
     TRecordingLink link{events};
-    std::vector<long long> peerSent;
-    bool peerPresent = false;
     QWidget window;
     TDial* dial = nullptr;
     TDspEdit* display = nullptr;
@@ -221,40 +214,6 @@ TEST_F(DialTest, FrequencyShowsDigitsAndSeparators)
         dial->SetFrequency(c.hz);
         EXPECT_EQ(Shown(*dial), QString::fromLatin1(c.shown)) << c.hz;
     }
-}
-
-TEST_F(DialTest, PeerIsOfferedFrequenciesBelow60MHz)
-{
-    struct Case {
-        bool present;
-        long long hz;
-        bool offered;
-    };
-    const Case cases[] = {
-        {true, 7050120, true},    {true, 59999990, true},  {true, 60000000, false},
-        {true, 142000000, false}, {false, 7000000, false},
-    };
-    for (const Case& c : cases) {
-        peerPresent = c.present;
-        Tune(1);
-        dial->SetFrequency(c.hz);
-        EXPECT_EQ(state.PeerPresent, c.present) << c.hz;
-        ASSERT_EQ(peerSent.size(), c.offered ? 1u : 0u) << c.hz;
-        if (c.offered) {
-            EXPECT_EQ(peerSent[0], c.hz);
-        }
-    }
-    // The same value again does nothing, not even a lookup.
-    peerPresent = true;
-    Tune(7000000);
-    int lookups = 0;
-    hooks.LookupPeer = [&] {
-        ++lookups;
-        return true;
-    };
-    dial->SetFrequency(7000000);
-    EXPECT_EQ(lookups, 0);
-    EXPECT_TRUE(peerSent.empty());
 }
 
 TEST_F(DialTest, EveryFrequencyChangeIsSignalledOnce)
@@ -346,13 +305,13 @@ TEST_F(DialTest, StepButtonsThroughTheWidget)
 
 TEST_F(DialTest, AtTheMaximumTheDisplayStaysButTheCommandRuns)
 {
-    peerPresent = true;
     Tune(1299999990);
     const QString before = Shown(*dial);
+    QSignalSpy changes(dial, &TDial::FrequencyChanged);
     QTest::mouseClick(dial->PlusButton(1), Qt::LeftButton);
     EXPECT_EQ(dial->Frequency(), 1299999990);
     EXPECT_EQ(Shown(*dial), before);
-    EXPECT_TRUE(peerSent.empty());
+    EXPECT_EQ(changes.count(), 0) << "nothing new for the peer";
     EXPECT_TRUE(events.contains(QStringLiteral("cmd 100 suppressed")));
 }
 
@@ -506,7 +465,7 @@ TEST_F(DialTest, ArrowKeysNeedTheFocusOnADial)
     EXPECT_EQ(dial->Frequency(), 7000000);
     // In edit mode the keys are left to the edit handlers.
     dial->PlusButton(1)->setFocus();
-    state.PanelEditMode = true;
+    editMode.Active = true;
     EXPECT_FALSE(input->DialogKey(Qt::Key_Up, dial->PlusButton(1)));
     EXPECT_EQ(dial->Frequency(), 7000000);
 }
@@ -552,7 +511,7 @@ TEST_F(DialTest, WheelElsewhereStepsNothing)
     EXPECT_EQ(events, (QStringList{"suppress", "pause", "release", "resume"}));
 
     // Edit mode: entering a digit does not arm the wheel.
-    state.PanelEditMode = true;
+    editMode.Active = true;
     Hover(dial->DigitLabel(2));
     EXPECT_FALSE(input->PointerOverDigit());
     Notch(dial->DigitLabel(2), true);

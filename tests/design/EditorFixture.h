@@ -17,6 +17,7 @@
 #include "PartsFile.h"
 #include "PartsList.h"
 
+#include "support/FakeEditMode.h"
 #include "support/FakeLinkControl.h"
 #include "support/WidgetFixture.h"
 
@@ -75,7 +76,7 @@ protected:
         window.resize(640, 400);
         registry = std::make_unique<TPartRegistry>(&window);
         registryPtr = registry.get();
-        kinds = std::make_unique<TPartKindControls>(&window, *registry, state, link);
+        kinds = std::make_unique<TPartKindControls>(&window, *registry, state, link, editMode);
         partsFile = std::make_unique<TPartsFile>(
             state, partsPanel, link, [this](int n) { return registry->FindPartByNumber(n); }, partsUi);
         registry->CreateAllParts();
@@ -122,6 +123,7 @@ protected:
     QTemporaryDir home;
     TMainState state;
     TFakeLinkControl link;
+    TFakeEditMode editMode;
     QWidget window;
     TQuietPartsFileUi partsUi;
     std::unique_ptr<TPartRegistry> registry;

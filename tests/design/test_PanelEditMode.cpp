@@ -6,6 +6,7 @@
 #include "MessageBoxes.h"
 #include "PanelEditMode.h"
 #include "PartRegistry.h"
+#include "PartsFileModule.h"
 #include "RigLink.h"
 #include "RigmoMain.h"
 #include "ikButton.h"
@@ -139,13 +140,13 @@ TEST_F(PanelEditModeTest, ADragMovesOrResizesByItsHandleAndSetsDesignChanged)
     for (const DragCase& c : table) {
         SCOPED_TRACE(c.name);
         button->setGeometry(100, 50, 75, 26);
-        main->State().DesignChanged = false;
+        main->PartsFile().File().ClearDesignChanged();
         Move(button, c.from, Qt::NoButton);   // the hover test picks the handle
         QTest::mousePress(button, Qt::LeftButton, {}, c.from);
         EXPECT_TRUE(Edit().Dragging());
-        EXPECT_FALSE(main->State().DesignChanged);
+        EXPECT_FALSE(main->PartsFile().File().DesignChanged());
         Move(button, c.to, Qt::LeftButton);
-        EXPECT_TRUE(main->State().DesignChanged);
+        EXPECT_TRUE(main->PartsFile().File().DesignChanged());
         EXPECT_EQ(button->geometry(), QRect(100, 50, 75, 26)) << "only the outline moves during the drag";
         QTest::mouseRelease(button, Qt::LeftButton, {}, c.to);
         EXPECT_FALSE(Edit().Dragging());
@@ -174,10 +175,10 @@ TEST_F(PanelEditModeTest, ArrowKeysMoveOrResizeTheCurrentPart)
     ASSERT_EQ(main->EditMode().CurrentPart(), 205);
     for (const Case& c : table) {
         button->setGeometry(100, 50, 75, 26);
-        main->State().DesignChanged = false;
+        main->PartsFile().File().ClearDesignChanged();
         QTest::keyClick(button, c.key, c.mods);
         EXPECT_EQ(button->geometry(), c.bounds) << c.key << " " << c.mods.toInt();
-        EXPECT_TRUE(main->State().DesignChanged);
+        EXPECT_TRUE(main->PartsFile().File().DesignChanged());
     }
     // In normal mode the keys leave the part alone.
     SetEditMode(false);
@@ -202,7 +203,8 @@ TEST_F(PanelEditModeTest, PressesOnADialsSubControlsStartNoDragButADoubleClickOp
     ASSERT_NE(dial, nullptr);
     dial->show();
     SetEditMode(true);
-    main->State().CurrentPart = 205;
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(37, 13));
+    ASSERT_EQ(main->EditMode().CurrentPart(), 205);
     for (QWidget* sub : {static_cast<QWidget*>(dial->DigitLabel(3)), static_cast<QWidget*>(dial->PlusButton(3)),
                          static_cast<QWidget*>(dial->UnitLabel())}) {
         QTest::mousePress(sub, Qt::LeftButton, {}, QPoint(2, 2));
@@ -250,10 +252,10 @@ TEST_F(PanelEditModeTest, CopyAndPasteBetweenButtonsAndOntoADisplay)
 
     // Paste all onto 210: its design follows 205's but it keeps its own number.
     QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(5, 5));
-    main->State().DesignChanged = false;
+    main->PartsFile().File().ClearDesignChanged();
     m.PartsPasteAction->setEnabled(true);
     m.PartsPasteAction->trigger();
-    EXPECT_TRUE(main->State().DesignChanged);
+    EXPECT_TRUE(main->PartsFile().File().DesignChanged());
     EXPECT_EQ(other->Color(), 0x0000FF);
     EXPECT_EQ(other->Off_textA(), QStringLiteral("MAIN"));
     EXPECT_EQ(other->Tag(), 210);

@@ -66,7 +66,7 @@ TEST_F(DialEditor, StepButtonsWithoutGradientTakeTheStepSwatchOnAllEighteen)
         EXPECT_EQ(b->Color(), 0x123456) << b->objectName().toStdString();
     }
     EXPECT_FALSE(dialEdit->EditorDirty());
-    EXPECT_TRUE(state.DesignChanged);
+    EXPECT_TRUE(partsFile->DesignChanged());
 }
 
 TEST_F(DialEditor, UpTextChangesThatDialOnly)
@@ -197,7 +197,7 @@ class MeterEditor : public EditorFixture {};
 TEST_F(MeterEditor, UprightChoiceTurnsTheMeterAndSavesThePartsFile)
 {
     ASSERT_EQ(Meter(320)->size(), QSize(200, 13));
-    state.DesignChanged = true;
+    partsFile->MarkDesignChanged();
     dispatch->ShowPartEditor(320);
     EXPECT_TRUE(Child<QRadioButton>(meterEdit.get(), "RadioGroup2_0")->isChecked());
     Click(meterEdit.get(), "RadioGroup2_1");
@@ -208,7 +208,7 @@ TEST_F(MeterEditor, UprightChoiceTurnsTheMeterAndSavesThePartsFile)
     EXPECT_EQ(Meter(320)->BarAlign(), TMeter::alClient);
     EXPECT_EQ(Saves, QStringList{state.PartsFile});
     EXPECT_TRUE(QFile::exists(state.PartsFile));
-    EXPECT_FALSE(state.DesignChanged);
+    EXPECT_FALSE(partsFile->DesignChanged());
 }
 
 // Apply saves the parts file; when it cannot, the user is told which file,
@@ -216,7 +216,7 @@ TEST_F(MeterEditor, UprightChoiceTurnsTheMeterAndSavesThePartsFile)
 TEST_F(MeterEditor, ApplyWhoseSaveFailsNamesTheFileAndKeepsTheDesignChanged)
 {
     ASSERT_TRUE(WriteTextLines(state.PartsFile, {"320,old design"}));
-    state.DesignChanged = true;
+    partsFile->MarkDesignChanged();
     dispatch->ShowPartEditor(320);
     Click(meterEdit.get(), "RadioGroup2_1");
     ForEachSaveFault(
@@ -224,9 +224,9 @@ TEST_F(MeterEditor, ApplyWhoseSaveFailsNamesTheFileAndKeepsTheDesignChanged)
         [&] {
             Click(meterEdit.get(), "Button1");
             TSaveOutcome o;
-            o.Saved = !state.DesignChanged;
+            o.Saved = !partsFile->DesignChanged();
             o.Messages = partsUi.Messages;
-            o.KeptUnsaved = state.DesignChanged && Meter(320)->size() == QSize(13, 200);
+            o.KeptUnsaved = partsFile->DesignChanged() && Meter(320)->size() == QSize(13, 200);
             return o;
         },
         [&](const TSaveOutcome& o) {
@@ -298,7 +298,7 @@ TEST_F(DisplayEditor, NumberBoxRetargetsApplyToDisplaysOnly)
         Type(dspEdit.get(), "Edit12", QStringLiteral("5"));
         Type(dspEdit.get(), "Edit2", QStringLiteral("2"));
         Type(dspEdit.get(), "Edit1", QString::fromLatin1(c.number));
-        state.DesignChanged = false;
+        partsFile->ClearDesignChanged();
         Click(dspEdit.get(), "Button1");
         for (int n : {300, 305}) {
             const bool hit = n == c.target;
@@ -307,7 +307,7 @@ TEST_F(DisplayEditor, NumberBoxRetargetsApplyToDisplaysOnly)
             EXPECT_EQ(Display(n)->MaxValue(), hit ? 5 : 0) << c.number << " " << n;
             EXPECT_EQ(Display(n)->Increment(), hit ? 2 : 1) << c.number << " " << n;
         }
-        EXPECT_EQ(state.DesignChanged, c.target != 0) << c.number;
+        EXPECT_EQ(partsFile->DesignChanged(), c.target != 0) << c.number;
         for (int n : {300, 305}) {   // back to the defaults for the next case
             Display(n)->SetMinValue(0);
             Display(n)->SetMaxValue(0);
@@ -329,7 +329,7 @@ TEST_F(DisplayEditor, NumberThatIsNoIntegerStopsApplyWithTheConversionError)
         EXPECT_EQ(QString::fromLocal8Bit(e.what()), QStringLiteral("'abc' は整数ではありません"));
     }
     EXPECT_EQ(Display(301)->MinValue(), 0);
-    EXPECT_FALSE(state.DesignChanged);
+    EXPECT_FALSE(partsFile->DesignChanged());
 }
 
 TEST_F(DisplayEditor, ColourAnchorsAndCommandsReachTheDisplay)

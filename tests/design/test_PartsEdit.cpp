@@ -6,6 +6,7 @@
 #include "PartEditorDispatch.h"
 #include "PartRegistry.h"
 #include "PartsEdit.h"
+#include "PartsFileModule.h"
 #include "RigmoMain.h"
 #include "ikButton.h"
 #include "support/SaveFaults.h"
@@ -81,7 +82,7 @@ TEST_F(PartsEditTest, AChangedColourGoesToTheHeldPartWhenAnotherIsLoadedButAChan
     main->PartEditors().ShowPartEditor(210);
     EXPECT_EQ(Button(205)->Color(), 0x00FF00);
     EXPECT_EQ(editor->Form().Edit1->text(), QStringLiteral("210"));
-    EXPECT_TRUE(main->State().DesignChanged);
+    EXPECT_TRUE(main->PartsFile().File().DesignChanged());
 
     const QString before = Button(210)->Off_textA();
     editor->Form().Edit7->setText(QStringLiteral("CHANGED"));

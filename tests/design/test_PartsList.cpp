@@ -80,7 +80,7 @@ TEST_F(PartsList, UncheckingHidesAtOnceAndClosingAsksToSave)
     LineOf(205)->setCheckState(Qt::Unchecked);
     EXPECT_TRUE(Button(205)->isHidden());
     EXPECT_TRUE(partsList->ListChanged());
-    EXPECT_FALSE(state.DesignChanged);
+    EXPECT_FALSE(partsFile->DesignChanged());
 
     Answer = QMessageBox::No;
     partsList->close();
@@ -195,7 +195,7 @@ TEST_F(PartsList, SavesThatFailSayNothingSavedAndKeepTheChange)
                 TSaveOutcome o;
                 o.Saved = !partsList->ListChanged() || !StatusText().isEmpty();
                 o.Messages = partsUi.Messages;
-                o.KeptUnsaved = state.DesignChanged || partsList->ListChanged();
+                o.KeptUnsaved = partsFile->DesignChanged() || partsList->ListChanged();
                 return o;
             },
             [&](const TSaveOutcome& o) {

@@ -55,7 +55,6 @@ TEST(EditorMenu, EachSettingsEntryShowsItsEditorOnTheMainWindowsState)
     EXPECT_EQ(Lines(forms.SKEDSendForm->findChild<QListWidget*>("ListBox2")), QStringList({"FREQ"}));
     EXPECT_EQ(forms.BasicPropertyForm->findChild<QLineEdit*>("Edit2")->text(), state.SendCommandFile);
     ASSERT_NE(forms.BasicPropertyForm->SerialFrame(), nullptr) << "the dialog shows the link's serial settings";
-    EXPECT_TRUE(main.Hooks().PortOpen);
 
     // The send editor's "更新" reaches the main window's table.
     auto* list = forms.SendCmdForm->findChild<QListWidget*>("ListBox1");

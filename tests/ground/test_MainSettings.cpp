@@ -23,7 +23,7 @@ protected:
         s.SelectedDigitColor = -9;
         s.PartsFile = s.DialPartsFile = s.SendCommandFile = s.ReceiveCommandFile = "x";
         s.CommandLength = s.SendFreqTime = s.Period = s.MouseInversion = -9;
-        s.MonitorOn = true;
+        s.MonitorAtStart = true;
         s.StartupList = s.PeriodicList = QStringList{"stale"};
     }
 };
@@ -47,7 +47,7 @@ TEST_F(MainSettingsTest, MissingFileGivesAllDefaults)
     EXPECT_EQ(s.SendFreqTime, 10);
     EXPECT_EQ(s.Period, 200);
     EXPECT_EQ(s.MouseInversion, 0);
-    EXPECT_FALSE(s.MonitorOn);
+    EXPECT_FALSE(s.MonitorAtStart);
     EXPECT_TRUE(s.StartupList.isEmpty());
     EXPECT_TRUE(s.PeriodicList.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(s.SettingsFileName));
@@ -116,7 +116,7 @@ TEST_F(MainSettingsTest, HandEditedValuesAreRead)
     EXPECT_EQ(s.StartupList, (QStringList{"B", "A"}));
     EXPECT_EQ(s.Period, 500);
     EXPECT_EQ(s.PeriodicList, QStringList{"IF(200,X,Y)"});
-    EXPECT_TRUE(s.MonitorOn);
+    EXPECT_TRUE(s.MonitorAtStart);
     EXPECT_EQ(s.MouseInversion, 1);
 }
 
@@ -125,11 +125,11 @@ TEST_F(MainSettingsTest, MonitorKeyIsWrittenOffWhateverTheState)
     TMainState s = State();
     WriteBytes(s.SettingsFileName, "[TRCV_DEBUG]\r\nTRCV_DEBUG=1\r\n");
     ReadSettings(s);
-    ASSERT_TRUE(s.MonitorOn);
+    ASSERT_TRUE(s.MonitorAtStart);
     ASSERT_TRUE(WriteSettings(s));
     EXPECT_EQ(ReadSettingString(s.SettingsFileName, "TRCV_DEBUG", "TRCV_DEBUG", "?"), "0");
     ReadSettings(s);
-    EXPECT_FALSE(s.MonitorOn);
+    EXPECT_FALSE(s.MonitorAtStart);
 }
 
 TEST_F(MainSettingsTest, TitleLosesItsTrailingBlankAtTheNextStart)

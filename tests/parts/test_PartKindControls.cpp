@@ -7,6 +7,7 @@
 #include "PartNumbers.h"
 #include "PartRegistry.h"
 
+#include "support/FakeEditMode.h"
 #include "support/FakeLinkControl.h"
 #include "support/WidgetFixture.h"
 
@@ -23,7 +24,7 @@ protected:
         TWidgetFixture::SetUp();
         window.resize(640, 400);
         registry = std::make_unique<TPartRegistry>(&window);
-        kinds = std::make_unique<TPartKindControls>(&window, *registry, state, link);
+        kinds = std::make_unique<TPartKindControls>(&window, *registry, state, link, editMode);
         registry->CreateAllParts();
     }
     void TearDown() override
@@ -38,6 +39,7 @@ protected:
 
     TMainState state;
     TFakeLinkControl link;
+    TFakeEditMode editMode;
     QWidget window;
     std::unique_ptr<TPartRegistry> registry;
     std::unique_ptr<TPartKindControls> kinds;

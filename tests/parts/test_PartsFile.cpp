@@ -556,10 +556,10 @@ TEST_F(PartsFileFiles, SaveWritesTheLinesInOrderAsCp932WithCrLf)
 {
     TestPanel p;
     p.Button(230)->SetOff_textA(QStringLiteral("周波数 A"));
-    p.state.DesignChanged = true;
+    p.file.MarkDesignChanged();
     const QString file = Path("MyParts.DEF");
     ASSERT_TRUE(p.file.SavePartsFile(file));
-    EXPECT_FALSE(p.state.DesignChanged);
+    EXPECT_FALSE(p.file.DesignChanged());
 
     const QByteArray bytes = Bytes(file);
     EXPECT_TRUE(bytes.endsWith("\r\n"));
@@ -599,17 +599,17 @@ TEST_F(PartsFileFiles, LoadIsAnOverlay)
     const QString b202 = Line(p, 202);
     const QString file = Path("one.DEF");
     ASSERT_TRUE(WriteTextLines(file, {"[TrcvParts]", "201,Parts201,1,1,33,44,50,20", "DefFile=x"}));
-    p.state.DesignChanged = true;
+    p.file.MarkDesignChanged();
     ASSERT_TRUE(p.file.LoadPartsFile(file));
     EXPECT_EQ(p.Button(201)->geometry(), QRect(33, 44, 50, 20));
     EXPECT_FALSE(p.Button(201)->isHidden());
     EXPECT_EQ(Line(p, 202), b202);
-    EXPECT_TRUE(p.state.DesignChanged);
+    EXPECT_TRUE(p.file.DesignChanged());
     EXPECT_EQ(p.refreshed, std::vector<int>{201});
 
-    p.state.DesignChanged = false;
+    p.file.ClearDesignChanged();
     ASSERT_TRUE(p.file.LoadPartsFile(file));
-    EXPECT_FALSE(p.state.DesignChanged);
+    EXPECT_FALSE(p.file.DesignChanged());
 }
 
 TEST_F(PartsFileFiles, MissingFileDoesNothing)
@@ -694,7 +694,7 @@ TEST_F(PartsFileFiles, FailedWriteKeepsTheOldFileAndTheFlag)
     const QString file = Path("keep.DEF");
     const QByteArray old = "200,old\r\n";
     WriteBytes(file, old);
-    p.state.DesignChanged = true;
+    p.file.MarkDesignChanged();
     bool saved = true, dialSaved = true;
     {
         TFileSizeLimit limit(16);
@@ -705,7 +705,7 @@ TEST_F(PartsFileFiles, FailedWriteKeepsTheOldFileAndTheFlag)
     EXPECT_FALSE(dialSaved);
     EXPECT_FALSE(QFile::exists(Path("DialParts.DEF")));
     EXPECT_EQ(Bytes(file), old);
-    EXPECT_TRUE(p.state.DesignChanged);
+    EXPECT_TRUE(p.file.DesignChanged());
     ASSERT_GE(p.ui.messages.size(), 1);
     EXPECT_TRUE(p.ui.messages.front().contains(QDir::toNativeSeparators(file))) << p.ui.messages.front().toStdString();
     EXPECT_GE(p.ui.beeps, 1);
@@ -726,13 +726,13 @@ TEST_F(PartsFileFiles, SavesThatFailAreShownAndKeepTheDesignUnsaved)
         {"save", "MyParts.DEF",
          [](TestPanel& p) {
              p.file.SavePartsActionExecute();
-             return !p.state.DesignChanged;
+             return !p.file.DesignChanged();
          }},
         {"save as", "Other.DEF",
          [this](TestPanel& p) {
              p.ui.saveAnswer = Path("Other.DEF");
              p.file.SaveAsPartsActionExecute();
-             return !p.state.DesignChanged;
+             return !p.file.DesignChanged();
          }},
         {"dial parts at exit", "DialParts.DEF",
          [this](TestPanel& p) { return p.file.SaveDialParts(Path("DialParts.DEF")); }},
@@ -744,14 +744,14 @@ TEST_F(PartsFileFiles, SavesThatFailAreShownAndKeepTheDesignUnsaved)
         SCOPED_TRACE(c.name);
         TestPanel p;
         p.state.PartsFile = Path("MyParts.DEF");
-        p.state.DesignChanged = true;
+        p.file.MarkDesignChanged();
         ForEachSaveFault(
             dir.path(),
             [&] {
                 TSaveOutcome o;
                 o.Saved = c.run(p);
                 o.Messages = p.ui.messages;
-                o.KeptUnsaved = p.state.DesignChanged && p.ui.beeps > 0;
+                o.KeptUnsaved = p.file.DesignChanged() && p.ui.beeps > 0;
                 return o;
             },
             [&](const TSaveOutcome& o) {
@@ -771,11 +771,11 @@ TEST_F(PartsFileFiles, SaveAsAddsDefAndKeepsTheCurrentName)
     for (const auto& c : cases) {
         TestPanel p;
         p.state.PartsFile = Path("MyParts.DEF");
-        p.state.DesignChanged = true;
+        p.file.MarkDesignChanged();
         p.ui.saveAnswer = Path(c.typed);
         p.file.SaveAsPartsActionExecute();
         EXPECT_TRUE(QFile::exists(Path(c.written))) << c.typed;
-        EXPECT_FALSE(p.state.DesignChanged);
+        EXPECT_FALSE(p.file.DesignChanged());
         EXPECT_EQ(p.ui.askedInitial, Path("MyParts.DEF"));
         EXPECT_EQ(p.ui.askedFolder, dir.path());
         EXPECT_EQ(p.state.PartsFile, Path("MyParts.DEF"));
@@ -791,10 +791,10 @@ TEST_F(PartsFileFiles, CancelledDialogsDoNothing)
 {
     TestPanel p;
     p.state.PartsFile = Path("MyParts.DEF");
-    p.state.DesignChanged = true;
+    p.file.MarkDesignChanged();
     p.file.SaveAsPartsActionExecute();
     p.file.LoadPartsActionExecute();
-    EXPECT_TRUE(p.state.DesignChanged);
+    EXPECT_TRUE(p.file.DesignChanged());
     EXPECT_EQ(p.state.PartsFile, Path("MyParts.DEF"));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
@@ -805,14 +805,14 @@ TEST_F(PartsFileFiles, LoadCommandTakesTheNewName)
     ASSERT_TRUE(WriteTextLines(other, {"205,Parts205,1"}));
     TestPanel p;
     p.state.PartsFile = Path("MyParts.DEF");
-    p.state.DesignChanged = true;
+    p.file.MarkDesignChanged();
     p.ui.openAnswer = other;
     p.file.LoadPartsActionExecute();
     EXPECT_EQ(p.ui.askedFolder, dir.path());
     EXPECT_TRUE(p.ui.askedFilter.contains("*.DEF"));
     EXPECT_EQ(p.state.PartsFile, other);
     EXPECT_FALSE(p.Button(205)->isHidden());
-    EXPECT_TRUE(p.state.DesignChanged);
+    EXPECT_TRUE(p.file.DesignChanged());
 }
 
 }   // namespace

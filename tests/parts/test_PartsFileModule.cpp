@@ -9,6 +9,7 @@
 #include "PartsFileLines.h"
 #include "PartsFileModule.h"
 #include "TextFile.h"
+#include "support/FakeEditMode.h"
 #include "support/FakeLinkControl.h"
 #include "support/QtGTestPrinters.h"
 
@@ -32,7 +33,7 @@ struct Panel {
     {
         window.resize(640, 400);
         registry = std::make_unique<TPartRegistry>(&window);
-        kinds = std::make_unique<TPartKindControls>(&window, *registry, state, link);
+        kinds = std::make_unique<TPartKindControls>(&window, *registry, state, link, editMode);
         module = std::make_unique<TPartsFileModule>(&window, *registry, state, link);
         registry->CreateAllParts();
     }
@@ -49,6 +50,7 @@ struct Panel {
 
     TMainState state;
     TFakeLinkControl link;
+    TFakeEditMode editMode;
     QWidget window;
     std::unique_ptr<TPartRegistry> registry;
     std::unique_ptr<TPartKindControls> kinds;
@@ -252,10 +254,10 @@ TEST_F(PartsFileModule, MenuCommandsAreConnected)
     QAction save, saveAs, load;
     p.module->ConnectActions(&save, &saveAs, &load);
     p.state.PartsFile = Path("MyParts.DEF");
-    p.state.DesignChanged = true;
+    p.File().MarkDesignChanged();
     save.trigger();
     EXPECT_TRUE(QFile::exists(Path("MyParts.DEF")));
-    EXPECT_FALSE(p.state.DesignChanged);
+    EXPECT_FALSE(p.File().DesignChanged());
 }
 
 TEST_F(PartsFileModule, CopyAndPasteOnTheRegistrysParts)

@@ -182,10 +182,13 @@ public:
     }
 };
 
-// Part editors: none showing unless OnShowing says so.
+// Edit mode off unless EditMode says so; part editors: none showing unless
+// OnShowing says so.
 class TFakeEditorRoute : public TPartEditorRoute {
 public:
+    bool EditMode = false;
     std::function<bool()> OnShowing;
+    bool EditModeActive() const override { return EditMode; }
     std::function<void(int)> OnShow;
     bool Showing() override { return OnShowing && OnShowing(); }
     void Show(int number) override
