@@ -8,23 +8,11 @@
 #include "Meter.h"
 #include "Myutyfunc.h"
 #include "PartRegistry.h"
+#include "ScopeGuard.h"
 
 #include <climits>
 
 namespace {
-
-// Runs its function when the scope ends, on every path.
-template <typename F>
-class TOnScopeEnd {
-public:
-    explicit TOnScopeEnd(F f) : m_f(std::move(f)) {}
-    ~TOnScopeEnd() { m_f(); }
-    TOnScopeEnd(const TOnScopeEnd&) = delete;
-    TOnScopeEnd& operator=(const TOnScopeEnd&) = delete;
-
-private:
-    F m_f;
-};
 
 template <typename T>
 void ConnectTuning(T& source, TLinkControl& link)
@@ -182,7 +170,7 @@ void ConnectDialToLink(TDial& dial, TLinkControl& link)
     ConnectTuning(dial, link);
     QObject::connect(&dial, &TDial::Stepped, &dial, [&link](int dialNumber) {
         link.PausePeriodic();
-        TOnScopeEnd resume([&link] { link.ResumePeriodic(); });
+        TScopeExit resume([&link] { link.ResumePeriodic(); });
         link.DialCommand(dialNumber);
     });
 }
