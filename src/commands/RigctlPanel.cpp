@@ -119,9 +119,7 @@ int TRigctlPanel::SetFrequency(long long hz)
     if ((lo.isValid() && hz < lo.toLongLong()) || (hi.isValid() && hi.toLongLong() > 0 && hz > hi.toLongLong()))
         return RigctlError::Invalid;
     dial->setProperty("Frequency", QVariant::fromValue<qlonglong>(hz));
-    m_link.PausePeriodic();
-    m_link.DialCommand(m_settings.FreqDial);
-    m_link.ResumePeriodic();
+    SendDialCommand(m_link, m_settings.FreqDial);
     return RigctlError::Ok;
 }
 

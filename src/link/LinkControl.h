@@ -1,6 +1,8 @@
 #pragma once
 // What the panel's windows and modules ask of the rig link. The link
 // implements it; tests use a recording fake (tests/support/FakeLinkControl.h).
+#include "ScopeGuard.h"
+
 #include <QString>
 
 class TLinkControl {
@@ -10,8 +12,8 @@ public:
     virtual void PausePeriodic() = 0;
     virtual void ResumePeriodic() = 0;
     virtual void SendStartupCommands() = 0;
-    // The command a dial sends after a tuning step; the caller pauses
-    // periodic sending around it.
+    // The command a dial sends after a tuning step; callers send it with
+    // SendDialCommand, which pauses periodic sending around it.
     virtual void DialCommand(int dialNumber) = 0;
     virtual bool PortOpen() = 0;
     virtual bool SendString(const QString& text) = 0;
@@ -22,3 +24,12 @@ public:
     virtual bool MonitorOn() const = 0;
     virtual void AddLogLine(const QString& text) = 0;
 };
+
+// A dial's command as every tuning path sends it: periodic sending paused
+// around it and resumed on every way out, also when the command fails.
+inline void SendDialCommand(TLinkControl& link, int dialNumber)
+{
+    link.PausePeriodic();
+    TScopeExit resume([&link] { link.ResumePeriodic(); });
+    link.DialCommand(dialNumber);
+}

@@ -8,7 +8,6 @@
 #include "Meter.h"
 #include "Myutyfunc.h"
 #include "PartRegistry.h"
-#include "ScopeGuard.h"
 
 #include <climits>
 
@@ -168,11 +167,7 @@ unsigned TStateTuningSettings::SavedWheelLines() const { return m_state.SavedWhe
 void ConnectDialToLink(TDial& dial, TLinkControl& link)
 {
     ConnectTuning(dial, link);
-    QObject::connect(&dial, &TDial::Stepped, &dial, [&link](int dialNumber) {
-        link.PausePeriodic();
-        TScopeExit resume([&link] { link.ResumePeriodic(); });
-        link.DialCommand(dialNumber);
-    });
+    QObject::connect(&dial, &TDial::Stepped, &dial, [&link](int dialNumber) { SendDialCommand(link, dialNumber); });
 }
 
 void ConnectTuningInputToLink(TDialInput& input, TLinkControl& link) { ConnectTuning(input, link); }
