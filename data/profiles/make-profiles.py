@@ -181,8 +181,8 @@ def display(n, x, y, low, high, command, step):
             command, step]
 
 
-def meter(n, x, y, w, h, full, caption):
-    return [n, f'Parts{n}', 1, 0, x, y, w, h, 3815994, FONT, 1, 12632256, 10, 1, 0, 0, 0, 0, 50, 30, 15, full, 65280,
+def meter(n, x, y, w, h, full, caption, size=10):
+    return [n, f'Parts{n}', 1, 0, x, y, w, h, 3815994, FONT, 1, 12632256, size, 1, 0, 0, 0, 0, 50, 30, 15, full, 65280,
             65535, 111614, 255, caption]
 
 
@@ -197,18 +197,25 @@ TEXTS = {
                txmeter='TX meters'),
 }
 
-WIDTH, HEIGHT = 800, 340
+WIDTH = 800
+
+
+def height(r):
+    """Room for the row of transmit meters only where the radio has them."""
+    return 340 if r['tx_meters'] else 300
 
 
 def panel(r, lang):
     t = TEXTS[lang]
     title = f"{r['maker']} {r['model']}"
-    out = [panel0(WIDTH, HEIGHT)]
+    out = [panel0(WIDTH, height(r))]
     out.append(dial(100, 10, 52, 380, 90, 38, 'FA SET'))
     out.append(dial(101, 400, 52, 300, 70, 27, 'FB SET'))
     out.append(frame(200, 400, 128, 390, 82, t['frames'][0]))
     out.append(frame(201, 10, 186, 380, 58, t['frames'][1]))
-    out.append(frame(202, 400, 216, 390, 74, t['frames'][2]))
+    levels = [k for k in ('af', 'rf', 'pc') if r[k]]
+    if levels:
+        out.append(frame(202, 400, 216, 390, 74, t['frames'][2]))
     out.append(frame(203, 10, 148, 380, 34, t['frames'][3]))
     out.append(label(204, 10, 6, 520, 22, title, size=11, colour=16777215, back=3026478))
     out.append(label(205, 10, 32, 80, 18, 'VFO A', back=3026478))
@@ -222,7 +229,9 @@ def panel(r, lang):
         out.append(button(210 + i, 406 + 63 * col, 150 + 28 * row, 60, 24, f'{caption} MHz', f'BAND {caption}',
                           f'{caption} MHz'))
     for i, (caption, code, _) in enumerate(r['modes']):
-        out.append(button(230 + i, 16 + 46 * i, 210, 44, 26, caption, caption, caption, group=2, size=8))
+        # Six letters need the smaller font to fit the narrow buttons.
+        out.append(button(230 + i, 16 + 46 * i, 210, 44, 26, caption, caption, caption, group=2,
+                          size=8 if len(caption) <= 5 else 7))
     if r['ai']:
         out.append(toggle(240, 710, 52, 80, 30, t['ai'], 'AI ON', 'AI OFF', 'AI ON', 'AI OFF'))
     out.append(toggle(241, 710, 90, 80, 30, t['txname'], 'TX', 'RX', t['tx_on'], t['tx_off'], red=True))
@@ -240,15 +249,14 @@ def panel(r, lang):
             out.append(label(250 + (n - 300), col, 220, 72, 16, text))
             out.append(display(n, col, 240, r[key][3], r[key][4], command, step))
             col += 76
-    out.append(label(255, 406, 270, 378, 16, t['hint'], size=8))
+    if levels:
+        out.append(label(255, 406, 270, 378, 16, t['hint'], size=8))
     out.append(meter(320, 14, 152, 372, 26, r['meter_max'], 'S'))
     if r['tx_meters']:
-        out.append(label(210 + 19, 16, 290, 120, 16, t['txmeter']) if False else None)
-        out = [o for o in out if o]
         width = (372 - 4 * (len(r['tx_meters']) - 1)) // len(r['tx_meters'])
         for i, (caption, _, full) in enumerate(r['tx_meters']):
             n = 322 if caption == 'SWR' else 321
-            out.append(meter(n, 14 + (width + 4) * i, 302, width, 26, full, caption))
+            out.append(meter(n, 14 + (width + 4) * i, 302, width, 26, full, caption, size=7))
     return out
 
 
@@ -330,7 +338,7 @@ def rigmo_ini(r, name):
         poll += ['MD READ', 'TX READ', 'SPLIT READ']
     poll += [f'{c} READ' for c, _, _ in r['tx_meters']]
     modes = ','.join(f'{rig}:{230 + i}' for i, (_, _, rig) in enumerate(r['modes']))
-    lines = ['[Machine]', f'name={name}', '[Window]', f'Main_Width={WIDTH + 16}', f'Main_Height={HEIGHT}', '[Files]',
+    lines = ['[Machine]', f'name={name}', '[Window]', f'Main_Width={WIDTH + 16}', f'Main_Height={height(r)}', '[Files]',
              'PartsFile=MyParts.DEF', 'DialPartsFile=DialParts.DEF', 'SendCommand=SC_Rigmo.SCM',
              'ReceiveCommand=RC_Rigmo.RCM', '[Parameter]', 'CommandLength=2', 'Terminator=;', '[Initial]']
     lines += [f'SendIniList{i}={t}' for i, t in enumerate(start)]
