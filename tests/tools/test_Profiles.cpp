@@ -242,8 +242,9 @@ TEST_P(EachProfile, TheEnglishPanelIsTheSamePanel)
         const QStringList& en = p.english[n];
         for (int i = 0; i < ja.size(); ++i) {
             const bool caption = (PartNumbers::IsButton(n) || n == 0) && (i == 28 || (i >= 33 && i <= 36));
-            if (!caption)
-                EXPECT_EQ(en.value(i), ja.value(i)) << "part " << n << " field " << i;
+            if (!caption) {
+                EXPECT_EQ(en.value(i).toStdString(), ja.value(i).toStdString()) << "part " << n << " field " << i;
+            }
         }
         for (const QString& f : en)
             for (QChar c : f)
