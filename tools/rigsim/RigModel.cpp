@@ -223,7 +223,7 @@ std::string TRigModel::Handle(std::string_view command, TOrigin origin)
     auto swapVfos = [&](bool copyOnly) {
         const long long a = state_.frequencyA;
         const long long b = state_.frequencyB;
-        if (copyOnly ? b == a : a == b)
+        if (a == b)
             return;
         state_.frequencyB = a;
         if (!copyOnly)
