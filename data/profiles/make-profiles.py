@@ -68,8 +68,7 @@ RADIOS = [
     kenwood(id='ts890', maker='Kenwood', model='TS-890S', also='TS-890S', rate=9600,
             note='The interface menu (group 7) sets the COM and USB port rates (default 9600)',
             note_ja='COM 端子と USB の速度はメニューのグループ 7 (インターフェース) で設定します (初期値 9600)',
-            dial=(30000, 74800000), meter_read='SM,,;', meter_rule='4[320d]', meter_max=70,
-            af=('AG,,;', 'AG,3[300],;', '3[300d]', 0, 255), copy='VV,,;'),
+            dial=(30000, 74800000), copy='VV,,;'),
     yaesu(id='ft991a', maker='Yaesu', model='FT-991A', also='FT-991, FT-991A', rate=4800,
           note='Menu 031 CAT RATE sets the rate (default 4800 bps)',
           note_ja='速度はメニュー 031 CAT RATE で設定します (初期値 4800 bps)',
@@ -90,8 +89,10 @@ RADIOS = [
     elecraft(id='k4', maker='Elecraft', model='K4', also='K4, K4D, K4HD', rate=115200,
              note='The CONFIG menu RS232 entry sets the rate; USB ports take any rate (default 115200)',
              note_ja='RS232 の速度は CONFIG メニューで設定します。USB はどの速度でも動作します (初期値 115200)',
-             dial=(100000, 54000000), af=('AG,,;', 'AG,3[300],;', '3[300d]', 0, 60), rf=None,
-             swap='AB,2,;', copy='AB,0,;'),
+             dial=(100000, 54000000), af=('AG,,;', 'AG,3[300],;', '3[300d]', 0, 60),
+             # The RF gain is given as dB below full gain: RG-12 is 12 dB down.
+             rf=('RG,,;', 'RG,-,2[301],;', '1,2[301d]', 0, 60), rf_label=('RF -dB', 'RF -dB'),
+             meter_rule='2[320d]', meter_max=42, swap='AB,2,;', copy='AB,0,;'),
     kenwood(id='qmx', maker='QRP Labs', model='QMX/QDX', also='QMX, QMX+, QDX', rate=38400,
             note='USB serial: any rate works; the radio speaks the Kenwood TS-480 subset',
             note_ja='USB シリアルはどの速度でも動作します。Kenwood TS-480 互換のコマンドを使います',
@@ -243,7 +244,8 @@ def panel(r, lang):
     if r['copy']:
         out.append(button(244, x, 252, 80, 30, t['copy'], 'COPY A TO B', t['copy']))
     col = 406
-    for n, key, text, command, step in ((300, 'af', t['af'], 'AF SET', 5), (301, 'rf', t['rf'], 'RF SET', 5),
+    rf_text = r['rf_label'][0 if lang == 'ja' else 1] if r.get('rf_label') else t['rf']
+    for n, key, text, command, step in ((300, 'af', t['af'], 'AF SET', 5), (301, 'rf', rf_text, 'RF SET', 5),
                                         (304, 'pc', t['pc'], 'PC SET', 5)):
         if r[key]:
             out.append(label(250 + (n - 300), col, 220, 72, 16, text))

@@ -123,13 +123,13 @@ std::vector<TRigDialect> MakeDialects()
         .tuning = {{30000, 74800000}},
         .modes = "12345679",
         .modeReceiverDigit = false,
-        .meterPrefix = "SM",
-        .meterReadNeedsReceiver = false,
+        .meterPrefix = "SM0",
+        .meterReadNeedsReceiver = true,
         .meterDigits = 4,
-        .meterFullScale = 70,
+        .meterFullScale = 30,
         .meterZeroWhileTransmitting = false,
-        .levels = {{"AG", false, 3, 0, 255, &S::afGain},
-                   {"SQ", false, 3, 0, 255, &S::squelch},
+        .levels = {{"AG", true, 3, 0, 255, &S::afGain},
+                   {"SQ", true, 3, 0, 255, &S::squelch},
                    {"RG", false, 3, 0, 255, &S::rfGain},
                    {"PC", false, 3, 5, 100, &S::outputPower}},
         .receiverDigitOptional = false,
@@ -206,8 +206,9 @@ std::vector<TRigDialect> MakeDialects()
         });
     }
 
-    // Elecraft: the Kenwood skeleton with its own ranges, an S-meter of
-    // 0..15 that reads 0 while transmitting, FT1 for split.
+    // Elecraft: the Kenwood skeleton with its own ranges, an S-meter that
+    // reads 0 while transmitting (0..15 on the K3, 0..42 on the K4), FT1 for
+    // split; the K4 gives its RF gain as dB below full gain.
     d.push_back({
         .id = "k3",
         .name = "Elecraft K3/K3S/KX3/KX2",
@@ -245,10 +246,12 @@ std::vector<TRigDialect> MakeDialects()
         .modeReceiverDigit = false,
         .meterPrefix = "SM",
         .meterReadNeedsReceiver = false,
-        .meterDigits = 4,
-        .meterFullScale = 15,
+        .meterDigits = 2,
+        .meterFullScale = 42,
         .meterZeroWhileTransmitting = true,
-        .levels = {{"AG", false, 3, 0, 60, &S::afGain}, {"PC", false, 3, 0, 110, &S::outputPower}},
+        .levels = {{"AG", false, 3, 0, 60, &S::afGain},
+                   {"RG", false, 2, 0, 60, &S::rfGain, "-", true},
+                   {"PC", false, 3, 0, 110, &S::outputPower}},
         .receiverDigitOptional = false,
         .ptt = TPttStyle::Kenwood,
         .split = TSplitStyle::ElecraftVfo,

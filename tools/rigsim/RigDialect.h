@@ -17,6 +17,8 @@ struct TRigLevel {
     int low;
     int high;
     int TRigState::*field;
+    std::string_view sign = {};   // written before the digits: the K4's "RG-12"
+    bool attenuation = false;   // the value takes gain away: 0 is the most gain
 };
 
 enum class TInfoLayout {

@@ -59,7 +59,8 @@ TRigModel::TRigModel(std::uint64_t seed, const TRigDialect& dialect)
 {
     // A radio's own ranges: the K3's RF gain never goes below 190.
     for (const auto& level : dialect_.levels)
-        state_.*(level.field) = std::clamp(state_.*(level.field), level.low, level.high);
+        state_.*(level.field) =
+            level.attenuation ? level.low : std::clamp(state_.*(level.field), level.low, level.high);
 }
 
 bool TRigModel::Silent() const
@@ -425,7 +426,14 @@ std::string TRigModel::Handle(std::string_view command, TOrigin origin)
                     value.remove_prefix(1);
             }
         }
-        if (valid && value.empty()) {
+        const bool read = value.empty();
+        if (valid && !read && !level->sign.empty()) {
+            if (value.substr(0, level->sign.size()) != level->sign)
+                valid = false;
+            else
+                value.remove_prefix(level->sign.size());
+        }
+        if (valid && read) {
             if (fromLine)
                 return Answer(name);
         } else if (valid) {
@@ -476,8 +484,8 @@ std::string TRigModel::Answer(std::string_view name)
     if (name == "SM")
         return std::string(dialect_.meterPrefix) + Digits(ScaledMeter(ReadMeter()), dialect_.meterDigits) + ";";
     if (const TRigLevel* level = dialect_.Level(name))
-        return std::string(name) + (level->receiverDigit ? "0" : "") + Digits(state_.*(level->field), level->digits) +
-               ";";
+        return std::string(name) + (level->receiverDigit ? "0" : "") + std::string(level->sign) +
+               Digits(state_.*(level->field), level->digits) + ";";
     return Refusal(name);
 }
 
@@ -651,7 +659,8 @@ int TRigModel::ReadMeter()
     const double signal = SignalLevelAt(f) * fade_;
     // Turning the RF gain down lifts the needle, as on the real rig.
     const TRigLevel* rf = dialect_.Level("RG");
-    const double gainFloor = rf ? (rf->high - state_.rfGain) * 15.0 / (rf->high - rf->low) : 0.0;
+    const int gainTaken = !rf ? 0 : rf->attenuation ? state_.rfGain - rf->low : rf->high - state_.rfGain;
+    const double gainFloor = rf ? gainTaken * 15.0 / (rf->high - rf->low) : 0.0;
     const double reading = std::max({noise_, signal + (meterRandom_.Uniform() - 0.5), gainFloor});
     return std::clamp(static_cast<int>(std::lround(reading)), 0, kMeterMax);
 }
