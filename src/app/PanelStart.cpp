@@ -132,7 +132,8 @@ void TPanelStart::ShowChooser(bool firstRun)
     m_chooser = new TProfileChooser(catalogue, options);
     if (!firstRun)
         m_chooser->setWindowModality(Qt::ApplicationModal);
-    connect(m_chooser, &TProfileChooser::Chosen, this, firstRun ? &TPanelStart::FirstRunChosen : &TPanelStart::RestartChosen);
+    connect(m_chooser, &TProfileChooser::Chosen, this,
+            firstRun ? &TPanelStart::FirstRunChosen : &TPanelStart::RestartChosen);
     connect(m_chooser, &QDialog::finished, m_chooser, &QObject::deleteLater);
     if (firstRun)
         // Cancelled: the panel starts as it always did on an empty folder.

@@ -27,8 +27,7 @@ QStringList DetectedSerialPorts(const QString& devRoot)
 {
     QStringList ports = ListSerialPorts(devRoot);
     // The COM names stand for nothing on their own here.
-    ports.erase(std::remove_if(ports.begin(), ports.end(),
-                               [](const QString& p) { return !IsDevicePathName(p); }),
+    ports.erase(std::remove_if(ports.begin(), ports.end(), [](const QString& p) { return !IsDevicePathName(p); }),
                 ports.end());
     return ports;
 }

@@ -34,10 +34,10 @@ TProfileChooser::TProfileChooser(const TProfileCatalogue& catalogue, const TOpti
     setWindowTitle(tr("Rigmo: 無線機を選ぶ"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(options.OfferDemo
-                                 ? tr("使う無線機を選んでください。パネルのファイルをホームフォルダーに書き込み、接続します。")
-                                 : tr("読み込むプロファイルを選んでください。パネルのファイルを置き換えて、開き直します。"),
-                             this);
+    auto* intro = new QLabel(
+        options.OfferDemo ? tr("使う無線機を選んでください。パネルのファイルをホームフォルダーに書き込み、接続します。")
+                          : tr("読み込むプロファイルを選んでください。パネルのファイルを置き換えて、開き直します。"),
+        this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
@@ -153,6 +153,9 @@ TProfileChooser::TProfileChooser(const TProfileCatalogue& catalogue, const TOpti
     // Typing in a field picks the way it belongs to.
     connect(m_hostEdit, &QLineEdit::textEdited, m_networkRadio, [this] { m_networkRadio->setChecked(true); });
     connect(m_portBox->lineEdit(), &QLineEdit::textEdited, m_localRadio, [this] { m_localRadio->setChecked(true); });
+    connect(m_portBox, &QComboBox::activated, m_localRadio, [this] { m_localRadio->setChecked(true); });
+    connect(m_netPortBox, &QSpinBox::valueChanged, this, &TProfileChooser::UpdateState);
+    connect(m_rfc2217Check, &QCheckBox::toggled, this, &TProfileChooser::UpdateState);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         if (m_chooseButton->isEnabled())
             emit Chosen();
@@ -211,9 +214,6 @@ void TProfileChooser::SelectionChanged()
 {
     const TRigProfile* profile = ChosenProfile();
     if (profile) {
-        const int at = m_rateBox->findText(QString::number(profile->BitRate));
-        if (at >= 0)
-            m_rateBox->setCurrentIndex(at);
         m_rateBox->setEditText(QString::number(profile->BitRate));
         const QString note = profile->NoteIn(m_options.Language);
         const QString rate = tr("無線機の既定の速度: %1 bps").arg(profile->BitRate);
@@ -231,9 +231,6 @@ void TProfileChooser::UpdateState()
 {
     const bool demo = DemoChosen();
     m_portGroup->setEnabled(!demo);
-    m_portBox->setEnabled(m_localRadio->isChecked());
-    for (QWidget* w : std::initializer_list<QWidget*>{m_hostEdit, m_netPortBox, m_rfc2217Check})
-        w->setEnabled(m_networkRadio->isChecked());
     bool complete = demo || ChosenProfile();
     if (complete && !demo && m_options.AskSerial)
         complete = !PortName().isEmpty() && m_rateBox->currentText().toInt() > 0;

@@ -32,9 +32,8 @@ QString ExecutableDir() { return QFileInfo(QFileInfo(QStringLiteral("/proc/self/
 
 QString ProfileFolder()
 {
-    return FindProfileFolder(
-        {qEnvironmentVariable("RIGMO_PROFILE_DIR"), ExecutableDir(), QStringLiteral(RIGMO_SOURCE_DIR),
-         QStringLiteral(RIGMO_BUILD_DIR)});
+    return FindProfileFolder({qEnvironmentVariable("RIGMO_PROFILE_DIR"), ExecutableDir(),
+                              QStringLiteral(RIGMO_SOURCE_DIR), QStringLiteral(RIGMO_BUILD_DIR)});
 }
 
 int ListProfiles()
@@ -44,8 +43,7 @@ int ListProfiles()
     for (const TProfileProblem& problem : catalogue.Problems)
         std::fprintf(stderr, "rigmo: %s\n", qPrintable(DescribeProfileProblem(problem)));
     if (catalogue.Profiles.isEmpty()) {
-        std::fprintf(stderr, "rigmo: no rig profiles found%s%s\n", folder.isEmpty() ? "" : " in ",
-                     qPrintable(folder));
+        std::fprintf(stderr, "rigmo: no rig profiles found%s%s\n", folder.isEmpty() ? "" : " in ", qPrintable(folder));
         return 1;
     }
     std::fputs(qPrintable(FormatProfileList(catalogue)), stdout);
