@@ -145,8 +145,6 @@ TEST_F(FirstRunTest, AnEmptyHomeChoosesAProfileAndAPortAndThePanelPollsIt)
     QLineEdit* port = Child<QComboBox>("PortBox")->lineEdit();
     QTest::keyClicks(port, QString::fromStdString(pty.SlavePath()));
     EXPECT_TRUE(choose->isEnabled());
-    if (const QString shots = qEnvironmentVariable("RIGMO_SCREENSHOT_DIR"); !shots.isEmpty())
-        start->Chooser()->grab().save(shots + "/chooser.png");
     // Enter in the port field chooses.
     QTest::keyClick(port, Qt::Key_Return);
 
