@@ -94,6 +94,7 @@ TProfileChooser::TProfileChooser(const TProfileCatalogue& catalogue, const TOpti
     m_hostEdit = new QLineEdit(m_portGroup);
     m_hostEdit->setObjectName(QStringLiteral("HostEdit"));
     m_hostEdit->setPlaceholderText(tr("ホスト名または IP アドレス"));
+    m_hostEdit->setMinimumWidth(200);
     m_netPortBox = new QSpinBox(m_portGroup);
     m_netPortBox->setObjectName(QStringLiteral("NetPortBox"));
     m_netPortBox->setRange(1, 65535);
