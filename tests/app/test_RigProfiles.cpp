@@ -369,8 +369,9 @@ TEST_P(ProfileCopyTest, Copies)
         EXPECT_EQ(result.Written, plan.Write);
         EXPECT_EQ(host.releases, 1);
     }
-    if (c.outcome == O::Failed)
+    if (c.outcome == O::Failed) {
         EXPECT_THAT(S(result.Error), HasSubstr("RC_Rigmo.RCM"));
+    }
 
     for (const auto& [name, expected] : c.after) {
         const QString n = QString::fromLatin1(name);
