@@ -18,11 +18,11 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("TPanelStart", text); }
-
 QString ReplaceQuestion(const QStringList& files)
 {
-    return Tr("ホームフォルダーの次のファイルを置き換えます。よろしいですか?\n\n%1").arg(files.join(u'\n'));
+    return QCoreApplication::translate("TPanelStart",
+                                       "ホームフォルダーの次のファイルを置き換えます。よろしいですか?\n\n%1")
+        .arg(files.join(u'\n'));
 }
 
 void ReportProblems(const TProfileCatalogue& catalogue)
@@ -169,7 +169,9 @@ void TPanelStart::FirstRunChosen()
     switch (result.Outcome) {
     case TProfileCopyResult::TOutcome::Refused: return;   // choose again or cancel
     case TProfileCopyResult::TOutcome::Failed:
-        MessageBoxes::Error(m_chooser, Tr("プロファイルを書き込めませんでした: %1").arg(result.Error));
+        MessageBoxes::Error(
+            m_chooser,
+            QCoreApplication::translate("TPanelStart", "プロファイルを書き込めませんでした: %1").arg(result.Error));
         return;
     case TProfileCopyResult::TOutcome::Copied: break;
     }
@@ -193,7 +195,9 @@ void TPanelStart::RestartChosen()
     TRestartHost host(*this, m_chooser);
     const TProfileCopyResult result = CopyProfile(request, host);
     if (result.Outcome == TProfileCopyResult::TOutcome::Failed)
-        MessageBoxes::Error(m_chooser, Tr("プロファイルを書き込めませんでした: %1").arg(result.Error));
+        MessageBoxes::Error(
+            m_chooser,
+            QCoreApplication::translate("TPanelStart", "プロファイルを書き込めませんでした: %1").arg(result.Error));
     if (m_panel)
         return;   // refused, or nothing written: the panel runs on
     // The session has ended: a new one on what is in the folder now.

@@ -14,14 +14,13 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ProfileCopy", text); }
-
 bool ReadBytes(const QString& path, QByteArray& out, QString* error)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = Tr("%1 を読めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
+            *error = QCoreApplication::translate("ProfileCopy", "%1 を読めません: %2")
+                         .arg(QDir::toNativeSeparators(path), f.errorString());
         return false;
     }
     out = f.readAll();
@@ -111,7 +110,8 @@ TProfileCopyResult CopyProfile(const TProfileCopyRequest& request, TProfileCopyH
         return result;
     };
     if (!QDir().mkpath(request.Home))
-        return fail(Tr("フォルダー %1 を作れません").arg(QDir::toNativeSeparators(request.Home)));
+        return fail(QCoreApplication::translate("ProfileCopy", "フォルダー %1 を作れません")
+                        .arg(QDir::toNativeSeparators(request.Home)));
     // Every source is read before anything is written, so a broken source
     // leaves home as it was.
     TPrepared prepared;

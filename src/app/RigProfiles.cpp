@@ -15,8 +15,6 @@ namespace {
 
 const QString kSection = QStringLiteral("Profile");
 
-QString Tr(const char* text) { return QCoreApplication::translate("RigProfiles", text); }
-
 bool IsProfileId(const QString& name)
 {
     static const QRegularExpression id(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9_.-]*$"));
@@ -71,13 +69,13 @@ std::optional<TRigProfile> ReadRigProfile(const QString& profileFolder, QString*
     const QDir dir(profileFolder);
     const QString ini = dir.filePath(QStringLiteral("profile.ini"));
     if (!QFileInfo(ini).isFile())
-        return fail(Tr("profile.ini がありません"));
+        return fail(QCoreApplication::translate("RigProfiles", "profile.ini がありません"));
     TIniDocument doc;
     QString error;
     if (!doc.Load(ini, &error))
         return fail(error);
     if (!doc.HasSection(kSection))
-        return fail(Tr("profile.ini に [Profile] がありません"));
+        return fail(QCoreApplication::translate("RigProfiles", "profile.ini に [Profile] がありません"));
 
     TRigProfile p;
     p.Id = dir.dirName();
@@ -85,10 +83,10 @@ std::optional<TRigProfile> ReadRigProfile(const QString& profileFolder, QString*
     p.Maker = Value(doc, "Maker");
     p.Model = Value(doc, "Model");
     if (p.Maker.isEmpty() || p.Model.isEmpty())
-        return fail(Tr("profile.ini に Maker または Model がありません"));
+        return fail(QCoreApplication::translate("RigProfiles", "profile.ini に Maker または Model がありません"));
     for (const QString& name : ProfilePanelFiles())
         if (!QFileInfo(dir.filePath(name)).isFile())
-            return fail(Tr("%1 がありません").arg(name));
+            return fail(QCoreApplication::translate("RigProfiles", "%1 がありません").arg(name));
 
     static const QRegularExpression separators(QStringLiteral("[,;/]"));
     for (const QString& radio : Value(doc, "AlsoFits").split(separators, Qt::SkipEmptyParts))
@@ -103,7 +101,7 @@ std::optional<TRigProfile> ReadRigProfile(const QString& profileFolder, QString*
                                                 QStringLiteral("SerialPort"), QStringLiteral("BaudRate"), 9600)
                                : rate.toInt(&ok);
     if ((!rate.isEmpty() && !ok) || p.BitRate <= 0)
-        return fail(Tr("BitRate %1 は速度ではありません").arg(rate));
+        return fail(QCoreApplication::translate("RigProfiles", "BitRate %1 は速度ではありません").arg(rate));
     p.StopBits = Value(doc, "StopBits");
     p.FlowControl = Value(doc, "FlowControl");
     p.Note = Value(doc, "Note");
@@ -120,7 +118,8 @@ TProfileCatalogue ReadProfileCatalogue(const QString& folder)
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         if (!IsProfileId(name)) {
-            catalogue.Problems.push_back({name, Tr("名前に使えない文字があります")});
+            catalogue.Problems.push_back(
+                {name, QCoreApplication::translate("RigProfiles", "名前に使えない文字があります")});
             continue;
         }
         QString reason;
@@ -142,7 +141,8 @@ TProfileCatalogue ReadProfileCatalogue(const QString& folder)
 
 QString DescribeProfileProblem(const TProfileProblem& problem)
 {
-    return Tr("プロファイル %1 を飛ばしました: %2").arg(problem.Id, problem.Reason);
+    return QCoreApplication::translate("RigProfiles", "プロファイル %1 を飛ばしました: %2")
+        .arg(problem.Id, problem.Reason);
 }
 
 QString FindProfileFolder(const TProfileFolderInputs& in)
