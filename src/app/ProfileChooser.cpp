@@ -217,7 +217,11 @@ void TProfileChooser::SelectionChanged()
     if (profile) {
         m_rateBox->setEditText(QString::number(profile->BitRate));
         const QString note = profile->NoteIn(m_options.Language);
-        const QString rate = tr("無線機の既定の速度: %1 bps").arg(profile->BitRate);
+        QString rate = tr("無線機の既定の速度: %1 bps").arg(profile->BitRate);
+        if (!profile->StopBits.isEmpty())
+            rate += tr("、ストップビット %1").arg(profile->StopBits);
+        if (!profile->FlowControl.isEmpty())
+            rate += tr("、フロー制御 %1").arg(profile->FlowControl);
         m_noteLabel->setText(note.isEmpty() ? rate : rate + u'\n' + note);
     } else if (DemoChosen()) {
         m_noteLabel->setText(tr("シミュレーターの無線機を起動して、見本のパネルで試します。"

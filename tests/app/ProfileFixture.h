@@ -63,7 +63,8 @@ inline void MakeSampleProfile(const QString& root, const QString& id, const QStr
     PutFile(dir + QStringLiteral("/profile.ini"),
             ProfileIni("Fixture", qPrintable(title),
                        ("AlsoFits=FX-1, FX-2\r\nBitRate=" + QByteArray::number(rate) +
-                        "\r\nNote=The rate is menu 9\r\nNote_ja=速度はメニュー 9 で設定します\r\n")
+                        "\r\nStopBits=1\r\nFlowControl=NONE\r\nNote=The rate is menu 9\r\nNote_ja=速度はメニュー 9 "
+                        "で設定します\r\n")
                            .constData()));
     for (const QString& name : ProfilePanelFiles()) {
         QByteArray bytes = FileBytes(dataDir + u'/' + name);

@@ -137,7 +137,7 @@ TEST_F(FirstRunTest, AnEmptyHomeChoosesAProfileAndAPortAndThePanelPollsIt)
     // The profile's rate and where the radio sets it.
     EXPECT_EQ(Child<QComboBox>("RateBox")->currentText(), QStringLiteral("9600"));
     EXPECT_THAT(S(Child<QLabel>("NoteLabel")->text()), HasSubstr("速度はメニュー 9 で設定します"));
-    EXPECT_THAT(S(Child<QLabel>("NoteLabel")->text()), HasSubstr("9600"));
+    EXPECT_THAT(S(Child<QLabel>("NoteLabel")->text()), HasSubstr("9600 bps、ストップビット 1、フロー制御 NONE"));
     // No device found and none typed: nothing to choose yet.
     auto* choose = Child<QPushButton>("ChooseButton");
     EXPECT_FALSE(choose->isEnabled());
