@@ -23,6 +23,14 @@ bool ReadBytes(const QString& path, QByteArray& out, QString* error)
                          .arg(QDir::toNativeSeparators(path), f.errorString());
         return false;
     }
+    // The panel's files are text files; one this large is not one of them.
+    if (f.size() > MaxTextFileBytes) {
+        if (error)
+            *error = QCoreApplication::translate("ProfileCopy", "%1 は大きすぎます (%2 バイト)")
+                         .arg(QDir::toNativeSeparators(path))
+                         .arg(f.size());
+        return false;
+    }
     out = f.readAll();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "ProfileCopy.h"
 #include "ProfileFixture.h"
 #include "RigProfiles.h"
+#include "TextFile.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -146,7 +147,9 @@ TEST_F(RigProfilesTest, TheFolderIsTheOverrideThenTheInstalledShareThenTheSource
 
 struct CopyCase {
     const char* name;
-    const char* profile;   // "full" (en/ too), "plain" (no en/), "broken" (no RC_Rigmo.RCM)
+    // "full" (en/ too), "plain" (no en/), "broken" (no RC_Rigmo.RCM), "huge"
+    // (an SC_Rigmo.SCM larger than any text file)
+    const char* profile;
     const char* language;
     TProfileCopyRequest::TExisting existing;
     bool keepSerial;
@@ -292,6 +295,18 @@ const CopyCase kCopyCases[] = {
      O::Refused,
      {},
      {{"MyParts.DEF", "-"}, {"rigmo.ini", "-"}}},
+    {"a_huge_source_is_refused_unread",
+     "huge",
+     "ja",
+     E::Ask,
+     true,
+     std::nullopt,
+     {},
+     true,
+     true,
+     O::Failed,
+     {},
+     {{"SC_Rigmo.SCM", "-"}, {"MyParts.DEF", "-"}}},
     {"a_broken_source_leaves_home_alone",
      "broken",
      "ja",
@@ -340,6 +355,8 @@ TEST_P(ProfileCopyTest, Copies)
     MakeFixtureProfile(dir.path() + "/profiles", id, ProfileIni("Kenwood", "TS-2000"), id != "plain");
     if (id == "broken")
         QFile::remove(source + "/RC_Rigmo.RCM");
+    if (id == "huge")
+        ASSERT_TRUE(QFile::resize(source + "/SC_Rigmo.SCM", MaxTextFileBytes + 1));
     const QString home = dir.path() + "/home";
     for (const auto& [name, text] : c.before) {
         const QString n = QString::fromLatin1(name);
@@ -370,7 +387,7 @@ TEST_P(ProfileCopyTest, Copies)
         EXPECT_EQ(host.releases, 1);
     }
     if (c.outcome == O::Failed) {
-        EXPECT_THAT(S(result.Error), HasSubstr("RC_Rigmo.RCM"));
+        EXPECT_THAT(S(result.Error), HasSubstr(id == "huge" ? "SC_Rigmo.SCM" : "RC_Rigmo.RCM"));
     }
 
     for (const auto& [name, expected] : c.after) {
