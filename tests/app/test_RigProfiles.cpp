@@ -355,8 +355,9 @@ TEST_P(ProfileCopyTest, Copies)
     MakeFixtureProfile(dir.path() + "/profiles", id, ProfileIni("Kenwood", "TS-2000"), id != "plain");
     if (id == "broken")
         QFile::remove(source + "/RC_Rigmo.RCM");
-    if (id == "huge")
+    if (id == "huge") {
         ASSERT_TRUE(QFile::resize(source + "/SC_Rigmo.SCM", MaxTextFileBytes + 1));
+    }
     const QString home = dir.path() + "/home";
     for (const auto& [name, text] : c.before) {
         const QString n = QString::fromLatin1(name);
