@@ -119,7 +119,13 @@ public:
     QStringList Sent;
     int FailAt = -1;   // the send with this index returns false
     int ThrowAt = -1;   // the send with this index throws
+    QStringList Keys;   // the key of each command of the send table, in order
     bool PortOpen() override { return Open; }
+    bool SendCommand(const QString& text, const QString& key) override
+    {
+        Keys << key;
+        return SendString(text);
+    }
     bool SendString(const QString& text) override
     {
         const int index = static_cast<int>(Sent.size());

@@ -1,5 +1,6 @@
 #include "FakeSerialDevice.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -234,9 +235,15 @@ long TFakeSerialDevice::Write(const char* data, std::size_t count, TSerialError&
         err = TSerialError::Vanished;
         return -1;
     }
-    if (WritesBlocked) {
+    const long room = WriteRoom.load();
+    if (WritesBlocked || room == 0) {
+        ++RefusedWrites;
         err = TSerialError::WouldBlock;
         return 0;
+    }
+    if (room > 0) {
+        count = std::min<std::size_t>(count, static_cast<std::size_t>(room));
+        WriteRoom = room - static_cast<long>(count);
     }
     Record(Op("Write", std::string(data, count)));
     m_written.append(data, count);

@@ -30,6 +30,9 @@ public:
     std::function<bool(const TLineConfig&)> Refuse;   // true: SetConfig fails
     TSerialError QueueSizesResult = TSerialError::None;
     std::atomic<bool> WritesBlocked{false};   // writes move nothing
+    // Bytes the device takes before it blocks (then 0); -1: no limit.
+    std::atomic<long> WriteRoom{-1};
+    std::atomic<int> RefusedWrites{0};   // writes that moved nothing
     void InjectInput(const std::string& bytes);
     void Vanish();
     void SetInitialConfig(const TLineConfig& c);
