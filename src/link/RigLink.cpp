@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -147,6 +148,9 @@ bool TRigLink::Queue(const QString& text, const QString& key)
         return false;
     if (text.isEmpty())
         return true;
+    // More than the port's whole queue: it could never go out in one piece.
+    if (text.size() > static_cast<qsizetype>(std::max(m_comm->BufLenTrans(), 1)) * TCustomCommX::MaxPendingBlocks)
+        return false;
     if (m_sendQueue.Push(text, key) == TSendQueue::TPush::Overflowed)
         NoteStall();
     FeedPort();

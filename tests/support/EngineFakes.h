@@ -151,10 +151,22 @@ public:
     bool Open = false;
     int Opens = 0;
     int Closes = 0;
+    int DeviceOpens = 0;   // the first step of a two-step open
+    int Settles = 0;   // the second
     bool OpenPort() override
     {
         ++Opens;
         Open = Available;
+        return Open;
+    }
+    bool OpenDevice() override
+    {
+        ++DeviceOpens;
+        return OpenPort();
+    }
+    bool SettlePort() override
+    {
+        ++Settles;
         return Open;
     }
     void ClosePort() override
