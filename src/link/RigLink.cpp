@@ -121,6 +121,7 @@ void TRigLink::ClosePort()
     }
     // What waits for this line goes with it, as the port's own queue does.
     m_sendQueue.Clear();
+    m_sendStalled = false;
     m_comm->Close();
     if (!m_comm->IsOpen())
         m_portOpen = false;
