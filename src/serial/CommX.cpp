@@ -597,6 +597,15 @@ TCustomCommX::TBlockResult TCustomCommX::WriteBlock(const std::vector<char>& blo
         if (m_stopWrite || m_txStop)
             return TBlockResult::Stopped;
         TSerialError err = TSerialError::None;
+        // A driver that says what it holds (a real port whose flow control
+        // holds the line) gets a new write only once it is down to the
+        // write-ahead: what it holds beyond would reach the rig stale.
+        if (!started && m_device->OutQueue(err) > AheadBytes()) {
+            if (wall.NowMs() >= deadline)
+                return TBlockResult::Dropped;
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::max(1, m_timings.WriteSliceMs)));
+            continue;
+        }
         long n;
         {
             std::lock_guard port(m_portMx);
@@ -645,6 +654,11 @@ void TCustomCommX::PaceLine()
             return;
         m_clock->SleepMs(static_cast<int>(std::min<double>(std::ceil(wait), std::max(1, m_timings.WriteSliceMs))));
     }
+}
+
+long TCustomCommX::AheadBytes() const
+{
+    return std::max(1L, static_cast<long>(m_lineRate.load()) * std::max(0, m_timings.WriteAheadMs) / 1000);
 }
 
 void TCustomCommX::NoteOnLine(std::size_t bytes)

@@ -192,6 +192,8 @@ private:
     // holds, such as a pseudo-terminal, would take far more).
     void PaceLine();
     void NoteOnLine(std::size_t bytes);
+    // The write-ahead in bytes at the line's rate.
+    long AheadBytes() const;
     void PostTransmitted();
     void TransmittedHandler();
     void ReceiveBody();

@@ -459,6 +459,31 @@ TEST_F(CommXFake, ACommandIsWrittenWholeOrNotAtAll)
     EXPECT_EQ(dev->Written(), "FA00007050000;FA00007060000;FA00007080000;");
 }
 
+// A driver that holds more than the write-ahead (a line held up by its flow
+// control) gets no new write until it is down to it; one that stays up past
+// the time-out makes the write drop, whole.
+TEST_F(CommXFake, ADriverHoldingMoreThanTheWriteAheadGetsNoNewWrite)
+{
+    comm->SetTimeOutTrans(600000);
+    comm->Open();   // 9600 bit/s: 96 bytes in the 100 ms write-ahead
+    dev->OutQueued = 97;
+    ASSERT_TRUE(comm->SendString(QByteArray("FA00007050000;")));
+    ASSERT_TRUE(PollUntil([&] { return dev->OutQueueAsked.load() >= 3; }));
+    EXPECT_EQ(dev->Written(), "");
+    dev->OutQueued = 96;
+    ASSERT_TRUE(PollUntil([&] { return comm->WritesDone() == 1u; }));
+    EXPECT_EQ(dev->Written(), "FA00007050000;");
+
+    comm->SetTimeOutTrans(0);
+    dev->OutQueued = 4000;
+    ASSERT_TRUE(comm->SendString(QByteArray("FA00007060000;")));
+    ASSERT_TRUE(PollUntil([&] { return comm->WritesDropped() == 1u; }));
+    dev->OutQueued = -1;   // a driver that cannot tell is not waited for
+    ASSERT_TRUE(comm->SendString(QByteArray("FA00007070000;")));
+    ASSERT_TRUE(PollUntil([&] { return comm->WritesDone() == 2u; }));
+    EXPECT_EQ(dev->Written(), "FA00007050000;FA00007070000;");
+}
+
 // The owner hears of every write that left the queue, from its own event
 // loop (a posted call), never from inside Write.
 TEST_F(CommXFake, TransmittedIsPostedAfterWritesLeaveTheQueue)

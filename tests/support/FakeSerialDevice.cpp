@@ -261,6 +261,14 @@ long TFakeSerialDevice::Read(char* data, std::size_t count, TSerialError& err)
     return static_cast<long>(n);
 }
 
+long TFakeSerialDevice::OutQueue(TSerialError& err)
+{
+    ++OutQueueAsked;
+    const long n = OutQueued.load();
+    err = n < 0 ? TSerialError::Unsupported : TSerialError::None;
+    return n;
+}
+
 long TFakeSerialDevice::InQueue(TSerialError& err)
 {
     std::lock_guard lk(m_mx);
