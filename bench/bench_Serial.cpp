@@ -74,6 +74,9 @@ void BM_SendStringToReadable(benchmark::State& state)
     TCommX comm(nullptr, nullptr, TSerialTimings::Quick());
     comm.SetDevicePath(pty.SlavePath());
     comm.SetFlowCtrl(cfcNone);
+    // The component sends no faster than the line's rate: at this one a
+    // command's line time is far below what is measured.
+    comm.SetBitRate(4000000);
     comm.Open();
     const QByteArray command("FA00014250000;");
     for (auto _ : state) {

@@ -75,6 +75,12 @@ int TCommandEngine::ExecuteCommandText(const QString& text)
     return static_cast<int>(items.size());
 }
 
+int TCommandEngine::ExecuteListText(const QString& text)
+{
+    TFlagGuard polling(m_polling);
+    return ExecuteCommandText(text);
+}
+
 bool TCommandEngine::ExecuteItem(const QString& item)
 {
     QString title = item;
@@ -84,7 +90,11 @@ bool TCommandEngine::ExecuteItem(const QString& item)
         title = m_parts.ButtonPush(choice->Part) ? choice->OnTitle : choice->OffTitle;
     }
     QString value = LookupCommandValue(m_state.SendTable, title);
-    if (value.contains(u'[')) {
+    // A command that carries a part's value, and an item of a list, are made
+    // stale by a newer one of the same title; others (a step up, a key press)
+    // each count.
+    const bool carriesValue = value.contains(u'[');
+    if (carriesValue) {
         if (const auto assign = ParsePartAssignment(value)) {
             value = assign->Text;
             if (PartNumbers::IsDial(assign->Target) || PartNumbers::IsButton(assign->Target))
@@ -99,7 +109,7 @@ bool TCommandEngine::ExecuteItem(const QString& item)
     value.remove(u',');
     Log(ResourceStr::LogCommandSent());
     Log(value);
-    return m_port.SendString(value);
+    return m_port.SendCommand(value, carriesValue || m_polling ? title.toUpper() : QString());
 }
 
 QString TCommandEngine::SubstitutePartValues(const QString& value)
@@ -164,8 +174,6 @@ void TCommandEngine::PushFromReply(int number, bool push)
 
 void TCommandEngine::DispatchReply(const QString& reply)
 {
-    if (m_processEvents)
-        m_processEvents();
     if (m_flags.ReplySuppressed)
         return;
 

@@ -54,6 +54,14 @@ public:
     virtual ~TCommandPort() = default;
     virtual bool PortOpen() = 0;
     virtual bool SendString(const QString& text) = 0;
+    // A command of the send table. key (not empty) names what it sets: a port
+    // that holds commands back may drop a waiting one of the same key, whose
+    // value the new one makes stale.
+    virtual bool SendCommand(const QString& text, const QString& key)
+    {
+        (void)key;
+        return SendString(text);
+    }
 };
 
 class TCommandEngine {
@@ -67,14 +75,15 @@ public:
     void SetSendTerminator(const QString& setting);
     void SetSendTerminatorSource(std::function<QString()> source);
     QString SendTerminator();
-    // Lets pending window messages run once before a reply is dispatched.
-    void SetProcessEvents(std::function<void()> f) { m_processEvents = std::move(f); }
 
     bool LoadSendTable(const QString& fileName, TUserNotice& notice);
     bool LoadReceiveTable(const QString& fileName, TUserNotice& notice);
 
     // -1 when nothing was attempted, else the number of items of text.
     int ExecuteCommandText(const QString& text);
+    // The start-up and periodic lists, which run again and again: a waiting
+    // item gives way to the same item of the next run.
+    int ExecuteListText(const QString& text);
     QString SubstitutePartValues(const QString& value);
     void ComponentClick(int number);
     void EditorOnChange(int number);
@@ -98,6 +107,6 @@ private:
     QString m_terminator = QStringLiteral(";");
     QString m_terminatorChars = QStringLiteral(";");
     std::function<QString()> m_terminatorSource;
-    std::function<void()> m_processEvents;
+    bool m_polling = false;
     TReceiveRules m_rules;
 };

@@ -40,16 +40,50 @@ void TLink::TrcvConnectAction()
     m_checks.Connect = false;
     m_checks.DisConnect = true;
     // The port gets time to settle; the GUI keeps running meanwhile.
-    Start(m_settle, m_timings.SettleMs);
+    StartOpenStep(TOpenStep::ConnectOpen, m_timings.SettleMs);
     Notify();
-    if (m_timings.SettleMs <= 0)
-        FinishConnect();
 }
 
-void TLink::FinishConnect()
+void TLink::ReopenPort()
+{
+    StartOpenStep(TOpenStep::ReopenOpen, m_timings.ReopenWaitMs);
+    Notify();
+}
+
+// Every wait of an open is a deadline of the settle timer, so no handler
+// waits; a step whose wait is zero runs at once.
+void TLink::StartOpenStep(TOpenStep step, int waitMs)
+{
+    m_openStep = step;
+    if (waitMs <= 0) {
+        m_settle.Enabled = false;
+        OpenStepDue();
+        return;
+    }
+    Start(m_settle, waitMs);
+}
+
+void TLink::OpenStepDue()
 {
     m_settle.Enabled = false;
-    if (m_port.OpenPort()) {
+    switch (m_openStep) {
+    case TOpenStep::ConnectOpen: OpenDevice(true); break;
+    case TOpenStep::ReopenOpen: OpenDevice(false); break;
+    case TOpenStep::ConnectSettled: ConnectSettled(); break;
+    case TOpenStep::ReopenSettled: m_port.SettlePort(); break;
+    }
+    Notify();
+}
+
+void TLink::OpenDevice(bool connecting)
+{
+    if (m_port.OpenDevice())
+        StartOpenStep(connecting ? TOpenStep::ConnectSettled : TOpenStep::ReopenSettled, m_timings.OpenSettleMs);
+}
+
+void TLink::ConnectSettled()
+{
+    if (m_port.SettlePort()) {
         m_flags.Connected = true;
         SendStartupCommands();
         SendEnableAction();
@@ -57,7 +91,6 @@ void TLink::FinishConnect()
         m_checks.DisConnect = false;
         Log(ResourceStr::LogConnected());
     }
-    Notify();
 }
 
 void TLink::TrcvDisConnectAction()
@@ -97,9 +130,17 @@ void TLink::SendStartupCommands()
     if (!m_port.PortOpen() || m_state.StartupList.isEmpty())
         return;
     const QString text = BuildPartsCommaText(m_state.StartupList);
-    m_execute(text);
+    RunList(text);
     Log(ResourceStr::LogStartupCommands());
     Log(text);
+}
+
+void TLink::RunList(const QString& text)
+{
+    if (m_executeList)
+        m_executeList(text);
+    else
+        m_execute(text);
 }
 
 void TLink::SetTimeOutTimer(bool enabled, int intervalMs)
@@ -111,6 +152,7 @@ void TLink::SetTimeOutTimer(bool enabled, int intervalMs)
 
 void TLink::DeviceLost()
 {
+    m_settle.Enabled = false;
     m_port.ClosePort();
     m_flags.Connected = false;
     Notify();
@@ -120,15 +162,14 @@ void TLink::SKEDTimerTimer()
 {
     m_sked.Enabled = false;
     ++m_periodicCycles;
-    m_execute(BuildPartsCommaText(m_state.PeriodicList));
+    RunList(BuildPartsCommaText(m_state.PeriodicList));
     // The next period runs from the end of this cycle.
     Start(m_sked, m_state.Period);
 }
 
 void TLink::TimeOutTimerTimer()
 {
-    if (m_processEvents)
-        m_processEvents();
+    // The tick runs from the event loop, so whatever was pending has run.
     if (!m_flags.Connected) {
         TrcvConnectAction();
     } else if (!m_flags.ReplyReceived) {
@@ -160,7 +201,7 @@ void TLink::RunDue()
         void (TLink::*Fire)();
         bool Done;
     };
-    TSlot timers[] = {{&m_settle, &TLink::FinishConnect, false},
+    TSlot timers[] = {{&m_settle, &TLink::OpenStepDue, false},
                       {&m_sked, &TLink::SKEDTimerTimer, false},
                       {&m_timeOut, &TLink::TimeOutTimerTimer, false}};
     for (;;) {

@@ -17,12 +17,21 @@ struct TLinkTimings {
     int TickMs = 3000;   // the time-out tick
     int SettleMs = 200;   // between closing and reopening the port on connect
     int DesignedTickMs = 60000;   // the time-out timer's interval until start-up sets the tick
+    // The port's own waits; the rig link takes them from its TSerialTimings.
+    int OpenSettleMs = 0;   // after the device opened, before the port counts as open
+    int ReopenWaitMs = 0;   // a reopen for new settings: between close and open
 };
 
 class TLinkPort {
 public:
     virtual ~TLinkPort() = default;
+    // Opens the port at once: false when it could not be opened.
     virtual bool OpenPort() = 0;
+    // The link opens in two steps with its settle time between them: the
+    // device (false when it could not be opened), then the port counts as
+    // open when SettlePort says so.
+    virtual bool OpenDevice() { return OpenPort(); }
+    virtual bool SettlePort() { return PortOpen(); }
     virtual void ClosePort() = 0;
     virtual bool PortOpen() = 0;
 };
@@ -55,8 +64,12 @@ public:
     void SetTimeOutTimer(bool enabled, int intervalMs);
     // The device vanished under an open port: the next tick reconnects.
     void DeviceLost();
-    // Lets pending window messages run once at the start of a tick.
-    void SetProcessEvents(std::function<void()> f) { m_processEvents = std::move(f); }
+    // The port was closed for new settings: it opens again after the reopen
+    // wait and its settle time, leaving Connected as it is.
+    void ReopenPort();
+    // Runs the start-up and periodic lists, when they must differ from other
+    // command texts (a waiting item may give way to the next run's).
+    void SetListExecute(std::function<int(const QString&)> f) { m_executeList = std::move(f); }
 
     // Fires every timer that is due now, earliest first, each at most once
     // (a period that ends again by now waits for the next call).
@@ -67,6 +80,7 @@ public:
     const TChecks& Checks() const { return m_checks; }
     const TTimer& SKEDTimer() const { return m_sked; }
     const TTimer& TimeOutTimer() const { return m_timeOut; }
+    // A connect or a reopen is waiting for its next step.
     bool ConnectPending() const { return m_settle.Enabled; }
     // Periodic cycles run so far; a soak counts its polls with it.
     long long PeriodicCycles() const { return m_periodicCycles; }
@@ -76,9 +90,16 @@ public:
 
 private:
     static bool Running(const TTimer& t);
+    // The steps of an open, each after its wait on the settle timer.
+    enum class TOpenStep { ConnectOpen, ConnectSettled, ReopenOpen, ReopenSettled };
+
     void Start(TTimer& t, int interval);
-    void FinishConnect();
+    void StartOpenStep(TOpenStep step, int waitMs);
+    void OpenStepDue();
+    void OpenDevice(bool connecting);
+    void ConnectSettled();
     void SKEDTimerTimer();
+    void RunList(const QString& text);
     void TimeOutTimerTimer();
     void Log(const QString& text);
     void Notify();
@@ -89,11 +110,12 @@ private:
     TLinkPort& m_port;
     const TClock& m_clock;
     std::function<int(const QString&)> m_execute;
-    std::function<void()> m_processEvents;
+    std::function<int(const QString&)> m_executeList;
     TLinkTimings m_timings;
     TChecks m_checks;
     TTimer m_sked;
     TTimer m_timeOut;
     TTimer m_settle;
+    TOpenStep m_openStep = TOpenStep::ConnectOpen;
     long long m_periodicCycles = 0;
 };

@@ -9,8 +9,8 @@ TLinkTimers::TLinkTimers(TLink& link, const TClock& clock, QObject* parent)
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         {
-            // Opening, closing and sending may wait with events flowing; the
-            // timer must not start a second round inside the first.
+            // A message box shown from a round (a port that failed to open)
+            // runs events; the timer must not start a second round inside it.
             TFlagGuard running(m_running);
             m_link.RunDue();
         }

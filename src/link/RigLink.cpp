@@ -3,13 +3,11 @@
 #include "MainState.h"
 #include "MyutyFiles.h"
 #include "ResourceStr.h"
-#include "ScopeGuard.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QTimer>
+#include <QMetaObject>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -22,6 +20,15 @@ QString SettingsTerminator(const TMainState& state)
 }
 }   // namespace
 
+namespace {
+TLinkTimings WithPortWaits(TLinkTimings link, const TSerialTimings& serial)
+{
+    link.OpenSettleMs = serial.OpenSettleMs;
+    link.ReopenWaitMs = serial.ReopenWaitMs;
+    return link;
+}
+}   // namespace
+
 TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder, TPartEditorRoute* editors,
                    const TSerialTimings& serialTimings, const TLinkTimings& linkTimings,
                    std::unique_ptr<TSerialDevice> device, QObject* parent)
@@ -31,13 +38,15 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
       m_engine(state, m_flags, *this, parts, *this, editors),
       m_link(
           state, m_flags, *this, *this, m_clock, [this](const QString& t) { return m_engine.ExecuteCommandText(t); },
-          linkTimings),
+          WithPortWaits(linkTimings, serialTimings)),
       m_timers(m_link, m_clock)
 {
     m_comm->Tag = 1;
     m_comm->OnReceive = [this](TCustomCommX& sender, int size) { Receive(sender, size); };
+    m_comm->OnTransmitted = [this](TCustomCommX&) { Transmitted(); };
     m_comm->OnDeviceLost = [this](TCustomCommX&, TSerialError) {
         m_portOpen = false;
+        m_sendQueue.Clear();
         emit DeviceLost();
         m_link.DeviceLost();
     };
@@ -53,9 +62,7 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
         m_timers.Reschedule();
         emit LinkChanged();
     };
-    // Not before a reply: it is dispatched while the receive thread waits for
-    // its hand-over, and running other events there stalls the replies after it.
-    m_link.SetProcessEvents([] { QCoreApplication::processEvents(); });
+    m_link.SetListExecute([this](const QString& t) { return m_engine.ExecuteListText(t); });
     // Read once, at the first send: by then the settings file is known.
     m_engine.SetSendTerminatorSource([this] { return SettingsTerminator(m_state); });
 }
@@ -66,39 +73,43 @@ TRigLink::~TRigLink()
     SetPortStandIn(nullptr, nullptr);
     ClosePort();
     m_comm->OnReceive = nullptr;
+    m_comm->OnTransmitted = nullptr;
     m_comm->OnDeviceLost = nullptr;
     WriteSerialSettings(m_file, m_held);
-}
-
-void TRigLink::WaitPumping(int ms)
-{
-    if (ms <= 0)
-        return;
-    // Timers and the port's notifications go on; the user's input waits.
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool TRigLink::OpenPort()
 {
     if (m_linkStandIn)
         return m_linkStandIn->OpenPort();
-    // A timer that fires during the settle wait must not open a second time.
-    if (m_inOpen)
-        return m_portOpen;
-    TFlagGuard guard(m_inOpen);
+    return OpenDevice() && SettlePort();
+}
+
+bool TRigLink::OpenDevice()
+{
+    if (m_linkStandIn)
+        return m_linkStandIn->OpenDevice();
+    if (m_comm->IsOpen())
+        return true;
     // Half a reply from a line that went away must not be completed by the
     // first bytes of the new one.
     m_framer.Reset();
     try {
         m_comm->Open();
-        WaitPumping(m_serialTimings.OpenSettleMs);
-        m_portOpen = m_comm->IsOpen();
     } catch (const ECommError& e) {
         m_portOpen = false;
         emit Failed(e.Message() + PortSuffix(*m_comm));
     }
+    return m_comm->IsOpen();
+}
+
+bool TRigLink::SettlePort()
+{
+    if (m_linkStandIn)
+        return m_linkStandIn->SettlePort();
+    m_portOpen = m_comm->IsOpen();
+    m_sendStalled = false;
+    m_droppedSeen = m_comm->WritesDropped();
     return m_portOpen;
 }
 
@@ -108,17 +119,10 @@ void TRigLink::ClosePort()
         m_linkStandIn->ClosePort();
         return;
     }
-    // Close is complete when it returns; the bound only matters if a
-    // device ever lets it return with the port still open.
+    // What waits for this line goes with it, as the port's own queue does.
+    m_sendQueue.Clear();
+    m_sendStalled = false;
     m_comm->Close();
-    if (m_comm->IsOpen()) {
-        QEventLoop loop;
-        QTimer bound;
-        bound.setSingleShot(true);
-        connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-        bound.start(m_serialTimings.CloseTimeoutMs);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
     if (!m_comm->IsOpen())
         m_portOpen = false;
 }
@@ -129,16 +133,75 @@ bool TRigLink::SendString(const QString& text)
 {
     if (m_commandStandIn)
         return m_commandStandIn->SendString(text);
-    return m_portOpen && m_comm->SendString(text);
+    return Queue(text, {});
+}
+
+bool TRigLink::SendCommand(const QString& text, const QString& key)
+{
+    if (m_commandStandIn)
+        return m_commandStandIn->SendCommand(text, key);
+    return Queue(text, key);
+}
+
+bool TRigLink::Queue(const QString& text, const QString& key)
+{
+    if (!m_portOpen)
+        return false;
+    if (text.isEmpty())
+        return true;
+    // More than the port's whole queue: it could never go out in one piece.
+    if (text.size() > static_cast<qsizetype>(std::max(m_comm->BufLenTrans(), 1)) * TCustomCommX::MaxPendingBlocks)
+        return false;
+    if (m_sendQueue.Push(text, key) == TSendQueue::TPush::Overflowed)
+        NoteStall();
+    FeedPort();
+    return true;
+}
+
+void TRigLink::FeedPort()
+{
+    while (!m_sendQueue.Empty() && m_portOpen && m_comm->PendingBlocks() < PortBlocksAhead) {
+        const QByteArray bytes = m_sendQueue.Front().Text.toLatin1();
+        if (!m_comm->HasRoom(static_cast<int>(bytes.size())))
+            break;
+        m_sendQueue.PopFront();
+        m_comm->SendString(bytes);
+    }
+}
+
+void TRigLink::Transmitted()
+{
+    if (m_comm->WritesDropped() != m_droppedSeen) {
+        m_droppedSeen = m_comm->WritesDropped();
+        NoteStall();
+    } else if (m_sendStalled && m_comm->WritesDone() != m_doneAtStall) {
+        m_sendStalled = false;
+        if (m_flags.MonitorOn)
+            emit LogLine(tr("無線機がまたコマンドを受け取っています"));
+    }
+    FeedPort();
+}
+
+void TRigLink::NoteStall()
+{
+    if (m_sendStalled)
+        return;
+    m_sendStalled = true;
+    m_doneAtStall = m_comm->WritesDone();
+    const QString text = tr("無線機がコマンドを受け取っていません。古くなったコマンドは送らずに捨てます");
+    if (m_flags.MonitorOn)
+        emit LogLine(text);
+    // Told from the event loop: whoever shows it may wait for the user there,
+    // and no caller of the link is then on the stack.
+    QMetaObject::invokeMethod(
+        this, [this, text] { emit Notice(text); }, Qt::QueuedConnection);
 }
 
 void TRigLink::ApplySerialSettings(const TSerialSettings& settings, const QString& readError)
 {
     const bool wasOpen = m_portOpen;
-    if (wasOpen) {
+    if (wasOpen)
         ClosePort();
-        WaitPumping(m_serialTimings.ReopenWaitMs);
-    }
     m_held = settings;
     if (!readError.isEmpty()) {
         emit Failed(readError);
@@ -153,8 +216,9 @@ void TRigLink::ApplySerialSettings(const TSerialSettings& settings, const QStrin
     } catch (const ECommError& e) {
         emit Failed(e.Message() + PortSuffix(*m_comm));
     }
+    // Opened again by the link's timer after the reopen wait.
     if (wasOpen)
-        OpenPort();
+        m_link.ReopenPort();
 }
 
 bool TRigLink::LoadSendTable(const QString& fileName) { return m_engine.LoadSendTable(fileName, *this); }
@@ -172,8 +236,11 @@ void TRigLink::Receive(TCustomCommX& sender, int receiveSize)
     if (receiveSize <= 0)
         return;
     std::vector<char> buffer(static_cast<std::size_t>(receiveSize), 0);
-    sender.Read(buffer.data(), receiveSize);
-    m_framer.Feed(buffer.data(), receiveSize, m_replySource, [this](const QString& reply) {
+    // Only what was read: bytes that did not come are not NULs of the reply.
+    const int got = sender.Read(buffer.data(), receiveSize);
+    if (got <= 0)
+        return;
+    m_framer.Feed(buffer.data(), got, m_replySource, [this](const QString& reply) {
         if (m_receiveMonitor)
             emit ReplyFramed(reply);
         emit Replied(reply);

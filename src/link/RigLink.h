@@ -13,6 +13,7 @@
 #include "LinkState.h"
 #include "LinkTimers.h"
 #include "ReplyFraming.h"
+#include "SendQueue.h"
 #include "SerialSettings.h"
 #include "SerialTimings.h"
 
@@ -56,11 +57,26 @@ public:
         m_linkStandIn = link;
     }
 
+    // Writes the port component may hold at once: the rest wait in the send
+    // queue, where a newer command can still replace a stale one.
+    static constexpr int PortBlocksAhead = 2;
+
     // The port. A failure to open is reported through Failed unless silent.
+    // The link's connect opens the device and, after the settle time, counts
+    // the port as open (SettlePort); OpenPort does both at once.
     bool OpenPort() override;
+    bool OpenDevice() override;
+    bool SettlePort() override;
     void ClosePort() override;
     bool PortOpen() override;
+    // Queues the text for the port; false when the port is not open.
     bool SendString(const QString& text) override;
+    bool SendCommand(const QString& text, const QString& key) override;
+    const TSendQueue& SendQueue() const { return m_sendQueue; }
+    // The rig takes no commands: a write was dropped because the device took
+    // none of it in time, or the send queue overflowed. Ends when a write
+    // goes out whole again.
+    bool SendStalled() const { return m_sendStalled; }
     void SetSilent(bool silent) { m_comm->SetSilent(silent); }
 
     // The serial settings as held and stored in their file.
@@ -142,7 +158,11 @@ private:
     void TickDone() override { emit CaptionChanged(); }
     void Inform(const QString& text) override { emit Notice(text); }
     void Receive(TCustomCommX& sender, int receiveSize);
-    void WaitPumping(int ms);
+    bool Queue(const QString& text, const QString& key);
+    // Hands waiting commands to the port component while it has room.
+    void FeedPort();
+    void Transmitted();
+    void NoteStall();
 
     TLinkFlags m_flags;
     TMainState& m_state;
@@ -152,7 +172,10 @@ private:
     TSerialSettings m_held;
     QString m_file;
     bool m_portOpen = false;
-    bool m_inOpen = false;
+    TSendQueue m_sendQueue;
+    bool m_sendStalled = false;
+    std::uint64_t m_droppedSeen = 0;
+    std::uint64_t m_doneAtStall = 0;
     TCommandPort* m_commandStandIn = nullptr;
     TLinkPort* m_linkStandIn = nullptr;
 

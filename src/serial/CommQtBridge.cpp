@@ -1,6 +1,5 @@
 #include "CommQtBridge.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
 
 TCommQtBridge::TCommQtBridge(QObject* parent) : QObject(parent) {}
@@ -9,5 +8,3 @@ void TCommQtBridge::Post(std::function<void()> call)
 {
     QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
 }
-
-void TCommQtBridge::Pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -10,5 +10,4 @@ class TCommQtBridge final : public QObject, public TCommNotifySink {
 public:
     explicit TCommQtBridge(QObject* parent = nullptr);
     void Post(std::function<void()> call) override;
-    void Pump() override;
 };

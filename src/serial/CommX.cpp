@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <new>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -122,6 +123,8 @@ void TCustomCommX::StartThreads()
         m_txStopQueued = false;
     }
     m_rtsHold = 1000 / (std::max(m_bitRate, 10) / 10) + 1;
+    m_lineRate = std::max(m_bitRate, 10) / 10;
+    m_lineFreeAt = 0;
     try {
         m_txRunning = true;
         m_tx = std::thread([this] { TransmitBody(); });
@@ -238,6 +241,7 @@ void TCustomCommX::SetBitRate(int v)
 {
     m_bitRate = v;
     m_rtsHold = 1000 / (std::max(v, 10) / 10) + 1;
+    m_lineRate = std::max(v, 10) / 10;
     if (IsOpen())
         ApplyBitRate();
 }
@@ -422,7 +426,7 @@ void TCustomCommX::ClearTransmit()
         std::unique_lock lk(m_qMx);
         if (m_pendingBytes == 0)
             break;
-        m_countCv.wait_for(lk, std::chrono::milliseconds(std::max(1, m_timings.PumpSliceMs)),
+        m_countCv.wait_for(lk, std::chrono::milliseconds(std::max(1, m_timings.WriteSliceMs)),
                            [this] { return m_pendingBytes == 0; });
         if (m_pendingBytes == 0)
             break;
@@ -453,10 +457,14 @@ long TCustomCommX::PendingBytes() const
     return m_pendingBytes;
 }
 
-void TCustomCommX::PumpOnce()
+bool TCustomCommX::HasRoom(int count) const
 {
-    if (m_sink)
-        m_sink->Pump();
+    if (count <= 0)
+        return true;
+    const long long size = std::max(m_bufLenTrans, 1);
+    const long long blocks = (count + size - 1) / size;
+    std::lock_guard lk(m_qMx);
+    return m_pendingBlocks + blocks <= MaxPendingBlocks;
 }
 
 bool TCustomCommX::Write(const char* buffer, int count)
@@ -465,39 +473,53 @@ bool TCustomCommX::Write(const char* buffer, int count)
         return true;
     if (!buffer)
         return false;
-    int done = 0;
-    // The events run while waiting for room may close the port and open it
-    // again: the rest of this write belongs to the old line.
+    const int size = std::max(m_bufLenTrans, 1);
+    const long long blocks = (static_cast<long long>(count) + size - 1) / size;
+    // A write the queue can hold goes in whole, so the transmit thread never
+    // sees half of it; only one larger than the whole queue goes in piecemeal.
+    const long long whole = blocks <= MaxPendingBlocks ? blocks : 1;
     const std::uint64_t session = m_link->session.load();
+    TCommClock& wall = TSystemClock::Instance();
+    std::int64_t giveUp = wall.NowMs() + m_timeOutTrans.load();
+    int done = 0;
     std::unique_lock lk(m_qMx);
     while (done < count) {
         if (!IsOpen() || !m_txRunning || m_link->session.load() != session)
-            return false;
-        if (m_pendingBlocks >= MaxPendingBlocks) {
-            // Let the GUI thread's events run (receive notifications among
-            // them) while the transmit thread makes room.
+            break;
+        const long long needed = done == 0 ? whole : 1;
+        if (m_pendingBlocks + needed > MaxPendingBlocks) {
+            // Wait for the transmit thread to make room; the caller's events
+            // do not run meanwhile, so nothing can pull the caller away.
             lk.unlock();
             m_qCv.notify_all();
-            PumpOnce();
             lk.lock();
-            m_countCv.wait_for(lk, std::chrono::milliseconds(std::max(1, m_timings.PumpSliceMs)),
-                               [this] { return m_pendingBlocks < MaxPendingBlocks; });
+            if (wall.NowMs() >= giveUp)
+                break;
+            m_countCv.wait_for(lk, std::chrono::milliseconds(std::max(1, m_timings.WriteSliceMs)),
+                               [&] { return m_pendingBlocks + needed <= MaxPendingBlocks; });
             continue;
         }
-        const int size = std::min(std::max(m_bufLenTrans, 1), count - done);
         try {
-            m_queue.emplace_back(buffer + done, buffer + done + size);
-            m_pendingBytes += size;
-            m_pendingBlocks += 1;
+            for (long long i = 0; i < needed && done < count; ++i) {
+                const int n = std::min(size, count - done);
+                TBlock block{std::vector<char>(buffer + done, buffer + done + n), done == 0, done + n >= count};
+                m_queue.push_back(std::move(block));
+                m_pendingBytes += n;
+                m_pendingBlocks += 1;
+                done += n;
+            }
         } catch (const std::bad_alloc&) {
-            // No memory for this block: it is skipped, the rest still goes.
+            // No memory: what is queued of this write still goes, the rest not.
+            if (!m_queue.empty())
+                m_queue.back().Last = true;
+            done = count;
         }
-        done += size;
+        giveUp = wall.NowMs() + m_timeOutTrans.load();
     }
     lk.unlock();
     // One wake-up for all the blocks of one call, so that they form one batch.
     m_qCv.notify_all();
-    return true;
+    return done >= count;
 }
 
 // ---- Transmit thread --------------------------------------------------------
@@ -505,6 +527,8 @@ bool TCustomCommX::Write(const char* buffer, int count)
 void TCustomCommX::TransmitBody()
 {
     std::unique_lock lk(m_qMx);
+    bool started = false;   // the write in hand has bytes on the line
+    bool skipping = false;   // the write in hand was dropped or cut off
     for (;;) {
         m_qCv.wait(lk, [this] { return m_txStopQueued || !m_queue.empty(); });
         if (m_txStopQueued)
@@ -513,10 +537,15 @@ void TCustomCommX::TransmitBody()
         const int flow = m_flow.load();
         const bool half = flow == cfcHalfHigh || flow == cfcHalfLow;
         while (!m_queue.empty()) {
-            std::vector<char> block = std::move(m_queue.front());
+            TBlock block = std::move(m_queue.front());
             m_queue.pop_front();
             lk.unlock();
-            if (!m_stopWrite && !m_txStop) {
+            if (block.First) {
+                started = false;
+                skipping = false;
+                PaceLine();
+            }
+            if (!skipping && !m_stopWrite && !m_txStop) {
                 if (!wrote) {
                     wrote = true;
                     if (half) {
@@ -525,15 +554,28 @@ void TCustomCommX::TransmitBody()
                         m_clock->SleepMs(m_rtsHold.load());
                     }
                 }
-                WriteBlock(block);
+                switch (WriteBlock(block.Bytes, started)) {
+                case TBlockResult::Written:
+                    started = true;
+                    NoteOnLine(block.Bytes.size());
+                    if (block.Last)
+                        m_writesDone.fetch_add(1);
+                    break;
+                case TBlockResult::Dropped:
+                    m_writesDropped.fetch_add(1);
+                    skipping = true;
+                    break;
+                case TBlockResult::Stopped: skipping = true; break;
+                }
             }
-            const long size = static_cast<long>(block.size());
-            block.clear();
-            block.shrink_to_fit();
+            const long size = static_cast<long>(block.Bytes.size());
+            block.Bytes.clear();
+            block.Bytes.shrink_to_fit();
             lk.lock();
             m_pendingBytes = std::max(0L, m_pendingBytes - size);
             m_pendingBlocks = std::max(0, m_pendingBlocks - 1);
             m_countCv.notify_all();
+            PostTransmitted();
         }
         if (wrote && half) {
             lk.unlock();
@@ -545,14 +587,25 @@ void TCustomCommX::TransmitBody()
     }
 }
 
-void TCustomCommX::WriteBlock(const std::vector<char>& block)
+TCustomCommX::TBlockResult TCustomCommX::WriteBlock(const std::vector<char>& block, bool started)
 {
     std::size_t off = 0;
     // Time-outs are real time even when the fixed waits run on a test clock.
     TCommClock& wall = TSystemClock::Instance();
     const std::int64_t deadline = wall.NowMs() + m_timeOutTrans.load();
-    while (off < block.size() && !m_stopWrite && !m_txStop) {
+    while (off < block.size()) {
+        if (m_stopWrite || m_txStop)
+            return TBlockResult::Stopped;
         TSerialError err = TSerialError::None;
+        // A driver that says what it holds (a real port whose flow control
+        // holds the line) gets a new write only once it is down to the
+        // write-ahead: what it holds beyond would reach the rig stale.
+        if (!started && m_device->OutQueue(err) > AheadBytes()) {
+            if (wall.NowMs() >= deadline)
+                return TBlockResult::Dropped;
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::max(1, m_timings.WriteSliceMs)));
+            continue;
+        }
         long n;
         {
             std::lock_guard port(m_portMx);
@@ -560,32 +613,66 @@ void TCustomCommX::WriteBlock(const std::vector<char>& block)
         }
         if (n > 0) {
             off += static_cast<std::size_t>(n);
+            started = true;
             continue;
         }
         if (n == 0 || err == TSerialError::WouldBlock) {
-            // A write cut short by the time-out drops the rest of the block.
-            if (wall.NowMs() >= deadline)
-                return;
+            // The time-out drops a write the device took nothing of. Once a
+            // byte is out the rest follows, however long the device holds
+            // it up: a cut command would run into the next one on the wire.
+            if (!started && wall.NowMs() >= deadline)
+                return TBlockResult::Dropped;
             const int fd = m_device->PollHandle();
             if (fd < 0)
-                return;
+                return TBlockResult::Stopped;
             pollfd p{fd, POLLOUT, 0};
             const int r = ::poll(&p, 1, std::max(1, m_timings.WriteSliceMs));
             if (r > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
                 ReportLost(TSerialError::Vanished);
-                return;
+                return TBlockResult::Stopped;
             }
             continue;
         }
         if (err == TSerialError::Vanished) {
             ReportLost(err);
-            return;
+            return TBlockResult::Stopped;
         }
         const int bits = TakeLineErrors(nullptr);
         if (bits)
-            NotifySync([this, bits] { ErrorHandler(bits); }, m_txStop, true);
-        return;
+            NotifyAsync([this, bits] { ErrorHandler(bits); });
+        return started ? TBlockResult::Stopped : TBlockResult::Dropped;
     }
+    return TBlockResult::Written;
+}
+
+void TCustomCommX::PaceLine()
+{
+    const int ahead = std::max(0, m_timings.WriteAheadMs);
+    while (!m_stopWrite && !m_txStop) {
+        const double wait = m_lineFreeAt - ahead - static_cast<double>(m_clock->NowMs());
+        if (wait <= 0)
+            return;
+        m_clock->SleepMs(static_cast<int>(std::min<double>(std::ceil(wait), std::max(1, m_timings.WriteSliceMs))));
+    }
+}
+
+long TCustomCommX::AheadBytes() const
+{
+    return std::max(1L, static_cast<long>(m_lineRate.load()) * std::max(0, m_timings.WriteAheadMs) / 1000);
+}
+
+void TCustomCommX::NoteOnLine(std::size_t bytes)
+{
+    const double now = static_cast<double>(m_clock->NowMs());
+    m_lineFreeAt = std::max(m_lineFreeAt, now) + static_cast<double>(bytes) * 1000.0 / std::max(1, m_lineRate.load());
+}
+
+void TCustomCommX::PostTransmitted()
+{
+    // One call waiting at a time is enough: it looks at the queue when it runs.
+    if (!m_sink || m_transmittedPosted.exchange(true))
+        return;
+    NotifyAsync([this] { TransmittedHandler(); });
 }
 
 // ---- Receive thread ---------------------------------------------------------
@@ -622,9 +709,9 @@ void TCustomCommX::ReceiveBody()
         bool brk = false;
         const int bits = TakeLineErrors(&brk);
         if (bits)
-            NotifySync([this, bits] { ErrorHandler(bits); }, m_rxStop, false);
+            NotifySync([this, bits] { ErrorHandler(bits); }, m_rxStop);
         if (brk)
-            NotifySync([this] { BreakHandler(); }, m_rxStop, false);
+            NotifySync([this] { BreakHandler(); }, m_rxStop);
         TSerialError err = TSerialError::None;
         const long n = m_device->InQueue(err);
         if (n < 0) {
@@ -639,7 +726,7 @@ void TCustomCommX::ReceiveBody()
         if (n > unread) {
             const std::uint64_t readBefore = m_bytesRead.load();
             m_offered = -1;
-            NotifySync([this] { DataWaitingHandler(); }, m_rxStop, false);
+            NotifySync([this] { DataWaitingHandler(); }, m_rxStop);
             if (m_rxStop)
                 break;
             const long left = m_device->InQueue(err);
@@ -686,7 +773,7 @@ int TCustomCommX::TakeLineErrors(bool* breakSeen)
     return bits;
 }
 
-void TCustomCommX::NotifySync(std::function<void()> call, const std::atomic<bool>& stop, bool endOnStopWrite)
+void TCustomCommX::NotifySync(std::function<void()> call, const std::atomic<bool>& stop)
 {
     if (!m_sink)
         return;
@@ -704,7 +791,20 @@ void TCustomCommX::NotifySync(std::function<void()> call, const std::atomic<bool
         link->cv.notify_all();
     });
     std::unique_lock lk(link->mx);
-    link->cv.wait(lk, [&] { return state->done || stop.load() || (endOnStopWrite && m_stopWrite.load()); });
+    link->cv.wait(lk, [&] { return state->done || stop.load(); });
+}
+
+void TCustomCommX::NotifyAsync(std::function<void()> call)
+{
+    if (!m_sink)
+        return;
+    std::shared_ptr<TLink> link = m_link;
+    const std::uint64_t session = link->session.load();
+    m_posted.fetch_add(1);
+    m_sink->Post([link, session, call = std::move(call)] {
+        if (link->owner && link->session.load() == session)
+            call();
+    });
 }
 
 void TCustomCommX::ReportLost(TSerialError cause)
@@ -744,6 +844,13 @@ void TCustomCommX::ErrorHandler(int bits)
         OnError(*this, bits);
 }
 
+void TCustomCommX::TransmittedHandler()
+{
+    m_transmittedPosted = false;
+    if (IsOpen() && OnTransmitted)
+        OnTransmitted(*this);
+}
+
 void TCustomCommX::LostHandler(TSerialError cause)
 {
     if (!IsOpen())
@@ -768,10 +875,10 @@ int TCustomCommX::Read(char* buffer, int count)
 {
     if (!buffer || count < 0 || !IsOpen() || !m_rxRunning)
         return -1;
+    // The handler asks for what the driver said was waiting, so it is there;
+    // waiting here for more would hold up the owner's thread.
     int got = 0;
-    TCommClock& wall = TSystemClock::Instance();
-    const std::int64_t deadline = wall.NowMs() + m_timeOutReceive;
-    for (;;) {
+    while (got < count) {
         TSerialError err = TSerialError::None;
         const long n = m_device->Read(buffer + got, static_cast<std::size_t>(count - got), err);
         if (n < 0) {
@@ -780,15 +887,10 @@ int TCustomCommX::Read(char* buffer, int count)
                 ErrorHandler(bits);
             return -1;
         }
+        if (n == 0)
+            break;
         got += static_cast<int>(n);
-        m_bytesRead.fetch_add(static_cast<std::uint64_t>(n));
-        if (got >= count || wall.NowMs() >= deadline)
-            return got;
-        PumpOnce();
-        if (!IsOpen() || !m_rxRunning)
-            return -1;
-        const int fd = m_device->PollHandle();
-        pollfd p{fd, POLLIN, 0};
-        ::poll(&p, 1, std::max(1, m_timings.PumpSliceMs));
     }
+    m_bytesRead.fetch_add(static_cast<std::uint64_t>(got));
+    return got;
 }

@@ -41,13 +41,13 @@ private:
 };
 
 // Carries calls from the worker threads to the thread that owns the
-// component. Post is called from any thread; Pump only on the owner's thread,
-// where it lets the queued calls (and the owner's other events) run once.
+// component; Post is called from any thread. The component never waits for
+// the owner's thread to run them from inside one of its own calls, so no
+// handler of the owner is ever re-entered by the component.
 class TCommNotifySink {
 public:
     virtual ~TCommNotifySink() = default;
     virtual void Post(std::function<void()> call) = 0;
-    virtual void Pump() = 0;
 };
 
 class TCustomCommX;
@@ -55,6 +55,7 @@ using TCommReceiveEvent = std::function<void(TCustomCommX& sender, int receiveSi
 using TCommBreakEvent = std::function<void(TCustomCommX& sender)>;
 using TCommErrEvent = std::function<void(TCustomCommX& sender, int errorState)>;
 using TCommLostEvent = std::function<void(TCustomCommX& sender, TSerialError cause)>;
+using TCommTransmitEvent = std::function<void(TCustomCommX& sender)>;
 
 class TCustomCommX {
 public:
@@ -79,7 +80,16 @@ public:
     bool SendString(const QByteArray& bytes);
     // Each character as one byte (Latin-1), the way received bytes become text.
     bool SendString(const QString& text);
+    // Queues the bytes as one write: the line gets all of them or, when the
+    // transmit time-out passes before its first byte could go, none. When
+    // the queue is full the caller waits for room, without running any of
+    // its thread's events, at most TimeOutTrans without progress (then
+    // false). A GUI caller asks HasRoom first and so never waits.
     virtual bool Write(const char* buffer, int count);
+    // Whether a write of count bytes would be queued at once.
+    bool HasRoom(int count) const;
+    // Up to count bytes that have arrived, without waiting: the number read,
+    // or -1 when the port is closed, has no receive thread or the read fails.
     virtual int Read(char* buffer, int count);
     int InQueueCount();
 
@@ -131,6 +141,10 @@ public:
     TCommErrEvent OnError;
     // The device went away; the port is already closed when this runs.
     TCommLostEvent OnDeviceLost;
+    // Writes left the queue (gone to the line or dropped): there is room.
+    // Posted, so it runs from the owner's event loop, never inside a call
+    // of the owner into the component.
+    TCommTransmitEvent OnTransmitted;
 
     // State the tests and the benchmarks look at.
     int PendingBlocks() const;
@@ -140,6 +154,10 @@ public:
     bool ReceiveRunning() const { return m_rxRunning.load(); }
     std::uint64_t ReceiveWakeups() const { return m_rxWakeups.load(); }
     std::uint64_t NotificationsPosted() const { return m_posted.load(); }
+    // Writes that went to the line whole, and writes dropped whole because
+    // the device took no byte of them within the transmit time-out.
+    std::uint64_t WritesDone() const { return m_writesDone.load(); }
+    std::uint64_t WritesDropped() const { return m_writesDropped.load(); }
     const TLineConfig& LineConfig() const { return m_config; }
 
 private:
@@ -157,16 +175,36 @@ private:
     void ApplyXoff();
     void Reopen();
 
+    // A block of a write; First and Last mark the write's ends.
+    struct TBlock {
+        std::vector<char> Bytes;
+        bool First = false;
+        bool Last = false;
+    };
+    enum class TBlockResult { Written, Dropped, Stopped };
+
     void TransmitBody();
-    void WriteBlock(const std::vector<char>& block);
+    // started: an earlier block of the same write is on the line already, so
+    // this one must follow whatever the wait (only a stop ends it).
+    TBlockResult WriteBlock(const std::vector<char>& block, bool started);
+    // Waits until the line, at its bit rate, is within WriteAheadMs of
+    // having carried what was written (a device that cannot say what it
+    // holds, such as a pseudo-terminal, would take far more).
+    void PaceLine();
+    void NoteOnLine(std::size_t bytes);
+    // The write-ahead in bytes at the line's rate.
+    long AheadBytes() const;
+    void PostTransmitted();
+    void TransmittedHandler();
     void ReceiveBody();
     int TakeLineErrors(bool* breakSeen);
     // Hands a call to the owner's thread and waits until it ran or until
     // the waiting thread is told to stop.
-    void NotifySync(std::function<void()> call, const std::atomic<bool>& stop, bool endOnStopWrite);
+    void NotifySync(std::function<void()> call, const std::atomic<bool>& stop);
+    // Hands a call to the owner's thread without waiting for it.
+    void NotifyAsync(std::function<void()> call);
     void ReportLost(TSerialError cause);
     void StopThreads();
-    void PumpOnce();
 
     // Handlers that run on the owner's thread.
     void DataWaitingHandler();
@@ -195,6 +233,8 @@ private:
     int m_bufLenTrans = 2048;
     int m_bufLenReceive = 2048;
     std::atomic<int> m_rtsHold{2};
+    std::atomic<int> m_lineRate{960};   // characters per second: BitRate div 10
+    double m_lineFreeAt = 0;   // transmit thread: when the line has carried all written
     TLineConfig m_config;
 
     // Port lock: a write start and an output discard never overlap.
@@ -203,7 +243,7 @@ private:
     mutable std::mutex m_qMx;
     std::condition_variable m_qCv;   // the transmit thread waits for blocks
     std::condition_variable m_countCv;   // callers wait for the counters to fall
-    std::deque<std::vector<char>> m_queue;
+    std::deque<TBlock> m_queue;
     long m_pendingBytes = 0;
     int m_pendingBlocks = 0;
     bool m_txStopQueued = false;
@@ -216,6 +256,9 @@ private:
     std::atomic<bool> m_lostReported{false};
     std::atomic<std::uint64_t> m_rxWakeups{0};
     std::atomic<std::uint64_t> m_posted{0};
+    std::atomic<std::uint64_t> m_writesDone{0};
+    std::atomic<std::uint64_t> m_writesDropped{0};
+    std::atomic<bool> m_transmittedPosted{false};
     std::atomic<std::uint64_t> m_bytesRead{0};
     // What the last data handler was told was waiting; -1 while none ran.
     std::atomic<long> m_offered{-1};

@@ -279,6 +279,21 @@ long TPosixSerialDevice::InQueue(TSerialError& err)
     return n;
 }
 
+long TPosixSerialDevice::OutQueue(TSerialError& err)
+{
+    err = TSerialError::None;
+    if (m_fd < 0) {
+        err = TSerialError::Vanished;
+        return -1;
+    }
+    int n = 0;
+    if (Ioctl(m_fd, TIOCOUTQ, &n) < 0) {
+        err = LastError();
+        return -1;
+    }
+    return n;
+}
+
 bool TPosixSerialDevice::ReadCounters(TLineCounters& counters)
 {
     if (m_fd < 0)

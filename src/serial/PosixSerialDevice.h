@@ -30,6 +30,8 @@ public:
     long Write(const char* data, std::size_t count, TSerialError& err) override;
     long Read(char* data, std::size_t count, TSerialError& err) override;
     long InQueue(TSerialError& err) override;
+    // A pseudo-terminal always says 0.
+    long OutQueue(TSerialError& err) override;
     bool ReadCounters(TLineCounters& counters) override;
 
 private:

@@ -75,6 +75,12 @@ public:
     virtual long Read(char* data, std::size_t count, TSerialError& err) = 0;
     // Bytes waiting in the driver's input queue, or -1 with err.
     virtual long InQueue(TSerialError& err) = 0;
+    // Bytes written and not yet sent by the driver, or -1 when it cannot tell.
+    virtual long OutQueue(TSerialError& err)
+    {
+        err = TSerialError::Unsupported;
+        return -1;
+    }
     // False when the driver keeps no counts (pseudo-terminals, many adapters).
     virtual bool ReadCounters(TLineCounters& counters) = 0;
 };

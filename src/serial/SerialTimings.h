@@ -8,16 +8,17 @@ struct TSerialTimings {
     int TransStopMs = 50;   // after the transmit thread is told to stop
     int CloseEndMs = 200;   // after the device is closed
     int HalfDuplexLeadMs = 50;   // before RTS is switched for a half-duplex batch
+    // How far the transmit thread writes ahead of the line at its bit rate:
+    // what the driver holds beyond this would reach the rig late and stale.
+    int WriteAheadMs = 100;
 
-    // Slices of the waits that keep the GUI thread's events flowing.
-    int PumpSliceMs = 5;   // a caller waiting for the transmit queue or a read
-    int WriteSliceMs = 20;   // the transmit thread waiting for room in the driver
+    // Slices of the waits that look again at a stop flag or a full queue.
+    int WriteSliceMs = 20;   // the transmit thread waiting for room in the driver; Write for room in the queue
     int RxRecheckMs = 20;   // the receive thread while bytes wait unread
 
-    // Waits of the serial settings frame.
-    int OpenSettleMs = 500;   // after Open, before PortOpen is taken
+    // Waits of the link around an open; the link's timer runs them, nobody sleeps.
+    int OpenSettleMs = 500;   // after Open, before the port counts as open
     int ReopenWaitMs = 200;   // "設定" on an open port: between close and reopen
-    int CloseTimeoutMs = 1000;   // bound of ClosePort's wait
 
     // A set for tests: every fixed wait zero or short.
     static TSerialTimings Quick()
@@ -29,7 +30,6 @@ struct TSerialTimings {
         t.CloseEndMs = 0;
         t.OpenSettleMs = 0;
         t.ReopenWaitMs = 0;
-        t.CloseTimeoutMs = 200;
         return t;
     }
 };

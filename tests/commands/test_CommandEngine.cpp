@@ -103,6 +103,40 @@ TEST_F(CommandEngineTest, CommandTextsSendTheExactTexts)
     EXPECT_TRUE(logged.isEmpty());   // the monitor is off
 }
 
+// What a newer command may make stale: one that carries a part's value, and
+// every item of the start-up and periodic lists, by its title; a plain
+// command never.
+TEST_F(CommandEngineTest, CommandsCarryTheKeyThatMakesThemStale)
+{
+    const struct {
+        const char* text;
+        bool periodic;
+        QStringList keys;
+    } cases[] = {
+        {"FREQ", false, {"FREQ"}},
+        {"freq", false, {"FREQ"}},   // titles ignore letter case, so do keys
+        {"A,B", false, {"", ""}},   // a step or a key press counts each time
+        {"A,B", true, {"A", "B"}},   // a list runs again: the newer run is enough
+        {"IF[201]A ELSE MODE", false, {"MODE"}},   // the title the IF chose
+        {"SETDIAL", false, {"SETDIAL"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        port.Sent.clear();
+        port.Keys.clear();
+        if (c.periodic)
+            engine.ExecuteListText(c.text);
+        else
+            engine.ExecuteCommandText(c.text);
+        EXPECT_EQ(port.Keys, c.keys);
+        EXPECT_EQ(port.Sent.size(), c.keys.size());
+    }
+    // A list's run leaves no trace on the next plain one.
+    port.Keys.clear();
+    engine.ExecuteCommandText("A");
+    EXPECT_EQ(port.Keys, QStringList{""});
+}
+
 TEST_F(CommandEngineTest, AHugeDigitCountIsBounded)
 {
     ASSERT_EQ(engine.ExecuteCommandText("HUGE"), 1);
@@ -406,17 +440,6 @@ TEST_F(ReplyDispatchTest, FlagsAreClearedWhenAPartThrows)
     EXPECT_THROW(engine.DispatchReply("SW1"), std::runtime_error);
     EXPECT_FALSE(flags.ReplySuppressed);
     EXPECT_FALSE(flags.ApplyingReply);
-}
-
-TEST_F(ReplyDispatchTest, PendingEventsRunFirst)
-{
-    int runs = 0;
-    engine.SetProcessEvents([&] { ++runs; });
-    flags.ReplySuppressed = true;
-    engine.DispatchReply("FA1");
-    flags.ReplySuppressed = false;
-    engine.DispatchReply("FA1");
-    EXPECT_EQ(runs, 2);
 }
 
 TEST_F(ReplyDispatchTest, TheMonitorShowsHowAReplyWasCut)

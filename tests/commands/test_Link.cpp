@@ -292,4 +292,99 @@ TEST_F(LinkTest, ShortTimingsShortenEveryWait)
     EXPECT_EQ(*fast.NextDue(), std::min<long long>(clock.NowMs() + 30, fast.SKEDTimer().Due));
 }
 
+// The port's own waits are steps on the settle timer: the device opens after
+// the connect's settle time, the port counts as open only after the open's,
+// and a disconnect or a lost device meanwhile ends the open where it is. A
+// reopen for new settings takes the same steps and leaves Connected alone.
+class LinkOpenStepsTest : public LinkTest {
+protected:
+    static TLinkTimings Timings()
+    {
+        TLinkTimings t;
+        t.OpenSettleMs = 500;
+        t.ReopenWaitMs = 300;
+        return t;
+    }
+    TLink stepped{state,
+                  flags,
+                  host,
+                  port,
+                  clock,
+                  [this](const QString& t) {
+                      sent << TSent{clock.NowMs(), t};
+                      return 1;
+                  },
+                  Timings()};
+
+    void AdvanceStepped(long long ms)
+    {
+        const long long end = clock.NowMs() + ms;
+        while (const auto next = stepped.NextDue()) {
+            if (*next > end)
+                break;
+            clock.AdvanceTo(*next);
+            stepped.RunDue();
+        }
+        clock.AdvanceTo(end);
+    }
+};
+
+TEST_F(LinkOpenStepsTest, TheDeviceOpensAfterTheSettleTimeAndCountsAsOpenAfterTheOpens)
+{
+    stepped.TrcvConnectAction();
+    AdvanceStepped(200);
+    EXPECT_EQ(port.DeviceOpens, 1);
+    EXPECT_EQ(port.Settles, 0);
+    EXPECT_FALSE(flags.Connected);
+    EXPECT_TRUE(stepped.ConnectPending());
+    AdvanceStepped(499);
+    EXPECT_EQ(port.Settles, 0);
+    AdvanceStepped(1);
+    EXPECT_EQ(port.Settles, 1);
+    EXPECT_TRUE(flags.Connected);
+    EXPECT_FALSE(stepped.ConnectPending());
+    EXPECT_EQ(sent, (QList<TSent>{{1700, "A,\"B C\""}}));
+}
+
+TEST_F(LinkOpenStepsTest, ADisconnectOrALostDeviceEndsTheOpenWhereItIs)
+{
+    for (int how = 0; how < 2; ++how) {
+        SCOPED_TRACE(how);
+        port.DeviceOpens = port.Settles = 0;
+        stepped.TrcvConnectAction();
+        AdvanceStepped(250);
+        ASSERT_EQ(port.DeviceOpens, 1);
+        if (how == 0)
+            stepped.TrcvDisConnectAction();
+        else
+            stepped.DeviceLost();
+        AdvanceStepped(5000);
+        EXPECT_EQ(port.Settles, 0);
+        EXPECT_FALSE(flags.Connected);
+        EXPECT_FALSE(stepped.ConnectPending());
+    }
+    EXPECT_TRUE(sent.isEmpty());
+}
+
+TEST_F(LinkOpenStepsTest, AReopenTakesTheSameStepsAndLeavesTheLinkAsItWas)
+{
+    stepped.TrcvConnectAction();
+    AdvanceStepped(700);
+    ASSERT_TRUE(flags.Connected);
+    sent.clear();
+    port.ClosePort();   // as the new settings are applied
+    stepped.ReopenPort();
+    AdvanceStepped(299);
+    EXPECT_EQ(port.DeviceOpens, 1);
+    AdvanceStepped(1);
+    EXPECT_EQ(port.DeviceOpens, 2);
+    EXPECT_EQ(port.Settles, 1);
+    AdvanceStepped(500);
+    EXPECT_EQ(port.Settles, 2);
+    EXPECT_TRUE(port.Open);
+    EXPECT_TRUE(flags.Connected);
+    EXPECT_FALSE(TextsSent().contains("A,\"B C\"")) << "a reopen sends no start-up list";
+    EXPECT_TRUE(stepped.Checks().Connect);
+}
+
 }   // namespace

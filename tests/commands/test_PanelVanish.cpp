@@ -80,27 +80,28 @@ TEST_F(PanelVanishTest, ADeviceThatComesAndGoesIsFollowedEveryTime)
     }
 }
 
-// What the panel is busy sending when the device goes. Each sends far more
-// than the line holds, so the sender ends up waiting for room while the
-// GUI thread's events run; gone() tells it the device went.
+// What the panel is busy sending when the device goes: more than the line
+// holds, so most of it still waits (in the port or the link) when the device
+// has read some (Taken bytes) and is pulled.
 struct TSendCase {
     const char* Name;
-    std::function<void(TRigmoMainForm&, const std::function<bool()>& gone)> Send;
+    std::size_t Taken;
+    std::function<void(TRigmoMainForm&)> Send;
 };
 
 const TSendCase kSendCases[] = {
-    {"OneLongCommand",
-     [](TRigmoMainForm& w, const std::function<bool()>&) {
+    {"OneLongCommand", 16 * 1024,
+     [](TRigmoMainForm& w) {
          QString text;
-         while (text.size() < 256 * 1024)
+         while (text.size() < 48 * 1024)
              text += QStringLiteral("FA00007050000;");
-         w.Link().SendString(text);
+         ASSERT_TRUE(w.Link().SendString(text));
      }},
-    {"ABurstOfDialSteps",
-     [](TRigmoMainForm& w, const std::function<bool()>& gone) {
+    {"ABurstOfDialSteps", 1,
+     [](TRigmoMainForm& w) {
          auto* dial = qobject_cast<TDial*>(w.Parts().Dial(100));
          ASSERT_NE(dial, nullptr);
-         for (int step = 0; step < 1000000 && !gone(); ++step)
+         for (int step = 0; step < 5000; ++step)
              dial->StepButtonClick(step % 2 ? dial->MinusButton(3) : dial->PlusButton(2));
      }},
 };
@@ -110,29 +111,24 @@ class PanelVanishWhileSendingTest : public PanelVanishTest, public ::testing::Wi
 TEST_P(PanelVanishWhileSendingTest, IsReportedOnceAndTheRestOfTheWriteStaysOffTheNewLine)
 {
     StartPanel();
-    bool sending = false;
     bool gone = false;
     std::string taken;   // what the device read of the send before it went
-    // Runs only inside the sender's wait for room: some of the send is
-    // read off, then the device is pulled while the rest is queued.
     QTimer puller;
     puller.setInterval(0);
     QObject::connect(&puller, &QTimer::timeout, [&] {
-        if (!sending || gone)
+        if (gone)
             return;
-        if (taken.size() < 16 * 1024) {
+        if (taken.size() < GetParam().Taken) {
             taken += pty->ReadAvailable();
             return;
         }
         pty->CloseMaster();
         gone = true;
     });
+    GetParam().Send(*window);
     puller.start();
-    sending = true;
-    GetParam().Send(*window, [&] { return gone; });
-    sending = false;
+    ASSERT_TRUE(PumpUntil([&] { return gone; }, kBound)) << "the device never got the send";
     puller.stop();
-    ASSERT_TRUE(gone) << "the send never waited for room";
     ExpectReconnectAfterTheLoss();
     ExpectTheNewLineWorks();
 }

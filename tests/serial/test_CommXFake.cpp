@@ -384,51 +384,126 @@ TEST_F(CommXFake, EmptyTextAndClosedPort)
     EXPECT_FALSE(comm->Write("x", 1));
 }
 
-TEST_F(CommXFake, WriteWaitsBeyondThirtyTwoPendingBlocksAndKeepsEventsFlowing)
+// A full queue makes Write wait for the transmit thread, running none of the
+// caller's events meanwhile (nothing posted to the sink runs), and HasRoom
+// tells a caller that must not wait beforehand.
+TEST_F(CommXFake, WriteWaitsForRoomWithoutRunningTheCallersEvents)
 {
     comm->SetBufLenTrans(1);
     comm->SetTimeOutTrans(600000);
     comm->Open();
     dev->WritesBlocked = true;
-    int seenAtWait = -1;
-    int pumps = 0;
-    sink.OnPump = [&] {
-        // The caller pumps only while it waits for room.
-        if (pumps++ == 0) {
-            seenAtWait = comm->PendingBlocks();
-            dev->WritesBlocked = false;
-        }
-    };
-    const std::string data = "0123456789abcdefghijklmnopqrstuvwxyzABCD";   // 40 blocks
-    ASSERT_TRUE(comm->SendString(QByteArray::fromStdString(data)));
-    EXPECT_EQ(seenAtWait, 32);
-    EXPECT_GT(pumps, 0);
-    ASSERT_TRUE(PollUntil([&] { return dev->Written().size() == data.size(); }));
-    EXPECT_EQ(dev->Written(), data);
+    ASSERT_TRUE(comm->SendString(QByteArray(31, 'x')));
+    EXPECT_TRUE(comm->HasRoom(1));
+    EXPECT_FALSE(comm->HasRoom(2));
+    const int postedBefore = sink.Posted();
+    std::atomic<bool> runBeforeRoom{false};
+    std::thread far([&] {
+        // The caller below is waiting: the queue is full and stays full.
+        PollUntil([&] { return comm->PendingBlocks() == TCustomCommX::MaxPendingBlocks; });
+        runBeforeRoom = sink.Posted() != postedBefore;
+        dev->WritesBlocked = false;
+    });
+    const std::string data = "0123456789abcdefghijklmnopqrstuvwxyzABCD";   // 40 blocks, more than the queue
+    EXPECT_TRUE(comm->SendString(QByteArray::fromStdString(data)));
+    far.join();
+    EXPECT_FALSE(runBeforeRoom.load());
+    ASSERT_TRUE(PollUntil([&] { return dev->Written().size() == 31 + data.size(); }));
+    EXPECT_EQ(dev->Written(), std::string(31, 'x') + data);
 }
 
-// The port is closed and opened again by the events that run while a write
-// waits for room: the rest of the old command must not go out on the new line.
-TEST_F(CommXFake, AWriteWaitingForRoomEndsWhenThePortIsReopenedMeanwhile)
+// A write the queue could hold goes in whole or waits; one that never finds
+// room within the transmit time-out is not queued at all.
+TEST_F(CommXFake, AWriteThatFindsNoRoomIsNotQueuedInPart)
 {
-    comm->SetBufLenTrans(1);
-    comm->SetTimeOutTrans(600000);
+    comm->SetBufLenTrans(4);
+    comm->SetTimeOutTrans(600000);   // the head block waits, so the queue stays full
     comm->Open();
     dev->WritesBlocked = true;
-    int pumps = 0;
-    sink.OnPump = [&] {
-        if (pumps++ == 0) {
-            comm->Close();   // the device was lost...
-            comm->Open();   // ...and the link connected again
-            dev->WritesBlocked = false;
-        }
+    ASSERT_TRUE(comm->SendString(QByteArray(30 * 4, 'x')));
+    ASSERT_EQ(comm->PendingBlocks(), 30);
+    comm->SetTimeOutTrans(0);
+    EXPECT_FALSE(comm->SendString(QByteArray("FA00007050000;")));   // four blocks, two free
+    EXPECT_EQ(comm->PendingBlocks(), 30);
+    EXPECT_TRUE(comm->SendString(QByteArray("FA;")));   // one block fits
+    EXPECT_EQ(comm->PendingBlocks(), 31);
+}
+
+// A device that takes part of a command and then holds the line up gets the
+// rest of it before anything else, however long it takes; a command it takes
+// nothing of within the time-out is dropped whole. Either way every command
+// on the wire is whole.
+TEST_F(CommXFake, ACommandIsWrittenWholeOrNotAtAll)
+{
+    comm->SetTimeOutTrans(0);   // every wait for the device is past the time-out
+    comm->Open();
+    dev->WriteRoom = 5;
+    ASSERT_TRUE(comm->SendString(QByteArray("FA00007050000;")));
+    ASSERT_TRUE(comm->SendString(QByteArray("FA00007060000;")));
+    // The transmit thread is held up in the first command, again and again.
+    ASSERT_TRUE(PollUntil([&] { return dev->RefusedWrites.load() >= 3; }));
+    EXPECT_EQ(dev->Written(), "FA000");
+    EXPECT_EQ(comm->WritesDropped(), 0u);
+    dev->WriteRoom = -1;
+    ASSERT_TRUE(PollUntil([&] { return comm->PendingBlocks() == 0; }));
+    EXPECT_EQ(dev->Written(), "FA00007050000;FA00007060000;");
+    EXPECT_EQ(comm->WritesDone(), 2u);
+
+    // Nothing taken of it: dropped, and the next one goes out whole.
+    dev->WriteRoom = 0;
+    ASSERT_TRUE(comm->SendString(QByteArray("FA00007070000;")));
+    ASSERT_TRUE(PollUntil([&] { return comm->WritesDropped() == 1u; }));
+    dev->WriteRoom = -1;
+    ASSERT_TRUE(comm->SendString(QByteArray("FA00007080000;")));
+    ASSERT_TRUE(PollUntil([&] { return comm->WritesDone() == 3u; }));
+    EXPECT_EQ(dev->Written(), "FA00007050000;FA00007060000;FA00007080000;");
+}
+
+// A driver that holds more than the write-ahead (a line held up by its flow
+// control) gets no new write until it is down to it; one that stays up past
+// the time-out makes the write drop, whole.
+TEST_F(CommXFake, ADriverHoldingMoreThanTheWriteAheadGetsNoNewWrite)
+{
+    comm->SetTimeOutTrans(600000);
+    comm->Open();   // 9600 bit/s: 96 bytes in the 100 ms write-ahead
+    dev->OutQueued = 97;
+    ASSERT_TRUE(comm->SendString(QByteArray("FA00007050000;")));
+    ASSERT_TRUE(PollUntil([&] { return dev->OutQueueAsked.load() >= 3; }));
+    EXPECT_EQ(dev->Written(), "");
+    dev->OutQueued = 96;
+    ASSERT_TRUE(PollUntil([&] { return comm->WritesDone() == 1u; }));
+    EXPECT_EQ(dev->Written(), "FA00007050000;");
+
+    comm->SetTimeOutTrans(0);
+    dev->OutQueued = 4000;
+    ASSERT_TRUE(comm->SendString(QByteArray("FA00007060000;")));
+    ASSERT_TRUE(PollUntil([&] { return comm->WritesDropped() == 1u; }));
+    dev->OutQueued = -1;   // a driver that cannot tell is not waited for
+    ASSERT_TRUE(comm->SendString(QByteArray("FA00007070000;")));
+    ASSERT_TRUE(PollUntil([&] { return comm->WritesDone() == 2u; }));
+    EXPECT_EQ(dev->Written(), "FA00007050000;FA00007070000;");
+}
+
+// The owner hears of every write that left the queue, from its own event
+// loop (a posted call), never from inside Write.
+TEST_F(CommXFake, TransmittedIsPostedAfterWritesLeaveTheQueue)
+{
+    int transmitted = 0;
+    int pendingSeen = -1;
+    comm->OnTransmitted = [&](TCustomCommX&) {
+        ++transmitted;
+        pendingSeen = comm->PendingBlocks();
     };
-    const std::string data = "0123456789abcdefghijklmnopqrstuvwxyzABCD";   // 40 blocks
-    EXPECT_FALSE(comm->SendString(QByteArray::fromStdString(data)));
-    ASSERT_GT(pumps, 0);
+    comm->Open();
     ASSERT_TRUE(comm->SendString(QByteArray("FA;")));
-    ASSERT_TRUE(PollUntil([&] { return comm->PendingBytes() == 0; }));
-    EXPECT_EQ(dev->Written(), "FA;") << "only what was sent on the new line";
+    EXPECT_EQ(transmitted, 0);
+    ASSERT_TRUE(PollUntil([&] { return comm->PendingBlocks() == 0; }));
+    ASSERT_TRUE(sink.WaitPosted(1));
+    sink.Pump();
+    EXPECT_EQ(transmitted, 1);
+    EXPECT_EQ(pendingSeen, 0);
+    sink.Pump();
+    EXPECT_EQ(transmitted, 1) << "one call for what left the queue";
 }
 
 TEST_F(CommXFake, CloseDiscardsQueuedBlocks)

@@ -144,6 +144,9 @@ TEST(PosixSerialDevice, BytesQueueAndPurge)
     EXPECT_EQ(dev.InQueue(err), 0);
 
     EXPECT_EQ(dev.Write("IF;", 3, err), 3);
+    // A pty cannot tell what it holds: it says 0, unread bytes or not.
+    EXPECT_EQ(dev.OutQueue(err), 0);
+    EXPECT_EQ(err, TSerialError::None);
     EXPECT_EQ(dev.Drain(), TSerialError::None);
     EXPECT_EQ(pty.ReadMaster(3), "IF;");
 
@@ -153,6 +156,9 @@ TEST(PosixSerialDevice, BytesQueueAndPurge)
     dev.SetRts(true);
     dev.SetDtr(false);
     EXPECT_TRUE(dev.IsOpen());
+    dev.Close();
+    EXPECT_EQ(dev.OutQueue(err), -1);
+    EXPECT_EQ(err, TSerialError::Vanished);
 }
 
 TEST(PosixSerialDevice, VanishedFarEndIsReportedAsVanished)

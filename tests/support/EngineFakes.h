@@ -119,7 +119,13 @@ public:
     QStringList Sent;
     int FailAt = -1;   // the send with this index returns false
     int ThrowAt = -1;   // the send with this index throws
+    QStringList Keys;   // the key of each command of the send table, in order
     bool PortOpen() override { return Open; }
+    bool SendCommand(const QString& text, const QString& key) override
+    {
+        Keys << key;
+        return SendString(text);
+    }
     bool SendString(const QString& text) override
     {
         const int index = static_cast<int>(Sent.size());
@@ -145,10 +151,22 @@ public:
     bool Open = false;
     int Opens = 0;
     int Closes = 0;
+    int DeviceOpens = 0;   // the first step of a two-step open
+    int Settles = 0;   // the second
     bool OpenPort() override
     {
         ++Opens;
         Open = Available;
+        return Open;
+    }
+    bool OpenDevice() override
+    {
+        ++DeviceOpens;
+        return OpenPort();
+    }
+    bool SettlePort() override
+    {
+        ++Settles;
         return Open;
     }
     void ClosePort() override

@@ -1,5 +1,6 @@
 #include "FakeSerialDevice.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -234,9 +235,15 @@ long TFakeSerialDevice::Write(const char* data, std::size_t count, TSerialError&
         err = TSerialError::Vanished;
         return -1;
     }
-    if (WritesBlocked) {
+    const long room = WriteRoom.load();
+    if (WritesBlocked || room == 0) {
+        ++RefusedWrites;
         err = TSerialError::WouldBlock;
         return 0;
+    }
+    if (room > 0) {
+        count = std::min<std::size_t>(count, static_cast<std::size_t>(room));
+        WriteRoom = room - static_cast<long>(count);
     }
     Record(Op("Write", std::string(data, count)));
     m_written.append(data, count);
@@ -252,6 +259,14 @@ long TFakeSerialDevice::Read(char* data, std::size_t count, TSerialError& err)
     m_input.erase(0, n);
     SignalLocked();
     return static_cast<long>(n);
+}
+
+long TFakeSerialDevice::OutQueue(TSerialError& err)
+{
+    ++OutQueueAsked;
+    const long n = OutQueued.load();
+    err = n < 0 ? TSerialError::Unsupported : TSerialError::None;
+    return n;
 }
 
 long TFakeSerialDevice::InQueue(TSerialError& err)

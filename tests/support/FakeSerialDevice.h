@@ -30,6 +30,12 @@ public:
     std::function<bool(const TLineConfig&)> Refuse;   // true: SetConfig fails
     TSerialError QueueSizesResult = TSerialError::None;
     std::atomic<bool> WritesBlocked{false};   // writes move nothing
+    // Bytes the device takes before it blocks (then 0); -1: no limit.
+    std::atomic<long> WriteRoom{-1};
+    std::atomic<int> RefusedWrites{0};   // writes that moved nothing
+    // What the driver says it holds of what was written; -1: it cannot tell.
+    std::atomic<long> OutQueued{-1};
+    std::atomic<int> OutQueueAsked{0};
     void InjectInput(const std::string& bytes);
     void Vanish();
     void SetInitialConfig(const TLineConfig& c);
@@ -58,6 +64,7 @@ public:
     long Write(const char* data, std::size_t count, TSerialError& err) override;
     long Read(char* data, std::size_t count, TSerialError& err) override;
     long InQueue(TSerialError& err) override;
+    long OutQueue(TSerialError& err) override;
     bool ReadCounters(TLineCounters& counters) override;
 
 private:

@@ -24,7 +24,7 @@ public:
     // Runs at every Pump before the queued calls (a caller that waits pumps).
     std::function<void()> OnPump;
 
-    void Pump() override
+    void Pump()
     {
         if (OnPump)
             OnPump();
