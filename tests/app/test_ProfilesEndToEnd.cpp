@@ -240,11 +240,13 @@ TEST_P(ProfileOnRigsim, ThePanelDrivesItsRadioInTheRadiosOwnFormat)
     QTest::mouseClick(Button(ptt), Qt::LeftButton);
     EXPECT_TRUE(WaitForSent(Sent("TX")));
     EXPECT_TRUE(WaitForTransmitting(true));
-    EXPECT_TRUE(Button(ptt)->Push());
+    // A poll answered before the click may still say receive: the button
+    // follows the radio by the next answer.
+    EXPECT_TRUE(PumpUntil([&] { return Button(ptt)->Push(); }));
     QTest::mouseClick(Button(ptt), Qt::LeftButton);
     EXPECT_TRUE(WaitForSent(Sent("RX")));
     EXPECT_TRUE(WaitForTransmitting(false));
-    EXPECT_FALSE(Button(ptt)->Push());
+    EXPECT_TRUE(PumpUntil([&] { return !Button(ptt)->Push(); }));
     // Keyed on the radio itself, the button follows the radio's answers.
     Control(radio_->ptt == rigsim::TPttStyle::Yaesu ? "TX1;" : "TX;");
     EXPECT_TRUE(PumpUntil([&] { return Button(ptt)->Push(); }));
