@@ -21,6 +21,8 @@ void Warning(QWidget* parent, const QString& text);   // OK
 void Information(QWidget* parent, const QString& text);   // OK
 void Error(QWidget* parent, const QString& text);   // OK
 bool Confirm(QWidget* parent, const QString& text);   // Yes / No; true on Yes
+// A warning that does not wait: the box stays until the user closes it.
+void Notify(QWidget* parent, const QString& text);
 
 // Answers boxes in place of the user (tests): gets the text and returns the
 // button pressed. An empty responder shows real boxes again.
