@@ -333,6 +333,7 @@ std::optional<std::string> TRigctlPanel::Mode()
     for (const auto& [token, number] : m_settings.ModeButtons)
         if (token == m_lastModeToken && number == lit)
             return token;
+    m_lastModeToken.clear();
     return first;
 }
 
