@@ -152,6 +152,8 @@ TRigctlSettings ReadRigctlSettings(const QString& file)
     s.PttButton = number("PttButton", s.PttButton);
     s.StrengthMeter = number("StrengthMeter", s.StrengthMeter);
     s.SplitButton = number("SplitButton", s.SplitButton);
+    s.SplitOnText = text("SplitOnText", s.SplitOnText);
+    s.SplitOffText = text("SplitOffText", s.SplitOffText);
     s.SwapButton = number("SwapButton", s.SwapButton);
     s.PowerButton = number("PowerButton", s.PowerButton);
     s.PassbandPart = number("PassbandPart", s.PassbandPart);
@@ -180,6 +182,8 @@ bool WriteRigctlSettings(const QString& file, const TRigctlSettings& s)
         number("PttButton", s.PttButton);
         number("StrengthMeter", s.StrengthMeter);
         number("SplitButton", s.SplitButton);
+        set("SplitOnText", s.SplitOnText);
+        set("SplitOffText", s.SplitOffText);
         number("SwapButton", s.SwapButton);
         number("PowerButton", s.PowerButton);
         number("PassbandPart", s.PassbandPart);
@@ -437,22 +441,29 @@ int TRigctlPanel::SetPtt(bool on)
 
 std::optional<bool> TRigctlPanel::Split()
 {
-    const TikButton* b = ButtonOf(m_parts, m_settings.SplitButton);
-    if (!b)
-        return std::nullopt;
-    return b->Push();
+    if (const TikButton* b = ButtonOf(m_parts, m_settings.SplitButton))
+        return b->Push();
+    if (!m_settings.SplitOnText.isEmpty() && !m_settings.SplitOffText.isEmpty())
+        return m_splitSent;
+    return std::nullopt;
 }
 
 int TRigctlPanel::SetSplit(bool on)
 {
     TikButton* b = ButtonOf(m_parts, m_settings.SplitButton);
-    if (!b)
+    if (!b && !Split())
         return RigctlError::NotAvailable;
-    if (b->Push() == on)
+    if (b && b->Push() == on)
         return RigctlError::Ok;
     if (!m_link.PortOpen())
         return RigctlError::Io;
-    PressTo(*b, on);
+    if (b) {
+        PressTo(*b, on);
+    } else {
+        // No part shows the rig's split: the texts are sent every time.
+        m_link.SendString(on ? m_settings.SplitOnText : m_settings.SplitOffText);
+        m_splitSent = on;
+    }
     return AwaitVerdict();
 }
 

@@ -36,6 +36,10 @@ struct TRigctlSettings {
     int PttButton = 0;   // 0: none
     int StrengthMeter = 0;   // 0: none
     int SplitButton = 0;   // 0: none
+    // Without a split button: the command texts that switch split on and off,
+    // sent as they are.
+    QString SplitOnText;
+    QString SplitOffText;
     int SwapButton = 0;   // 0: none
     int PowerButton = 0;   // 0: none
     int PassbandPart = 0;   // 0: none
@@ -128,6 +132,7 @@ private:
     std::unique_ptr<QObject> m_context;   // owns the sets' timers
     std::deque<std::unique_ptr<TPendingSet>> m_pending;
     std::string m_lastModeToken;
+    bool m_splitSent = false;   // split as last set through the texts
 };
 
 class TRigctlServer;

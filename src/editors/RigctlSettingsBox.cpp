@@ -46,6 +46,10 @@ TRigctlSettingsBox::TRigctlSettingsBox(QWidget* parent) : QGroupBox(parent)
     RigctlPttButton = NumberBox(this, "RigctlPttButton", kNoPart, PartNumbers::LastButton);
     RigctlStrengthMeter = NumberBox(this, "RigctlStrengthMeter", kNoPart, kLastPart);
     RigctlSplitButton = NumberBox(this, "RigctlSplitButton", kNoPart, PartNumbers::LastButton);
+    RigctlSplitOnText = TextBox(this, "RigctlSplitOnText", QStringLiteral("FR0;FT1;"));
+    RigctlSplitOnText->setToolTip(tr("スプリットのボタンがないとき、スプリットにするコマンド (そのまま送ります)"));
+    RigctlSplitOffText = TextBox(this, "RigctlSplitOffText", QStringLiteral("FR0;FT0;"));
+    RigctlSplitOffText->setToolTip(tr("スプリットのボタンがないとき、スプリットを解除するコマンド (そのまま送ります)"));
     RigctlSwapButton = NumberBox(this, "RigctlSwapButton", kNoPart, PartNumbers::LastButton);
     RigctlPowerButton = NumberBox(this, "RigctlPowerButton", kNoPart, PartNumbers::LastButton);
     RigctlPassbandPart = NumberBox(this, "RigctlPassbandPart", kNoPart, kLastPart);
@@ -74,6 +78,8 @@ TRigctlSettingsBox::TRigctlSettingsBox(QWidget* parent) : QGroupBox(parent)
     left->addRow(tr("S メーター (0 = なし)"), RigctlStrengthMeter);
     auto* right = new QFormLayout;
     right->addRow(tr("スプリットのボタン (0 = なし)"), RigctlSplitButton);
+    right->addRow(tr("スプリット開始のコマンド"), RigctlSplitOnText);
+    right->addRow(tr("スプリット解除のコマンド"), RigctlSplitOffText);
     right->addRow(tr("VFO 入れ替えのボタン (0 = なし)"), RigctlSwapButton);
     right->addRow(tr("電源のボタン (0 = なし)"), RigctlPowerButton);
     right->addRow(tr("通過帯域のパーツ (0 = なし)"), RigctlPassbandPart);
@@ -101,6 +107,8 @@ void TRigctlSettingsBox::Show(const TRigctlSettings& s)
     RigctlPttButton->setValue(s.PttButton);
     RigctlStrengthMeter->setValue(s.StrengthMeter);
     RigctlSplitButton->setValue(s.SplitButton);
+    RigctlSplitOnText->setText(s.SplitOnText);
+    RigctlSplitOffText->setText(s.SplitOffText);
     RigctlSwapButton->setValue(s.SwapButton);
     RigctlPowerButton->setValue(s.PowerButton);
     RigctlPassbandPart->setValue(s.PassbandPart);
@@ -122,6 +130,8 @@ TRigctlSettings TRigctlSettingsBox::Settings() const
     s.PttButton = RigctlPttButton->value();
     s.StrengthMeter = RigctlStrengthMeter->value();
     s.SplitButton = RigctlSplitButton->value();
+    s.SplitOnText = RigctlSplitOnText->text().trimmed();
+    s.SplitOffText = RigctlSplitOffText->text().trimmed();
     s.SwapButton = RigctlSwapButton->value();
     s.PowerButton = RigctlPowerButton->value();
     s.PassbandPart = RigctlPassbandPart->value();

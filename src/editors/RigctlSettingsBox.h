@@ -33,6 +33,8 @@ public:
     QSpinBox* RigctlPttButton;
     QSpinBox* RigctlStrengthMeter;
     QSpinBox* RigctlSplitButton;
+    QLineEdit* RigctlSplitOnText;
+    QLineEdit* RigctlSplitOffText;
     QSpinBox* RigctlSwapButton;
     QSpinBox* RigctlPowerButton;
     QSpinBox* RigctlPassbandPart;

@@ -426,6 +426,22 @@ TEST_F(RigctlPanelTest, SplitSwapAndPowerButtons)
     EXPECT_EQ(calls, (std::vector<std::string>{"click 242 on", "click 242 off", "click 243 off", "click 244 on"}));
 }
 
+// Without a split button, split is the commands the settings give.
+TEST_F(RigctlPanelTest, SplitThroughCommandTexts)
+{
+    settings.SplitButton = 0;
+    EXPECT_EQ(Panel()->Split(), std::nullopt);
+    settings.SplitOnText = QStringLiteral("FR0;FT1;");
+    settings.SplitOffText = QStringLiteral("FR0;FT0;");
+    auto panel = Panel();
+    EXPECT_EQ(panel->Split(), false);
+    EXPECT_EQ(panel->SetSplit(true), RigctlError::Pending);
+    EXPECT_EQ(panel->Split(), true);
+    EXPECT_EQ(panel->SetSplit(false), RigctlError::Pending);
+    EXPECT_EQ(panel->Split(), false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"send FR0;FT1;", "send FR0;FT0;"}));
+}
+
 TEST_F(RigctlPanelTest, LevelsOnTheirScales)
 {
     auto panel = Panel();
