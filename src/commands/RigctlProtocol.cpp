@@ -650,7 +650,7 @@ void TRigctlSession::Resume(int code, std::string& out)
 {
     if (!m_waiting || m_closed)
         return;
-    const TStep& step = m_steps[m_waiting->Step];
+    const TRigctlStep& step = m_steps[m_waiting->Step];
     m_waiting.reset();
     Write(*step.Command, step.Args, SetDone(code), m_sep, out);
     if (step.Stop) {
@@ -691,7 +691,7 @@ void TRigctlSession::HandleLine(const std::string& raw, std::string& out)
         } else {
             cmd = FindShort(in.TakeChar());
         }
-        TStep step;
+        TRigctlStep step;
         if (!cmd) {
             // Its arguments cannot be told apart from the next command: the rest of the line goes.
             step.Text = Report(RigctlError::NotImplemented);
@@ -715,7 +715,7 @@ void TRigctlSession::HandleLine(const std::string& raw, std::string& out)
                     step.Vfo = TRigctlVfo::A;
             }
         }
-        for (int i = 0; i < cmd->Required && !(i == 1 && step.Args[0] == "?"); ++i)
+        for (int i = 0; i < cmd->Required && !(i == 1 && !step.Args.empty() && step.Args[0] == "?"); ++i)
             if (auto t = in.TakeToken())
                 step.Args.push_back(*t);
         const bool query = !step.Args.empty() && step.Args[0] == "?";
@@ -746,7 +746,7 @@ void TRigctlSession::RunSteps(std::string& out)
 {
     while (m_next < m_steps.size() && !m_closed && !m_waiting) {
         const std::size_t index = m_next++;
-        TStep& step = m_steps[index];
+        TRigctlStep& step = m_steps[index];
         if (!step.Command) {
             out += step.Text;
         } else if (step.Command->Run == Quit) {

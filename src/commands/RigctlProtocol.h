@@ -75,6 +75,18 @@ unsigned long long RigctlLevelBit(const std::string& token);
 // Levels Hamlib carries as a fraction (0 to 1) rather than an integer.
 bool RigctlLevelIsFloat(const std::string& token);
 
+struct TRigctlCommand;
+
+// One command of a request line, parsed before it runs.
+struct TRigctlStep {
+    const TRigctlCommand* Command = nullptr;   // null: Text is the whole answer
+    std::vector<std::string> Args;
+    std::string Text;
+    std::optional<TRigctlVfo> Vfo;   // a VFO token before the arguments
+    bool Missing = false;   // too few arguments
+    bool Stop = false;   // the line ends after it
+};
+
 // One client's side of the conversation: bytes in, reply bytes out.
 class TRigctlSession {
 public:
@@ -99,8 +111,6 @@ public:
     // One complete request line (without its LF); the reply is appended.
     void HandleLine(const std::string& line, std::string& out);
 
-    struct TStep;
-
 private:
     void Pump(std::string& out);
     void RunSteps(std::string& out);
@@ -112,22 +122,11 @@ private:
 
     TRigctlRig& m_rig;
     std::string m_input;
-    std::vector<TStep> m_steps;   // the current line's commands
+    std::vector<TRigctlStep> m_steps;   // the current line's commands
     std::size_t m_next = 0;
     char m_sep = 0;
     std::optional<TWait> m_waiting;
     TRigctlVfo m_vfo = TRigctlVfo::A;
     bool m_locked = false;
     bool m_closed = false;
-};
-
-struct TRigctlCommand;
-
-struct TRigctlSession::TStep {
-    const TRigctlCommand* Command = nullptr;   // null: Text is the whole answer
-    std::vector<std::string> Args;
-    std::string Text;
-    std::optional<TRigctlVfo> Vfo;   // a VFO token before the arguments
-    bool Missing = false;   // too few arguments
-    bool Stop = false;   // the line ends after it
 };

@@ -107,6 +107,8 @@ const TCase Cases[] = {
     {"SetLevelUnknown", "L FOO 1\n", "RPRT -11\n", {}},
     {"SetLevelNotANumber", "L AF x\n", "RPRT -1\n", {}},
     {"SetLevelMissingValue", "L AF\n", "RPRT -1\n", {}},
+    // Found by fuzzing: no level at all.
+    {"SetLevelNothing", "L\nf\n", "RPRT -1\n14074000\n", {}},
     {"VfoExchange", "G XCHG\nf\n", "RPRT 0\n14080000\n", {"G XCHG"}},
     {"VfoOpList", "G ?\n", "XCHG \nRPRT 0\n", {}},
     {"VfoOpUnknown", "G FOO\n", "RPRT -1\n", {}},
