@@ -57,11 +57,13 @@ void Pump()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void CheckReply(const QByteArray& bytes)
+// echoes: the input may spell a reply itself, which an extended reply echoes.
+void CheckReply(const QByteArray& bytes, bool echoes)
 {
     for (char c : bytes)
         FUZZ_CHECK(c == '\n' || (c >= 0x20 && c < 0x7f));
-    FUZZ_CHECK(!bytes.contains("RPRT 1\n"));
+    if (!echoes)
+        FUZZ_CHECK(!bytes.contains("RPRT 1\n"));
 }
 
 class TInput {
@@ -93,6 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     rig.RunLoop = false;
     std::vector<std::unique_ptr<QTcpSocket>> clients;
     TInput in(data, size);
+    const bool echoes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).contains("RPRT");
     int steps = 0;
     while (!in.AtEnd() && steps++ < 200) {
         const uint8_t op = in.Byte();
@@ -124,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 7: rig.RunLoop = !rig.RunLoop; break;
         case 8:
             if (client)
-                CheckReply(client->readAll());
+                CheckReply(client->readAll(), echoes);
             break;
         }
     }
@@ -133,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         rig.Decide(t, RigctlError::Ok);
     Pump();
     for (auto& c : clients) {
-        CheckReply(c->readAll());
+        CheckReply(c->readAll(), echoes);
         c->abort();
     }
     clients.clear();

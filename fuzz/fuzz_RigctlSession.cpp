@@ -41,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         session.Resume(RigctlError::Ok, out);
     for (char c : out)
         FUZZ_CHECK(c == '\n' || (c >= 0x20 && c < 0x7f));
-    FUZZ_CHECK(out.find("RPRT 1\n") == std::string::npos);
+    // An extended reply echoes the client's arguments, which may spell anything.
+    if (bytes.find("RPRT") == std::string::npos)
+        FUZZ_CHECK(out.find("RPRT 1\n") == std::string::npos);
     return 0;
 }

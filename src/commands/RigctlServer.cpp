@@ -88,9 +88,11 @@ void TRigctlServer::Accept()
             for (const auto& [s, c] : m_clients)
                 if (!oldest || c->Activity < oldest->Activity)
                     oldest = c;
-            if (oldest && !oldest->Session.Waiting() && oldest->Since.elapsed() >= m_timings.ReplaceIdleMs) {
+            if (oldest && oldest->Socket && !oldest->Session.Waiting() &&
+                oldest->Since.elapsed() >= m_timings.ReplaceIdleMs) {
                 CloseClient(oldest->Socket, QStringLiteral("silent, makes room for a new client"));
-            } else {
+            }
+            if (static_cast<int>(m_clients.size()) >= MaxClients) {
                 Log(QStringLiteral("%1 turned away (%2 clients)").arg(Peer(socket)).arg(MaxClients));
                 socket->abort();
                 socket->deleteLater();
