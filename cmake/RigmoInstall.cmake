@@ -10,6 +10,10 @@ install(TARGETS rigmo rigmo-peer rigsim RUNTIME DESTINATION ${CMAKE_INSTALL_BIND
 set(RIGMO_SAMPLE_FILES rigmo.ini Serial1.INI MyParts.DEF DialParts.DEF SC_Rigmo.SCM RC_Rigmo.RCM)
 list(TRANSFORM RIGMO_SAMPLE_FILES PREPEND ${PROJECT_SOURCE_DIR}/data/)
 install(FILES ${RIGMO_SAMPLE_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/rigmo)
+# The rig profiles, a folder per radio, as they are in the source tree; the
+# chooser and --profile look for them in ../share/rigmo/profiles.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/profiles DESTINATION ${CMAKE_INSTALL_DATADIR}/rigmo OPTIONAL
+        PATTERN "*.py" EXCLUDE)
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/rigmo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/rigmo.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

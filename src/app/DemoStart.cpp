@@ -1,6 +1,9 @@
 #include "DemoStart.h"
 
+#include "InterfaceLanguage.h"
 #include "MyutyFiles.h"
+#include "ProfileCopy.h"
+#include "RigProfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,27 +28,20 @@ QString TDemoRig::ControlPath() const { return home_ + QStringLiteral("/rigsim.c
 
 QString TDemoRig::LogPath() const { return home_ + QStringLiteral("/rigsim.log"); }
 
-QStringList TDemoRig::SampleFiles()
-{
-    return {QStringLiteral("rigmo.ini"),     QStringLiteral("Serial1.INI"),  QStringLiteral("MyParts.DEF"),
-            QStringLiteral("DialParts.DEF"), QStringLiteral("SC_Rigmo.SCM"), QStringLiteral("RC_Rigmo.RCM")};
-}
+QStringList TDemoRig::SampleFiles() { return ProfilePanelFiles(); }
 
-QStringList TDemoRig::CopyMissingSamples(const QString& from, const QString& home)
+QStringList TDemoRig::CopyMissingSamples(const QString& from, const QString& home, const QString& language)
 {
-    QDir().mkpath(home);
-    QStringList copied;
-    for (const QString& name : SampleFiles()) {
-        const QString target = home + QLatin1Char('/') + name;
-        if (QFileInfo::exists(target))
-            continue;
-        if (!QFile::copy(from + QLatin1Char('/') + name, target))
-            continue;
-        // Embedded files come out read-only; the user's copy is theirs to edit.
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-        copied << name;
-    }
-    return copied;
+    TProfileCopyRequest request;
+    request.Source = from;
+    request.Home = home;
+    request.Language = language.isEmpty() ? InterfaceLanguageCode() : language;
+    request.Existing = TProfileCopyRequest::TExisting::Keep;
+    // Nothing is replaced, so nothing is asked.
+    class TNoQuestions : public TProfileCopyHost {
+        bool ConfirmReplace(const QStringList&) override { return false; }
+    } host;
+    return CopyProfile(request, host).Written;
 }
 
 bool TDemoRig::PointSerialSettingsAt(const QString& home, const QString& port)

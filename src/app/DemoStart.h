@@ -31,9 +31,10 @@ public:
     QString LogPath() const;   // home/rigsim.log, rigsim's standard error
 
     static QStringList SampleFiles();
-    // Copies every sample file that home lacks; a file already there (maybe
-    // changed by the user) is kept. Returns the names copied.
-    static QStringList CopyMissingSamples(const QString& from, const QString& home);
+    // Copies every sample file that home lacks, in the language (the
+    // interface's by default); a file already there (maybe changed by the
+    // user) is kept. Returns the names copied.
+    static QStringList CopyMissingSamples(const QString& from, const QString& home, const QString& language = {});
     // Sets [SerialPort] Port in the serial settings file the program will read
     // (Serial9.INI when present, else Serial1.INI), keeping the other keys.
     static bool PointSerialSettingsAt(const QString& home, const QString& port);

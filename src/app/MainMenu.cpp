@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -43,6 +44,8 @@ TMainMenu::TMainMenu(QWidget* owner) : m_owner(owner)
     SavePartsAction = MakeAction(owner, "SavePartsAction", QStringLiteral("パーツの上書き保存"));
     SaveAsPartsAction = MakeAction(owner, "SaveAsPartsAction", QStringLiteral("パーツを別名で保存"));
     LoadPartsAction = MakeAction(owner, "LoadPartsAction", QStringLiteral("パーツファイルを読込む"));
+    LoadProfileAction =
+        MakeAction(owner, "LoadProfileAction", QCoreApplication::translate("TMainMenu", "プロファイルを読み込む…"));
     ExitAction = MakeAction(owner, "ExitAction", QStringLiteral("終了"));
 
     TrcvConnectAction = MakeAction(owner, "TrcvConnectAction", QStringLiteral("接続"), true);
@@ -83,6 +86,7 @@ TMainMenu::TMainMenu(QWidget* owner) : m_owner(owner)
     file->addAction(SaveAsPartsAction);
     file->addSeparator();
     file->addAction(LoadPartsAction);
+    file->addAction(LoadProfileAction);
     file->addSeparator();
     file->addAction(ExitAction);
 

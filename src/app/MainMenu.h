@@ -20,6 +20,7 @@ struct TMainMenu {
     QAction* SavePartsAction;
     QAction* SaveAsPartsAction;
     QAction* LoadPartsAction;
+    QAction* LoadProfileAction;   // starting over from a rig profile
     QAction* ExitAction;
     // Link.
     QAction* TrcvConnectAction;

@@ -14,7 +14,12 @@ TStartOptions ParseStartOptions(const QStringList& arguments)
     const QCommandLineOption home(QStringLiteral("home"), QStringLiteral("Keep settings and panel files in DIR."),
                                   QStringLiteral("DIR"));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Start on the simulated transceiver."));
-    parser.addOptions({help, version, home, demo});
+    const QCommandLineOption profile(QStringLiteral("profile"),
+                                     QStringLiteral("Load the rig profile ID into the home folder, then start."),
+                                     QStringLiteral("ID"));
+    const QCommandLineOption listProfiles(QStringLiteral("list-profiles"),
+                                          QStringLiteral("List the rig profiles (id, maker, model) and exit."));
+    parser.addOptions({help, version, home, demo, profile, listProfiles});
 
     TStartOptions out;
     if (!parser.parse(arguments)) {
@@ -40,11 +45,26 @@ TStartOptions ParseStartOptions(const QStringList& arguments)
         out.Text = QStringLiteral("rigmo 1.4\n");
         return out;
     }
+    if (parser.isSet(listProfiles)) {
+        out.Action = TStartOptions::TAction::ListProfiles;
+        return out;
+    }
     out.Home = parser.value(home);
     out.Demo = parser.isSet(demo);
     if (parser.isSet(home) && out.Home.isEmpty()) {
         out.Action = TStartOptions::TAction::Error;
         out.Text = QStringLiteral("rigmo: --home needs a folder\n");
+        out.ExitCode = 2;
+        return out;
+    }
+    out.Profile = parser.value(profile).trimmed();
+    if (parser.isSet(profile) && out.Profile.isEmpty()) {
+        out.Action = TStartOptions::TAction::Error;
+        out.Text = QStringLiteral("rigmo: --profile needs a profile id (see 'rigmo --list-profiles')\n");
+        out.ExitCode = 2;
+    } else if (parser.isSet(profile) && out.Demo) {
+        out.Action = TStartOptions::TAction::Error;
+        out.Text = QStringLiteral("rigmo: --profile and --demo cannot be used together\n");
         out.ExitCode = 2;
     }
     return out;

@@ -1,14 +1,16 @@
 #pragma once
-// The command line: rigmo [--home DIR] [--demo] [--help] [--version].
+// The command line: rigmo [--home DIR] [--demo | --profile ID] [--list-profiles]
+// [--help] [--version].
 // Parsed before any window exists, so --help works without a display.
 #include <QString>
 #include <QStringList>
 
 struct TStartOptions {
-    enum class TAction { Run, Help, Version, Error };
+    enum class TAction { Run, Help, Version, ListProfiles, Error };
     TAction Action = TAction::Run;
     QString Home;   // --home, empty when not given
     bool Demo = false;
+    QString Profile;   // --profile: loaded into the home folder before the panel starts
     QString Text;   // what to print for Help, Version and Error
     int ExitCode = 0;   // for everything but Run
 };

@@ -1,8 +1,11 @@
 #include "DemoStart.h"
 #include "HomeFolder.h"
+#include "InterfaceLanguage.h"
 #include "MessageBoxes.h"
+#include "PanelStart.h"
+#include "ProfileChoice.h"
+#include "RigProfiles.h"
 #include "RigmoApplication.h"
-#include "RigmoMain.h"
 #include "StartOptions.h"
 #include "TerminationSignals.h"
 
@@ -24,6 +27,29 @@ QStringList Arguments(int argc, char** argv)
     return list;
 }
 
+// Known before any application object exists.
+QString ExecutableDir() { return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path(); }
+
+QString ProfileFolder()
+{
+    return FindProfileFolder({qEnvironmentVariable("RIGMO_PROFILE_DIR"), ExecutableDir(),
+                              QStringLiteral(RIGMO_SOURCE_DIR), QStringLiteral(RIGMO_BUILD_DIR)});
+}
+
+int ListProfiles()
+{
+    const QString folder = ProfileFolder();
+    const TProfileCatalogue catalogue = ReadProfileCatalogue(folder);
+    for (const TProfileProblem& problem : catalogue.Problems)
+        std::fprintf(stderr, "rigmo: %s\n", qPrintable(DescribeProfileProblem(problem)));
+    if (catalogue.Profiles.isEmpty()) {
+        std::fprintf(stderr, "rigmo: no rig profiles found%s%s\n", folder.isEmpty() ? "" : " in ", qPrintable(folder));
+        return 1;
+    }
+    std::fputs(qPrintable(FormatProfileList(catalogue)), stdout);
+    return 0;
+}
+
 }   // namespace
 
 int main(int argc, char** argv)
@@ -34,7 +60,20 @@ int main(int argc, char** argv)
     case TStartOptions::TAction::Help:
     case TStartOptions::TAction::Version: std::fputs(qPrintable(options.Text), stdout); return options.ExitCode;
     case TStartOptions::TAction::Error: std::fputs(qPrintable(options.Text), stderr); return options.ExitCode;
+    case TStartOptions::TAction::ListProfiles: return ListProfiles();
     case TStartOptions::TAction::Run: break;
+    }
+    // An unknown profile is a wrong argument: no window for it either.
+    QString profileFolder;
+    if (!options.Profile.isEmpty()) {
+        const TProfileCatalogue catalogue = ReadProfileCatalogue(ProfileFolder());
+        const TRigProfile* profile = catalogue.Find(options.Profile);
+        if (!profile) {
+            std::fprintf(stderr, "rigmo: no rig profile '%s'; 'rigmo --list-profiles' lists them\n",
+                         qPrintable(options.Profile));
+            return 2;
+        }
+        profileFolder = profile->Folder;
     }
 
     TRigmoApplication app(argc, argv);
@@ -61,26 +100,36 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // Declared before the window so that the simulator outlives the port.
-    std::unique_ptr<TDemoRig> demoRig;
-    if (options.Demo) {
-        demoRig = std::make_unique<TDemoRig>(home, TDemoRig::FindSampleFolder(QCoreApplication::applicationDirPath()));
-        QString error;
-        if (!demoRig->Start(TDemoRig::FindRigsim(QCoreApplication::applicationDirPath()), &error))
-            std::fprintf(stderr, "rigmo: %s\n", qPrintable(error));
+    const QString language = InterfaceLanguageCode();
+    if (!profileFolder.isEmpty()) {
+        const TProfileCopyResult loaded = LoadProfileAtStart(profileFolder, home, language);
+        if (loaded.Outcome == TProfileCopyResult::TOutcome::Failed)
+            std::fprintf(stderr, "rigmo: %s\n", qPrintable(loaded.Error));
+        else if (loaded.Outcome == TProfileCopyResult::TOutcome::Refused)
+            std::fprintf(stderr, "rigmo: profile %s not loaded; the files stay as they were\n",
+                         qPrintable(options.Profile));
     }
 
-    TRigmoMainForm w(home, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-    QObject::connect(&w, &TRigmoMainForm::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    QObject::connect(&termination, &TTerminationSignals::Received, &w, [&w] {
+    TPanelStartSettings settings;
+    settings.Home = home;
+    settings.ProgramName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    settings.ProfileFolder = ProfileFolder();
+    settings.DemoHome = DemoHomeFolder(QString(), qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
+    settings.ExecutableDir = QCoreApplication::applicationDirPath();
+    settings.Language = language;
+    TPanelStart start(settings);
+    QObject::connect(&start, &TPanelStart::Finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&termination, &TTerminationSignals::Received, &start, [&start] {
         MessageBoxes::DismissAll();
-        // Queued, so that a box closed just now has returned before the window closes.
-        QMetaObject::invokeMethod(&w, &TRigmoMainForm::RequestClose, Qt::QueuedConnection);
+        start.RequestEnd();
     });
 
     // The first event handled (often inside the first start warning) tells
     // scripts that the program is up and reacts to signals.
-    QTimer::singleShot(0, &w, [home] { std::fprintf(stderr, "rigmo: running in %s\n", qPrintable(home)); });
-    w.show();
+    QTimer::singleShot(0, &app, [home] { std::fprintf(stderr, "rigmo: running in %s\n", qPrintable(home)); });
+    if (options.Demo)
+        start.StartDemo(home);
+    else
+        start.Start();
     return app.exec();
 }

@@ -205,6 +205,7 @@ const std::vector<std::pair<const char*, std::vector<MenuEntry>>> kMenu = {
       {"パーツを別名で保存", "SaveAsPartsAction", false},
       {"-", "", false},
       {"パーツファイルを読込む", "LoadPartsAction", false},
+      {"プロファイルを読み込む…", "LoadProfileAction", false},
       {"-", "", false},
       {"終了", "ExitAction", false}}},
     {"接続", {{"接続", "TrcvConnectAction", true}, {"切断", "TrcvDisConnectAction", true}}},

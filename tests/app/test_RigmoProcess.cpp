@@ -1,5 +1,6 @@
 // The built program, run as a user or a script runs it.
 #include "MyutyFiles.h"
+#include "ProfileFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +52,96 @@ TEST_P(ProgramOptionsTest, AnswersWithoutADisplay)
 INSTANTIATE_TEST_SUITE_P(All, ProgramOptionsTest, ::testing::ValuesIn(kOptionCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct TRun {
+    int exitCode = -1;
+    QString out, err;
+};
+
+// The program with RIGMO_PROFILE_DIR at profiles and no display.
+TRun RunWithProfiles(const QString& profiles, const QStringList& args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    env.insert(QStringLiteral("RIGMO_PROFILE_DIR"), profiles);
+    p.setProcessEnvironment(env);
+    p.start(kExe, args);
+    TRun r;
+    if (!p.waitForFinished(kGenerousMs) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.exitCode = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+TEST(ProfileOptions, ListAndUnknownIdAnswerWithoutADisplay)
+{
+    QTemporaryDir dir;
+    const QString profiles = dir.path() + QStringLiteral("/profiles");
+    MakeFixtureProfile(profiles, QStringLiteral("ts590"), ProfileIni("Kenwood", "TS-590S"));
+    MakeFixtureProfile(profiles, QStringLiteral("k3"), ProfileIni("Elecraft", "K3"));
+    PutFile(profiles + QStringLiteral("/half/profile.ini"), ProfileIni("Yaesu", "FT-710"));
+
+    const TRun list = RunWithProfiles(profiles, {QStringLiteral("--list-profiles")});
+    EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+    EXPECT_EQ(list.out.toStdString(), "k3     Elecraft K3\nts590  Kenwood TS-590S\n");
+    EXPECT_TRUE(list.err.contains(QStringLiteral("half"))) << list.err.toStdString();
+
+    const TRun none = RunWithProfiles(dir.path() + QStringLiteral("/empty"), {QStringLiteral("--list-profiles")});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_TRUE(none.out.isEmpty());
+    EXPECT_TRUE(none.err.contains(QStringLiteral("no rig profiles"))) << none.err.toStdString();
+
+    for (const char* id : {"nosuch", "half"}) {
+        const TRun unknown = RunWithProfiles(profiles, {QStringLiteral("--profile"), QLatin1String(id)});
+        EXPECT_EQ(unknown.exitCode, 2) << id;
+        EXPECT_TRUE(unknown.err.contains(QLatin1String(id)) && unknown.err.contains(QStringLiteral("--list-profiles")))
+            << unknown.err.toStdString();
+    }
+}
+
+// --profile fills a home folder that has only its serial settings, which stay.
+TEST(ProfileOptions, ProfileLoadsIntoTheHomeFolderAndKeepsTheSerialSettings)
+{
+    QTemporaryDir dir;
+    const QString profiles = dir.path() + QStringLiteral("/profiles");
+    MakeSampleProfile(profiles, QStringLiteral("fix"), QStringLiteral(RIGMO_DATA_DIR), QStringLiteral("FX-100"));
+    const QString home = dir.path() + QStringLiteral("/home");
+    const QByteArray serial = "[SerialPort]\r\nPort=/nonexistent/ttyRIG\r\nBaudRate=4800\r\n";
+    PutFile(home + QStringLiteral("/Serial1.INI"), serial);
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("RIGMO_PROFILE_DIR"), profiles);
+    env.remove(QStringLiteral("RIGMO_HOME"));
+    p.setProcessEnvironment(env);
+    p.setReadChannel(QProcess::StandardError);
+    p.start(kExe, {QStringLiteral("--home"), home, QStringLiteral("--profile"), QStringLiteral("fix")});
+    ASSERT_TRUE(p.waitForStarted(kGenerousMs));
+    QByteArray err;
+    while (!err.contains("rigmo: running")) {
+        ASSERT_TRUE(p.waitForReadyRead(kGenerousMs)) << err.toStdString();
+        err += p.readAllStandardError();
+    }
+    // Loaded before the panel started: the files are there while it runs.
+    for (const char* name : {"MyParts.DEF", "DialParts.DEF", "SC_Rigmo.SCM", "RC_Rigmo.RCM"})
+        EXPECT_EQ(FileBytes(home + u'/' + QLatin1String(name)),
+                  FileBytes(profiles + QStringLiteral("/fix/") + QLatin1String(name)))
+            << name;
+    ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
+    ASSERT_TRUE(p.waitForFinished(kGenerousMs));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QString ini = home + QStringLiteral("/Serial1.INI");
+    EXPECT_EQ(ReadSettingString(ini, QStringLiteral("SerialPort"), QStringLiteral("Port"), QString()),
+              QStringLiteral("/nonexistent/ttyRIG"));
+    EXPECT_EQ(ReadSettingInt(ini, QStringLiteral("SerialPort"), QStringLiteral("BaudRate"), 0), 4800);
+    EXPECT_EQ(ReadSettingString(home + QStringLiteral("/rigmo.ini"), QStringLiteral("Machine"), QStringLiteral("name"),
+                                QString()),
+              QStringLiteral("FX-100"));
+}
+
 struct SignalCase {
     const char* name;
     int signal;
@@ -58,8 +149,9 @@ struct SignalCase {
 
 class SignalExitTest : public ::testing::TestWithParam<SignalCase> {};
 
-// A first run on an empty home folder opens three warning boxes; the signal
-// must close them and run the whole exit sequence.
+// A first run on an empty home folder opens the chooser; the signal counts
+// as its cancel, so the three warning boxes come, and it must close them and
+// run the whole exit sequence.
 TEST_P(SignalExitTest, FirstRunEndsCleanlyAndLeavesTheDefaultSettings)
 {
     QTemporaryDir home;

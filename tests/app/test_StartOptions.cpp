@@ -14,6 +14,7 @@ struct Case {
     const char* home;
     bool demo;
     const char* textContains;
+    const char* profile = "";
 };
 
 const Case kCases[] = {
@@ -29,6 +30,14 @@ const Case kCases[] = {
     {"home_without_value", {"rigmo", "--home"}, A::Error, 2, "", false, "home"},
     {"home_empty_value", {"rigmo", "--home="}, A::Error, 2, "", false, "home"},
     {"stray_argument", {"rigmo", "file.def"}, A::Error, 2, "", false, "file.def"},
+    {"profile", {"rigmo", "--profile", "ts590"}, A::Run, 0, "", false, "", "ts590"},
+    {"profile_and_home", {"rigmo", "--home=/h", "--profile=k3"}, A::Run, 0, "/h", false, "", "k3"},
+    {"profile_without_id", {"rigmo", "--profile"}, A::Error, 2, "", false, "profile"},
+    {"profile_blank_id", {"rigmo", "--profile", " "}, A::Error, 2, "", false, "--list-profiles"},
+    {"profile_with_demo", {"rigmo", "--demo", "--profile", "k3"}, A::Error, 2, "", true, "--demo", "k3"},
+    {"list_profiles", {"rigmo", "--list-profiles"}, A::ListProfiles, 0, "", false, ""},
+    {"list_profiles_wins_over_a_start", {"rigmo", "--demo", "--list-profiles"}, A::ListProfiles, 0, "", false, ""},
+    {"help_names_the_profile_options", {"rigmo", "--help"}, A::Help, 0, "", false, "--list-profiles"},
 };
 
 class StartOptionsTest : public ::testing::TestWithParam<Case> {};
@@ -41,6 +50,7 @@ TEST_P(StartOptionsTest, Parses)
     EXPECT_EQ(o.ExitCode, c.exitCode);
     EXPECT_EQ(o.Home.toStdString(), c.home);
     EXPECT_EQ(o.Demo, c.demo);
+    EXPECT_EQ(o.Profile.toStdString(), c.profile);
     EXPECT_TRUE(o.Text.contains(QString::fromUtf8(c.textContains))) << o.Text.toStdString();
 }
 

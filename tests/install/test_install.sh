@@ -56,7 +56,7 @@ usr/share/rigmo/RC_Rigmo.RCM
 usr/share/rigmo/SC_Rigmo.SCM
 usr/share/rigmo/Serial1.INI
 usr/share/rigmo/rigmo.ini"
-actual=$(cd "$STAGE" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+actual=$(cd "$STAGE" && find . -type f | sed 's|^\./||' | grep -v '^usr/share/rigmo/profiles/' | LC_ALL=C sort)
 [ "$actual" = "$expected" ] || { fail "installed files differ"; diff <(echo "$expected") <(echo "$actual"); }
 
 # --- the icon: a PNG whose header says 256 x 256
@@ -99,7 +99,7 @@ for section in OPTIONS FILES SIGNALS; do
   grep -q "^$section" "$WORK/rigmo.txt" || fail "rigmo.1 lacks $section"
 done
 for word in rigmo.Window.TRigmoMainForm rigmo.Window.TAmpzoMainForm rigmo.ini Serial1.INI MyParts.DEF \
-            DialParts.DEF SC_Rigmo.SCM RC_Rigmo.RCM RIGMO_HOME SIGTERM SIGINT SIGHUP; do
+            DialParts.DEF SC_Rigmo.SCM RC_Rigmo.RCM RIGMO_HOME RIGMO_PROFILE_DIR profile.ini SIGTERM SIGINT SIGHUP; do
   grep -q -F "$word" "$WORK/rigmo.txt" || fail "rigmo.1 does not mention $word"
 done
 for word in listen send TAmpzoMainForm TRigmoMainForm CopyData; do
@@ -145,6 +145,16 @@ if grep -q "rigmo: running in $home" "$WORK/rigmo.err"; then
   check "demo wrote its settings at exit" test -f "$home/rigmo.ini"
 else
   fail "installed rigmo --demo did not come up: $(cat "$WORK/rigmo.err")"
+fi
+
+# --- the rig profiles: installed as they are in the source tree, and the
+# installed program finds them there.
+if [ -d "$SRC/data/profiles" ]; then
+  check "share/rigmo/profiles is the source tree's" diff -r -x "*.py" "$SRC/data/profiles" "$U/share/rigmo/profiles"
+  want=$(cd "$SRC/data/profiles" && for d in */; do [ -f "$d/profile.ini" ] && echo "${d%/}"; done | LC_ALL=C sort)
+  got=$(env -u RIGMO_PROFILE_DIR QT_QPA_PLATFORM=no-such-platform "$U/bin/rigmo" --list-profiles 2>"$WORK/list.err" \
+        | cut -d' ' -f1 | LC_ALL=C sort)
+  [ "$want" = "$got" ] || fail "installed rigmo --list-profiles gave '$got', not '$want': $(cat "$WORK/list.err")"
 fi
 
 [ "$failures" -eq 0 ] && echo "install layout OK" 

@@ -200,3 +200,27 @@ TEST_F(RigsimPty, ControlPipeTakesLinesFromAnyWriter)
     EXPECT_EQ(rig_.Stop(), 0);
     EXPECT_FALSE(fs::exists(fs::symlink_status(pipe))) << "the pipe goes with rigsim";
 }
+
+// --model: the radio's own dialect on the line, its faults and front panel too.
+TEST_F(RigsimPty, ModelSpeaksThatRadiosDialect)
+{
+    StartRig({"--model", "ft991a", "--frequency", "433000000", "--silent-after", "3"});
+    ASSERT_TRUE(client_.Write("ID;FA;MD0;RX;"));
+    EXPECT_EQ(client_.ReadAnswers(3), "ID0670;FA433000000;MD02;");
+    rig_.Control("talk");
+    rig_.Control("AI1;");
+    rig_.Control("FB007074000;");
+    EXPECT_EQ(client_.ReadAnswers(1), "FB007074000;");
+    ASSERT_TRUE(client_.Write("RX;"));
+    EXPECT_EQ(client_.ReadAnswers(1), "?;") << "a Yaesu has no RX command";
+}
+
+TEST_F(RigsimPty, UnknownModelOrAFrequencyOutsideTheModelsRangeIsAUsageError)
+{
+    EXPECT_FALSE(rig_.Start({"--model", "ic7300"}));
+    EXPECT_EQ(rig_.Stop(), 2);
+    TRigsimProcess qmx;
+    // 433 MHz is a TS-2000's but not a QMX's.
+    EXPECT_FALSE(qmx.Start({"--frequency", "433000000", "--model", "qmx"}));
+    EXPECT_EQ(qmx.Stop(), 2);
+}

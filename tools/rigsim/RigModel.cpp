@@ -50,40 +50,18 @@ std::string Digits(long long value, int width)
     return buf;
 }
 
-// Commands whose value is one number in a fixed number of digits. Those with
-// a receiver digit take "0" (the main receiver) before the value; the sub
-// receiver is not simulated.
-struct TLevelCommand {
-    std::string_view name;
-    bool receiverDigit;
-    int digits;
-    int low;
-    int high;
-    int TRigState::*field;
-};
-
-constexpr TLevelCommand kLevelCommands[] = {
-    {"AG", true, 3, 0, 255, &TRigState::afGain},        {"SQ", true, 3, 0, 255, &TRigState::squelch},
-    {"RG", false, 3, 0, 255, &TRigState::rfGain},       {"PC", false, 3, 5, 100, &TRigState::outputPower},
-    {"SL", false, 2, 0, 11, &TRigState::lowCut},        {"SH", false, 2, 0, 11, &TRigState::highCut},
-    {"FW", false, 4, 0, 9999, &TRigState::filterWidth},
-};
-
-const TLevelCommand* FindLevelCommand(std::string_view name)
-{
-    for (const auto& c : kLevelCommands)
-        if (c.name == name)
-            return &c;
-    return nullptr;
-}
-
-bool ValidMode(int mode) { return mode >= 1 && mode <= 9 && mode != 8; }
-
 constexpr std::string_view kUnknown = "?;";
 
 }   // namespace
 
-TRigModel::TRigModel(std::uint64_t seed) : meterRandom_(seed), garbageRandom_(seed ^ 0x5DEECE66DULL), seed_(seed) {}
+TRigModel::TRigModel(std::uint64_t seed, const TRigDialect& dialect)
+    : dialect_(dialect), meterRandom_(seed), garbageRandom_(seed ^ 0x5DEECE66DULL), seed_(seed)
+{
+    // A radio's own ranges: the K3's RF gain never goes below 190.
+    for (const auto& level : dialect_.levels)
+        state_.*(level.field) =
+            level.attenuation ? level.low : std::clamp(state_.*(level.field), level.low, level.high);
+}
 
 bool TRigModel::Silent() const
 {
@@ -203,11 +181,20 @@ std::string TRigModel::Garble(std::size_t length)
     return out;
 }
 
+std::string TRigModel::Refusal(std::string_view command) const
+{
+    if (dialect_.echoesRefusal)
+        return std::string(command) + "?;";
+    return std::string(kUnknown);
+}
+
+std::string TRigModel::Frequency(long long hz) const { return Digits(hz, dialect_.frequencyDigits); }
+
 std::string TRigModel::Handle(std::string_view command, TOrigin origin)
 {
     const bool fromLine = origin == TOrigin::Line;
     if (command.size() < 2)
-        return fromLine ? std::string(kUnknown) : std::string();
+        return fromLine ? Refusal(command) : std::string();
     const std::string_view name = command.substr(0, 2);
     const std::string_view param = command.substr(2);
 
@@ -218,6 +205,7 @@ std::string TRigModel::Handle(std::string_view command, TOrigin origin)
     TChange change;
     bool known = true;
     bool valid = true;
+    std::string report;   // the single report when it is not the read answer
 
     auto setInt = [&](int& field, int value, bool single, bool status) {
         if (field == value)
@@ -226,61 +214,142 @@ std::string TRigModel::Handle(std::string_view command, TOrigin origin)
         change.single = change.single || single;
         change.status = change.status || status;
     };
+    // A digit parameter of one character, or -1.
+    const int digit = param.size() == 1 && AllDigits(param) ? param[0] - '0' : -1;
+    auto setSplit = [&](bool on) {
+        const bool wasSplit = state_.receiveVfo != state_.transmitVfo;
+        setInt(state_.receiveVfo, 0, false, false);
+        setInt(state_.transmitVfo, on ? 1 : 0, true, wasSplit != on);
+    };
+    auto swapVfos = [&](bool copyOnly) {
+        const long long a = state_.frequencyA;
+        const long long b = state_.frequencyB;
+        if (a == b)
+            return;
+        state_.frequencyB = a;
+        if (!copyOnly)
+            state_.frequencyA = b;
+        change.single = true;
+        change.status = true;
+        report = "FA" + Frequency(state_.frequencyA) + ";FB" + Frequency(state_.frequencyB) + ";";
+    };
 
     if (name == "ID") {
         if (!param.empty())
             valid = false;
         else if (fromLine)
-            return "ID019;";
+            return std::string(dialect_.idAnswer);
     } else if (name == "IF") {
         if (!param.empty())
             valid = false;
         else if (fromLine)
             return InformationAnswer();
-    } else if (name == "PS" || name == "AI" || name == "FR" || name == "FT" || name == "MD") {
+    } else if (name == "PS") {
         if (param.empty()) {
             if (fromLine)
                 return Answer(name);
-        } else if (param.size() != 1 || !AllDigits(param)) {
+        } else if (digit < 0 || digit > 1) {
             valid = false;
         } else {
-            const int v = param[0] - '0';
-            if (name == "PS") {
-                if (v > 1)
-                    valid = false;
-                else
-                    state_.powerOn = v == 1;
-            } else if (name == "AI") {
-                if (v > 3)
-                    valid = false;
-                else
-                    state_.autoInfo = v;
-            } else if (name == "FR") {
-                if (v > 2) {
-                    valid = false;
-                } else {
-                    // Choosing the receive VFO ends split operation.
-                    const bool wasSplit = state_.receiveVfo != state_.transmitVfo;
-                    setInt(state_.receiveVfo, v, true, true);
-                    setInt(state_.transmitVfo, v, false, wasSplit);
-                }
-            } else if (name == "FT") {
-                if (v > 2)
-                    valid = false;
-                else
-                    setInt(state_.transmitVfo, v, true, true);
+            state_.powerOn = digit == 1;
+        }
+    } else if (name == "AI" && !dialect_.autoInfo.empty()) {
+        if (param.empty()) {
+            if (fromLine)
+                return Answer(name);
+        } else if (param.size() != 1 || !dialect_.AutoInfo(param[0])) {
+            valid = false;
+        } else {
+            state_.autoInfo = param[0] - '0';
+        }
+    } else if (name == "FR" || name == "FT") {
+        const bool rx = name == "FR";
+        switch (dialect_.split) {
+        case TSplitStyle::ReceiveTransmitVfo:
+            if (param.empty()) {
+                if (fromLine)
+                    return Answer(name);
+            } else if (digit < 0 || digit > 2) {
+                valid = false;
+            } else if (rx) {
+                // Choosing the receive VFO ends split operation.
+                const bool wasSplit = state_.receiveVfo != state_.transmitVfo;
+                setInt(state_.receiveVfo, digit, true, true);
+                setInt(state_.transmitVfo, digit, false, wasSplit);
             } else {
-                if (!ValidMode(v))
-                    valid = false;
-                else
-                    setInt(state_.mode, v, true, true);
+                setInt(state_.transmitVfo, digit, true, true);
             }
+            break;
+        case TSplitStyle::VfoModeQrp:
+            // Both set the VFO mode: A, B, or split (receive A, transmit B).
+            if (param.empty()) {
+                if (fromLine)
+                    return Answer(name);
+            } else if (digit < 0 || digit > 2) {
+                valid = false;
+            } else {
+                const bool wasSplit = state_.receiveVfo != state_.transmitVfo;
+                setInt(state_.receiveVfo, digit == 1 ? 1 : 0, true, true);
+                setInt(state_.transmitVfo, digit == 0 ? 0 : 1, true, wasSplit != (digit == 2));
+            }
+            break;
+        case TSplitStyle::TransmitVfoTwoThree:
+            if (rx) {
+                known = false;
+            } else if (param.empty()) {
+                if (fromLine)
+                    return Answer(name);
+            } else if (digit != 2 && digit != 3) {
+                valid = false;
+            } else {
+                setSplit(digit == 3);
+            }
+            break;
+        case TSplitStyle::SplitCommand: known = false; break;
+        case TSplitStyle::ElecraftVfo:
+            if (param.empty()) {
+                if (fromLine)
+                    return Answer(name);
+            } else if (digit < 0 || digit > (rx ? 0 : 1)) {
+                valid = false;
+            } else if (!rx) {
+                setSplit(digit == 1);
+            }
+            break;
+        }
+    } else if (name == "ST" && dialect_.split == TSplitStyle::SplitCommand) {
+        if (param.empty()) {
+            if (fromLine)
+                return Answer(name);
+        } else if (digit < 0 || digit > 1) {
+            valid = false;
+        } else {
+            setSplit(digit == 1);
+        }
+    } else if (name == "MD") {
+        std::string_view code = param;
+        if (dialect_.modeReceiverDigit) {
+            // "MD0;" reads, "MD02;" sets: the 0 names the main receiver.
+            if (code.empty() || code.front() != '0')
+                valid = false;
+            else
+                code.remove_prefix(1);
+        }
+        if (!valid) {
+        } else if (code.empty()) {
+            if (fromLine)
+                return Answer(name);
+        } else if (code.size() != 1 || dialect_.modes.find(code[0]) == std::string_view::npos) {
+            valid = false;
+        } else {
+            setInt(state_.mode, ModeNumber(code[0]), true, true);
         }
     } else if (name == "FA" || name == "FB") {
         if (param.empty()) {
             if (fromLine)
                 return Answer(name);
-        } else if (param.size() != 11 || !AllDigits(param) || !InBand(ToNumber(param))) {
+        } else if (param.size() != static_cast<std::size_t>(dialect_.frequencyDigits) || !AllDigits(param) ||
+                   !dialect_.Tunes(ToNumber(param))) {
             valid = false;
         } else {
             long long& field = name == "FA" ? state_.frequencyA : state_.frequencyB;
@@ -293,32 +362,78 @@ std::string TRigModel::Handle(std::string_view command, TOrigin origin)
             }
         }
     } else if (name == "SM") {
-        if (param.empty() || param == "0") {
+        const bool withReceiver = param == "0" && dialect_.meterPrefix.size() == 3;
+        if (withReceiver || (param.empty() && !dialect_.meterReadNeedsReceiver)) {
             if (fromLine)
-                return "SM0" + Digits(ReadMeter(), 4) + ";";
+                return Answer(name);
         } else {
             valid = false;
         }
-    } else if (name == "RX" || name == "TX") {
-        const bool tx = name == "TX";
-        if (!(param.empty() || param == "0" || (tx && (param == "1" || param == "2")))) {
+    } else if (name == "TX" || (name == "RX" && dialect_.ptt == TPttStyle::Kenwood)) {
+        bool tx = name == "TX";
+        if (dialect_.ptt == TPttStyle::Yaesu) {
+            if (param.empty()) {
+                if (fromLine)
+                    return Answer(name);
+            } else if (digit < 0 || digit > 1) {
+                valid = false;
+            } else {
+                tx = digit == 1;
+            }
+        } else if (!(param.empty() || param == "0" || (tx && (param == "1" || param == "2")))) {
             valid = false;
-        } else if (state_.transmitting != tx) {
+        }
+        if (valid && (dialect_.ptt == TPttStyle::Kenwood || !param.empty()) && state_.transmitting != tx) {
             state_.transmitting = tx;
             change.single = true;
             change.status = true;
+            report = dialect_.ptt == TPttStyle::Yaesu ? Answer("TX") : std::string(name) + "0;";
         }
-    } else if (const TLevelCommand* level = FindLevelCommand(name)) {
+    } else if (name == "RM" && dialect_.transmitMeter == TRigMeter::KenwoodSelect) {
+        if (param.empty()) {
+            if (fromLine)
+                return TransmitMeterAnswer(state_.meterSelect);
+        } else if (digit < 1 || digit > 3) {
+            valid = false;
+        } else {
+            state_.meterSelect = digit;
+        }
+    } else if (name == "RM" && dialect_.transmitMeter == TRigMeter::YaesuRead) {
+        if (digit < 1 || digit > 8)
+            valid = false;
+        else if (fromLine)
+            return TransmitMeterAnswer(digit);
+    } else if (name == "BG" && dialect_.transmitMeter == TRigMeter::ElecraftBargraph) {
+        if (!param.empty())
+            valid = false;
+        else if (fromLine)
+            return TransmitMeterAnswer(0);
+    } else if (!dialect_.swapCommand.empty() && command == dialect_.swapCommand) {
+        swapVfos(false);
+    } else if (!dialect_.copyCommand.empty() && command == dialect_.copyCommand) {
+        swapVfos(true);
+    } else if (const TRigLevel* level = dialect_.Level(name)) {
         std::string_view value = param;
-        if (level->receiverDigit && !value.empty() && value.size() != static_cast<std::size_t>(level->digits)) {
-            // "AG0", "AG0128": the leading digit names the receiver.
-            if (value.front() != '0') {
-                valid = false;
-            } else {
-                value.remove_prefix(1);
+        if (level->receiverDigit) {
+            // "AG0", "AG0128": the leading digit names the receiver. Some
+            // radios also take the bare read and the value without it.
+            const bool bare = dialect_.receiverDigitOptional &&
+                              (value.empty() || value.size() == static_cast<std::size_t>(level->digits));
+            if (!bare) {
+                if (value.empty() || value.front() != '0')
+                    valid = false;
+                else
+                    value.remove_prefix(1);
             }
         }
-        if (valid && value.empty()) {
+        const bool read = value.empty();
+        if (valid && !read && !level->sign.empty()) {
+            if (value.substr(0, level->sign.size()) != level->sign)
+                valid = false;
+            else
+                value.remove_prefix(level->sign.size());
+        }
+        if (valid && read) {
             if (fromLine)
                 return Answer(name);
         } else if (valid) {
@@ -337,9 +452,9 @@ std::string TRigModel::Handle(std::string_view command, TOrigin origin)
     }
 
     if (!known || !valid)
-        return fromLine ? std::string(kUnknown) : std::string();
+        return fromLine ? Refusal(command) : std::string();
     if (change.single || change.status)
-        change.report = name == "RX" || name == "TX" ? std::string(name) + "0;" : Answer(name);
+        change.report = report.empty() ? Answer(name) : report;
     return AutoReports(change);
 }
 
@@ -349,58 +464,124 @@ std::string TRigModel::Answer(std::string_view name)
         return state_.powerOn ? "PS1;" : "PS0;";
     if (name == "AI")
         return "AI" + std::to_string(state_.autoInfo) + ";";
-    if (name == "FR")
+    if (name == "FR") {
+        if (dialect_.split == TSplitStyle::VfoModeQrp)
+            return state_.receiveVfo != state_.transmitVfo ? "FR2;" : "FR" + std::to_string(state_.receiveVfo) + ";";
         return "FR" + std::to_string(state_.receiveVfo) + ";";
+    }
     if (name == "FT")
         return "FT" + std::to_string(state_.transmitVfo) + ";";
+    if (name == "ST")
+        return state_.receiveVfo != state_.transmitVfo ? "ST1;" : "ST0;";
+    if (name == "TX")
+        return state_.transmitting ? "TX1;" : "TX0;";
     if (name == "MD")
-        return "MD" + std::to_string(state_.mode) + ";";
+        return std::string("MD") + (dialect_.modeReceiverDigit ? "0" : "") + dialect_.ModeCode(state_.mode) + ";";
     if (name == "FA")
-        return "FA" + Digits(state_.frequencyA, 11) + ";";
+        return "FA" + Frequency(state_.frequencyA) + ";";
     if (name == "FB")
-        return "FB" + Digits(state_.frequencyB, 11) + ";";
-    if (const TLevelCommand* level = FindLevelCommand(name))
-        return std::string(name) + (level->receiverDigit ? "0" : "") + Digits(state_.*(level->field), level->digits) +
-               ";";
+        return "FB" + Frequency(state_.frequencyB) + ";";
+    if (name == "SM")
+        return std::string(dialect_.meterPrefix) + Digits(ScaledMeter(ReadMeter()), dialect_.meterDigits) + ";";
+    if (const TRigLevel* level = dialect_.Level(name))
+        return std::string(name) + (level->receiverDigit ? "0" : "") + std::string(level->sign) +
+               Digits(state_.*(level->field), level->digits) + ";";
+    return Refusal(name);
+}
+
+std::string TRigModel::TransmitMeterAnswer(int which)
+{
+    // Forward power follows the power setting; a well-matched antenna keeps
+    // the SWR needle low; nothing moves while receiving.
+    const double power = state_.transmitting ? state_.outputPower / 100.0 : 0.0;
+    const double swr = state_.transmitting ? 0.1 : 0.0;
+    switch (dialect_.transmitMeter) {
+    case TRigMeter::KenwoodSelect:
+        return "RM" + std::to_string(which) + Digits(std::lround((which == 1 ? swr : 0.0) * 30), 4) + ";";
+    case TRigMeter::YaesuRead: {
+        const double v = which == 5 ? power : which == 6 ? swr : 0.0;
+        return "RM" + std::to_string(which) + Digits(std::lround(v * 255), 3) + ";";
+    }
+    case TRigMeter::ElecraftBargraph: {
+        const long level = state_.transmitting ? std::lround(power * 10) : std::lround(ReadMeter() * 10.0 / kMeterMax);
+        return "BG" + Digits(level, 2) + (state_.transmitting ? "T;" : "R;");
+    }
+    case TRigMeter::None: break;
+    }
     return std::string(kUnknown);
+}
+
+int TRigModel::ScaledMeter(int reading) const
+{
+    if (state_.transmitting && dialect_.meterZeroWhileTransmitting)
+        return 0;
+    return static_cast<int>(std::lround(static_cast<double>(reading) * dialect_.meterFullScale / kMeterMax));
 }
 
 std::string TRigModel::StateReport()
 {
     std::string out;
-    for (std::string_view name : {"PS", "AI", "FA", "FB", "FR", "FT", "MD", "AG", "RG", "SQ", "PC", "SL", "SH", "FW"})
-        out += Answer(name);
+    for (std::string_view name : {"PS", "AI", "FA", "FB", "FR", "FT", "MD"})
+        if (name != "AI" || !dialect_.autoInfo.empty())
+            out += Answer(name);
+    for (const auto& level : dialect_.levels)
+        out += Answer(level.name);
+    if (dialect_.split == TSplitStyle::SplitCommand)
+        out += Answer("ST");
+    if (dialect_.ptt == TPttStyle::Yaesu)
+        out += Answer("TX");
     return out + InformationAnswer();
 }
 
 std::string TRigModel::InformationAnswer() const
 {
-    // 38 characters: frequency, five blanks, RIT/XIT offset, RIT, XIT, memory
-    // bank and channel, TX/RX, mode, VFO, scan, split, tone, tone number, shift.
     const long long shown = state_.transmitting ? TransmitFrequency() : ReceiveFrequency();
-    std::string out = "IF" + Digits(shown, 11) + "     ";
-    out += state_.ritOffset < 0 ? '-' : '+';
-    out += Digits(std::abs(state_.ritOffset), 4);
+    const bool split = state_.receiveVfo != state_.transmitVfo;
+    std::string rit;
+    rit += state_.ritOffset < 0 ? '-' : '+';
+    rit += Digits(std::abs(state_.ritOffset), 4);
+    if (dialect_.information == TInfoLayout::Yaesu) {
+        // Memory channel, frequency, clarifier and its RX/TX switches, mode,
+        // VFO or memory, tone, two unused digits, shift.
+        std::string out = "IF" + Digits(state_.memoryChannel, 3) + Frequency(shown) + rit;
+        out += state_.ritOn ? '1' : '0';
+        out += state_.xitOn ? '1' : '0';
+        out += dialect_.ModeCode(state_.mode);
+        out += state_.receiveVfo == 2 ? '1' : '0';
+        out += "0000;";
+        return out;
+    }
+    // 38 characters: frequency, five blanks, RIT/XIT offset, RIT, XIT, memory
+    // bank and channel, TX/RX, mode, VFO, scan, split, then the tone fields
+    // (Kenwood) or the band-change and data flags (Elecraft).
+    const bool elecraft = dialect_.information == TInfoLayout::Elecraft;
+    std::string out = "IF" + Frequency(shown) + "     " + rit;
     out += state_.ritOn ? '1' : '0';
     out += state_.xitOn ? '1' : '0';
-    out += Digits(state_.memoryChannel / 100, 1);
-    out += Digits(state_.memoryChannel % 100, 2);
+    if (elecraft) {
+        out += " 00";
+    } else {
+        out += Digits(state_.memoryChannel / 100, 1);
+        out += Digits(state_.memoryChannel % 100, 2);
+    }
     out += state_.transmitting ? '1' : '0';
-    out += static_cast<char>('0' + state_.mode);
+    out += dialect_.ModeCode(state_.mode);
     out += static_cast<char>('0' + (state_.transmitting ? state_.transmitVfo : state_.receiveVfo));
     out += '0';
-    out += state_.receiveVfo != state_.transmitVfo ? '1' : '0';
-    out += "0000;";
+    out += split ? '1' : '0';
+    out += elecraft ? "001 ;" : "0000;";
     return out;
 }
 
 std::string TRigModel::AutoReports(const TChange& change) const
 {
     std::string out;
-    const int ai = state_.autoInfo;
-    if ((ai == 2 || ai == 3) && change.single)
+    const TAutoInfoValue* ai = dialect_.AutoInfo(static_cast<char>('0' + state_.autoInfo));
+    if (!ai)
+        return out;
+    if (ai->singleReports && change.single)
         out += change.report;
-    if ((ai == 1 || ai == 3) && change.status)
+    if (ai->informationReports && change.status)
         out += InformationAnswer();
     return out;
 }
@@ -477,7 +658,9 @@ int TRigModel::ReadMeter()
 
     const double signal = SignalLevelAt(f) * fade_;
     // Turning the RF gain down lifts the needle, as on the real rig.
-    const double gainFloor = (255 - state_.rfGain) * 15.0 / 255.0;
+    const TRigLevel* rf = dialect_.Level("RG");
+    const int gainTaken = !rf ? 0 : rf->attenuation ? state_.rfGain - rf->low : rf->high - state_.rfGain;
+    const double gainFloor = rf ? gainTaken * 15.0 / (rf->high - rf->low) : 0.0;
     const double reading = std::max({noise_, signal + (meterRandom_.Uniform() - 0.5), gainFloor});
     return std::clamp(static_cast<int>(std::lround(reading)), 0, kMeterMax);
 }

@@ -1,7 +1,10 @@
 #pragma once
-// A simulated TS-2000-class transceiver: the state of the rig, the parser of
-// its ";"-terminated CAT commands and the answers it gives. Toolkit-free and
+// A simulated transceiver: the state of the rig, the parser of its
+// ";"-terminated CAT commands and the answers it gives, in the dialect of one
+// radio (RigDialect.h; the TS-2000 unless told otherwise). Toolkit-free and
 // deterministic for a given seed, so tests can drive it in-process.
+#include "RigDialect.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,7 +32,7 @@ struct TRigState {
     long long frequencyMemory = 145000000;
     int receiveVfo = 0;   // FR: 0 VFO A, 1 VFO B, 2 memory
     int transmitVfo = 0;   // FT
-    int mode = 2;   // MD: 1 LSB 2 USB 3 CW 4 FM 5 AM 6 FSK 7 CW-R 9 FSK-R
+    int mode = 2;   // MD, the dialect's code as a number (TS-2000: 1 LSB 2 USB 3 CW 4 FM 5 AM 6 FSK 7 CW-R 9 FSK-R)
     int lowCut = 3;   // SL 00..11
     int highCut = 8;   // SH 00..11
     int filterWidth = 0;   // FW 0000..9999
@@ -42,6 +45,7 @@ struct TRigState {
     bool ritOn = false;
     bool xitOn = false;
     int memoryChannel = 0;   // 000..299
+    int meterSelect = 1;   // RM on a Kenwood: 1 SWR, 2 COMP, 3 ALC
 
     bool operator==(const TRigState&) const = default;
 };
@@ -62,7 +66,8 @@ public:
     static constexpr int kMaxCommandLength = 64;
     static constexpr int kMeterMax = 30;
 
-    explicit TRigModel(std::uint64_t seed = 1);
+    explicit TRigModel(std::uint64_t seed = 1, const TRigDialect& dialect = DefaultDialect());
+    const TRigDialect& Dialect() const { return dialect_; }
 
     // Bytes from the line: every complete command is handled, the answers are
     // returned in order; a partial command waits for the rest.
@@ -105,13 +110,14 @@ public:
     void ClearSignals();
     double SignalLevelAt(long long frequency) const;
     int ReadMeter();   // one S-meter reading, 0..30; the meter moves per reading
+    int ScaledMeter(int reading) const;   // a reading on the dialect's scale
 
     // Every setting as the rig would answer its reads, for logs and tests.
     std::string StateReport();
 
     long long ReceiveFrequency() const;
     long long TransmitFrequency() const;
-    static bool InBand(long long frequency);
+    static bool InBand(long long frequency);   // the TS-2000's ranges
 
 private:
     enum class TOrigin { Line, Panel };
@@ -123,11 +129,15 @@ private:
 
     std::string Handle(std::string_view command, TOrigin origin);
     std::string Answer(std::string_view name);   // the read answer of a command name
+    std::string Refusal(std::string_view command) const;
+    std::string Frequency(long long hz) const;
+    std::string TransmitMeterAnswer(int which);
     std::string InformationAnswer() const;
     std::string AutoReports(const TChange& change) const;
     std::string Garble(std::size_t length);
     double StationLevelAt(long long frequency) const;
 
+    const TRigDialect& dialect_;
     TRigState state_;
     TRigFaults faults_;
     TRigRandom meterRandom_;

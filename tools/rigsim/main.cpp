@@ -1,4 +1,4 @@
-// rigsim: a simulated TS-2000-class transceiver on a pseudo-terminal.
+// rigsim: a simulated transceiver on a pseudo-terminal, in one of several CAT dialects.
 #include "RigModel.h"
 #include "RigServer.h"
 
@@ -22,15 +22,16 @@ void OnSignal(int) { gStop = 1; }
 void Usage(FILE* to)
 {
     std::fprintf(to, "usage: rigsim [options]\n"
-                     "A simulated TS-2000-class transceiver speaking ';'-terminated CAT commands on a\n"
+                     "A simulated transceiver speaking ';'-terminated CAT commands on a\n"
                      "pseudo-terminal. Prints the slave path (again after each reopen).\n"
+                     "  --model ID           the radio whose dialect it speaks (default ts2000)\n"
                      "  --link PATH          keep a symbolic link PATH pointing at the slave\n"
                      "  --delay MS           answer MS milliseconds after a command is complete\n"
                      "  --baud N             pace answers to N bit/s (10 bits per character)\n"
                      "  --seed N             seed of the band noise and the stations (default 1)\n"
                      "  --signal HZ:LEVEL    a carrier at HZ, LEVEL meter units strong (0..30);\n"
                      "                       repeatable, replaces the stations drawn from the seed\n"
-                     "  --frequency HZ       start VFO A on HZ\n"
+                     "  --frequency HZ       start VFO A on HZ (within the model's tuning range)\n"
                      "  --silent-after N     answer nothing after N commands\n"
                      "  --garbage-after N    answer garbage after N commands\n"
                      "  --reopen-after N     after N commands close the pseudo-terminal, reopen it\n"
@@ -40,7 +41,10 @@ void Usage(FILE* to)
                      "  --verbose            log the traffic (and control lines) on standard error\n"
                      "Standard input takes control lines: silent, talk, garbage, clean, reopen, quit,\n"
                      "state (the settings on standard error), trace on, trace off, or front-panel\n"
-                     "commands such as FA00007050000;MD1; (reported when AI is on).\n");
+                     "commands such as FA00007050000;MD1; (reported when AI is on).\n"
+                     "Models:\n");
+    for (const auto& d : rigsim::RigDialects())
+        std::fprintf(to, "  %-8s %s\n", std::string(d.id).c_str(), std::string(d.name).c_str());
 }
 
 bool ParseLong(const char* text, long low, long high, long& out)
@@ -72,6 +76,7 @@ int main(int argc, char** argv)
         kQuitOnEof,
         kVerbose,
         kControl,
+        kModel,
         kHelp
     };
     static const option longOptions[] = {
@@ -88,6 +93,7 @@ int main(int argc, char** argv)
         {"quit-on-eof", no_argument, nullptr, kQuitOnEof},
         {"verbose", no_argument, nullptr, kVerbose},
         {"control", required_argument, nullptr, kControl},
+        {"model", required_argument, nullptr, kModel},
         {"help", no_argument, nullptr, kHelp},
         {nullptr, 0, nullptr, 0},
     };
@@ -96,6 +102,7 @@ int main(int argc, char** argv)
     rigsim::TRigFaults faults;
     long seed = 1;
     long frequency = -1;
+    const rigsim::TRigDialect* dialect = &rigsim::DefaultDialect();
     bool quitOnEof = false;
     std::vector<rigsim::TRigSignal> signals;
 
@@ -135,9 +142,16 @@ int main(int argc, char** argv)
             break;
         }
         case kFrequency:
-            if (!ParseLong(optarg, 0, 2000000000, v) || !rigsim::TRigModel::InBand(v))
+            if (!ParseLong(optarg, 0, 2000000000, v))
                 return bad("frequency", optarg);
             frequency = v;
+            break;
+        case kModel:
+            dialect = rigsim::FindDialect(optarg);
+            if (!dialect) {
+                std::fprintf(stderr, "rigsim: unknown model: %s (rigsim --help lists them)\n", optarg);
+                return 2;
+            }
             break;
         case kSilent:
             if (!ParseLong(optarg, 0, 0x7FFFFFFF, v))
@@ -171,7 +185,13 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    rigsim::TRigModel model(static_cast<std::uint64_t>(seed));
+    // Checked once every option is in: --frequency may come before --model.
+    if (frequency >= 0 && !dialect->Tunes(frequency)) {
+        std::fprintf(stderr, "rigsim: bad value for --frequency: %ld is outside the %s's range\n", frequency,
+                     std::string(dialect->name).c_str());
+        return 2;
+    }
+    rigsim::TRigModel model(static_cast<std::uint64_t>(seed), *dialect);
     model.Faults() = faults;
     for (const auto& s : signals)
         model.AddSignal(s);

@@ -1,0 +1,445 @@
+#!/usr/bin/env python3
+"""Writes the rig profiles under data/profiles/<id>/ from the radio facts below.
+
+The profiles are data kept as files; run this after changing a radio's facts
+or the layout, and commit what it writes. Every panel is laid out on the same
+grid as the demo's, so the parts and the tables stay comparable.
+"""
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DEMO = os.path.join(HERE, '..')
+
+# --- the radios -----------------------------------------------------------
+
+HF_BANDS = [('1.8', 1810000), ('3.5', 3530000), ('7', 7050000), ('10', 10120000), ('14', 14100000),
+            ('18', 18100000), ('21', 21150000), ('24', 24900000), ('28', 28500000), ('50', 50150000)]
+
+KENWOOD_MODES = [('LSB', '1', 'LSB'), ('USB', '2', 'USB'), ('CW', '3', 'CW'), ('FM', '4', 'FM'), ('AM', '5', 'AM'),
+                 ('FSK', '6', 'RTTY'), ('CW-R', '7', 'CWR'), ('FSK-R', '9', 'RTTYR')]
+YAESU_MODES = [('LSB', '1', 'LSB'), ('USB', '2', 'USB'), ('CW-U', '3', 'CW'), ('CW-L', '7', 'CWR'), ('FM', '4', 'FM'),
+               ('AM', '5', 'AM'), ('RTTY-L', '6', 'RTTY'), ('DATA-U', 'C', 'PKTUSB')]
+ELECRAFT_MODES = [('LSB', '1', 'LSB'), ('USB', '2', 'USB'), ('CW', '3', 'CW'), ('FM', '4', 'FM'), ('AM', '5', 'AM'),
+                  ('DATA', '6', 'PKTUSB'), ('CW-R', '7', 'CWR'), ('DATA-R', '9', 'PKTLSB')]
+QMX_MODES = [('LSB', '1', 'LSB'), ('USB', '2', 'USB'), ('CW', '3', 'CW'), ('CW-R', '7', 'CWR'), ('DIGI', '6', 'PKTUSB')]
+
+
+def kenwood(**kw):
+    r = dict(family='kenwood', digits=11, mode_set='MD,{},;', mode_read='MD,,;', mode_rule='1',
+             meter_read='SM,0,;', meter_rule='1,4[320d]', meter_max=30,
+             af=('AG,0,;', 'AG,0,3[300],;', '1,3[300d]', 0, 255), rf=('RG,,;', 'RG,3[301],;', '3[301d]', 0, 255),
+             pc=('PC,,;', 'PC,3[304],;', '3[304d]', 5, 100), tx=('TX,,;', 'RX,,;'), tx_read=None,
+             split=('FT,1,;', 'FT,0,;'), split_read=None, ai=('AI,2,;', 'AI,0,;'), swap=None, copy=None,
+             info='11,15,1[241],{modes},2,1[242]', tx_meters=[], extra_start=[], bands=HF_BANDS,
+             modes=KENWOOD_MODES, stop_bits=1, flow='NONE')
+    r.update(kw)
+    return r
+
+
+def yaesu(**kw):
+    r = dict(family='yaesu', digits=9, mode_set='MD,0{},;', mode_read='MD,0,;', mode_rule='1,1',
+             meter_read='SM,0,;', meter_rule='1,3[320d]', meter_max=255,
+             af=('AG,0,;', 'AG,0,3[300],;', '1,3[300d]', 0, 255), rf=('RG,0,;', 'RG,0,3[301],;', '1,3[301d]', 0, 255),
+             pc=('PC,,;', 'PC,3[304],;', '3[304d]', 5, 100), tx=('TX,1,;', 'TX,0,;'), tx_read=('TX,,;', '1[241]'),
+             ai=('AI,1,;', 'AI,0,;'), swap='SV,,;', copy='AB,,;', info='19,{modes}',
+             tx_meters=[('PO', 'RM,5,;', 255), ('SWR', 'RM,6,;', 255)],
+             tx_meter_rule='1[000;000;000;000;000;321d;322d;000;000;000],3', extra_start=[], bands=HF_BANDS,
+             modes=YAESU_MODES, stop_bits=1, flow='NONE')
+    r.update(kw)
+    return r
+
+
+def elecraft(**kw):
+    r = kenwood(family='elecraft', meter_read='SM,,;', meter_rule='4[320d]', meter_max=15,
+                af=('AG,,;', 'AG,3[300],;', '3[300d]', 0, 250), rf=('RG,,;', 'RG,3[301],;', '3[301d]', 190, 250),
+                pc=('PC,,;', 'PC,3[304],;', '3[304d]', 0, 110), modes=ELECRAFT_MODES)
+    r.update(kw)
+    return r
+
+
+RADIOS = [
+    # ts2000 is the demo's panel itself, made a real radio's: see TS2000 below.
+    kenwood(id='ts590', maker='Kenwood', model='TS-590S/SG', also='TS-590S, TS-590SG', rate=9600,
+            note='Menu 62 sets the COM port rate (default 9600)',
+            note_ja='COM 端子の速度はメニュー 62 で設定します (初期値 9600)',
+            dial=(30000, 60000000), copy='VV,,;',
+            tx_meters=[('SWR', 'RM,,;', 30)], tx_meter_rule='1[000;322d;000;000;000;000;000;000;000;000],4',
+            extra_start=['RM SWR'], extra_send=[('RM SWR', 'RM,1,;')]),
+    kenwood(id='ts890', maker='Kenwood', model='TS-890S', also='TS-890S', rate=9600,
+            note='The interface menu (group 7) sets the COM and USB port rates (default 9600)',
+            note_ja='COM 端子と USB の速度はメニューのグループ 7 (インターフェース) で設定します (初期値 9600)',
+            dial=(30000, 74800000), copy='VV,,;'),
+    yaesu(id='ft991a', maker='Yaesu', model='FT-991A', also='FT-991, FT-991A', rate=4800,
+          note='Menu 031 CAT RATE sets the rate (default 4800 bps)',
+          note_ja='速度はメニュー 031 CAT RATE で設定します (初期値 4800 bps)',
+          dial=(30000, 470000000), split=('FT,3,;', 'FT,2,;'), split_read=('FT,,;', '1[242]'),
+          bands=HF_BANDS + [('144', 145000000), ('430', 433000000)]),
+    yaesu(id='ftdx10', maker='Yaesu', model='FTDX10/FTDX101', also='FTDX10, FTDX101D, FTDX101MP', rate=4800,
+          note='Menu OPERATION SETTING > GENERAL > CAT RATE sets the rate (default 4800 bps)',
+          note_ja='速度はメニュー OPERATION SETTING > GENERAL > CAT RATE で設定します (初期値 4800 bps)',
+          dial=(30000, 75000000), split=('ST,1,;', 'ST,0,;'), split_read=('ST,,;', '1[242]')),
+    yaesu(id='ft710', maker='Yaesu', model='FT-710', also='FT-710, FT-710 AESS', rate=4800,
+          note='Menu OPERATION SETTING > GENERAL > CAT-1 RATE sets the rate (default 4800 bps)',
+          note_ja='速度はメニュー OPERATION SETTING > GENERAL > CAT-1 RATE で設定します (初期値 4800 bps)',
+          dial=(30000, 75000000), split=('ST,1,;', 'ST,0,;'), split_read=('ST,,;', '1[242]')),
+    elecraft(id='k3', maker='Elecraft', model='K3/K3S/KX3/KX2', also='K3, K3S, KX3, KX2', rate=38400,
+             note='CONFIG:RS232 sets the rate (KX3/KX2: RS232 menu; default 38400)',
+             note_ja='速度は CONFIG:RS232 で設定します (KX3/KX2 は RS232 メニュー、初期値 38400)',
+             dial=(500000, 54000000), tx_meters=[('PWR', 'BG,,;', 10)], tx_meter_rule='2[321d]'),
+    elecraft(id='k4', maker='Elecraft', model='K4', also='K4, K4D, K4HD', rate=115200,
+             note='The CONFIG menu RS232 entry sets the rate; USB ports take any rate (default 115200)',
+             note_ja='RS232 の速度は CONFIG メニューで設定します。USB はどの速度でも動作します (初期値 115200)',
+             dial=(100000, 54000000), af=('AG,,;', 'AG,3[300],;', '3[300d]', 0, 60),
+             # The RF gain is given as dB below full gain: RG-12 is 12 dB down.
+             rf=('RG,,;', 'RG,-,2[301],;', '1,2[301d]', 0, 60), rf_label=('RF -dB', 'RF -dB'),
+             meter_rule='2[320d]', meter_max=42, swap='AB,2,;', copy='AB,0,;'),
+    kenwood(id='qmx', maker='QRP Labs', model='QMX/QDX', also='QMX, QMX+, QDX', rate=38400,
+            note='USB serial: any rate works; the radio speaks the Kenwood TS-480 subset',
+            note_ja='USB シリアルはどの速度でも動作します。Kenwood TS-480 互換のコマンドを使います',
+            dial=(1800000, 54000000), af=None, rf=None, pc=None, ai=None, split=('FT,2,;', 'FT,0,;'),
+            modes=QMX_MODES),
+]
+
+# --- panel lines ----------------------------------------------------------
+
+
+def quote(field):
+    s = str(field)
+    if s == '' or not any(c in s for c in ' ",') and all(ord(c) > 32 for c in s):
+        return s
+    return '"' + s.replace('"', '""') + '"'
+
+
+def split_line(text):
+    """The fields of a comma-text line, quotes taken off."""
+    fields, field, quoted, i = [], '', False, 0
+    while i < len(text):
+        c = text[i]
+        if quoted:
+            if c == '"' and text[i + 1:i + 2] == '"':
+                field += '"'
+                i += 1
+            elif c == '"':
+                quoted = False
+            else:
+                field += c
+        elif c == '"':
+            quoted = True
+        elif c == ',':
+            fields.append(field)
+            field = ''
+        else:
+            field += c
+        i += 1
+    fields.append(field)
+    return fields
+
+
+def line(fields):
+    return ','.join(quote(f) for f in fields)
+
+
+FONT = 'Tahoma'
+GRAD = [7105644, 4210752]
+
+
+def panel0(width, height):
+    return [0, 'panel0', 1, 1, 0, 0, width, height, 0, 2, 0, 0, 7105644, 4210752, 3026478, FONT, 1, 3026478, 9, 1,
+            16777215, 12632256, 3026478, FONT, 1, 3026478, 9, 1, '', 0, 0, '', '', '', '', 'Panel0', '', 0, 10, 0, 1,
+            1, 0, '', 0, 0, 0, 0]
+
+
+def frame(n, x, y, w, h, name):
+    return [n, f'Parts{n}', 1, 1, x, y, w, h, 0, 3, 0, 0, 7105644, 4210752, 3815994, FONT, 1, 16777215, 9, 1, 3815994,
+            3815994, 3815994, FONT, 1, 0, 9, 1, name, 0, 0, '', '', '', '', '', '', 0, 10, 0, 1, 1, 0, '', 0, 0, 0, 0]
+
+
+def label(n, x, y, w, h, text, size=9, colour=12632256, back=3815994):
+    return [n, f'Parts{n}', 1, 1, x, y, w, h, 0, 2, 0, 0, 7105644, 4210752, back, FONT, 1, colour, size, 1, back, back,
+            back, FONT, 1, colour, size, 1, text, 0, 0, '', '', '', '', text, '', 0, 10, 0, 1, 1, 0, '', 0, 0, 0, 0]
+
+
+def button(n, x, y, w, h, name, on_cmd, caption, group=0, size=9):
+    return [n, f'Parts{n}', 1, 1, x, y, w, h, 1 if group else 0, 0, 0, 1, 7105644, 4210752, 4210752, FONT, 1,
+            16777215, size, 1, 6344959, 28864, 12632256, FONT, 1, 0, size, 1, name, 1, group, on_cmd, '', caption, '',
+            caption, '', 0, 10, 0, 1, 1, 0, '', 0, 0, 0, 0]
+
+
+def toggle(n, x, y, w, h, name, on_cmd, off_cmd, on_text, off_text, red=False):
+    on = [6316287, 160, 12632256, FONT, 1, 16777215] if red else [6344959, 28864, 12632256, FONT, 1, 0]
+    return [n, f'Parts{n}', 1, 1, x, y, w, h, 1, 0, 0, 1, 7105644, 4210752, 4210752, FONT, 1, 16777215, 9, 1] + on + \
+        [9, 1, name, 1, 0, on_cmd, off_cmd, on_text, '', off_text, '', 1, 10, 0, 1, 1, 0, '', 0, 0, 0, 0]
+
+
+def dial(n, x, y, w, h, size, command):
+    return [n, f'Parts{n}', 1, 1, x, y, w, h, 1, 0, 0, 7105644, 4210752, 0, 10, 0, 0, 0, 0, '', 0, 1, 7105644, 4210752,
+            4210752, FONT, 1, 4245759, size, 0, '+', FONT, 1, 16777215, 6, 1, '-', FONT, 1, 16777215, 6, 1, '.', FONT, 1,
+            12632256, size, 0, 'MHz', FONT, 1, 16777215, size // 3, 0, command, 0, 0, 0, 0]
+
+
+def display(n, x, y, low, high, command, step):
+    return [n, f'Parts{n}', 1, 0, x, y, 72, 26, 2105376, FONT, 1, 4245759, 11, 1, 0, 0, 0, 0, low, high, command,
+            command, step]
+
+
+def meter(n, x, y, w, h, full, caption, size=10):
+    return [n, f'Parts{n}', 1, 0, x, y, w, h, 3815994, FONT, 1, 12632256, size, 1, 0, 0, 0, 0, 50, 30, 15, full, 65280,
+            65535, 111614, 255, caption]
+
+
+TEXTS = {
+    'ja': dict(band='バンド', mode='モード', af='AF ゲイン', rf='RF ゲイン', pc='送信出力', hint='ホイールまたは矢印で変更します',
+               tx_on='送信中', tx_off='受信', txname='送受信', ai='オートインフォメーション', split='スプリット',
+               split_on='スプリット', split_off='スプリット', swap='A/B 入替', copy='A=B', frames=('バンド枠', 'モード枠', 'レベル枠', 'メーター枠', '送信メーター枠'),
+               txmeter='送信メーター'),
+    'en': dict(band='Band', mode='Mode', af='AF gain', rf='RF gain', pc='Power', hint='Change with the wheel or the arrow keys',
+               tx_on='TX', tx_off='RX', txname='TX/RX', ai='Auto information', split='Split', split_on='SPLIT',
+               split_off='SPLIT', swap='A/B', copy='A=B', frames=('Band frame', 'Mode frame', 'Level frame', 'Meter frame', 'TX meter frame'),
+               txmeter='TX meters'),
+}
+
+WIDTH = 800
+
+
+def height(r):
+    """Room for the row of transmit meters only where the radio has them."""
+    return 340 if r['tx_meters'] else 300
+
+
+def panel(r, lang):
+    t = TEXTS[lang]
+    title = f"{r['maker']} {r['model']}"
+    out = [panel0(WIDTH, height(r))]
+    out.append(dial(100, 10, 52, 380, 90, 38, 'FA SET'))
+    out.append(dial(101, 400, 52, 300, 70, 27, 'FB SET'))
+    out.append(frame(200, 400, 128, 390, 82, t['frames'][0]))
+    out.append(frame(201, 10, 186, 380, 58, t['frames'][1]))
+    levels = [k for k in ('af', 'rf', 'pc') if r[k]]
+    if levels:
+        out.append(frame(202, 400, 216, 390, 74, t['frames'][2]))
+    out.append(frame(203, 10, 148, 380, 34, t['frames'][3]))
+    out.append(label(204, 10, 6, 520, 22, title, size=11, colour=16777215, back=3026478))
+    out.append(label(205, 10, 32, 80, 18, 'VFO A', back=3026478))
+    out.append(label(206, 400, 32, 80, 18, 'VFO B', back=3026478))
+    out.append(label(207, 406, 131, 120, 16, t['band']))
+    out.append(label(208, 16, 189, 120, 16, t['mode']))
+    if r['tx_meters']:
+        out.append(frame(209, 10, 288, 380, 46, t['frames'][4]))
+    for i, (caption, hz) in enumerate(r['bands']):
+        row, col = divmod(i, 6)
+        out.append(button(210 + i, 406 + 63 * col, 150 + 28 * row, 60, 24, f'{caption} MHz', f'BAND {caption}',
+                          f'{caption} MHz'))
+    for i, (caption, code, _) in enumerate(r['modes']):
+        # Six letters need the smaller font to fit the narrow buttons.
+        out.append(button(230 + i, 16 + 46 * i, 210, 44, 26, caption, caption, caption, group=2,
+                          size=8 if len(caption) <= 5 else 7))
+    if r['ai']:
+        out.append(toggle(240, 710, 52, 80, 30, t['ai'], 'AI ON', 'AI OFF', 'AI ON', 'AI OFF'))
+    out.append(toggle(241, 710, 90, 80, 30, t['txname'], 'TX', 'RX', t['tx_on'], t['tx_off'], red=True))
+    out.append(toggle(242, 10, 252, 80, 30, t['split'], 'SPLIT ON', 'SPLIT OFF', t['split_on'], t['split_off']))
+    x = 96
+    if r['swap']:
+        out.append(button(243, x, 252, 80, 30, t['swap'], 'SWAP', t['swap']))
+        x += 86
+    if r['copy']:
+        out.append(button(244, x, 252, 80, 30, t['copy'], 'COPY A TO B', t['copy']))
+    col = 406
+    rf_text = r['rf_label'][0 if lang == 'ja' else 1] if r.get('rf_label') else t['rf']
+    for n, key, text, command, step in ((300, 'af', t['af'], 'AF SET', 5), (301, 'rf', rf_text, 'RF SET', 5),
+                                        (304, 'pc', t['pc'], 'PC SET', 5)):
+        if r[key]:
+            out.append(label(250 + (n - 300), col, 220, 72, 16, text))
+            out.append(display(n, col, 240, r[key][3], r[key][4], command, step))
+            col += 76
+    if levels:
+        out.append(label(255, 406, 270, 378, 16, t['hint'], size=8))
+    out.append(meter(320, 14, 152, 372, 26, r['meter_max'], 'S'))
+    if r['tx_meters']:
+        width = (372 - 4 * (len(r['tx_meters']) - 1)) // len(r['tx_meters'])
+        for i, (caption, _, full) in enumerate(r['tx_meters']):
+            n = 322 if caption == 'SWR' else 321
+            out.append(meter(n, 14 + (width + 4) * i, 302, width, 26, full, caption, size=7))
+    return out
+
+
+# --- tables -----------------------------------------------------------------
+
+
+def frequency_digits(r, hz):
+    return str(hz).zfill(r['digits'])
+
+
+def send_table(r):
+    d = r['digits']
+    e = [('ID READ', 'ID,,;')]
+    if r['ai']:
+        e += [('AI READ', 'AI,,;'), ('AI ON', r['ai'][0]), ('AI OFF', r['ai'][1])]
+    e += [('FA READ', 'FA,,;'), ('FB READ', 'FB,,;'), ('FA SET', f'FA,{d}[100],;'), ('FB SET', f'FB,{d}[101],;'),
+          ('IF READ', 'IF,,;'), ('MD READ', r['mode_read'])]
+    e += [(caption, r['mode_set'].format(code)) for caption, code, _ in r['modes']]
+    e += [('SM READ', r['meter_read'])]
+    for key, read, set_ in (('af', 'AG READ', 'AF SET'), ('rf', 'RG READ', 'RF SET'), ('pc', 'PC READ', 'PC SET')):
+        if r[key]:
+            e += [(read, r[key][0]), (set_, r[key][1])]
+    e += [('TX', r['tx'][0]), ('RX', r['tx'][1])]
+    if r['tx_read']:
+        e += [('TX READ', r['tx_read'][0])]
+    e += [('SPLIT ON', r['split'][0]), ('SPLIT OFF', r['split'][1])]
+    if r['split_read']:
+        e += [('SPLIT READ', r['split_read'][0])]
+    if r['swap']:
+        e += [('SWAP', r['swap'])]
+    if r['copy']:
+        e += [('COPY A TO B', r['copy'])]
+    for caption, command, _ in r['tx_meters']:
+        e += [(f'{caption} READ', command)]
+    e += r.get('extra_send', [])
+    e += [(f'BAND {caption}', f'FA,{frequency_digits(r, hz)},;') for caption, hz in r['bands']]
+    return ['TITLE=Send Command List'] + [f'{k}={v}' for k, v in e]
+
+
+def mode_selector(r):
+    targets = ['000'] * 10
+    for i, (_, code, _) in enumerate(r['modes']):
+        if code.isdigit():
+            targets[int(code)] = str(230 + i)
+    return '1[' + ';'.join(targets) + ']'
+
+
+def receive_table(r):
+    d = r['digits']
+    e = [('FA', f'{d}[100d]'), ('FB', f'{d}[101d]'), ('MD', (r['mode_rule'] + ',' if r['mode_rule'] != '1' else '') +
+                                                    mode_selector(r)),
+         ('SM', r['meter_rule'])]
+    if r['mode_rule'] == '1':
+        e[2] = ('MD', mode_selector(r))
+    else:
+        e[2] = ('MD', r['mode_rule'].split(',')[0] + ',' + mode_selector(r))
+    for key, head in (('af', 'AG'), ('rf', 'RG'), ('pc', 'PC')):
+        if r[key]:
+            e.append((head, r[key][2]))
+    if r['ai']:
+        e.append(('AI', '1[240]'))
+    if r['tx_read']:
+        e.append(('TX', r['tx_read'][1]))
+    if r['split_read']:
+        e.append((r['split_read'][0][:2], r['split_read'][1]))
+    if r['tx_meters']:
+        e.append((r['tx_meters'][0][1][:2], r['tx_meter_rule']))
+    e.append(('IF', r['info'].format(modes=mode_selector(r))))
+    return ['TITLE=Receive Command List'] + [f'{k}={v}' for k, v in e]
+
+
+def rigmo_ini(r, name):
+    start = ['ID READ'] + (['AI READ'] if r['ai'] else []) + ['FA READ', 'FB READ', 'MD READ']
+    start += [t for k, t in (('af', 'AG READ'), ('rf', 'RG READ'), ('pc', 'PC READ')) if r[k]]
+    start += r['extra_start'] + (['SPLIT READ'] if r['split_read'] else []) + (['TX READ'] if r['tx_read'] else [])
+    start += ['IF READ']
+    poll = ['FA READ', 'SM READ', 'IF READ', 'FB READ']
+    if r['family'] == 'yaesu':
+        poll += ['MD READ', 'TX READ', 'SPLIT READ']
+    poll += [f'{c} READ' for c, _, _ in r['tx_meters']]
+    modes = ','.join(f'{rig}:{230 + i}' for i, (_, _, rig) in enumerate(r['modes']))
+    lines = ['[Machine]', f'name={name}', '[Window]', f'Main_Width={WIDTH + 16}', f'Main_Height={height(r)}', '[Files]',
+             'PartsFile=MyParts.DEF', 'DialPartsFile=DialParts.DEF', 'SendCommand=SC_Rigmo.SCM',
+             'ReceiveCommand=RC_Rigmo.RCM', '[Parameter]', 'CommandLength=2', 'Terminator=;', '[Initial]']
+    lines += [f'SendIniList{i}={t}' for i, t in enumerate(start)]
+    lines += ['[SKED Send]', 'Period=250'] + [f'Send Command{i}={t}' for i, t in enumerate(poll)]
+    lines += ['[Rigctld]', 'Enabled=1', 'Address=127.0.0.1', 'Port=4532', 'FreqDial=100', f'ModeButtons={modes}',
+              'PttButton=241', 'StrengthMeter=320', 'VfoBDial=101', 'SplitButton=242',
+              f"SwapButton={243 if r['swap'] else 0}"]
+    return lines
+
+
+def serial_ini(r):
+    return ['[SerialPort]', 'Port=/dev/ttyUSB0', f"BaudRate={r['rate']}", 'ByteSize=8', 'ParityBit=NONE',
+            f"StopBit={r['stop_bits']}", f"FlowControl={r['flow']}"]
+
+
+def profile_ini(r):
+    return ['[Profile]', f"Maker={r['maker']}", f"Model={r['model']}", f"AlsoFits={r['also']}", f"BitRate={r['rate']}",
+            f"StopBits={r['stop_bits']}", f"FlowControl={r['flow']}", f"Note={r['note']}", f"Note_ja={r['note_ja']}"]
+
+
+def dial_parts(r):
+    low, high = r['dial']
+    return [f'{n},3,{low // 10},{high // 10},1' for n in (100, 101, 102, 103)]
+
+
+def write(path, lines):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'w', encoding='utf-8', newline='') as f:
+        f.write(''.join(l + '\r\n' for l in lines))
+
+
+def write_radio(r):
+    folder = os.path.join(HERE, r['id'])
+    name = f"{r['maker']} {r['model']}"
+    write(os.path.join(folder, 'MyParts.DEF'), [line(p) for p in panel(r, 'ja')])
+    write(os.path.join(folder, 'en', 'MyParts.DEF'), [line(p) for p in panel(r, 'en')])
+    write(os.path.join(folder, 'DialParts.DEF'), dial_parts(r))
+    write(os.path.join(folder, 'SC_Rigmo.SCM'), send_table(r))
+    write(os.path.join(folder, 'RC_Rigmo.RCM'), receive_table(r))
+    write(os.path.join(folder, 'Serial1.INI'), serial_ini(r))
+    write(os.path.join(folder, 'rigmo.ini'), rigmo_ini(r, name))
+    write(os.path.join(folder, 'en', 'rigmo.ini'), rigmo_ini(r, name))
+    write(os.path.join(folder, 'profile.ini'), profile_ini(r))
+
+
+# --- the TS-2000: the demo's panel as the real radio's ------------------------
+
+TS2000 = dict(id='ts2000', maker='Kenwood', model='TS-2000', also='TS-2000, TS-2000X, TS-B2000', rate=9600,
+              stop_bits=1, flow='NONE', note='Menu 56 sets the COM port rate (default 9600)',
+              note_ja='COM 端子の速度はメニュー 56 で設定します (初期値 9600)')
+
+
+def read_lines(path):
+    with open(path, encoding='utf-8', newline='') as f:
+        return f.read().replace('\r\n', '\n').rstrip('\n').split('\n')
+
+
+def write_ts2000():
+    r = TS2000
+    folder = os.path.join(HERE, 'ts2000')
+    name = 'Kenwood TS-2000'
+    parts = read_lines(os.path.join(DEMO, 'MyParts.DEF'))
+    ja, en = [], []
+    english = {'バンド枠': 'Band frame', 'モード枠': 'Mode frame', 'レベル枠': 'Level frame', 'メーター枠': 'Meter frame',
+               'バンド': 'Band', 'モード': 'Mode', 'オートインフォメーション': 'Auto information', '送受信': 'TX/RX',
+               '送信中': 'TX', '受信': 'RX', 'AF ゲイン': 'AF gain', 'RF ゲイン': 'RF gain', 'ローカット': 'Low cut',
+               'ハイカット': 'High cut', '送信出力': 'Power', 'ホイールまたは矢印で変更します': 'Change with the wheel or the arrow keys'}
+    for l in parts:
+        if l.startswith('204,'):
+            l = l.replace('Rigmo デモ  TS-2000 (シミュレータ)', name)
+        ja.append(l)
+        en.append(line(english.get(f, f) for f in split_line(l)) if l.startswith('2') else l)
+    split_ja = line(toggle(242, 10, 252, 80, 30, 'スプリット', 'SPLIT ON', 'SPLIT OFF', 'スプリット', 'スプリット'))
+    split_en = line(toggle(242, 10, 252, 80, 30, 'Split', 'SPLIT ON', 'SPLIT OFF', 'SPLIT', 'SPLIT'))
+    at = next(i for i, l in enumerate(ja) if l.startswith('250,'))
+    ja.insert(at, split_ja)
+    en.insert(at, split_en)
+    write(os.path.join(folder, 'MyParts.DEF'), ja)
+    write(os.path.join(folder, 'en', 'MyParts.DEF'), en)
+    write(os.path.join(folder, 'DialParts.DEF'), ['100,3,3000,129999999,1', '101,3,3000,129999999,1',
+                                                  '102,1,3000,129999999,1', '103,1,3000,129999999,1'])
+    send = read_lines(os.path.join(DEMO, 'SC_Rigmo.SCM'))
+    at = next(i for i, l in enumerate(send) if l.startswith('BAND '))
+    send[at:at] = ['SPLIT ON=FT,1,;', 'SPLIT OFF=FT,0,;']
+    write(os.path.join(folder, 'SC_Rigmo.SCM'), send)
+    receive = read_lines(os.path.join(DEMO, 'RC_Rigmo.RCM'))
+    receive = [l + ',2,1[242]' if l.startswith('IF=') else l for l in receive]
+    write(os.path.join(folder, 'RC_Rigmo.RCM'), receive)
+    write(os.path.join(folder, 'Serial1.INI'), ['[SerialPort]', 'Port=/dev/ttyUSB0', 'BaudRate=9600', 'ByteSize=8',
+                                                'ParityBit=NONE', 'StopBit=1', 'FlowControl=NONE'])
+    ini = read_lines(os.path.join(DEMO, 'rigmo.ini'))
+    ini = [f'name={name}' if l.startswith('name=') else l for l in ini]
+    ini += ['VfoBDial=101', 'SplitButton=242', 'SwapButton=0']
+    write(os.path.join(folder, 'rigmo.ini'), ini)
+    write(os.path.join(folder, 'en', 'rigmo.ini'), ini)
+    write(os.path.join(folder, 'profile.ini'), profile_ini(r))
+
+
+if __name__ == '__main__':
+    write_ts2000()
+    for radio in RADIOS:
+        write_radio(radio)

@@ -1,0 +1,75 @@
+#pragma once
+// The way into the panel: the first-run chooser when the home folder has no
+// parts file, the panel itself, the demo, and starting over from a profile
+// (the panel's menu entry), which ends the running panel's session and
+// opens a new one on the new files.
+#include "ProfileCopy.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class TDemoRig;
+class TProfileChooser;
+class TRigmoMainForm;
+
+struct TPanelStartSettings {
+    QString Home;
+    QString ProgramName = QStringLiteral("rigmo");
+    QString ProfileFolder;   // empty: no profiles
+    QString DemoHome;   // where the chooser's demo runs
+    QString ExecutableDir;   // rigsim and the installed samples beside it
+    QString Language = QStringLiteral("ja");
+    QString DevRoot = QStringLiteral("/dev");   // where ports are detected
+};
+
+class TPanelStart : public QObject {
+    Q_OBJECT
+public:
+    explicit TPanelStart(TPanelStartSettings settings, QObject* parent = nullptr);
+    ~TPanelStart() override;   // the panel goes before the simulator
+
+    // The chooser when the home folder has no parts file, else the panel.
+    void Start();
+    // --demo: the sample panel in home on the simulated transceiver.
+    void StartDemo(const QString& home);
+    // A termination signal: the chooser counts as cancelled and the panel
+    // closes through its exit sequence.
+    void RequestEnd();
+
+    TRigmoMainForm* Panel() const { return m_panel.get(); }
+    TProfileChooser* Chooser() const;   // null when it is not showing
+    QString Home() const { return m_home; }
+
+signals:
+    // A panel window was made and shown (also after starting over).
+    void PanelOpened(TRigmoMainForm* panel);
+    // The panel closed for good, or the program is to end: quit.
+    void Finished();
+
+private:
+    class TRestartHost;
+
+    void ShowChooser(bool firstRun);
+    void FirstRunChosen();
+    void RestartChosen();
+    void OpenPanel(const QString& home);
+    bool ClosePanelForRestart();
+    void CloseChooser();
+
+    TPanelStartSettings m_settings;
+    QString m_home;
+    // Declared before the panel, so the simulator outlives the port.
+    std::unique_ptr<TDemoRig> m_demo;
+    std::unique_ptr<TRigmoMainForm> m_panel;
+    QPointer<TProfileChooser> m_chooser;
+    bool m_firstRun = false;
+    bool m_ending = false;
+    bool m_restarting = false;
+};
+
+// Loads a profile into home at start (--profile), asking in a box before
+// files are replaced; the serial settings stay when there are some.
+TProfileCopyResult LoadProfileAtStart(const QString& profileFolder, const QString& home, const QString& language);

@@ -1,0 +1,297 @@
+// The way into the panel as a user meets it: an empty home folder opens the
+// chooser, a choice writes the profile and the panel polls the port; a
+// cancel starts as before; the popup menu starts over from another profile.
+#include "MainMenu.h"
+#include "MessageBoxes.h"
+#include "MyutyFiles.h"
+#include "PanelStart.h"
+#include "ProfileChooser.h"
+#include "ProfileFixture.h"
+#include "PtyPair.h"
+#include "PumpUntil.h"
+#include "ResourceStr.h"
+#include "RigmoMain.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+std::string S(const QString& s) { return s.toStdString(); }
+
+class FirstRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        oldCurrent = QDir::currentPath();
+        profiles = dir.path() + "/profiles";
+        home = dir.path() + "/home";
+        MakeSampleProfile(profiles, "fix", QStringLiteral(RIGMO_DATA_DIR), "FX-100");
+        MakeSampleProfile(profiles, "other", QStringLiteral(RIGMO_DATA_DIR), "FX-200", 38400);
+        // A broken one, which the chooser names and leaves out.
+        PutFile(profiles + "/broken/profile.ini", ProfileIni("Fixture", "FX-0"));
+        MessageBoxes::SetResponder(
+            [this](const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton) {
+                boxes << text;
+                if (buttons & QMessageBox::Yes)
+                    return answerYes ? QMessageBox::Yes : QMessageBox::No;
+                return QMessageBox::Ok;
+            });
+    }
+    void TearDown() override
+    {
+        start.reset();
+        MessageBoxes::SetResponder({});
+        QDir::setCurrent(oldCurrent);
+    }
+
+    void Begin(const QString& exeDir = QString())
+    {
+        TPanelStartSettings s;
+        s.Home = home;
+        s.ProfileFolder = profiles;
+        s.DemoHome = dir.path() + "/demo";
+        s.ExecutableDir = exeDir;
+        s.Language = QStringLiteral("ja");
+        s.DevRoot = dir.path() + "/dev";   // no devices: the port is typed
+        start = std::make_unique<TPanelStart>(s);
+        finished = std::make_unique<QSignalSpy>(start.get(), &TPanelStart::Finished);
+        start->Start();
+    }
+    template <typename T>
+    T* Child(const char* name)
+    {
+        T* w = start->Chooser() ? start->Chooser()->findChild<T*>(QLatin1String(name)) : nullptr;
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    // The entries of the list as "maker|model|also fits".
+    std::vector<std::string> Entries()
+    {
+        std::vector<std::string> out;
+        auto* list = Child<QTreeWidget>("ProfileList");
+        for (int i = 0; list && i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = list->topLevelItem(i);
+            out.push_back(S(item->text(0) + u'|' + item->text(1) + u'|' + item->text(2)));
+        }
+        return out;
+    }
+    void Pick(const QString& model)
+    {
+        auto* list = Child<QTreeWidget>("ProfileList");
+        const QList<QTreeWidgetItem*> found = list->findItems(model, Qt::MatchExactly, 1);
+        ASSERT_EQ(found.size(), 1) << S(model);
+        list->setCurrentItem(found[0]);
+    }
+    bool WireGets(TPtyPair& pty, const std::string& text)
+    {
+        return PumpUntil([&] {
+            wire += pty.ReadAvailable();
+            return wire.find(text) != std::string::npos;
+        });
+    }
+    QString Profile(const QString& id, const QString& name) const { return profiles + u'/' + id + u'/' + name; }
+
+    QTemporaryDir dir;
+    QString oldCurrent, profiles, home;
+    std::unique_ptr<TPanelStart> start;
+    std::unique_ptr<QSignalSpy> finished;
+    QStringList boxes;
+    bool answerYes = true;
+    std::string wire;
+};
+
+TEST_F(FirstRunTest, AnEmptyHomeChoosesAProfileAndAPortAndThePanelPollsIt)
+{
+    TPtyPair pty;
+    Begin();
+    ASSERT_NE(start->Chooser(), nullptr);
+    EXPECT_EQ(start->Panel(), nullptr);
+    EXPECT_TRUE(start->Chooser()->isVisible());
+    EXPECT_THAT(Entries(), ElementsAre("Fixture|FX-100|FX-1, FX-2", "Fixture|FX-200|FX-1, FX-2",
+                                       "デモ|シミュレーターの無線機 (rigsim)|"));
+    EXPECT_THAT(S(Child<QLabel>("ProblemsLabel")->text()), HasSubstr("broken"));
+
+    Pick("FX-200");
+    EXPECT_EQ(Child<QComboBox>("RateBox")->currentText(), QStringLiteral("38400"));
+    Pick("FX-100");
+    // The profile's rate and where the radio sets it.
+    EXPECT_EQ(Child<QComboBox>("RateBox")->currentText(), QStringLiteral("9600"));
+    EXPECT_THAT(S(Child<QLabel>("NoteLabel")->text()), HasSubstr("速度はメニュー 9 で設定します"));
+    EXPECT_THAT(S(Child<QLabel>("NoteLabel")->text()), HasSubstr("9600 bps、ストップビット 1、フロー制御 NONE"));
+    // No device found and none typed: nothing to choose yet.
+    auto* choose = Child<QPushButton>("ChooseButton");
+    EXPECT_FALSE(choose->isEnabled());
+
+    QLineEdit* port = Child<QComboBox>("PortBox")->lineEdit();
+    QTest::keyClicks(port, QString::fromStdString(pty.SlavePath()));
+    EXPECT_TRUE(choose->isEnabled());
+    // Enter in the port field chooses.
+    QTest::keyClick(port, Qt::Key_Return);
+
+    ASSERT_NE(start->Panel(), nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return start->Chooser() == nullptr; }));
+    EXPECT_TRUE(boxes.isEmpty()) << S(boxes.join(" / "));
+    for (const char* name : {"MyParts.DEF", "DialParts.DEF", "SC_Rigmo.SCM", "RC_Rigmo.RCM", "rigmo.ini"})
+        EXPECT_EQ(FileBytes(home + "/" + name), FileBytes(Profile("fix", name))) << name;
+    const QString serial = home + "/Serial1.INI";
+    EXPECT_EQ(ReadSettingString(serial, "SerialPort", "Port", ""), QString::fromStdString(pty.SlavePath()));
+    EXPECT_EQ(ReadSettingInt(serial, "SerialPort", "BaudRate", 0), 9600);
+    EXPECT_EQ(ReadSettingString(serial, "SerialPort", "FlowControl", ""), QStringLiteral("NONE"));
+
+    // The start-up list, then the poll list.
+    EXPECT_TRUE(WireGets(pty, "FA;")) << wire;
+    EXPECT_TRUE(WireGets(pty, "SM0;")) << wire;
+    EXPECT_EQ(finished->count(), 0);
+    start->Panel()->close();
+    EXPECT_TRUE(PumpUntil([&] { return finished->count() == 1; }));
+}
+
+TEST_F(FirstRunTest, CancellingStartsTheEmptyPanelWithItsThreeWarnings)
+{
+    Begin();
+    ASSERT_NE(start->Chooser(), nullptr);
+    QTest::keyClick(Child<QTreeWidget>("ProfileList"), Qt::Key_Escape);
+    ASSERT_NE(start->Panel(), nullptr);
+    EXPECT_THAT(boxes, ElementsAre(ResourceStr::PartsFileMissing(), ResourceStr::SendCommandFileMissing(),
+                                   ResourceStr::ReceiveCommandFileMissing()));
+    EXPECT_TRUE(PumpUntil([&] { return start->Chooser() == nullptr; }));
+    EXPECT_THAT(QDir(home).entryList(QDir::Files), ElementsAre());
+}
+
+TEST_F(FirstRunTest, AHomeWithItsPartsFileOpensThePanelAtOnce)
+{
+    for (const QString& name : ProfilePanelFiles())
+        PutFile(home + "/" + name, FileBytes(Profile("fix", name)));
+    Begin();
+    EXPECT_EQ(start->Chooser(), nullptr);
+    ASSERT_NE(start->Panel(), nullptr);
+    EXPECT_TRUE(boxes.isEmpty()) << S(boxes.join(" / "));
+}
+
+TEST_F(FirstRunTest, TheChoiceNeedsAPortOrAHostAndMakesTheNetworkName)
+{
+    Begin();
+    Pick("FX-100");
+    auto* choose = Child<QPushButton>("ChooseButton");
+    Child<QComboBox>("PortBox")->setEditText("/dev/ttyUSB3");
+    Child<QComboBox>("RateBox")->setEditText("4800");
+    EXPECT_TRUE(choose->isEnabled());
+    EXPECT_EQ(start->Chooser()->SerialChoice().Port, QStringLiteral("/dev/ttyUSB3"));
+    EXPECT_EQ(start->Chooser()->SerialChoice().BitRate, 4800);
+
+    // Typing a host picks the network.
+    QTest::keyClicks(Child<QLineEdit>("HostEdit"), "shack");
+    EXPECT_TRUE(Child<QRadioButton>("NetworkRadio")->isChecked());
+    Child<QSpinBox>("NetPortBox")->setValue(3001);
+    EXPECT_EQ(start->Chooser()->SerialChoice().Port, QStringLiteral("tcp://shack:3001"));
+    Child<QCheckBox>("Rfc2217Check")->setChecked(true);
+    EXPECT_EQ(start->Chooser()->SerialChoice().Port, QStringLiteral("rfc2217://shack:3001"));
+    Child<QLineEdit>("HostEdit")->clear();
+    EXPECT_FALSE(choose->isEnabled());
+    Child<QComboBox>("RateBox")->setEditText("");
+    Child<QRadioButton>("LocalPortRadio")->setChecked(true);
+    EXPECT_FALSE(choose->isEnabled());
+    Child<QComboBox>("RateBox")->setEditText("9600");
+    EXPECT_TRUE(choose->isEnabled());
+
+    // The demo needs no port.
+    ASSERT_TRUE(start->Chooser()->Select(QString()));
+    EXPECT_TRUE(start->Chooser()->DemoChosen());
+    EXPECT_FALSE(Child<QWidget>("PortBox")->isEnabled());
+    Child<QComboBox>("PortBox")->setEditText("");
+    EXPECT_TRUE(choose->isEnabled());
+}
+
+TEST_F(FirstRunTest, TheDemoRunsInItsOwnFolderAndLeavesTheHomeAlone)
+{
+    Begin(QFileInfo(QStringLiteral(RIGSIM_PATH)).path());
+    ASSERT_TRUE(start->Chooser()->Select(QString()));
+    QTest::keyClick(Child<QTreeWidget>("ProfileList"), Qt::Key_Return);
+    ASSERT_NE(start->Panel(), nullptr);
+    const QString demo = dir.path() + "/demo";
+    EXPECT_EQ(start->Home(), demo);
+    EXPECT_EQ(ReadSettingString(demo + "/Serial1.INI", "SerialPort", "Port", ""), demo + "/rigsim.tty");
+    EXPECT_TRUE(QFileInfo::exists(demo + "/MyParts.DEF"));
+    EXPECT_THAT(QDir(home).entryList(QDir::Files), ElementsAre());
+    EXPECT_TRUE(boxes.isEmpty()) << S(boxes.join(" / "));
+}
+
+TEST_F(FirstRunTest, ATerminationWhileChoosingRunsTheOldStartAndEnds)
+{
+    Begin();
+    ASSERT_NE(start->Chooser(), nullptr);
+    // (The program dismisses every box first; that is one-way, so here the
+    // responder answers them.)
+    start->RequestEnd();
+    EXPECT_TRUE(PumpUntil([&] { return finished->count() == 1; }));
+    EXPECT_EQ(boxes.size(), 3);
+    // The exit sequence ran: the settings were written.
+    EXPECT_TRUE(QFileInfo::exists(home + "/rigmo.ini"));
+    EXPECT_FALSE(QFileInfo::exists(home + "/MyParts.DEF"));
+}
+
+TEST_F(FirstRunTest, ThePopupMenuStartsOverFromAnotherProfileAndKeepsTheSerialSettings)
+{
+    TPtyPair pty;
+    for (const QString& name : ProfilePanelFiles())
+        PutFile(home + "/" + name, FileBytes(Profile("fix", name)));
+    ASSERT_EQ(WriteSettingString(home + "/Serial1.INI", "SerialPort", "Port", QString::fromStdString(pty.SlavePath())),
+              0);
+    const QByteArray serialBefore = FileBytes(home + "/Serial1.INI");
+    Begin();
+    QPointer<TRigmoMainForm> first = start->Panel();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(WireGets(pty, "FA;")) << wire;
+
+    first->Menu().LoadProfileAction->trigger();
+    ASSERT_NE(start->Chooser(), nullptr);
+    // No demo, and no port: the serial settings stay.
+    EXPECT_THAT(Entries(), ElementsAre("Fixture|FX-100|FX-1, FX-2", "Fixture|FX-200|FX-1, FX-2"));
+    EXPECT_TRUE(Child<QWidget>("PortBox")->isHidden() || !Child<QWidget>("PortBox")->isVisibleTo(start->Chooser()));
+    EXPECT_TRUE(Child<QLabel>("KeptLabel")->isVisibleTo(start->Chooser()));
+    Pick("FX-200");
+
+    // Refused: the panel runs on, the files are as they were.
+    answerYes = false;
+    QTest::keyClick(Child<QTreeWidget>("ProfileList"), Qt::Key_Return);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_THAT(S(boxes[0]), HasSubstr("rigmo.ini"));
+    EXPECT_THAT(S(boxes[0]), Not(HasSubstr("Serial1.INI")));
+    EXPECT_EQ(start->Panel(), first.data());
+    EXPECT_NE(start->Chooser(), nullptr);
+    EXPECT_EQ(FileBytes(home + "/rigmo.ini"), FileBytes(Profile("fix", "rigmo.ini")));
+
+    answerYes = true;
+    QTest::keyClick(Child<QTreeWidget>("ProfileList"), Qt::Key_Return);
+    ASSERT_NE(start->Panel(), nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return first.isNull(); }));
+    EXPECT_TRUE(PumpUntil([&] { return start->Chooser() == nullptr; }));
+    EXPECT_EQ(ReadSettingString(home + "/rigmo.ini", "Machine", "name", ""), QStringLiteral("FX-200"));
+    EXPECT_EQ(FileBytes(home + "/Serial1.INI"), serialBefore);
+    EXPECT_EQ(finished->count(), 0);
+    // The new session polls the same port.
+    wire.clear();
+    EXPECT_TRUE(WireGets(pty, "FA;")) << wire;
+}
+
+}   // namespace

@@ -1,0 +1,262 @@
+// Every rig profile as a user gets it: the profile's files in a fresh home
+// folder, the main window on the offscreen platform and rigsim speaking the
+// same radio's dialect on a pseudo-terminal. Which parts are the dial, the
+// meter, the transmit and the mode buttons comes from the profile's
+// [Rigctld] mapping; what went over the line comes from rigsim's traffic log.
+#include "DemoStart.h"
+#include "Dial.h"
+#include "MyutyFiles.h"
+#include "PartRegistry.h"
+#include "RigLink.h"
+#include "RigModel.h"
+#include "RigmoMain.h"
+#include "ikButton.h"
+#include "support/PumpUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kProfiles = QStringLiteral(RIGMO_PROFILES_DIR);
+
+// A carrier on VFO A's starting frequency lifts the S-meter to well over
+// half its scale on every radio.
+constexpr long long kStart = 14195000;
+constexpr int kCarrier = 28;
+
+class ProfileOnRigsim : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        id_ = QString::fromLatin1(GetParam());
+        radio_ = rigsim::FindDialect(GetParam());
+        ASSERT_NE(radio_, nullptr);
+        ASSERT_TRUE(dir_.isValid());
+        profile_ = kProfiles + "/" + id_;
+        home_ = dir_.path() + "/" + id_;
+        ASSERT_TRUE(QDir().mkpath(home_));
+        for (const QString& name : TDemoRig::SampleFiles())
+            ASSERT_TRUE(QFile::copy(profile_ + "/" + name, home_ + "/" + name)) << name.toStdString();
+        // The profile's rigctld port is the well-known one; a test takes a free port.
+        WriteSettingInt(Ini(), QStringLiteral("Rigctld"), QStringLiteral("Port"), 0);
+        rig_ = std::make_unique<TDemoRig>(home_, profile_);
+        QString error;
+        ASSERT_TRUE(rig_->Start(QStringLiteral(RIGSIM_PATH), &error,
+                                {"--model", id_, "--signal", QStringLiteral("%1:%2").arg(kStart).arg(kCarrier)}))
+            << error.toStdString();
+        Control("trace on");
+        before_ = QDir::currentPath();
+        QDir::setCurrent(home_);
+        window_ = std::make_unique<TRigmoMainForm>(home_);
+        window_->show();
+        window_->activateWindow();
+    }
+    void TearDown() override
+    {
+        if (window_)
+            window_->close();
+        window_.reset();
+        rig_.reset();
+        QDir::setCurrent(before_);
+    }
+
+    QString Ini() const { return home_ + "/rigmo.ini"; }
+    int Mapped(const char* key) const { return ReadSettingInt(Ini(), QStringLiteral("Rigctld"), key, 0); }
+    // The mode button the rigctld mapping gives a Hamlib mode name.
+    int ModeButton(const QString& mode) const
+    {
+        for (const QString& m :
+             ReadSettingString(Ini(), QStringLiteral("Rigctld"), QStringLiteral("ModeButtons"), {}).split(','))
+            if (m.section(':', 0, 0) == mode)
+                return m.section(':', 1).toInt();
+        return 0;
+    }
+    // What a send entry of the profile puts on the line (entries without part references).
+    QString Sent(const QString& title) const
+    {
+        QStringList lines;
+        QFile f(profile_ + "/SC_Rigmo.SCM");
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        for (const QByteArray& l : f.readAll().split('\n'))
+            if (l.startsWith((title + "=").toUtf8()))
+                return QString::fromUtf8(l.mid(title.size() + 1)).trimmed().remove(',');
+        ADD_FAILURE() << "no send entry " << title.toStdString();
+        return {};
+    }
+    QString Frequency(long long hz) const
+    {
+        return QStringLiteral("%1").arg(hz, radio_->frequencyDigits, 10, QLatin1Char('0'));
+    }
+
+    void Control(const QString& line)
+    {
+        QFile pipe(rig_->ControlPath());
+        ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
+        pipe.write((line + "\n").toUtf8());
+    }
+    // The log from where the last wait stopped; true once a line satisfies ok.
+    // Every answer line on the way is kept for the refusal check.
+    bool WaitForLog(const std::function<bool(const QString&)>& ok)
+    {
+        return PumpUntil([&] {
+            QFile log(rig_->LogPath());
+            if (!log.open(QIODevice::ReadOnly))
+                return false;
+            log.seek(logOffset_);
+            const QByteArray data = log.readAll();
+            qsizetype start = 0;
+            for (qsizetype end; (end = data.indexOf('\n', start)) >= 0; start = end + 1) {
+                const QString line = QString::fromLatin1(data.mid(start, end - start)).trimmed();
+                logOffset_ += end + 1 - start;
+                if (line.startsWith("> ") && line.contains('?'))
+                    refused_ << line;
+                if (ok(line))
+                    return true;
+            }
+            return false;
+        });
+    }
+    bool WaitForSent(const QString& command)
+    {
+        return WaitForLog([&](const QString& line) { return line.startsWith("< ") && line.contains(command); });
+    }
+    bool WaitForState(const std::function<bool(const QString&)>& ok)
+    {
+        return PumpUntil([&] {
+            Control("state");
+            bool found = false;
+            WaitForLog([&](const QString& line) {
+                if (!line.startsWith("state "))
+                    return false;
+                found = ok(line.mid(6));
+                return true;
+            });
+            return found;
+        });
+    }
+    bool WaitForState(const QString& contains)
+    {
+        return WaitForState([&](const QString& state) { return state.contains(contains); });
+    }
+    // Whether the radio transmits, from its own answers in the state line:
+    // the TX read on a Yaesu, the information answer's TX flag elsewhere.
+    bool WaitForTransmitting(bool on)
+    {
+        return WaitForState([&](const QString& state) {
+            if (radio_->ptt == rigsim::TPttStyle::Yaesu)
+                return state.contains(on ? "TX1;" : "TX0;");
+            const qsizetype info = state.lastIndexOf("IF");
+            return info >= 0 && state.mid(info + 2 + 26, 1) == (on ? "1" : "0");
+        });
+    }
+    QString Value(int part) { return window_->Parts().FormatPartValue(part, 1); }
+    TikButton* Button(int n) { return window_->Parts().Button(n); }
+    TDial* Dial(int n) { return qobject_cast<TDial*>(window_->Parts().Dial(n)); }
+    void Notch(QWidget* over, bool down)
+    {
+        const QPoint local = over->rect().center();
+        QTest::mouseMove(over, local);
+        QWheelEvent e(QPointF(local), QPointF(over->mapToGlobal(local)), QPoint(), QPoint(0, down ? -120 : 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &e);
+    }
+
+    QString id_;
+    const rigsim::TRigDialect* radio_ = nullptr;
+    QTemporaryDir dir_;
+    QString profile_;
+    QString home_;
+    QString before_;
+    std::unique_ptr<TDemoRig> rig_;
+    std::unique_ptr<TRigmoMainForm> window_;
+    qint64 logOffset_ = 0;
+    QStringList refused_;
+};
+
+}   // namespace
+
+TEST_P(ProfileOnRigsim, ThePanelDrivesItsRadioInTheRadiosOwnFormat)
+{
+    const int dial = Mapped("FreqDial");
+    const int meter = Mapped("StrengthMeter");
+    const int ptt = Mapped("PttButton");
+    ASSERT_NE(Dial(dial), nullptr);
+
+    // It connects: the dial shows VFO A, the meter the carrier on it.
+    ASSERT_TRUE(PumpUntil([&] { return Value(dial) == QString::number(kStart); })) << Value(dial).toStdString();
+    const int fullScale = radio_->meterFullScale;
+    EXPECT_TRUE(PumpUntil([&] { return Value(meter).toInt() >= fullScale / 2; }))
+        << Value(meter).toStdString() << " of " << fullScale;
+
+    // Every command of a whole poll round went out and none was refused.
+    QStringList poll;
+    ReadSettingList(Ini(), QStringLiteral("SKED Send"), QStringLiteral("Send Command"), poll);
+    ASSERT_FALSE(poll.isEmpty());
+    for (int round = 0; round < 2; ++round)
+        for (const QString& title : poll)
+            ASSERT_TRUE(WaitForSent(Sent(title))) << title.toStdString();
+
+    // A wheel notch over the 100 kHz digit tunes VFO A by 100 kHz, in the
+    // radio's digit count on the line.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    Notch(Dial(dial)->DigitLabel(5), true);
+    const long long tuned = Dial(dial)->Frequency();
+    EXPECT_EQ(std::llabs(tuned - kStart), 100000);
+    EXPECT_TRUE(WaitForSent("FA" + Frequency(tuned) + ";"));
+    EXPECT_TRUE(WaitForState("FA" + Frequency(tuned) + ";"));
+
+    // A band button moves the radio, and the dial follows its answer.
+    TikButton* band = Button(212);   // the third band button: 7 MHz on every profile
+    ASSERT_NE(band, nullptr);
+    QTest::mouseClick(band, Qt::LeftButton);
+    EXPECT_TRUE(WaitForState("FA" + Frequency(7050000) + ";"));
+    EXPECT_TRUE(PumpUntil([&] { return Value(dial) == "7050000"; })) << Value(dial).toStdString();
+
+    // A mode button sets the mode in the radio's code; the group follows the
+    // radio, also when the mode is changed on the radio itself.
+    const int cw = ModeButton("CW");
+    const int lsb = ModeButton("LSB");
+    ASSERT_NE(cw, 0);
+    ASSERT_NE(lsb, 0);
+    const QString md = radio_->modeReceiverDigit ? "MD0" : "MD";
+    QTest::mouseClick(Button(cw), Qt::LeftButton);
+    EXPECT_TRUE(WaitForSent(Sent(Button(cw)->On_cmd())));
+    EXPECT_TRUE(WaitForState(md + "3;"));
+    EXPECT_TRUE(PumpUntil([&] { return Button(cw)->Push() && !Button(lsb)->Push(); }));
+    Control(md + "1;");
+    EXPECT_TRUE(PumpUntil([&] { return Button(lsb)->Push() && !Button(cw)->Push(); }));
+
+    // PTT: the transmit command in the radio's form, then back to receive.
+    QTest::mouseClick(Button(ptt), Qt::LeftButton);
+    EXPECT_TRUE(WaitForSent(Sent("TX")));
+    EXPECT_TRUE(WaitForTransmitting(true));
+    EXPECT_TRUE(Button(ptt)->Push());
+    QTest::mouseClick(Button(ptt), Qt::LeftButton);
+    EXPECT_TRUE(WaitForSent(Sent("RX")));
+    EXPECT_TRUE(WaitForTransmitting(false));
+    EXPECT_FALSE(Button(ptt)->Push());
+    // Keyed on the radio itself, the button follows the radio's answers.
+    Control(radio_->ptt == rigsim::TPttStyle::Yaesu ? "TX1;" : "TX;");
+    EXPECT_TRUE(PumpUntil([&] { return Button(ptt)->Push(); }));
+    Control(radio_->ptt == rigsim::TPttStyle::Yaesu ? "TX0;" : "RX;");
+    EXPECT_TRUE(PumpUntil([&] { return !Button(ptt)->Push(); }));
+
+    // A few more rounds, then not one answer was a refusal.
+    for (int round = 0; round < 2; ++round)
+        ASSERT_TRUE(WaitForSent(Sent(poll.last())));
+    EXPECT_TRUE(refused_.isEmpty()) << refused_.join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Radios, ProfileOnRigsim,
+                         ::testing::Values("ts2000", "ts590", "ts890", "ft991a", "ftdx10", "ft710", "k3", "k4", "qmx"),
+                         [](const auto& info) { return std::string(info.param); });

@@ -1,0 +1,465 @@
+// The rig profiles are data; these checks keep each one consistent with
+// itself and with the dialect of its radio in the simulator: every line loads
+// whole, the panel fits its window, every title exists, every command the
+// panel can send is one the radio accepts, every reply rule cuts the radio's
+// real answer at the right places, and the settings name the radio.
+#include "MyutyFiles.h"
+#include "Myutyfunc.h"
+#include "PartNumbers.h"
+#include "PartsCommaText.h"
+#include "PartsFields.h"
+#include "RigModel.h"
+#include "TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QRect>
+#include <QSet>
+
+using namespace PartsDef;
+
+namespace {
+
+const QString kProfiles = QStringLiteral(RIGMO_PROFILES_DIR);
+
+QStringList Lines(const QString& path)
+{
+    QStringList lines;
+    EXPECT_TRUE(ReadTextLines(path, lines)) << path.toStdString();
+    return lines;
+}
+
+using TTable = QList<QPair<QString, QString>>;
+
+TTable Table(const QString& path, const QString& header)
+{
+    const QStringList lines = Lines(path);
+    EXPECT_EQ(lines.value(0), "TITLE=" + header) << path.toStdString();
+    TTable out;
+    for (const QString& l : lines.mid(1)) {
+        const int eq = l.indexOf('=');
+        EXPECT_GT(eq, 0) << l.toStdString();
+        out.append({l.left(eq), l.mid(eq + 1)});
+    }
+    return out;
+}
+
+QMap<int, QStringList> Parts(const QString& path)
+{
+    QMap<int, QStringList> parts;
+    for (const QString& l : Lines(path)) {
+        const QStringList f = SplitPartsCommaText(l);
+        EXPECT_FALSE(parts.contains(f.value(0).toInt())) << "twice: " << l.toStdString();
+        parts.insert(f.value(0).toInt(), f);
+    }
+    return parts;
+}
+
+// The text a send entry puts on the line, with a part reference given a
+// value such a part holds: a dial a frequency in the radio's range, a
+// display the middle of its range.
+QString Sent(const QString& value, const QMap<int, QStringList>& parts, const rigsim::TRigDialect& radio)
+{
+    QString text;
+    for (const QString& piece : SplitPartsCommaText(value)) {
+        const int open = piece.indexOf('[');
+        if (open < 0) {
+            text += piece;
+            continue;
+        }
+        const int part = piece.mid(open + 1, 3).toInt();
+        long long v = 0;
+        if (PartNumbers::IsDial(part))
+            v = 14100000;
+        else if (PartNumbers::IsDisplay(part) && parts.contains(part))
+            v = (parts[part].value(18).toInt() + parts[part].value(19).toInt()) / 2;
+        else
+            ADD_FAILURE() << radio.id << ": reference to part " << part;
+        text += FormatZeroPadded(v, std::max(1, piece.left(open).toInt()));
+    }
+    if (!text.endsWith(';'))
+        text += ';';
+    return text;
+}
+
+// What a receive rule list writes for one reply's parameter: part -> the
+// characters it gets, or "selected" for the button a selector picks (a
+// pending display of a selector gets the following field).
+QMap<int, QString> Decode(const QString& rules, const QString& param)
+{
+    QMap<int, QString> out;
+    int pos = 0;
+    int pending = 0;
+    for (const QString& rule : SplitPartsCommaText(rules)) {
+        const int open = rule.indexOf('[');
+        const int width = (open < 0 ? rule : rule.left(open)).toInt();
+        if (pending) {
+            out.insert(pending, param.mid(pos, width));
+            pending = 0;
+        } else if (open >= 0) {
+            const QStringList targets = rule.mid(open + 1, rule.indexOf(']') - open - 1).split(';');
+            const QString field = param.mid(pos, width);
+            bool number = false;
+            const int k = field.toInt(&number);
+            if (targets.size() == 1) {
+                out.insert(targets[0].left(3).toInt(), field);
+            } else if (number && k >= 0 && k < targets.size() && targets[k].left(3).toInt() != 0) {
+                if (targets[k].endsWith('d'))
+                    pending = targets[k].left(3).toInt();
+                else
+                    out.insert(targets[k].left(3).toInt(), QStringLiteral("selected"));
+            }
+        }
+        pos += width;
+    }
+    return out;
+}
+
+struct TProfile {
+    QString id;
+    QString dir;
+    const rigsim::TRigDialect* radio = nullptr;
+    QMap<int, QStringList> parts;
+    QMap<int, QStringList> english;
+    TTable send;
+    TTable receive;
+
+    explicit TProfile(const QString& profileId)
+        : id(profileId), dir(kProfiles + "/" + profileId), radio(rigsim::FindDialect(profileId.toStdString()))
+    {
+        parts = Parts(dir + "/MyParts.DEF");
+        english = Parts(dir + "/en/MyParts.DEF");
+        send = Table(dir + "/SC_Rigmo.SCM", "Send Command List");
+        receive = Table(dir + "/RC_Rigmo.RCM", "Receive Command List");
+    }
+    QString Ini() const { return dir + "/rigmo.ini"; }
+    QString SendValue(const QString& title) const
+    {
+        for (const auto& e : send)
+            if (e.first.compare(title, Qt::CaseInsensitive) == 0)
+                return e.second;
+        return {};
+    }
+    QString Rules(const QString& head) const
+    {
+        for (const auto& e : receive)
+            if (e.first == head)
+                return e.second;
+        return {};
+    }
+    bool Visible(int n) const { return parts.contains(n) && parts[n].value(2) == "1"; }
+    int Field(int n, int i) const { return parts[n].value(i).toInt(); }
+    int Rigctld(const char* key) const { return ReadSettingInt(Ini(), QStringLiteral("Rigctld"), key, -1); }
+    // The rig's answers to a command text (the reads and sets of a title).
+    QString Answer(rigsim::TRigModel& rig, const QString& title) const
+    {
+        return QString::fromStdString(rig.Feed(Sent(SendValue(title), parts, *radio).toStdString()));
+    }
+};
+
+const QStringList kIds = {"ts2000", "ts590", "ts890", "ft991a", "ftdx10", "ft710", "k3", "k4", "qmx"};
+
+}   // namespace
+
+TEST(Profiles, OneFolderPerSimulatedRadioWithEveryFile)
+{
+    QStringList folders = QDir(kProfiles).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    folders.sort();
+    QStringList radios;
+    for (const auto& d : rigsim::RigDialects())
+        radios << QString::fromLatin1(d.id.data(), static_cast<qsizetype>(d.id.size()));
+    radios.sort();
+    EXPECT_EQ(folders, radios);
+    QStringList ids = kIds;
+    ids.sort();
+    EXPECT_EQ(folders, ids);
+    for (const QString& id : kIds)
+        for (const char* name : {"MyParts.DEF", "DialParts.DEF", "SC_Rigmo.SCM", "RC_Rigmo.RCM", "Serial1.INI",
+                                 "rigmo.ini", "profile.ini", "en/MyParts.DEF", "en/rigmo.ini"})
+            EXPECT_TRUE(QFileInfo::exists(kProfiles + "/" + id + "/" + name)) << id.toStdString() << "/" << name;
+}
+
+class EachProfile : public ::testing::TestWithParam<QString> {};
+
+INSTANTIATE_TEST_SUITE_P(Radios, EachProfile, ::testing::ValuesIn(kIds.begin(), kIds.end()),
+                         [](const auto& info) { return info.param.toStdString(); });
+
+TEST_P(EachProfile, EveryLineLoadsWholeInBothLanguages)
+{
+    TProfile p(GetParam());
+    ASSERT_NE(p.radio, nullptr);
+    EXPECT_GE(p.parts.size(), 25);
+    for (const auto* panel : {&p.parts, &p.english}) {
+        for (auto it = panel->cbegin(); it != panel->cend(); ++it) {
+            EXPECT_EQ(PlanApply(it.key(), it.value(), Load).Outcome, TApplyOutcome::Complete) << "part " << it.key();
+            EXPECT_EQ(static_cast<std::size_t>(it.value().size()), FieldTable(KindOfPart(it.key())).size())
+                << "part " << it.key() << ": a short line leaves font groups unread";
+        }
+    }
+}
+
+TEST_P(EachProfile, PartsFitTheWindowAndNothingActiveOverlaps)
+{
+    TProfile p(GetParam());
+    const QRect panel(0, 0, p.Field(0, 6), p.Field(0, 7));
+    // The window is as large as the background panel, so nothing is cut off.
+    EXPECT_GE(ReadSettingInt(p.Ini(), "Window", "Main_Width", 0), panel.width());
+    EXPECT_GE(ReadSettingInt(p.Ini(), "Window", "Main_Height", 0), panel.height());
+    auto rect = [&](int n) { return QRect(p.Field(n, 4), p.Field(n, 5), p.Field(n, 6), p.Field(n, 7)); };
+    auto isFrame = [&](int n) { return PartNumbers::IsButton(n) && p.Field(n, 29) == 0 && p.Field(n, 9) == 3; };
+    QList<int> shown;
+    for (int n : p.parts.keys())
+        if (n != 0 && p.Visible(n))
+            shown << n;
+    for (int n : shown)
+        EXPECT_TRUE(panel.contains(rect(n))) << "part " << n << " leaves the panel";
+    for (int a : shown) {
+        for (int b : shown) {
+            if (a >= b || !rect(a).intersects(rect(b)))
+                continue;
+            if (isFrame(a) || isFrame(b)) {
+                const int frame = isFrame(a) ? a : b;
+                const int other = frame == a ? b : a;
+                EXPECT_FALSE(PartNumbers::IsDial(other)) << "dial " << other << " under frame " << frame;
+                EXPECT_GT(other, frame) << "part " << other << " lies under frame " << frame;
+                continue;
+            }
+            ADD_FAILURE() << "parts " << a << " and " << b << " overlap";
+        }
+    }
+}
+
+// The English panel differs in its captions only.
+TEST_P(EachProfile, TheEnglishPanelIsTheSamePanel)
+{
+    TProfile p(GetParam());
+    ASSERT_EQ(p.english.keys(), p.parts.keys());
+    for (int n : p.parts.keys()) {
+        const QStringList& ja = p.parts[n];
+        const QStringList& en = p.english[n];
+        for (int i = 0; i < ja.size(); ++i) {
+            const bool caption = (PartNumbers::IsButton(n) || n == 0) && (i == 28 || (i >= 33 && i <= 36));
+            if (!caption) {
+                EXPECT_EQ(en.value(i).toStdString(), ja.value(i).toStdString()) << "part " << n << " field " << i;
+            }
+        }
+        for (const QString& f : en)
+            for (QChar c : f)
+                EXPECT_LT(c.unicode(), 0x80) << "part " << n << ": " << f.toStdString();
+    }
+}
+
+TEST_P(EachProfile, EveryTitleNamedByPartsAndListsExists)
+{
+    TProfile p(GetParam());
+    QStringList texts;
+    for (auto it = p.parts.cbegin(); it != p.parts.cend(); ++it) {
+        const int n = it.key();
+        if (PartNumbers::IsButton(n))
+            texts << it.value().value(31) << it.value().value(32);
+        else if (PartNumbers::IsDial(n))
+            texts << it.value().value(54);
+        else if (PartNumbers::IsDisplay(n))
+            texts << it.value().value(20) << it.value().value(21);
+    }
+    QStringList startup, periodic;
+    ReadSettingList(p.Ini(), "Initial", "SendIniList", startup);
+    ReadSettingList(p.Ini(), "SKED Send", "Send Command", periodic);
+    EXPECT_FALSE(startup.isEmpty());
+    EXPECT_FALSE(periodic.isEmpty());
+    texts << startup << periodic;
+    for (const QString& text : texts) {
+        QStringList titles;
+        SplitCommaText(titles, text);
+        for (const QString& t : titles)
+            EXPECT_FALSE(p.SendValue(t).isEmpty()) << "no send entry titled \"" << t.toStdString() << "\"";
+    }
+}
+
+TEST_P(EachProfile, EverySendEntryIsACommandTheRadioAccepts)
+{
+    TProfile p(GetParam());
+    for (const auto& [title, value] : p.send) {
+        rigsim::TRigModel rig(1, *p.radio);
+        const QString text = Sent(value, p.parts, *p.radio);
+        const std::string answer = rig.Feed(text.toStdString());
+        EXPECT_EQ(answer.find('?'), std::string::npos)
+            << title.toStdString() << " sends " << text.toStdString() << ", answered " << answer;
+    }
+}
+
+TEST_P(EachProfile, EveryReplyRuleFitsTheRadiosAnswer)
+{
+    TProfile p(GetParam());
+    // The answers of every read the profile sends, by head.
+    QMap<QString, QString> answers;
+    for (const auto& [title, value] : p.send) {
+        if (value.contains('['))
+            continue;
+        rigsim::TRigModel rig(1, *p.radio);
+        for (const QString& reply : p.Answer(rig, title).split(';', Qt::SkipEmptyParts))
+            answers.insert(reply.left(2), reply.mid(2));
+    }
+    for (const auto& [head, rules] : p.receive) {
+        ASSERT_EQ(head.size(), 2) << head.toStdString();
+        ASSERT_TRUE(answers.contains(head)) << "no read of the profile asks for " << head.toStdString();
+        const QString param = answers[head];
+        int pos = 0;
+        for (const QString& rule : SplitPartsCommaText(rules)) {
+            const int open = rule.indexOf('[');
+            const int width = (open < 0 ? rule : rule.left(open)).toInt();
+            if (open >= 0) {
+                const QStringList targets = rule.mid(open + 1, rule.indexOf(']') - open - 1).split(';');
+                for (const QString& target : targets) {
+                    const int part = target.left(3).toInt();
+                    EXPECT_TRUE(part == 0 || p.Visible(part)) << head.toStdString() << ": part " << part;
+                }
+                if (targets.size() > 1) {
+                    EXPECT_EQ(width, 1) << head.toStdString();
+                    EXPECT_EQ(targets.size(), 10) << head.toStdString();
+                }
+            }
+            pos += width;
+        }
+        EXPECT_LE(pos, param.size()) << head.toStdString() << " rules are wider than the answer "
+                                     << param.toStdString();
+    }
+}
+
+// Each rule cuts the radio's real answer at the right places: a rule one
+// character off still fits the answer but lights the wrong part.
+TEST_P(EachProfile, RepliesPutTheRadiosStateIntoTheRightParts)
+{
+    TProfile p(GetParam());
+    const int digits = p.radio->frequencyDigits;
+    const auto decode = [&](rigsim::TRigModel& rig, const QString& title) {
+        QMap<int, QString> written;
+        for (const QString& reply : p.Answer(rig, title).split(';', Qt::SkipEmptyParts))
+            written.insert(Decode(p.Rules(reply.left(2)), reply.mid(2)));
+        return written;
+    };
+    {
+        rigsim::TRigModel rig(1, *p.radio);
+        rig.FrontPanel(QStringLiteral("FA%1;FB%2;")
+                           .arg(7012340, digits, 10, QChar('0'))
+                           .arg(21100000, digits, 10, QChar('0'))
+                           .toStdString());
+        EXPECT_EQ(decode(rig, "FA READ").value(100).toLongLong(), 7012340);
+        EXPECT_EQ(decode(rig, "FB READ").value(101).toLongLong(), 21100000);
+    }
+    // Every mode button is lit by the mode it sets, from the mode read and
+    // from the information answer; a letter code lights nothing, as a
+    // selector takes digits only.
+    for (int n = 230; n < 240; ++n) {
+        if (!p.parts.contains(n))
+            continue;
+        rigsim::TRigModel rig(1, *p.radio);
+        p.Answer(rig, p.parts[n].value(31));
+        const bool digit = std::isdigit(static_cast<unsigned char>(p.radio->ModeCode(rig.State().mode)));
+        for (const char* read : {"MD READ", "IF READ"})
+            EXPECT_EQ(decode(rig, read).value(n), digit ? "selected" : "") << "button " << n << " from " << read;
+    }
+    // The transmit button follows the radio; the split button too.
+    {
+        rigsim::TRigModel rig(1, *p.radio);
+        p.Answer(rig, "TX");
+        const QString state = p.SendValue("TX READ").isEmpty() ? "IF READ" : "TX READ";
+        EXPECT_NE(decode(rig, state).value(241).toInt(), 0);
+        p.Answer(rig, "RX");
+        EXPECT_EQ(decode(rig, state).value(241).toInt(), 0);
+        p.Answer(rig, "SPLIT ON");
+        const QString split = p.SendValue("SPLIT READ").isEmpty() ? "IF READ" : "SPLIT READ";
+        EXPECT_NE(decode(rig, split).value(242).toInt(), 0);
+        p.Answer(rig, "SPLIT OFF");
+        EXPECT_EQ(decode(rig, split).value(242).toInt(), 0);
+    }
+    // The gains and the power setting come back into their displays.
+    struct TLevel {
+        const char* set;
+        const char* read;
+        int part;
+    };
+    for (const auto& [title, read, part] :
+         {TLevel{"AF SET", "AG READ", 300}, TLevel{"RF SET", "RG READ", 301}, TLevel{"PC SET", "PC READ", 304}}) {
+        if (!p.parts.contains(part))
+            continue;
+        rigsim::TRigModel rig(1, *p.radio);
+        p.Answer(rig, title);
+        const int middle = (p.Field(part, 18) + p.Field(part, 19)) / 2;
+        EXPECT_EQ(decode(rig, read).value(part).toInt(), middle) << title;
+    }
+    // The S-meter gets the meter reading, within the meter's full scale.
+    {
+        rigsim::TRigModel rig(1, *p.radio);
+        const QString value = decode(rig, "SM READ").value(320);
+        EXPECT_FALSE(value.isEmpty());
+        EXPECT_LE(value.toInt(), p.Field(320, 21));
+    }
+}
+
+TEST_P(EachProfile, TheSettingsNameTheRadioAndMapItsParts)
+{
+    TProfile p(GetParam());
+    const QString name = ReadSettingString(p.Ini(), "Machine", "name", "");
+    EXPECT_EQ(name.toStdString(), p.radio->name);
+    const QString profile = p.dir + "/profile.ini";
+    EXPECT_EQ(ReadSettingString(profile, "Profile", "Maker", "") + " " +
+                  ReadSettingString(profile, "Profile", "Model", ""),
+              name);
+    EXPECT_FALSE(ReadSettingString(profile, "Profile", "AlsoFits", "").isEmpty());
+    EXPECT_FALSE(ReadSettingString(profile, "Profile", "Note", "").isEmpty());
+    EXPECT_FALSE(ReadSettingString(profile, "Profile", "Note_ja", "").isEmpty());
+    const QString serial = p.dir + "/Serial1.INI";
+    for (const char* key : {"BitRate", "StopBits", "FlowControl"})
+        EXPECT_NE(ReadSettingString(profile, "Profile", key, ""), "") << key;
+    EXPECT_EQ(ReadSettingString(serial, "SerialPort", "BaudRate", ""),
+              ReadSettingString(profile, "Profile", "BitRate", "x"));
+    EXPECT_EQ(ReadSettingString(serial, "SerialPort", "StopBit", ""),
+              ReadSettingString(profile, "Profile", "StopBits", "x"));
+    // Nothing in a real radio's files calls it the demo or the simulator.
+    for (const QString& file : QDir(p.dir).entryList(QDir::Files) + QStringList{"en/MyParts.DEF", "en/rigmo.ini"})
+        for (const QString& l : Lines(p.dir + "/" + file))
+            for (const char* word : {"デモ", "シミュレータ", "demo", "simulat"})
+                EXPECT_FALSE(l.contains(QString::fromUtf8(word), Qt::CaseInsensitive))
+                    << file.toStdString() << ": " << l.toStdString();
+
+    EXPECT_TRUE(PartNumbers::IsDial(p.Rigctld("FreqDial")) && p.Visible(p.Rigctld("FreqDial")));
+    EXPECT_TRUE(PartNumbers::IsDial(p.Rigctld("VfoBDial")) && p.Visible(p.Rigctld("VfoBDial")));
+    EXPECT_TRUE(PartNumbers::IsMeter(p.Rigctld("StrengthMeter")) && p.Visible(p.Rigctld("StrengthMeter")));
+    for (const char* key : {"PttButton", "SplitButton"})
+        EXPECT_TRUE(PartNumbers::IsButton(p.Rigctld(key)) && p.Visible(p.Rigctld(key))) << key;
+    const int swap = p.Rigctld("SwapButton");
+    EXPECT_TRUE(swap == 0 || (PartNumbers::IsButton(swap) && p.Visible(swap)));
+    EXPECT_EQ(swap != 0, !p.radio->swapCommand.empty());
+    const QStringList modes = ReadSettingString(p.Ini(), "Rigctld", "ModeButtons", "").split(',', Qt::SkipEmptyParts);
+    EXPECT_GE(modes.size(), 5);
+    for (const QString& m : modes) {
+        const int part = m.section(':', 1).toInt();
+        EXPECT_TRUE(PartNumbers::IsButton(part) && p.Visible(part)) << m.toStdString();
+        EXPECT_EQ(p.Field(part, 30), 2) << m.toStdString() << " is in the mode group";
+    }
+}
+
+TEST_P(EachProfile, DialLimitsAreTheRadiosTuningRange)
+{
+    TProfile p(GetParam());
+    long long lowest = p.radio->tuning.front().first;
+    long long highest = 0;
+    for (const auto& [low, high] : p.radio->tuning) {
+        lowest = std::min(lowest, low);
+        highest = std::max(highest, high);
+    }
+    for (const QString& l : Lines(p.dir + "/DialParts.DEF")) {
+        const QStringList f = l.split(',');
+        ASSERT_EQ(f.size(), 5) << l.toStdString();
+        if (f[0] != "100" && f[0] != "101")
+            continue;
+        // In units of 10 Hz: the top may stop one unit short of a round limit.
+        EXPECT_EQ(f[2].toLongLong() * 10, lowest) << l.toStdString();
+        EXPECT_LE(highest - f[3].toLongLong() * 10, 10) << l.toStdString();
+        EXPECT_LE(f[3].toLongLong() * 10, highest) << l.toStdString();
+    }
+}

@@ -1,0 +1,182 @@
+// Each radio's dialect in the simulator, byte for byte: the answers to the
+// commands its profile sends, and what it refuses.
+#include "RigModel.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+using rigsim::TRigModel;
+
+namespace {
+
+struct TExchange {
+    const char* model;
+    const char* setup;   // sent first, answers dropped
+    const char* command;   // sent next
+    const char* answer;   // what comes back, exactly
+};
+
+// At RF gain 0 the needle rests on 15 of 30 with the band quiet; while
+// transmitting at full power it reads 30, or nothing on radios that show
+// power on another meter.
+const TExchange kExchanges[] = {
+    // Identification and the VFOs in each radio's digit count.
+    {"ts2000", "", "ID;", "ID019;"},
+    {"ts590", "", "ID;", "ID021;"},
+    {"ts890", "", "ID;", "ID024;"},
+    {"ft991a", "", "ID;", "ID0670;"},
+    {"ftdx10", "", "ID;", "ID0761;"},
+    {"ft710", "", "ID;", "ID0800;"},
+    {"k3", "", "ID;", "ID017;"},
+    {"k4", "", "ID;", "ID017;"},
+    {"qmx", "", "ID;", "ID020;"},
+    {"ts590", "FA00007074000;", "FA;", "FA00007074000;"},
+    {"ts890", "FB00050313000;", "FB;", "FB00050313000;"},
+    {"ft991a", "FA007074000;", "FA;", "FA007074000;"},
+    {"ft991a", "FB433000000;", "FB;", "FB433000000;"},
+    {"ftdx10", "FB050313000;", "FB;", "FB050313000;"},
+    {"k4", "FA00003573000;", "FA;", "FA00003573000;"},
+    {"qmx", "FB00010136000;", "FB;", "FB00010136000;"},
+    // Modes: a receiver digit on the Yaesus, letter codes where the radio has them.
+    {"ts590", "MD3;", "MD;", "MD3;"},
+    {"ft991a", "", "MD0;", "MD02;"},
+    {"ft991a", "MD0C;", "MD0;", "MD0C;"},
+    {"ft710", "MD07;", "MD0;", "MD07;"},
+    {"k3", "MD6;", "MD;", "MD6;"},
+    {"qmx", "MD7;", "MD;", "MD7;"},
+    // The S-meter in each radio's format and scale.
+    {"ts2000", "RG000;", "SM0;", "SM00015;"},
+    {"ts590", "RG000;", "SM0;", "SM00015;"},
+    {"ts890", "RG000;", "SM0;", "SM00015;"},
+    {"ft991a", "RG0000;", "SM0;", "SM0128;"},
+    {"ftdx10", "RG0000;", "SM0;", "SM0128;"},
+    {"k3", "RG190;", "SM;", "SM0008;"},
+    {"ts590", "TX;", "SM0;", "SM00030;"},
+    {"ts890", "TX;", "SM0;", "SM00030;"},
+    {"ft991a", "TX1;", "SM0;", "SM0000;"},
+    {"k3", "TX;", "SM;", "SM0000;"},
+    {"k4", "TX;", "SM;", "SM00;"},
+    {"k4", "RG-60;", "SM;", "SM21;"},
+    {"qmx", "TX;", "SM0;", "SM00000;"},
+    // Meters for the transmitter.
+    {"ts590", "RM1;TX;", "RM;", "RM10003;"},
+    {"ts590", "RM1;", "RM;", "RM10000;"},
+    {"ft991a", "TX1;", "RM5;", "RM5255;"},
+    {"ft991a", "TX1;", "RM6;", "RM6026;"},
+    {"ftdx10", "PC050;TX1;", "RM5;", "RM5128;"},
+    {"ft710", "", "RM5;", "RM5000;"},
+    {"k3", "TX;", "BG;", "BG10T;"},
+    {"k3", "RG190;", "BG;", "BG05R;"},
+    // Gains and power with each radio's receiver digit and range.
+    {"ts590", "AG0077;", "AG0;", "AG0077;"},
+    {"ts890", "AG0077;", "AG0;", "AG0077;"},
+    {"ft991a", "AG0077;", "AG0;", "AG0077;"},
+    {"ft991a", "RG0200;", "RG0;", "RG0200;"},
+    {"ft710", "PC050;", "PC;", "PC050;"},
+    {"k3", "", "RG;", "RG250;"},
+    {"k3", "AG200;", "AG;", "AG200;"},
+    {"k4", "", "AG;", "AG060;"},
+    {"k4", "", "RG;", "RG-00;"},
+    {"k4", "RG-12;", "RG;", "RG-12;"},
+    {"k4", "PC010;", "PC;", "PC010;"},
+    // The transmitter.
+    {"ft991a", "TX1;", "TX;", "TX1;"},
+    {"ft991a", "TX1;TX0;", "TX;", "TX0;"},
+    // Split, swap and copy.
+    {"ts590", "FT1;", "FT;", "FT1;"},
+    {"ft991a", "FT3;", "FT;", "FT1;"},
+    {"ft991a", "FT3;FT2;", "FT;", "FT0;"},
+    {"ftdx10", "ST1;", "ST;", "ST1;"},
+    {"ft710", "ST1;ST0;", "ST;", "ST0;"},
+    {"k3", "FT1;", "FT;", "FT1;"},
+    {"qmx", "FT2;", "FR;", "FR2;"},
+    {"qmx", "FT2;", "FT;", "FT1;"},
+    {"qmx", "FR1;", "FT;", "FT1;"},
+    {"ft991a", "SV;", "FA;FB;", "FA007050000;FB014195000;"},
+    {"ftdx10", "AB;", "FB;", "FB014195000;"},
+    {"ts590", "VV;", "FB;", "FB00014195000;"},
+    {"k4", "AB2;", "FA;FB;", "FA00007050000;FB00014195000;"},
+    {"k4", "AB0;", "FB;", "FB00014195000;"},
+    // The information answer in each layout.
+    {"ts590", "", "IF;", "IF00014195000     +000000000020000000;"},
+    {"ts590", "FT1;TX;", "IF;", "IF00007050000     +000000000121010000;"},
+    {"ts890", "MD3;", "IF;", "IF00014195000     +000000000030000000;"},
+    {"qmx", "FT2;", "IF;", "IF00014195000     +000000000020010000;"},
+    {"k3", "", "IF;", "IF00014195000     +000000 0002000001 ;"},
+    {"k4", "FT1;MD6;", "IF;", "IF00014195000     +000000 0006001001 ;"},
+    {"ft991a", "", "IF;", "IF000014195000+000000200000;"},
+    {"ftdx10", "MD0C;", "IF;", "IF000014195000+000000C00000;"},
+    // Auto-information: the changed setting on the Yaesus' AI1.
+    {"ft991a", "AI1;", "MD01;", "MD01;"},
+    {"ft991a", "AI1;", "FA007050000;", "FA007050000;"},
+    {"ts590", "AI2;", "MD1;", "MD1;"},
+    {"k3", "AI1;", "MD3;", "IF00014195000     +000000 0003000001 ;"},
+    // What each radio refuses.
+    {"ft991a", "", "FA00014195000;", "?;"},   // eleven digits on a nine-digit radio
+    {"ts590", "", "FA014195000;", "?;"},
+    {"ft991a", "", "RX;", "?;"},   // no RX command: TX0 receives
+    {"ft991a", "", "MD;", "?;"},   // the receiver digit is not optional
+    {"ft991a", "", "FT1;", "?;"},
+    {"ft991a", "", "AI2;", "?;"},
+    {"ft991a", "", "PC004;", "?;"},
+    {"ts590", "", "MD0;", "?;"},
+    {"ts590", "", "MDC;", "?;"},
+    {"ts890", "", "AG128;", "?;"},
+    {"k3", "", "RG189;", "?;"},
+    {"k3", "", "SM0;", "?;"},
+    {"k4", "", "ZZ;", "ZZ?;"},   // the K4 echoes what it cannot parse
+    {"k4", "", "MD8;", "MD8?;"},
+    {"k4", "", "RG12;", "RG12?;"},
+    {"k4", "", "RG-;", "RG-?;"},
+    {"k4", "", "RG-61;", "RG-61?;"},
+    {"qmx", "", "AG0;", "?;"},
+    {"qmx", "", "PC;", "?;"},
+    {"qmx", "", "AI;", "?;"},
+    {"qmx", "", "MD4;", "?;"},
+    {"qmx", "", "FA00000500000;", "?;"},   // below the radio's range
+};
+
+}   // namespace
+
+TEST(RigDialects, EachRadioAnswersInItsOwnFormat)
+{
+    for (const auto& e : kExchanges) {
+        const rigsim::TRigDialect* radio = rigsim::FindDialect(e.model);
+        ASSERT_NE(radio, nullptr) << e.model;
+        TRigModel rig(1, *radio);
+        rig.ClearSignals();   // a quiet band: the meter rests on its floor
+        rig.Feed(e.setup);
+        EXPECT_EQ(rig.Feed(e.command), e.answer) << e.model << ": " << e.setup << " then " << e.command;
+    }
+}
+
+TEST(RigDialects, EveryRadioIsInTheTable)
+{
+    std::set<std::string> tested;
+    for (const auto& e : kExchanges)
+        tested.insert(e.model);
+    for (const auto& d : rigsim::RigDialects())
+        EXPECT_TRUE(tested.count(std::string(d.id))) << d.id;
+    EXPECT_EQ(rigsim::DefaultDialect().id, "ts2000");
+    EXPECT_EQ(rigsim::FindDialect("ic7300"), nullptr);
+}
+
+// A letter mode code and the information answer agree: what MD sets is what
+// IF and MD report, on every radio.
+TEST(RigDialects, ModeCodesRoundTripOnEveryRadio)
+{
+    for (const auto& d : rigsim::RigDialects()) {
+        for (char code : d.modes) {
+            TRigModel rig(1, d);
+            const std::string prefix = d.modeReceiverDigit ? "MD0" : "MD";
+            ASSERT_EQ(rig.Feed(prefix + code + ";"), "") << d.id << " " << code;
+            EXPECT_EQ(rig.Feed(prefix + ";"), prefix + code + ";") << d.id;
+            const std::string info = rig.Feed("IF;");
+            const std::size_t at = d.information == rigsim::TInfoLayout::Yaesu ? 2 + 19 : 2 + 27;
+            ASSERT_GT(info.size(), at) << d.id;
+            EXPECT_EQ(info[at], code) << d.id << " " << info;
+        }
+    }
+}
