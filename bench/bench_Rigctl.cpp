@@ -25,14 +25,31 @@ namespace {
 
 class TBenchRig : public TRigctlRig {
 public:
-    std::optional<long long> Frequency() override { return 14074000; }
-    int SetFrequency(long long) override { return 0; }
+    std::optional<long long> Frequency(TRigctlVfo) override { return 14074000; }
+    int SetFrequency(TRigctlVfo, long long) override { return 0; }
+    bool HasVfoB() override { return false; }
+    std::pair<long long, long long> FrequencyRange() override { return {30000, 470000000}; }
     std::optional<std::string> Mode() override { return std::string("USB"); }
     std::vector<std::string> Modes() override { return {"USB"}; }
-    int SetMode(const std::string&) override { return 0; }
+    int SetMode(const std::string&, long) override { return 0; }
+    std::optional<long> Passband() override { return std::nullopt; }
     std::optional<bool> Ptt() override { return false; }
     int SetPtt(bool) override { return 0; }
-    std::optional<int> Strength() override { return 0; }
+    std::optional<bool> Split() override { return std::nullopt; }
+    int SetSplit(bool) override { return RigctlError::NotAvailable; }
+    bool CanSwapVfos() override { return false; }
+    int SwapVfos() override { return RigctlError::NotAvailable; }
+    std::vector<std::string> Levels(bool settable) override
+    {
+        return settable ? std::vector<std::string>{} : std::vector<std::string>{"STRENGTH"};
+    }
+    std::optional<double> Level(const std::string& token) override
+    {
+        return token == "STRENGTH" ? std::optional(0.0) : std::nullopt;
+    }
+    int SetLevel(const std::string&, double) override { return RigctlError::NotAvailable; }
+    std::optional<bool> Power() override { return std::nullopt; }
+    int SetPower(bool) override { return RigctlError::NotAvailable; }
 };
 
 // The server has its own event loop, as on the panel's GUI thread, while the

@@ -5,6 +5,7 @@
 #include "MainForms.h"
 #include "MainMenu.h"
 #include "MainWindowOps.h"
+#include "MessageBoxes.h"
 #include "PanelEditMode.h"
 #include "PartEditorDispatch.h"
 #include "PartEditorHost.h"
@@ -19,6 +20,7 @@
 #include "ResourceStr.h"
 #include "RigLink.h"
 #include "RigctlPanel.h"
+#include "RigctlSettingsBox.h"
 #include "SKEDSend.h"
 #include "ScopeGuard.h"
 #include "SendCmd.h"
@@ -96,10 +98,14 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
             &TPeerLink::DialFrequencyChanged);
     m_rigctlParts = std::make_unique<TRegistryRigctlParts>(*m_parts);
     m_rigctl = std::make_unique<TRigctlModule>(this, m_state.SettingsFileName, *m_link, *m_rigctlParts);
+    connect(m_link.get(), &TRigLink::Replied, m_rigctl.get(), &TRigctlModule::RigReplied);
+    connect(m_rigctl.get(), &TRigctlModule::ProblemFound, this,
+            [this](const QString& text) { MessageBoxes::Notify(this, text); });
 
     m_lifecycle->FormCreate();
     m_forms = std::make_unique<TMainForms>(m_state, *m_link, this);
     TBasicPropertyForm* basic = m_forms->BasicPropertyForm.get();
+    basic->RigctlBox()->ShowProblem(m_rigctl->Problem());
     connect(basic, &TBasicPropertyForm::PartsFileChosen, this,
             [this](const QString& file) { m_partsFile->File().LoadPartsFile(file); });
     connect(basic, &TBasicPropertyForm::SendTableChosen, m_link.get(), &TRigLink::LoadSendTable);

@@ -6,7 +6,12 @@
 #include "RigctlServer.h"
 #include "ikButton.h"
 
+#include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 const QString Section = QStringLiteral("Rigctld");
@@ -34,6 +39,17 @@ void PressTo(TikButton& b, bool push)
         b.Click();
     }
 }
+
+bool IsDisplay(const QWidget* part) { return part && part->property("SpinDirection").isValid(); }
+
+// The reply's head of a query: the query without its terminator.
+QString QueryHead(const QString& query)
+{
+    QString head = query;
+    while (!head.isEmpty() && !head.back().isLetterOrNumber())
+        head.chop(1);
+    return head;
+}
 }   // namespace
 
 std::vector<std::pair<std::string, int>> ParseRigctlModeButtons(const QString& text)
@@ -53,19 +69,6 @@ std::vector<std::pair<std::string, int>> ParseRigctlModeButtons(const QString& t
     return result;
 }
 
-TRigctlSettings ReadRigctlSettings(const QString& file)
-{
-    TRigctlSettings s;
-    s.Enabled = ReadSettingBool(file, Section, QStringLiteral("Enabled"), s.Enabled);
-    s.Address = ReadSettingString(file, Section, QStringLiteral("Address"), s.Address);
-    s.Port = ReadSettingInt(file, Section, QStringLiteral("Port"), s.Port);
-    s.FreqDial = ReadSettingInt(file, Section, QStringLiteral("FreqDial"), s.FreqDial);
-    s.ModeButtons = ParseRigctlModeButtons(ReadSettingString(file, Section, QStringLiteral("ModeButtons"), QString()));
-    s.PttButton = ReadSettingInt(file, Section, QStringLiteral("PttButton"), s.PttButton);
-    s.StrengthMeter = ReadSettingInt(file, Section, QStringLiteral("StrengthMeter"), s.StrengthMeter);
-    return s;
-}
-
 QString FormatRigctlModeButtons(const std::vector<std::pair<std::string, int>>& buttons)
 {
     QStringList entries;
@@ -74,18 +77,121 @@ QString FormatRigctlModeButtons(const std::vector<std::pair<std::string, int>>& 
     return entries.join(',');
 }
 
+std::vector<TRigctlLevel> ParseRigctlLevels(const QString& text)
+{
+    std::vector<TRigctlLevel> result;
+    for (const QString& entry : text.split(',', Qt::SkipEmptyParts)) {
+        const QStringList f = entry.split(':');
+        if (f.size() != 2 && f.size() != 4)
+            continue;
+        TRigctlLevel l;
+        l.Token = f[0].trimmed().toUpper().toStdString();
+        bool ok = false;
+        l.Part = f[1].trimmed().toInt(&ok);
+        if (!ok || l.Part <= 0 || RigctlLevelBit(l.Token) == 0)
+            continue;
+        if (f.size() == 4) {
+            bool lowOk = false, highOk = false;
+            l.Low = f[2].trimmed().toInt(&lowOk);
+            l.High = f[3].trimmed().toInt(&highOk);
+            if (!lowOk || !highOk || l.Low == l.High)
+                continue;
+        }
+        result.push_back(l);
+    }
+    return result;
+}
+
+QString FormatRigctlLevels(const std::vector<TRigctlLevel>& levels)
+{
+    QStringList entries;
+    for (const TRigctlLevel& l : levels) {
+        QString e = QString::fromStdString(l.Token) + ':' + QString::number(l.Part);
+        if (l.Low != l.High)
+            e += ':' + QString::number(l.Low) + ':' + QString::number(l.High);
+        entries << e;
+    }
+    return entries.join(',');
+}
+
+std::vector<int> ParseRigctlWidths(const QString& text)
+{
+    std::vector<int> result;
+    for (const QString& entry : text.split(',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int v = entry.trimmed().toInt(&ok);
+        if (ok && v > 0)
+            result.push_back(v);
+    }
+    return result;
+}
+
+QString FormatRigctlWidths(const std::vector<int>& widths)
+{
+    QStringList entries;
+    for (int w : widths)
+        entries << QString::number(w);
+    return entries.join(',');
+}
+
+TRigctlSettings ReadRigctlSettings(const QString& file)
+{
+    TRigctlSettings s;
+    const auto number = [&](const char* key, int def) {
+        return ReadSettingInt(file, Section, QLatin1String(key), def);
+    };
+    const auto text = [&](const char* key, const QString& def) {
+        return ReadSettingString(file, Section, QLatin1String(key), def);
+    };
+    s.Enabled = ReadSettingBool(file, Section, QStringLiteral("Enabled"), s.Enabled);
+    s.Address = text("Address", s.Address);
+    s.Port = number("Port", s.Port);
+    s.FreqDial = number("FreqDial", s.FreqDial);
+    s.VfoBDial = number("VfoBDial", s.VfoBDial);
+    s.ModeButtons = ParseRigctlModeButtons(text("ModeButtons", QString()));
+    s.PttButton = number("PttButton", s.PttButton);
+    s.StrengthMeter = number("StrengthMeter", s.StrengthMeter);
+    s.SplitButton = number("SplitButton", s.SplitButton);
+    s.SplitOnText = text("SplitOnText", s.SplitOnText);
+    s.SplitOffText = text("SplitOffText", s.SplitOffText);
+    s.SwapButton = number("SwapButton", s.SwapButton);
+    s.PowerButton = number("PowerButton", s.PowerButton);
+    s.PassbandPart = number("PassbandPart", s.PassbandPart);
+    s.PassbandWidths = ParseRigctlWidths(text("PassbandWidths", QString()));
+    s.Levels = ParseRigctlLevels(text("Levels", QString()));
+    s.ConfirmQuery = text("ConfirmQuery", s.ConfirmQuery);
+    s.RefusalReply = text("RefusalReply", s.RefusalReply);
+    s.IdleTimeoutSeconds = std::max(0, number("IdleTimeout", s.IdleTimeoutSeconds));
+    return s;
+}
+
 bool WriteRigctlSettings(const QString& file, const TRigctlSettings& s)
 {
     // One save for all keys: a full disk leaves the old settings whole.
     return UpdateSettingsFile(file, [&](TIniDocument& doc) {
-        const auto number = [](int v) { return QString::number(v); };
-        doc.SetValue(Section, QStringLiteral("Enabled"), s.Enabled ? QStringLiteral("1") : QStringLiteral("0"));
-        doc.SetValue(Section, QStringLiteral("Address"), s.Address);
-        doc.SetValue(Section, QStringLiteral("Port"), number(s.Port));
-        doc.SetValue(Section, QStringLiteral("FreqDial"), number(s.FreqDial));
-        doc.SetValue(Section, QStringLiteral("ModeButtons"), FormatRigctlModeButtons(s.ModeButtons));
-        doc.SetValue(Section, QStringLiteral("PttButton"), number(s.PttButton));
-        doc.SetValue(Section, QStringLiteral("StrengthMeter"), number(s.StrengthMeter));
+        const auto set = [&](const char* key, const QString& value) {
+            doc.SetValue(Section, QLatin1String(key), value);
+        };
+        const auto number = [&](const char* key, int v) { set(key, QString::number(v)); };
+        set("Enabled", s.Enabled ? QStringLiteral("1") : QStringLiteral("0"));
+        set("Address", s.Address);
+        number("Port", s.Port);
+        number("FreqDial", s.FreqDial);
+        number("VfoBDial", s.VfoBDial);
+        set("ModeButtons", FormatRigctlModeButtons(s.ModeButtons));
+        number("PttButton", s.PttButton);
+        number("StrengthMeter", s.StrengthMeter);
+        number("SplitButton", s.SplitButton);
+        set("SplitOnText", s.SplitOnText);
+        set("SplitOffText", s.SplitOffText);
+        number("SwapButton", s.SwapButton);
+        number("PowerButton", s.PowerButton);
+        number("PassbandPart", s.PassbandPart);
+        set("PassbandWidths", FormatRigctlWidths(s.PassbandWidths));
+        set("Levels", FormatRigctlLevels(s.Levels));
+        set("ConfirmQuery", s.ConfirmQuery);
+        set("RefusalReply", s.RefusalReply);
+        number("IdleTimeout", s.IdleTimeoutSeconds);
     });
 }
 
@@ -98,61 +204,216 @@ int RigctlStrengthFromMeter(int value)
     return (value - 15) * 4;
 }
 
-std::optional<long long> TRigctlPanel::Frequency()
+struct TRigctlPanel::TPendingSet {
+    long Ticket = 0;
+    QTimer Deadline;
+};
+
+TRigctlPanel::TRigctlPanel(TLinkControl& link, TRigctlParts& parts, TRigctlSettings settings, TRigctlTimings timings)
+    : m_link(link), m_parts(parts), m_settings(std::move(settings)), m_timings(timings),
+      m_context(std::make_unique<QObject>())
 {
-    QWidget* dial = m_parts.FindPartByNumber(m_settings.FreqDial);
-    if (!dial)
-        return std::nullopt;
-    const QVariant f = dial->property("Frequency");
-    if (!f.isValid())
-        return std::nullopt;
-    return f.toLongLong();
 }
 
-int TRigctlPanel::SetFrequency(long long hz)
+TRigctlPanel::~TRigctlPanel() = default;
+
+int TRigctlPanel::AwaitVerdict()
 {
-    QWidget* dial = m_parts.FindPartByNumber(m_settings.FreqDial);
+    auto set = std::make_unique<TPendingSet>();
+    set->Ticket = NewTicket();
+    const bool confirming = !m_settings.ConfirmQuery.isEmpty();
+    if (confirming)
+        m_link.SendString(m_settings.ConfirmQuery);
+    set->Deadline.setSingleShot(true);
+    // A radio that does not answer its query took nothing; without a query,
+    // silence is the radio taking the set.
+    const int code = confirming ? RigctlError::TimedOut : RigctlError::Ok;
+    QObject::connect(&set->Deadline, &QTimer::timeout, m_context.get(),
+                     [this, ticket = set->Ticket, code] { Decide(ticket, code); });
+    set->Deadline.start(confirming ? m_timings.ConfirmMs : m_timings.RefusalWaitMs);
+    m_pending.push_back(std::move(set));
+    return RigctlError::Pending;
+}
+
+void TRigctlPanel::Decide(long ticket, int code)
+{
+    const auto it =
+        std::find_if(m_pending.begin(), m_pending.end(), [ticket](const auto& p) { return p->Ticket == ticket; });
+    if (it == m_pending.end())
+        return;
+    m_pending.erase(it);
+    // From the event loop, never from inside the link's reply handler.
+    QTimer::singleShot(0, m_context.get(), [this, ticket, code] {
+        if (Verdict)
+            Verdict(ticket, code);
+    });
+}
+
+void TRigctlPanel::RigReplied(const QString& reply)
+{
+    if (m_pending.empty())
+        return;
+    // The radio answers in order: a refusal or the query's answer is the
+    // oldest waiting set's.
+    const long oldest = m_pending.front()->Ticket;
+    if (!m_settings.RefusalReply.isEmpty() && reply == m_settings.RefusalReply) {
+        Decide(oldest, RigctlError::Rejected);
+        return;
+    }
+    const QString head = QueryHead(m_settings.ConfirmQuery);
+    if (!head.isEmpty() && reply.startsWith(head))
+        Decide(oldest, RigctlError::Ok);
+}
+
+QWidget* TRigctlPanel::Dial(TRigctlVfo vfo)
+{
+    const int number = vfo == TRigctlVfo::B ? m_settings.VfoBDial : m_settings.FreqDial;
+    if (number <= 0)
+        return nullptr;
+    QWidget* dial = m_parts.FindPartByNumber(number);
     if (!dial || !dial->property("Frequency").isValid())
+        return nullptr;
+    return dial;
+}
+
+std::optional<long long> TRigctlPanel::Frequency(TRigctlVfo vfo)
+{
+    QWidget* dial = Dial(vfo);
+    if (!dial)
+        return std::nullopt;
+    return dial->property("Frequency").toLongLong();
+}
+
+int TRigctlPanel::SetFrequency(TRigctlVfo vfo, long long hz)
+{
+    QWidget* dial = Dial(vfo);
+    if (!dial)
         return RigctlError::NotAvailable;
     const QVariant lo = dial->property("MinFrequency");
     const QVariant hi = dial->property("MaxFrequency");
     if ((lo.isValid() && hz < lo.toLongLong()) || (hi.isValid() && hi.toLongLong() > 0 && hz > hi.toLongLong()))
         return RigctlError::Invalid;
+    if (dial->property("Frequency").toLongLong() == hz)
+        return RigctlError::Ok;
+    if (!m_link.PortOpen())
+        return RigctlError::Io;
     dial->setProperty("Frequency", QVariant::fromValue<qlonglong>(hz));
-    SendDialCommand(m_link, m_settings.FreqDial);
-    return RigctlError::Ok;
+    SendDialCommand(m_link, vfo == TRigctlVfo::B ? m_settings.VfoBDial : m_settings.FreqDial);
+    return AwaitVerdict();
+}
+
+bool TRigctlPanel::HasVfoB() { return Dial(TRigctlVfo::B) != nullptr; }
+
+std::pair<long long, long long> TRigctlPanel::FrequencyRange()
+{
+    long long low = 30000, high = 470000000;
+    if (QWidget* dial = Dial(TRigctlVfo::A)) {
+        const long long lo = dial->property("MinFrequency").toLongLong();
+        const long long hi = dial->property("MaxFrequency").toLongLong();
+        if (hi > 0 && hi > lo) {
+            low = std::max(0LL, lo);
+            high = hi;
+        }
+    }
+    return {low, high};
 }
 
 std::optional<std::string> TRigctlPanel::Mode()
 {
     if (m_settings.ModeButtons.empty())
         return std::nullopt;
+    int lit = 0;
+    std::string first;
     for (const auto& [token, number] : m_settings.ModeButtons)
-        if (const TikButton* b = ButtonOf(m_parts, number); b && b->Push())
+        if (const TikButton* b = ButtonOf(m_parts, number); b && b->Push()) {
+            lit = number;
+            first = token;
+            break;
+        }
+    if (lit == 0)
+        return std::string();
+    // A data mode shares its button with the voice mode: the token last set
+    // holds while its button stays lit.
+    for (const auto& [token, number] : m_settings.ModeButtons)
+        if (token == m_lastModeToken && number == lit)
             return token;
-    return std::string();
+    m_lastModeToken.clear();
+    return first;
 }
 
 std::vector<std::string> TRigctlPanel::Modes()
 {
     std::vector<std::string> tokens;
     for (const auto& [token, number] : m_settings.ModeButtons)
-        tokens.push_back(token);
+        if (std::find(tokens.begin(), tokens.end(), token) == tokens.end())
+            tokens.push_back(token);
     return tokens;
 }
 
-int TRigctlPanel::SetMode(const std::string& token)
+int TRigctlPanel::SetMode(const std::string& token, long passband)
 {
-    for (const auto& [t, number] : m_settings.ModeButtons) {
-        if (t != token)
-            continue;
-        TikButton* b = ButtonOf(m_parts, number);
-        if (!b)
-            return RigctlError::NotAvailable;
-        PressTo(*b, true);
-        return RigctlError::Ok;
+    TikButton* button = nullptr;
+    for (const auto& [t, number] : m_settings.ModeButtons)
+        if (t == token) {
+            button = ButtonOf(m_parts, number);
+            if (!button)
+                return RigctlError::NotAvailable;
+            break;
+        }
+    if (!button)
+        return RigctlError::NotAvailable;
+    bool sent = false;
+    if (!button->Push() || button->Alternative()) {
+        if (!m_link.PortOpen())
+            return RigctlError::Io;
+        PressTo(*button, true);
+        sent = true;
     }
-    return RigctlError::NotAvailable;
+    m_lastModeToken = token;
+    if (passband > 0 && m_settings.PassbandPart > 0) {
+        int value = static_cast<int>(std::min<long>(passband, 1000000));
+        const auto& widths = m_settings.PassbandWidths;
+        if (!widths.empty()) {
+            // The nearest width the part offers.
+            std::size_t best = 0;
+            for (std::size_t i = 1; i < widths.size(); ++i)
+                if (std::labs(widths[i] - passband) < std::labs(widths[best] - passband))
+                    best = i;
+            value = static_cast<int>(best);
+        }
+        sent = StepDisplay(m_settings.PassbandPart, value) || sent;
+    }
+    return sent ? AwaitVerdict() : RigctlError::Ok;
+}
+
+std::optional<long> TRigctlPanel::Passband()
+{
+    if (m_settings.PassbandPart <= 0 || !m_parts.FindPartByNumber(m_settings.PassbandPart))
+        return std::nullopt;
+    const int value = m_parts.FormatPartValue(m_settings.PassbandPart, 0).trimmed().toInt();
+    const auto& widths = m_settings.PassbandWidths;
+    if (widths.empty())
+        return value;
+    if (value < 0 || value >= static_cast<int>(widths.size()))
+        return 0;
+    return widths[static_cast<std::size_t>(value)];
+}
+
+bool TRigctlPanel::StepDisplay(int number, int value)
+{
+    QWidget* part = m_parts.FindPartByNumber(number);
+    if (!IsDisplay(part))
+        return false;
+    const int low = part->property("MinValue").toInt();
+    const int high = part->property("MaxValue").toInt();
+    if (low < high)
+        value = std::clamp(value, low, high);
+    if (part->property("Value").toInt() == value)
+        return false;
+    // As an arrow step: the change sends the display's up command.
+    part->setProperty("SpinDirection", 1);
+    part->setProperty("Value", value);
+    return true;
 }
 
 std::optional<bool> TRigctlPanel::Ptt()
@@ -168,19 +429,152 @@ int TRigctlPanel::SetPtt(bool on)
     TikButton* b = ButtonOf(m_parts, m_settings.PttButton);
     if (!b)
         return RigctlError::NotAvailable;
+    if (b->Alternative() && b->Push() == on)
+        return RigctlError::Ok;
+    if (!m_link.PortOpen())
+        return RigctlError::Io;
     PressTo(*b, on);
-    return b->Push() == on ? RigctlError::Ok : RigctlError::Rejected;
+    if (b->Push() != on)
+        return RigctlError::Rejected;
+    return AwaitVerdict();
 }
 
-std::optional<int> TRigctlPanel::Strength()
+std::optional<bool> TRigctlPanel::Split()
 {
-    if (m_settings.StrengthMeter <= 0 || !m_parts.FindPartByNumber(m_settings.StrengthMeter))
-        return std::nullopt;
-    const QString text = m_parts.FormatPartValue(m_settings.StrengthMeter, 0);
-    return RigctlStrengthFromMeter(text.trimmed().toInt());
+    if (const TikButton* b = ButtonOf(m_parts, m_settings.SplitButton))
+        return b->Push();
+    if (!m_settings.SplitOnText.isEmpty() && !m_settings.SplitOffText.isEmpty())
+        return m_splitSent;
+    return std::nullopt;
 }
 
-TRigctlModule::TRigctlModule(QObject* owner, const QString& settingsFile, TLinkControl& link, TRigctlParts& parts)
+int TRigctlPanel::SetSplit(bool on)
+{
+    TikButton* b = ButtonOf(m_parts, m_settings.SplitButton);
+    if (!b && !Split())
+        return RigctlError::NotAvailable;
+    if (b && b->Push() == on)
+        return RigctlError::Ok;
+    if (!m_link.PortOpen())
+        return RigctlError::Io;
+    if (b) {
+        PressTo(*b, on);
+    } else {
+        // No part shows the rig's split: the texts are sent every time.
+        m_link.SendString(on ? m_settings.SplitOnText : m_settings.SplitOffText);
+        m_splitSent = on;
+    }
+    return AwaitVerdict();
+}
+
+bool TRigctlPanel::CanSwapVfos() { return ButtonOf(m_parts, m_settings.SwapButton) != nullptr; }
+
+int TRigctlPanel::SwapVfos()
+{
+    TikButton* b = ButtonOf(m_parts, m_settings.SwapButton);
+    if (!b)
+        return RigctlError::NotAvailable;
+    if (!m_link.PortOpen())
+        return RigctlError::Io;
+    b->Click();
+    return AwaitVerdict();
+}
+
+const TRigctlLevel* TRigctlPanel::LevelOf(const std::string& token) const
+{
+    for (const TRigctlLevel& l : m_settings.Levels)
+        if (l.Token == token)
+            return &l;
+    return nullptr;
+}
+
+std::vector<std::string> TRigctlPanel::Levels(bool settable)
+{
+    std::vector<std::string> tokens;
+    for (const TRigctlLevel& l : m_settings.Levels) {
+        QWidget* part = m_parts.FindPartByNumber(l.Part);
+        if (part && (!settable || IsDisplay(part)) && std::find(tokens.begin(), tokens.end(), l.Token) == tokens.end())
+            tokens.push_back(l.Token);
+    }
+    if (!settable && !LevelOf("STRENGTH") && m_settings.StrengthMeter > 0 &&
+        m_parts.FindPartByNumber(m_settings.StrengthMeter))
+        tokens.push_back("STRENGTH");
+    return tokens;
+}
+
+std::optional<double> TRigctlPanel::Level(const std::string& token)
+{
+    const TRigctlLevel* l = LevelOf(token);
+    if (!l) {
+        if (token != "STRENGTH" || m_settings.StrengthMeter <= 0 || !m_parts.FindPartByNumber(m_settings.StrengthMeter))
+            return std::nullopt;
+        return RigctlStrengthFromMeter(m_parts.FormatPartValue(m_settings.StrengthMeter, 0).trimmed().toInt());
+    }
+    QWidget* part = m_parts.FindPartByNumber(l->Part);
+    if (!part)
+        return std::nullopt;
+    const int raw = m_parts.FormatPartValue(l->Part, 0).trimmed().toInt();
+    if (!RigctlLevelIsFloat(token))
+        return raw;
+    int low = l->Low, high = l->High;
+    if (low == high) {
+        low = part->property("MinValue").toInt();
+        high = part->property("MaxValue").toInt();
+    }
+    if (low == high)
+        return 0.0;
+    return std::clamp((raw - low) / double(high - low), 0.0, 1.0);
+}
+
+int TRigctlPanel::SetLevel(const std::string& token, double value)
+{
+    const TRigctlLevel* l = LevelOf(token);
+    QWidget* part = l ? m_parts.FindPartByNumber(l->Part) : nullptr;
+    if (!IsDisplay(part))
+        return RigctlError::NotAvailable;
+    int raw = 0;
+    if (RigctlLevelIsFloat(token)) {
+        if (value < 0 || value > 1)
+            return RigctlError::Invalid;
+        int low = l->Low, high = l->High;
+        if (low == high) {
+            low = part->property("MinValue").toInt();
+            high = part->property("MaxValue").toInt();
+        }
+        raw = static_cast<int>(std::lround(low + value * (high - low)));
+    } else {
+        if (std::fabs(value) > 1e9)
+            return RigctlError::Invalid;
+        raw = static_cast<int>(std::lround(value));
+    }
+    if (!m_link.PortOpen())
+        return RigctlError::Io;
+    return StepDisplay(l->Part, raw) ? AwaitVerdict() : RigctlError::Ok;
+}
+
+std::optional<bool> TRigctlPanel::Power()
+{
+    const TikButton* b = ButtonOf(m_parts, m_settings.PowerButton);
+    if (!b)
+        return std::nullopt;
+    return b->Push();
+}
+
+int TRigctlPanel::SetPower(bool on)
+{
+    TikButton* b = ButtonOf(m_parts, m_settings.PowerButton);
+    if (!b)
+        return RigctlError::NotAvailable;
+    if (b->Alternative() && b->Push() == on)
+        return RigctlError::Ok;
+    if (!m_link.PortOpen())
+        return RigctlError::Io;
+    PressTo(*b, on);
+    return AwaitVerdict();
+}
+
+TRigctlModule::TRigctlModule(QObject* owner, const QString& settingsFile, TLinkControl& link, TRigctlParts& parts,
+                             TRigctlTimings timings)
     : QObject(owner), m_link(link)
 {
     if (settingsFile.isEmpty())
@@ -189,22 +583,26 @@ TRigctlModule::TRigctlModule(QObject* owner, const QString& settingsFile, TLinkC
     if (!settings.Enabled)
         return;
     const QHostAddress address(settings.Address);
-    const auto log = [this](const QString& t) { m_link.AddLogLine(t); };
     if (address.isNull() || settings.Port < 0 || settings.Port > 65535) {
-        log(QStringLiteral("rigctld: not started, address %1 port %2 cannot be used")
-                .arg(settings.Address)
-                .arg(settings.Port));
+        Fail(QStringLiteral("rigctld: not started, address %1 port %2 cannot be used")
+                 .arg(settings.Address)
+                 .arg(settings.Port),
+             tr("rigctld サーバーを開始できません: アドレス %1 ポート %2 は使えません")
+                 .arg(settings.Address)
+                 .arg(settings.Port));
         return;
     }
-    m_panel = std::make_unique<TRigctlPanel>(m_link, parts, settings);
-    m_server = std::make_unique<TRigctlServer>(*m_panel);
+    timings.IdleMs = settings.IdleTimeoutSeconds * 1000;
+    m_panel = std::make_unique<TRigctlPanel>(m_link, parts, settings, timings);
+    m_server = std::make_unique<TRigctlServer>(*m_panel, nullptr, timings);
     if (!m_server->Listen(address, static_cast<quint16>(settings.Port))) {
-        log(QStringLiteral("rigctld: cannot listen on %1:%2: %3")
-                .arg(settings.Address)
-                .arg(settings.Port)
-                .arg(m_server->ErrorString()));
+        const QString why = m_server->ErrorString();
+        Fail(QStringLiteral("rigctld: cannot listen on %1:%2: %3").arg(settings.Address).arg(settings.Port).arg(why),
+             tr("rigctld サーバーは %1:%2 で待ち受けできません: %3").arg(settings.Address).arg(settings.Port).arg(why));
+        m_server.reset();
         return;
     }
+    const auto log = [this](const QString& t) { m_link.AddLogLine(t); };
     if (!address.isLoopback())
         log(QStringLiteral("rigctld: listening on %1:%2, reachable from other computers")
                 .arg(settings.Address)
@@ -215,6 +613,20 @@ TRigctlModule::TRigctlModule(QObject* owner, const QString& settingsFile, TLinkC
         if (m_link.MonitorOn())
             m_link.AddLogLine(t);
     });
+}
+
+void TRigctlModule::Fail(const QString& logLine, const QString& problem)
+{
+    m_link.AddLogLine(logLine);
+    m_problem = problem;
+    // The owner connects after construction; it hears of it from the event loop.
+    QTimer::singleShot(0, this, [this] { emit ProblemFound(m_problem); });
+}
+
+void TRigctlModule::RigReplied(const QString& reply)
+{
+    if (m_panel)
+        m_panel->RigReplied(reply);
 }
 
 TRigctlModule::~TRigctlModule()

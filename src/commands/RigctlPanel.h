@@ -3,29 +3,67 @@
 // they name, and the module the main window holds.
 #include "LinkControl.h"
 #include "RigctlProtocol.h"
+#include "RigctlTimings.h"
 
 #include <QObject>
 #include <QString>
 
+#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
+
+// A Hamlib level read from (and, for a display, set through) a part.
+struct TRigctlLevel {
+    std::string Token;
+    int Part = 0;
+    // The part's values that stand for 0 and 1 of a fractional level; both 0:
+    // the part's own limits. Integer levels are the part's value itself.
+    int Low = 0;
+    int High = 0;
+    bool operator==(const TRigctlLevel&) const = default;
+};
 
 struct TRigctlSettings {
     bool Enabled = false;
     QString Address = QStringLiteral("127.0.0.1");
     int Port = 4532;
     int FreqDial = 100;
-    // Hamlib mode token and the button that selects it, in the order written.
+    int VfoBDial = 0;   // 0: none
+    // Hamlib mode token and the button that selects it, in the order written;
+    // a button may stand for several tokens (USB and PKTUSB).
     std::vector<std::pair<std::string, int>> ModeButtons;
     int PttButton = 0;   // 0: none
     int StrengthMeter = 0;   // 0: none
+    int SplitButton = 0;   // 0: none
+    // Without a split button: the command texts that switch split on and off,
+    // sent as they are.
+    QString SplitOnText;
+    QString SplitOffText;
+    int SwapButton = 0;   // 0: none
+    int PowerButton = 0;   // 0: none
+    int PassbandPart = 0;   // 0: none
+    // The passband in Hz for each value of the passband part; empty: the
+    // part's value is the passband in Hz.
+    std::vector<int> PassbandWidths;
+    std::vector<TRigctlLevel> Levels;
+    // Sent after every set; its answer says the radio took the set.
+    QString ConfirmQuery;
+    // The reply (without its terminator) of a radio refusing a command.
+    QString RefusalReply = QStringLiteral("?");
+    int IdleTimeoutSeconds = 60;   // 0: never
 };
 
 // "USB:231,LSB:230": entries that are not TOKEN:number with a known token are skipped.
 std::vector<std::pair<std::string, int>> ParseRigctlModeButtons(const QString& text);
-TRigctlSettings ReadRigctlSettings(const QString& settingsFile);
 QString FormatRigctlModeButtons(const std::vector<std::pair<std::string, int>>& buttons);
+// "AF:300:0:255,KEYSPD:305": TOKEN:part[:low:high]; unusable entries are skipped.
+std::vector<TRigctlLevel> ParseRigctlLevels(const QString& text);
+QString FormatRigctlLevels(const std::vector<TRigctlLevel>& levels);
+// "1400,1600,1800": widths in Hz; unusable entries are skipped.
+std::vector<int> ParseRigctlWidths(const QString& text);
+QString FormatRigctlWidths(const std::vector<int>& widths);
+TRigctlSettings ReadRigctlSettings(const QString& settingsFile);
 // False when the file could not be written.
 bool WriteRigctlSettings(const QString& settingsFile, const TRigctlSettings& settings);
 // The meter's S-meter reading (0 to 30, S9 at 15, as the sample's SM reply
@@ -35,8 +73,8 @@ int RigctlStrengthFromMeter(int value);
 class QWidget;
 
 // The parts the settings name, by part number: a dial is read and set through
-// its Frequency, MinFrequency and MaxFrequency properties, a button is a
-// TikButton.
+// its Frequency, MinFrequency and MaxFrequency properties, a display through
+// Value, MinValue, MaxValue and SpinDirection, a button is a TikButton.
 class TRigctlParts {
 public:
     virtual ~TRigctlParts() = default;
@@ -46,27 +84,55 @@ public:
 };
 
 // Answers from the parts and sets through the command path, as the user's
-// own tuning and clicks would.
+// own tuning and clicks would. A set that sent something answers Pending;
+// its verdict follows from the radio's replies (RigReplied).
 class TRigctlPanel : public TRigctlRig {
 public:
-    TRigctlPanel(TLinkControl& link, TRigctlParts& parts, TRigctlSettings settings)
-        : m_link(link), m_parts(parts), m_settings(std::move(settings))
-    {
-    }
+    TRigctlPanel(TLinkControl& link, TRigctlParts& parts, TRigctlSettings settings, TRigctlTimings timings = {});
+    ~TRigctlPanel() override;
 
-    std::optional<long long> Frequency() override;
-    int SetFrequency(long long hz) override;
+    std::optional<long long> Frequency(TRigctlVfo vfo) override;
+    int SetFrequency(TRigctlVfo vfo, long long hz) override;
+    bool HasVfoB() override;
+    std::pair<long long, long long> FrequencyRange() override;
     std::optional<std::string> Mode() override;
     std::vector<std::string> Modes() override;
-    int SetMode(const std::string& token) override;
+    int SetMode(const std::string& token, long passband) override;
+    std::optional<long> Passband() override;
     std::optional<bool> Ptt() override;
     int SetPtt(bool on) override;
-    std::optional<int> Strength() override;
+    std::optional<bool> Split() override;
+    int SetSplit(bool on) override;
+    bool CanSwapVfos() override;
+    int SwapVfos() override;
+    std::vector<std::string> Levels(bool settable) override;
+    std::optional<double> Level(const std::string& token) override;
+    int SetLevel(const std::string& token, double value) override;
+    std::optional<bool> Power() override;
+    int SetPower(bool on) override;
+
+    // Every reply of the radio, terminator removed.
+    void RigReplied(const QString& reply);
+    int WaitingSets() const { return static_cast<int>(m_pending.size()); }
 
 private:
+    struct TPendingSet;
+    // After something was sent: Pending and a ticket whose verdict follows.
+    int AwaitVerdict();
+    void Decide(long ticket, int code);
+    QWidget* Dial(TRigctlVfo vfo);
+    const TRigctlLevel* LevelOf(const std::string& token) const;
+    // Sets a display part as a step of the user would, so its command goes out.
+    bool StepDisplay(int number, int value);
+
     TLinkControl& m_link;
     TRigctlParts& m_parts;
     TRigctlSettings m_settings;
+    TRigctlTimings m_timings;
+    std::unique_ptr<QObject> m_context;   // owns the sets' timers
+    std::deque<std::unique_ptr<TPendingSet>> m_pending;
+    std::string m_lastModeToken;
+    bool m_splitSent = false;   // split as last set through the texts
 };
 
 class TRigctlServer;
@@ -76,13 +142,26 @@ class TRigctlModule : public QObject {
 public:
     // Reads [Rigctld] from the settings file and listens when it is enabled;
     // an empty file name reads nothing.
-    TRigctlModule(QObject* owner, const QString& settingsFile, TLinkControl& link, TRigctlParts& parts);
+    TRigctlModule(QObject* owner, const QString& settingsFile, TLinkControl& link, TRigctlParts& parts,
+                  TRigctlTimings timings = {});
     ~TRigctlModule() override;
 
     TRigctlServer* Server() { return m_server.get(); }
+    TRigctlPanel* Panel() { return m_panel.get(); }
+    // Why the server does not listen; empty while it does or is not enabled.
+    QString Problem() const { return m_problem; }
+    // The radio's replies, for the verdicts of sets.
+    void RigReplied(const QString& reply);
+
+signals:
+    // Once, from the event loop after the module was made.
+    void ProblemFound(const QString& text);
 
 private:
+    void Fail(const QString& logLine, const QString& problem);
+
     TLinkControl& m_link;
     std::unique_ptr<TRigctlPanel> m_panel;
     std::unique_ptr<TRigctlServer> m_server;
+    QString m_problem;
 };

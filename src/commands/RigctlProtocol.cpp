@@ -17,12 +17,33 @@ constexpr TModeBit ModeBits[] = {
     {"PKTLSB", 0x400}, {"PKTUSB", 0x800}, {"PKTFM", 0x1000}, {"ECSSUSB", 0x2000}, {"ECSSLSB", 0x4000},
     {"FAX", 0x8000},   {"SAM", 0x10000},  {"SAL", 0x20000},  {"SAH", 0x40000},    {"DSB", 0x80000},
 };
-constexpr unsigned long long LevelStrength = 0x40000000ULL;
 
-const char* const VfoNames[] = {"VFOA", "VFOB", "VFOC",  "currVFO", "VFO",  "MEM",  "Main", "Sub",
-                                "TX",   "RX",   "MainA", "MainB",   "SubA", "SubB", "None"};
-// The panel has one dial: these all name it.
-const char* const PanelVfoNames[] = {"VFOA", "currVFO", "VFO", "Main", "MainA"};
+struct TLevelBit {
+    const char* Token;
+    unsigned Bit;   // the bit's position
+    bool Float;
+};
+constexpr TLevelBit LevelBits[] = {
+    {"PREAMP", 0, false},      {"ATT", 1, false},     {"VOXDELAY", 2, false}, {"AF", 3, true},
+    {"RF", 4, true},           {"SQL", 5, true},      {"IF", 6, false},       {"APF", 7, true},
+    {"NR", 8, true},           {"PBT_IN", 9, true},   {"PBT_OUT", 10, true},  {"CWPITCH", 11, false},
+    {"RFPOWER", 12, true},     {"MICGAIN", 13, true}, {"KEYSPD", 14, false},  {"NOTCHF", 15, false},
+    {"COMP", 16, true},        {"AGC", 17, false},    {"BKINDL", 18, false},  {"BAL", 19, true},
+    {"METER", 20, false},      {"VOXGAIN", 21, true}, {"ANTIVOX", 22, true},  {"SLOPE_LOW", 23, false},
+    {"SLOPE_HIGH", 24, false}, {"RAWSTR", 26, false}, {"SWR", 28, true},      {"ALC", 29, true},
+    {"STRENGTH", 30, false},
+};
+
+constexpr unsigned long long VfoA = 0x1, VfoB = 0x2;
+constexpr unsigned long long OpExchange = 0x2;
+
+// The names a client may give for the panel's two dials.
+const char* const VfoANames[] = {"VFOA", "Main", "MainA", "VFO"};
+const char* const VfoBNames[] = {"VFOB", "Sub", "MainB"};
+// Hamlib knows these; the panel has nothing they could mean.
+const char* const OtherVfoNames[] = {"VFOC", "MEM", "RX", "SubA", "SubB", "None", "MainC", "SubC"};
+const char* const CurrentVfoName = "currVFO";
+const char* const TxVfoName = "TX";
 
 template <typename List>
 bool In(const List& list, const std::string& s)
@@ -31,6 +52,11 @@ bool In(const List& list, const std::string& s)
         if (s == n)
             return true;
     return false;
+}
+
+bool IsVfoToken(const std::string& s)
+{
+    return In(VfoANames, s) || In(VfoBNames, s) || In(OtherVfoNames, s) || s == CurrentVfoName || s == TxVfoName;
 }
 
 // One request's outcome: values (key for extended replies, value) and the code.
@@ -92,11 +118,22 @@ std::optional<long long> ParseFrequency(const std::string& t)
 
 std::optional<long> ParseInt(const std::string& t)
 {
-    if (t.empty())
+    if (t.empty() || t.size() > 12)
         return std::nullopt;
     char* end = nullptr;
     const long v = std::strtol(t.c_str(), &end, 10);
     if (end != t.c_str() + t.size())
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> ParseNumber(const std::string& t)
+{
+    if (t.empty())
+        return std::nullopt;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size() || !std::isfinite(v))
         return std::nullopt;
     return v;
 }
@@ -108,10 +145,35 @@ std::string Hex(unsigned long long v)
     return buf;
 }
 
-struct TCommand;
-using THandler = TResult (*)(TRigctlRig&, const std::vector<std::string>&);
+std::string Hz(long long v)
+{
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%lld.000000", v);
+    return buf;
+}
 
-struct TCommand {
+std::string LevelText(const std::string& token, double v)
+{
+    char buf[64];
+    if (RigctlLevelIsFloat(token))
+        std::snprintf(buf, sizeof buf, "%f", v);
+    else
+        std::snprintf(buf, sizeof buf, "%lld", std::llround(v));
+    return buf;
+}
+
+// What a handler sees of the session besides the rig.
+struct TContext {
+    TRigctlRig& Rig;
+    TRigctlVfo& Vfo;
+    bool& Locked;
+};
+
+using THandler = TResult (*)(TContext&, const std::vector<std::string>&);
+
+}   // namespace
+
+struct TRigctlCommand {
     char Short;   // 0: long form only
     const char* Long;
     int Required;
@@ -119,6 +181,8 @@ struct TCommand {
     bool TakesVfo;   // an optional VFO token may come before the arguments
     THandler Run;
 };
+
+namespace {
 
 TResult Get(std::vector<std::pair<std::string, std::string>> values) { return TResult{std::move(values)}; }
 TResult Fail(int code, bool isSet)
@@ -129,153 +193,278 @@ TResult Fail(int code, bool isSet)
     return r;
 }
 TResult SetDone(int code) { return Fail(code, true); }
-
-TResult GetFreq(TRigctlRig& rig, const std::vector<std::string>&)
+TResult List(const std::string& items, bool report)
 {
-    const auto f = rig.Frequency();
+    TResult r = Get({{"", items}});
+    r.AlwaysReport = report;
+    return r;
+}
+
+std::string Joined(const std::vector<std::string>& items)
+{
+    std::string s;
+    for (const std::string& i : items)
+        s += i + " ";
+    return s;
+}
+
+TResult GetFreq(TContext& c, const std::vector<std::string>&)
+{
+    const auto f = c.Rig.Frequency(c.Vfo);
     if (!f)
         return Fail(RigctlError::NotAvailable, false);
     return Get({{"Frequency", std::to_string(*f)}});
 }
 
-TResult SetFreq(TRigctlRig& rig, const std::vector<std::string>& a)
+TResult SetFreq(TContext& c, const std::vector<std::string>& a)
 {
     const auto f = ParseFrequency(a[0]);
     if (!f)
         return SetDone(RigctlError::Invalid);
-    return SetDone(rig.SetFrequency(*f));
+    return SetDone(c.Rig.SetFrequency(c.Vfo, *f));
 }
 
-TResult ModeList(TRigctlRig& rig)
-{
-    std::string list;
-    for (const std::string& m : rig.Modes())
-        list += m + " ";
-    TResult r = Get({{"", list}});
-    r.AlwaysReport = true;
-    return r;
-}
+std::string PassbandText(TRigctlRig& rig) { return std::to_string(rig.Passband().value_or(0)); }
 
-TResult GetMode(TRigctlRig& rig, const std::vector<std::string>&)
+TResult GetMode(TContext& c, const std::vector<std::string>&)
 {
-    const auto m = rig.Mode();
+    const auto m = c.Rig.Mode();
     if (!m)
         return Fail(RigctlError::NotAvailable, false);
-    // The panel does not know the filter width: 0 is Hamlib's "normal".
-    return Get({{"Mode", m->empty() ? std::string("None") : *m}, {"Passband", "0"}});
+    return Get({{"Mode", m->empty() ? std::string("None") : *m}, {"Passband", PassbandText(c.Rig)}});
 }
 
-TResult SetMode(TRigctlRig& rig, const std::vector<std::string>& a)
+int ApplyMode(TRigctlRig& rig, const std::vector<std::string>& a)
+{
+    long passband = -1;
+    if (a.size() > 1) {
+        const auto p = ParseInt(a[1]);
+        if (!p || *p < -1)
+            return RigctlError::Invalid;
+        passband = *p;
+    }
+    if (RigctlModeBit(a[0]) == 0)
+        return RigctlError::Invalid;
+    return rig.SetMode(a[0], passband);
+}
+
+TResult SetMode(TContext& c, const std::vector<std::string>& a)
 {
     if (a[0] == "?")
-        return ModeList(rig);
-    if (a.size() > 1 && !ParseInt(a[1]))
-        return SetDone(RigctlError::Invalid);
-    if (RigctlModeBit(a[0]) == 0)
-        return SetDone(RigctlError::Invalid);
-    return SetDone(rig.SetMode(a[0]));
+        return List(Joined(c.Rig.Modes()), true);
+    return SetDone(ApplyMode(c.Rig, a));
 }
 
-TResult GetVfo(TRigctlRig&, const std::vector<std::string>&) { return Get({{"VFO", "VFOA"}}); }
+const char* VfoName(TRigctlVfo v) { return v == TRigctlVfo::B ? "VFOB" : "VFOA"; }
 
-TResult SetVfo(TRigctlRig&, const std::vector<std::string>& a)
+TResult GetVfo(TContext& c, const std::vector<std::string>&) { return Get({{"VFO", VfoName(c.Vfo)}}); }
+
+TResult SetVfo(TContext& c, const std::vector<std::string>& a)
 {
-    if (In(PanelVfoNames, a[0]))
+    if (a[0] == "?")
+        return List(c.Rig.HasVfoB() ? "VFOA VFOB currVFO " : "VFOA currVFO ", true);
+    if (a[0] == CurrentVfoName)
         return SetDone(RigctlError::Ok);
-    return SetDone(In(VfoNames, a[0]) ? RigctlError::NotAvailable : RigctlError::Invalid);
+    if (In(VfoANames, a[0])) {
+        c.Vfo = TRigctlVfo::A;
+        return SetDone(RigctlError::Ok);
+    }
+    if (In(VfoBNames, a[0])) {
+        if (!c.Rig.HasVfoB())
+            return SetDone(RigctlError::NotAvailable);
+        c.Vfo = TRigctlVfo::B;
+        return SetDone(RigctlError::Ok);
+    }
+    return SetDone(IsVfoToken(a[0]) ? RigctlError::NotAvailable : RigctlError::Invalid);
 }
 
-TResult GetPtt(TRigctlRig& rig, const std::vector<std::string>&)
+TResult GetPtt(TContext& c, const std::vector<std::string>&)
 {
-    const auto p = rig.Ptt();
+    const auto p = c.Rig.Ptt();
     if (!p)
         return Fail(RigctlError::NotAvailable, false);
     return Get({{"PTT", *p ? "1" : "0"}});
 }
 
-TResult SetPtt(TRigctlRig& rig, const std::vector<std::string>& a)
+TResult SetPtt(TContext& c, const std::vector<std::string>& a)
 {
     const auto v = ParseInt(a[0]);
     if (!v || *v < 0 || *v > 3)
         return SetDone(RigctlError::Invalid);
-    return SetDone(rig.SetPtt(*v != 0));
+    return SetDone(c.Rig.SetPtt(*v != 0));
 }
 
-TResult GetSplitVfo(TRigctlRig&, const std::vector<std::string>&) { return Get({{"Split", "0"}, {"TX VFO", "VFOA"}}); }
+TResult GetSplitVfo(TContext& c, const std::vector<std::string>&)
+{
+    const bool on = c.Rig.Split().value_or(false);
+    return Get({{"Split", on ? "1" : "0"}, {"TX VFO", on ? "VFOB" : "VFOA"}});
+}
 
-TResult SetSplitVfo(TRigctlRig&, const std::vector<std::string>& a)
+TResult SetSplitVfo(TContext& c, const std::vector<std::string>& a)
 {
     const auto v = ParseInt(a[0]);
-    if (!v || *v < 0 || *v > 1 || (a.size() > 1 && !In(VfoNames, a[1])))
+    if (!v || *v < 0 || *v > 1 || (a.size() > 1 && !IsVfoToken(a[1])))
         return SetDone(RigctlError::Invalid);
-    // Split needs a second dial the panel does not map.
-    return SetDone(*v == 0 ? RigctlError::Ok : RigctlError::NotAvailable);
+    const bool on = *v == 1;
+    // The panel transmits on the second dial in split and nowhere else.
+    if (on && a.size() > 1 && !In(VfoBNames, a[1]) && a[1] != TxVfoName && a[1] != CurrentVfoName)
+        return SetDone(RigctlError::NotAvailable);
+    if (!c.Rig.Split())
+        return SetDone(on ? RigctlError::NotAvailable : RigctlError::Ok);
+    return SetDone(c.Rig.SetSplit(on));
 }
 
-TResult GetSplitFreq(TRigctlRig& rig, const std::vector<std::string>&)
+TResult GetSplitFreq(TContext& c, const std::vector<std::string>&)
 {
-    const auto f = rig.Frequency();
+    const auto f = c.Rig.Frequency(c.Rig.HasVfoB() ? TRigctlVfo::B : TRigctlVfo::A);
     if (!f)
         return Fail(RigctlError::NotAvailable, false);
     return Get({{"TX Frequency", std::to_string(*f)}});
 }
 
-TResult SetSplitFreq(TRigctlRig&, const std::vector<std::string>& a)
+TResult SetSplitFreq(TContext& c, const std::vector<std::string>& a)
 {
-    if (!ParseFrequency(a[0]))
+    const auto f = ParseFrequency(a[0]);
+    if (!f)
         return SetDone(RigctlError::Invalid);
-    return SetDone(RigctlError::NotAvailable);
+    if (!c.Rig.HasVfoB())
+        return SetDone(RigctlError::NotAvailable);
+    return SetDone(c.Rig.SetFrequency(TRigctlVfo::B, *f));
 }
 
-TResult GetLevel(TRigctlRig& rig, const std::vector<std::string>& a)
+// The panel has one set of mode buttons: the transmit mode is the mode.
+TResult GetSplitMode(TContext& c, const std::vector<std::string>&)
 {
-    if (a[0] == "?") {
-        TResult r = Get({{"", rig.Strength() ? "STRENGTH " : ""}});
-        r.AlwaysReport = true;
-        return r;
-    }
-    if (a[0] != "STRENGTH")
+    const auto m = c.Rig.Mode();
+    if (!m)
         return Fail(RigctlError::NotAvailable, false);
-    const auto s = rig.Strength();
-    if (!s)
-        return Fail(RigctlError::NotAvailable, false);
-    return Get({{"Level Value", std::to_string(*s)}});
+    return Get({{"TX Mode", m->empty() ? std::string("None") : *m}, {"TX Passband", PassbandText(c.Rig)}});
 }
 
-TResult ChkVfo(TRigctlRig&, const std::vector<std::string>&) { return Get({{"ChkVFO", "0"}}); }
-
-TResult GetPowerstat(TRigctlRig&, const std::vector<std::string>&) { return Get({{"Power Status", "1"}}); }
-
-TResult GetLockMode(TRigctlRig&, const std::vector<std::string>&) { return Get({{"Locked", "0"}}); }
-
-TResult GetVfoInfo(TRigctlRig& rig, const std::vector<std::string>&)
+TResult SetSplitMode(TContext& c, const std::vector<std::string>& a)
 {
-    const auto f = rig.Frequency();
+    if (a[0] == "?")
+        return List(Joined(c.Rig.Modes()), true);
+    return SetDone(ApplyMode(c.Rig, a));
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& s)
+{
+    for (const std::string& i : list)
+        if (i == s)
+            return true;
+    return false;
+}
+
+TResult GetLevel(TContext& c, const std::vector<std::string>& a)
+{
+    if (a[0] == "?")
+        return List(Joined(c.Rig.Levels(false)), false);
+    if (RigctlLevelBit(a[0]) == 0)
+        return Fail(RigctlError::Invalid, false);
+    const auto v = c.Rig.Level(a[0]);
+    if (!v)
+        return Fail(RigctlError::NotAvailable, false);
+    return Get({{"", LevelText(a[0], *v)}});
+}
+
+TResult SetLevel(TContext& c, const std::vector<std::string>& a)
+{
+    if (a[0] == "?")
+        return List(Joined(c.Rig.Levels(true)), true);
+    const auto v = ParseNumber(a[1]);
+    if (!v)
+        return SetDone(RigctlError::Invalid);
+    if (RigctlLevelBit(a[0]) == 0 || !Contains(c.Rig.Levels(true), a[0]))
+        return SetDone(RigctlError::NotAvailable);
+    return SetDone(c.Rig.SetLevel(a[0], *v));
+}
+
+TResult VfoOp(TContext& c, const std::vector<std::string>& a)
+{
+    if (a[0] == "?")
+        return List(c.Rig.CanSwapVfos() ? "XCHG " : "", true);
+    if (a[0] != "XCHG")
+        return SetDone(RigctlError::Invalid);
+    if (!c.Rig.CanSwapVfos())
+        return SetDone(RigctlError::NotAvailable);
+    return SetDone(c.Rig.SwapVfos());
+}
+
+TResult ChkVfo(TContext&, const std::vector<std::string>&) { return Get({{"ChkVFO", "0"}}); }
+
+TResult GetPowerstat(TContext& c, const std::vector<std::string>&)
+{
+    return Get({{"Power Status", c.Rig.Power().value_or(true) ? "1" : "0"}});
+}
+
+TResult SetPowerstat(TContext& c, const std::vector<std::string>& a)
+{
+    const auto v = ParseInt(a[0]);
+    if (!v || *v < 0 || *v > 2)
+        return SetDone(RigctlError::Invalid);
+    if (!c.Rig.Power())
+        return SetDone(RigctlError::NotAvailable);
+    return SetDone(c.Rig.SetPower(*v == 1));
+}
+
+TResult GetLockMode(TContext& c, const std::vector<std::string>&)
+{
+    TResult r = Get({{"Locked", c.Locked ? "1" : "0"}});
+    r.AlwaysReport = true;
+    return r;
+}
+
+TResult SetLockMode(TContext& c, const std::vector<std::string>& a)
+{
+    const auto v = ParseInt(a[0]);
+    if (!v || *v < 0 || *v > 1)
+        return SetDone(RigctlError::Invalid);
+    c.Locked = *v == 1;
+    return SetDone(RigctlError::Ok);
+}
+
+TResult GetVfoInfo(TContext& c, const std::vector<std::string>& a)
+{
+    TRigctlVfo vfo = c.Vfo;
+    if (!a.empty() && In(VfoBNames, a[0]))
+        vfo = TRigctlVfo::B;
+    else if (!a.empty() && In(VfoANames, a[0]))
+        vfo = TRigctlVfo::A;
+    const auto f = c.Rig.Frequency(vfo);
     if (!f)
         return Fail(RigctlError::NotAvailable, false);
-    const auto m = rig.Mode();
+    const auto m = c.Rig.Mode();
     return Get({{"Freq", std::to_string(*f)},
                 {"Mode", m && !m->empty() ? *m : std::string("None")},
-                {"Width", "0"},
-                {"Split", "0"},
+                {"Width", PassbandText(c.Rig)},
+                {"Split", c.Rig.Split().value_or(false) ? "1" : "0"},
                 {"SatMode", "0"}});
 }
 
-TResult DumpState(TRigctlRig& rig, const std::vector<std::string>&)
+TResult DumpState(TContext& c, const std::vector<std::string>&)
 {
+    TRigctlRig& rig = c.Rig;
     unsigned long long modes = 0;
     for (const std::string& m : rig.Modes())
         modes |= RigctlModeBit(m);
+    unsigned long long getLevels = 0, setLevels = 0;
+    for (const std::string& l : rig.Levels(false))
+        getLevels |= RigctlLevelBit(l);
+    for (const std::string& l : rig.Levels(true))
+        setLevels |= RigctlLevelBit(l);
     const std::string m = Hex(modes);
+    const std::string vfos = Hex(rig.HasVfoB() ? VfoA | VfoB : VfoA);
+    const auto [low, high] = rig.FrequencyRange();
+    const std::string range = Hz(low) + " " + Hz(high) + " " + m;
     const bool ptt = rig.Ptt().has_value();
-    const bool strength = rig.Strength().has_value();
     std::vector<std::string> lines = {
         "1",   // protocol version: key=value pairs follow the fixed lines
         "2",
         "0",
-        "30000.000000 470000000.000000 " + m + " -1 -1 0x1 0x1",
+        range + " -1 -1 " + vfos + " 0x1",
         "0 0 0 0 0 0 0",
-        "30000.000000 470000000.000000 " + m + " 5000 100000 0x1 0x1",
+        range + " 5000 100000 " + vfos + " 0x1",
         "0 0 0 0 0 0 0",
         m + " 1",
         "0 0",
@@ -289,11 +478,11 @@ TResult DumpState(TRigctlRig& rig, const std::vector<std::string>&)
         "",
         "0x0",
         "0x0",
-        Hex(strength ? LevelStrength : 0),
+        Hex(getLevels),
+        Hex(setLevels),
         "0x0",
         "0x0",
-        "0x0",
-        "vfo_ops=0x0",
+        "vfo_ops=" + Hex(rig.CanSwapVfos() ? OpExchange : 0),
         std::string("ptt_type=") + (ptt ? "0x1" : "0x0"),
         "targetable_vfo=0x0",
         "has_set_vfo=1",
@@ -306,6 +495,7 @@ TResult DumpState(TRigctlRig& rig, const std::vector<std::string>&)
         "has_mW2power=0",
         "timeout=0",
         "rig_model=2",
+        "rigctld_version=Rigmo",
         "done",
     };
     TResult r;
@@ -314,9 +504,9 @@ TResult DumpState(TRigctlRig& rig, const std::vector<std::string>&)
     return r;
 }
 
-TResult Quit(TRigctlRig&, const std::vector<std::string>&) { return {}; }
+TResult Quit(TContext&, const std::vector<std::string>&) { return {}; }
 
-constexpr TCommand Commands[] = {
+constexpr TRigctlCommand Commands[] = {
     {'f', "get_freq", 0, 0, true, GetFreq},
     {'F', "set_freq", 1, 0, true, SetFreq},
     {'m', "get_mode", 0, 0, true, GetMode},
@@ -329,27 +519,33 @@ constexpr TCommand Commands[] = {
     {'S', "set_split_vfo", 1, 1, true, SetSplitVfo},
     {'i', "get_split_freq", 0, 0, true, GetSplitFreq},
     {'I', "set_split_freq", 1, 0, true, SetSplitFreq},
+    {'x', "get_split_mode", 0, 0, true, GetSplitMode},
+    {'X', "set_split_mode", 1, 1, true, SetSplitMode},
     {'l', "get_level", 1, 0, true, GetLevel},
+    {'L', "set_level", 2, 0, true, SetLevel},
+    {'G', "vfo_op", 1, 0, true, VfoOp},
     {'q', "quit", 0, 0, false, Quit},
     {'Q', "quit", 0, 0, false, Quit},
     {0, "chk_vfo", 0, 0, false, ChkVfo},
     {0, "dump_state", 0, 0, false, DumpState},
     {0, "get_powerstat", 0, 0, false, GetPowerstat},
+    {0, "set_powerstat", 1, 0, false, SetPowerstat},
     {0, "get_vfo_info", 0, 1, false, GetVfoInfo},
     {0, "get_lock_mode", 0, 0, false, GetLockMode},
+    {0, "set_lock_mode", 1, 0, false, SetLockMode},
 };
 
-const TCommand* FindShort(char c)
+const TRigctlCommand* FindShort(char c)
 {
-    for (const TCommand& cmd : Commands)
+    for (const TRigctlCommand& cmd : Commands)
         if (cmd.Short != 0 && cmd.Short == c)
             return &cmd;
     return nullptr;
 }
 
-const TCommand* FindLong(const std::string& name)
+const TRigctlCommand* FindLong(const std::string& name)
 {
-    for (const TCommand& cmd : Commands)
+    for (const TRigctlCommand& cmd : Commands)
         if (name == cmd.Long)
             return &cmd;
     return nullptr;
@@ -363,18 +559,19 @@ bool Printable(const std::string& line)
     return true;
 }
 
-void Report(int code, std::string& out) { out += "RPRT " + std::to_string(code) + "\n"; }
+std::string Report(int code) { return "RPRT " + std::to_string(code) + "\n"; }
 
-void Write(const TCommand& cmd, const std::vector<std::string>& args, const TResult& r, char sep, std::string& out)
+void Write(const TRigctlCommand& cmd, const std::vector<std::string>& args, const TResult& r, char sep,
+           std::string& out)
 {
     if (sep == 0) {
         if (r.Code == RigctlError::Ok && !r.IsSet) {
             for (const auto& [key, value] : r.Values)
                 out += value + "\n";
             if (r.AlwaysReport)
-                Report(RigctlError::Ok, out);
+                out += Report(RigctlError::Ok);
         } else {
-            Report(r.Code, out);
+            out += Report(r.Code);
         }
         return;
     }
@@ -398,84 +595,181 @@ unsigned long long RigctlModeBit(const std::string& token)
     return 0;
 }
 
+unsigned long long RigctlLevelBit(const std::string& token)
+{
+    for (const TLevelBit& l : LevelBits)
+        if (token == l.Token)
+            return 1ULL << l.Bit;
+    return 0;
+}
+
+bool RigctlLevelIsFloat(const std::string& token)
+{
+    for (const TLevelBit& l : LevelBits)
+        if (token == l.Token)
+            return l.Float;
+    return false;
+}
+
 void TRigctlSession::Feed(const std::string& bytes, std::string& out)
 {
-    for (char c : bytes) {
-        if (m_closed)
-            return;
-        if (c == '\n') {
-            std::string line;
-            line.swap(m_pending);
-            HandleLine(line, out);
-            continue;
-        }
-        if (m_pending.size() >= MaxLine) {
+    if (m_closed)
+        return;
+    m_input += bytes;
+    Pump(out);
+}
+
+void TRigctlSession::Pump(std::string& out)
+{
+    std::size_t start = 0;
+    while (!m_closed && !m_waiting) {
+        const std::size_t lf = m_input.find('\n', start);
+        if (lf == std::string::npos)
+            break;
+        if (lf - start > MaxLine) {
             m_closed = true;
-            m_pending.clear();
-            return;
+            break;
         }
-        m_pending += c;
+        const std::string line = m_input.substr(start, lf - start);
+        start = lf + 1;
+        HandleLine(line, out);
     }
+    m_input.erase(0, start);
+    if (m_closed) {
+        m_input.clear();
+        return;
+    }
+    const std::size_t limit = m_waiting ? MaxHeld : MaxLine;
+    if (m_input.size() > limit) {
+        m_closed = true;
+        m_input.clear();
+    }
+}
+
+void TRigctlSession::Resume(int code, std::string& out)
+{
+    if (!m_waiting || m_closed)
+        return;
+    const TRigctlStep& step = m_steps[m_waiting->Step];
+    m_waiting.reset();
+    Write(*step.Command, step.Args, SetDone(code), m_sep, out);
+    if (step.Stop) {
+        m_next = m_steps.size();
+    }
+    RunSteps(out);
+    if (!m_waiting)
+        Pump(out);
 }
 
 void TRigctlSession::HandleLine(const std::string& raw, std::string& out)
 {
-    if (m_closed)
+    if (m_closed || m_waiting)
         return;
     std::string line = raw;
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
+    m_steps.clear();
+    m_next = 0;
+    m_sep = 0;
     if (!Printable(line)) {
-        Report(RigctlError::Invalid, out);
+        out += Report(RigctlError::Invalid);
         return;
     }
     TLineReader in(line);
-    char sep = 0;
     if (!in.AtEnd()) {
         const char c = in.PeekChar();
         if (c == '+' || c == ';' || c == '|' || c == ',') {
             in.TakeChar();
-            sep = c == '+' ? '\n' : c;
+            m_sep = c == '+' ? '\n' : c;
         }
     }
     while (!in.AtEnd()) {
-        const TCommand* cmd = nullptr;
+        const TRigctlCommand* cmd = nullptr;
         if (in.PeekChar() == '\\') {
             in.TakeChar();
             cmd = FindLong(in.TakeToken().value_or(""));
         } else {
             cmd = FindShort(in.TakeChar());
         }
+        TRigctlStep step;
         if (!cmd) {
             // Its arguments cannot be told apart from the next command: the rest of the line goes.
-            Report(RigctlError::NotImplemented, out);
-            return;
+            step.Text = Report(RigctlError::NotImplemented);
+            step.Stop = true;
+            m_steps.push_back(std::move(step));
+            break;
         }
+        step.Command = cmd;
         if (cmd->Run == Quit) {
-            m_closed = true;
-            return;
+            step.Stop = true;
+            m_steps.push_back(std::move(step));
+            break;
         }
         if (cmd->TakesVfo) {
-            if (const auto t = in.PeekToken(); t && In(VfoNames, *t))
+            if (const auto t = in.PeekToken(); t && IsVfoToken(*t)) {
+                in.TakeToken();
+                // "f VFOB" asks about that dial whatever the session selected.
+                if (In(VfoBNames, *t))
+                    step.Vfo = TRigctlVfo::B;
+                else if (In(VfoANames, *t))
+                    step.Vfo = TRigctlVfo::A;
+            }
+        }
+        for (int i = 0; i < cmd->Required && !(i == 1 && !step.Args.empty() && step.Args[0] == "?"); ++i)
+            if (auto t = in.TakeToken())
+                step.Args.push_back(*t);
+        const bool query = !step.Args.empty() && step.Args[0] == "?";
+        if (static_cast<int>(step.Args.size()) < cmd->Required && !query) {
+            step.Missing = true;
+            step.Stop = true;
+            m_steps.push_back(std::move(step));
+            break;
+        }
+        if (cmd->Required == 0 && !cmd->Optional) {
+            // "\get_mode ?" is the get itself.
+            if (const auto t = in.PeekToken(); t && *t == "?")
                 in.TakeToken();
         }
-        std::vector<std::string> args;
-        for (int i = 0; i < cmd->Required; ++i)
-            if (auto t = in.TakeToken())
-                args.push_back(*t);
-        if (static_cast<int>(args.size()) < cmd->Required) {
-            Write(*cmd, args, Fail(RigctlError::Invalid, true), sep, out);
-            return;
-        }
-        // "M ?" and "l ?" take nothing more.
-        const bool query = !args.empty() && args[0] == "?";
         for (int i = 0; i < cmd->Optional && !query; ++i) {
             // An optional argument never swallows the next one-letter command.
             const auto t = in.PeekToken();
             if (!t || (t->size() == 1 && FindShort((*t)[0]) && !ParseInt(*t)))
                 break;
-            args.push_back(*in.TakeToken());
+            step.Args.push_back(*in.TakeToken());
         }
-        Write(*cmd, args, cmd->Run(m_rig, args), sep, out);
+        m_steps.push_back(std::move(step));
+    }
+    RunSteps(out);
+}
+
+void TRigctlSession::RunSteps(std::string& out)
+{
+    while (m_next < m_steps.size() && !m_closed && !m_waiting) {
+        const std::size_t index = m_next++;
+        TRigctlStep& step = m_steps[index];
+        if (!step.Command) {
+            out += step.Text;
+        } else if (step.Command->Run == Quit) {
+            out += Report(RigctlError::Ok);
+            m_closed = true;
+            return;
+        } else if (step.Missing) {
+            Write(*step.Command, step.Args, SetDone(RigctlError::Invalid), m_sep, out);
+        } else if (step.Vfo == TRigctlVfo::B && !m_rig.HasVfoB()) {
+            Write(*step.Command, step.Args, Fail(RigctlError::NotAvailable, false), m_sep, out);
+        } else {
+            TRigctlVfo vfo = step.Vfo.value_or(m_vfo);
+            TContext context{m_rig, vfo, m_locked};
+            const TResult r = step.Command->Run(context, step.Args);
+            if (!step.Vfo)
+                m_vfo = vfo;
+            if (r.Code == RigctlError::Pending) {
+                m_waiting = TWait{m_rig.LastTicket(), index};
+                return;
+            }
+            Write(*step.Command, step.Args, r, m_sep, out);
+        }
+        if (step.Stop)
+            m_next = m_steps.size();
     }
 }

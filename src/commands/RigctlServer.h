@@ -2,6 +2,7 @@
 // The rigctld protocol on TCP, on the GUI thread: each client gets its own
 // session over the same rig, so the answers always come from the panel.
 #include "RigctlProtocol.h"
+#include "RigctlTimings.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -19,7 +20,7 @@ class TRigctlServer : public QObject {
 public:
     static constexpr int MaxClients = 16;
 
-    TRigctlServer(TRigctlRig& rig, QObject* parent = nullptr);
+    TRigctlServer(TRigctlRig& rig, QObject* parent = nullptr, TRigctlTimings timings = {});
     ~TRigctlServer() override;
 
     // Port 0 picks a free one; Port() tells which.
@@ -35,13 +36,23 @@ signals:
     void ClientsChanged(int count);
 
 private:
+    struct TClient;
+
     void Accept();
     void Read(QTcpSocket* socket);
+    void Send(TClient& client, const std::string& reply);
     void Drop(QTcpSocket* socket);
+    void CloseClient(QTcpSocket* socket, const QString& why);
+    void Verdict(long ticket, int code);
     void Log(const QString& text);
 
     TRigctlRig& m_rig;
+    TRigctlTimings m_timings;
     QTcpServer* m_server;
-    std::map<QTcpSocket*, std::unique_ptr<TRigctlSession>> m_clients;
+    // Shared so that a handler keeps its client alive while it runs, whatever
+    // a nested event drops meanwhile.
+    std::map<QTcpSocket*, std::shared_ptr<TClient>> m_clients;
+    std::map<long, int> m_early;   // verdicts by ticket, no session waiting yet
+    unsigned long long m_activity = 0;
     std::function<void(const QString&)> m_log;
 };

@@ -95,6 +95,21 @@ void Error(QWidget* parent, const QString& text)
     Show(parent, QMessageBox::Critical, ResourceStr::ErrorTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void Notify(QWidget* parent, const QString& text)
+{
+    if (g_dismissing)
+        return;
+    if (g_responder) {
+        g_responder(text, QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, ResourceStr::WarningTitle(), text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    g_open.append(QPointer<QMessageBox>(box));
+    box->show();
+}
+
 bool Confirm(QWidget* parent, const QString& text)
 {
     return Show(parent, QMessageBox::Question, ResourceStr::ConfirmTitle(), text, QMessageBox::Yes | QMessageBox::No,

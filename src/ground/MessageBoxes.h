@@ -24,6 +24,8 @@ bool Confirm(QWidget* parent, const QString& text);   // Yes / No; true on Yes
 // A file could not be saved at exit: Retry, Discard (shown as "exit without
 // saving") or Cancel, which Escape stands for.
 QMessageBox::StandardButton SaveFailed(QWidget* parent, const QString& text);
+// A warning that does not wait: the box stays until the user closes it.
+void Notify(QWidget* parent, const QString& text);
 
 // Answers boxes in place of the user (tests): gets the text and returns the
 // button pressed. An empty responder shows real boxes again.

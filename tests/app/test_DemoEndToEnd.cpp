@@ -296,6 +296,60 @@ TEST_F(DemoStartupFaults, AReopenAfterSomeCommandsIsReportedOnceAndReconnected)
     EXPECT_EQ(deviceLost_, 1);
 }
 
+// Hamlib's client on the demo as WSJT-X and fldigi use it: a 2 m frequency,
+// VFO B as the split transmit frequency, split on and off, a data mode, and a
+// frequency the rig refuses, which answers an error.
+TEST_F(DemoEndToEnd, HamlibClientSplitDataModeAndRefusal)
+{
+    const QString rigctl = QStandardPaths::findExecutable(QStringLiteral("rigctl"));
+    if (rigctl.isEmpty())
+        GTEST_SKIP() << "rigctl (libhamlib-utils) is not installed";
+    TRigctlServer* server = window_->Rigctl().Server();
+    ASSERT_NE(server, nullptr) << "the demo enables the server";
+    // rigctl exits with 0 whatever the server answers; it prints an error with its trace.
+    QString errors;
+    const auto ask = [&](const QStringList& command) {
+        QProcess p;
+        p.start(rigctl, QStringList{"-m", "2", "-r", QStringLiteral("127.0.0.1:%1").arg(server->Port())} + command);
+        QSignalSpy finished(&p, &QProcess::finished);
+        EXPECT_TRUE(PumpUntil([&] { return finished.count() > 0; })) << command.join(' ').toStdString();
+        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+        errors = out + QString::fromLocal8Bit(p.readAllStandardError());
+        return out.trimmed();
+    };
+    ASSERT_TRUE(PumpUntil([&] { return Value(100) == "14195000"; }));
+
+    ask({"F", "145890000"});
+    EXPECT_FALSE(errors.contains(QStringLiteral("error ="))) << errors.toStdString();
+    EXPECT_TRUE(WaitForState("FA00145890000;"));
+    EXPECT_EQ(ask({"f"}), QStringLiteral("145890000"));
+
+    ask({"I", "145290000"});
+    EXPECT_FALSE(errors.contains(QStringLiteral("error ="))) << errors.toStdString();
+    EXPECT_TRUE(WaitForState("FB00145290000;"));
+    EXPECT_TRUE(PumpUntil([&] { return Value(101) == "145290000"; }));
+    EXPECT_EQ(ask({"i"}), QStringLiteral("145290000"));
+
+    ask({"S", "1", "VFOB"});
+    EXPECT_FALSE(errors.contains(QStringLiteral("error ="))) << errors.toStdString();
+    EXPECT_TRUE(WaitForState("FT1;"));
+    EXPECT_EQ(ask({"s"}), QStringLiteral("1\nVFOB"));
+    ask({"S", "0", "VFOA"});
+    EXPECT_FALSE(errors.contains(QStringLiteral("error ="))) << errors.toStdString();
+    EXPECT_TRUE(WaitForState("FT0;"));
+
+    ask({"M", "PKTUSB", "0"});
+    EXPECT_FALSE(errors.contains(QStringLiteral("error ="))) << errors.toStdString();
+    EXPECT_TRUE(WaitForState("MD2;"));
+    EXPECT_TRUE(PumpUntil([&] { return Button(231)->Push(); }));
+    EXPECT_TRUE(ask({"m"}).startsWith(QStringLiteral("PKTUSB\n"))) << "the token set holds on the USB button";
+
+    // Inside the dial's limits, outside the rig's bands: the rig answers "?;".
+    ask({"F", "99000000"});
+    EXPECT_TRUE(errors.contains(QStringLiteral("rejected"), Qt::CaseInsensitive)) << errors.toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return Value(100) == "145890000"; })) << "the dial follows the rig again";
+}
+
 // Hamlib's network client against the demo panel: it reads the panel, and
 // its sets reach the simulator through the panel's own commands.
 TEST_F(DemoEndToEnd, HamlibClientDrivesTheRigThroughThePanel)

@@ -1,3 +1,4 @@
+#include "BasicProperty.h"
 #include "CommandModule.h"
 #include "Dial.h"
 #include "DspEdit.h"
@@ -12,6 +13,8 @@
 #include "PartsEdit.h"
 #include "PartsFileModule.h"
 #include "RigLink.h"
+#include "RigctlPanel.h"
+#include "RigctlSettingsBox.h"
 #include "RigmoMain.h"
 #include "ikButton.h"
 #include "support/PumpUntil.h"
@@ -24,10 +27,12 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -64,6 +69,38 @@ protected:
     QString ini;
     QString oldCurrent;
 };
+
+// Another program holds the rigctld port: the user hears of it once, in a box
+// that does not wait, and the basic settings dialog's rigctld box says why.
+TEST_F(RigmoMainTest, RigctldPortTakenIsShownOnce)
+{
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress::LocalHost, 0));
+    WriteSettingBool(ini, QStringLiteral("Rigctld"), QStringLiteral("Enabled"), true);
+    WriteSettingInt(ini, QStringLiteral("Rigctld"), QStringLiteral("Port"), holder.serverPort());
+    QStringList told;
+    MessageBoxes::SetResponder(
+        [&](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton escape) {
+            if (text.contains(QStringLiteral("rigctld")))
+                told << text;
+            return escape;
+        });
+    TRigmoMainForm window(dir.path());
+    window.show();
+    ASSERT_TRUE(PumpUntil([&] { return !told.isEmpty(); }));
+    QCoreApplication::processEvents();
+    const QString why = window.Rigctl().Problem();
+    EXPECT_TRUE(
+        why.startsWith(QStringLiteral("rigctld サーバーは 127.0.0.1:%1 で待ち受けできません").arg(holder.serverPort())))
+        << S(why);
+    EXPECT_EQ(told, QStringList{why});
+    TRigctlSettingsBox* box = window.Forms().BasicPropertyForm->RigctlBox();
+    window.Forms().BasicPropertyForm->show();
+    EXPECT_EQ(box->RigctlProblem->text(), why);
+    EXPECT_TRUE(box->RigctlProblem->isVisible());
+    window.Forms().BasicPropertyForm->hide();
+    window.close();
+}
 
 struct FormCase {
     TFormId id;

@@ -3,12 +3,15 @@
 // path.
 #include "RigctlPanel.h"
 
+#include "DspEdit.h"
 #include "MyutyFiles.h"
 #include "RigctlServer.h"
 #include "ikButton.h"
 #include "support/FakeLinkControl.h"
 #include "support/PumpUntil.h"
 
+#include <QSignalSpy>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -40,6 +44,16 @@ TEST(RigctlSettings, DefaultsAndFileValues)
     EXPECT_TRUE(d.ModeButtons.empty());
     EXPECT_EQ(d.PttButton, 0);
     EXPECT_EQ(d.StrengthMeter, 0);
+    EXPECT_EQ(d.VfoBDial, 0);
+    EXPECT_EQ(d.SplitButton, 0);
+    EXPECT_EQ(d.SwapButton, 0);
+    EXPECT_EQ(d.PowerButton, 0);
+    EXPECT_EQ(d.PassbandPart, 0);
+    EXPECT_TRUE(d.PassbandWidths.empty());
+    EXPECT_TRUE(d.Levels.empty());
+    EXPECT_EQ(d.ConfirmQuery, QString());
+    EXPECT_EQ(d.RefusalReply, QStringLiteral("?"));
+    EXPECT_EQ(d.IdleTimeoutSeconds, 60);
 
     const QString s = QStringLiteral("Rigctld");
     WriteSettingBool(file, s, QStringLiteral("Enabled"), true);
@@ -57,6 +71,42 @@ TEST(RigctlSettings, DefaultsAndFileValues)
     EXPECT_EQ(r.ModeButtons, (std::vector<std::pair<std::string, int>>{{"USB", 231}}));
     EXPECT_EQ(r.PttButton, 241);
     EXPECT_EQ(r.StrengthMeter, 320);
+
+    // Every key written comes back.
+    TRigctlSettings all = r;
+    all.VfoBDial = 101;
+    all.SplitButton = 242;
+    all.SwapButton = 243;
+    all.PowerButton = 244;
+    all.PassbandPart = 303;
+    all.PassbandWidths = {1400, 1600};
+    all.Levels = {{"AF", 300, 0, 255}, {"KEYSPD", 305, 0, 0}};
+    all.ConfirmQuery = QStringLiteral("ID;");
+    all.RefusalReply = QStringLiteral("E");
+    all.IdleTimeoutSeconds = 0;
+    ASSERT_TRUE(WriteRigctlSettings(file, all));
+    const TRigctlSettings back = ReadRigctlSettings(file);
+    EXPECT_EQ(back.VfoBDial, 101);
+    EXPECT_EQ(back.SplitButton, 242);
+    EXPECT_EQ(back.SwapButton, 243);
+    EXPECT_EQ(back.PowerButton, 244);
+    EXPECT_EQ(back.PassbandPart, 303);
+    EXPECT_EQ(back.PassbandWidths, (std::vector<int>{1400, 1600}));
+    EXPECT_EQ(back.Levels, all.Levels);
+    EXPECT_EQ(back.ConfirmQuery, QStringLiteral("ID;"));
+    EXPECT_EQ(back.RefusalReply, QStringLiteral("E"));
+    EXPECT_EQ(back.IdleTimeoutSeconds, 0);
+}
+
+TEST(RigctlSettings, LevelsAndWidthsSkipWhatCannotBeUsed)
+{
+    using L = std::vector<TRigctlLevel>;
+    EXPECT_EQ(ParseRigctlLevels(QStringLiteral("af:300:0:255, KEYSPD:305")),
+              (L{{"AF", 300, 0, 255}, {"KEYSPD", 305, 0, 0}}));
+    EXPECT_EQ(ParseRigctlLevels(QStringLiteral("FOO:300,AF:x,AF:300:5:5,AF:300:1,RF:-1,:3")), L{});
+    EXPECT_EQ(FormatRigctlLevels({{"AF", 300, 0, 255}, {"KEYSPD", 305, 0, 0}}),
+              QStringLiteral("AF:300:0:255,KEYSPD:305"));
+    EXPECT_EQ(ParseRigctlWidths(QStringLiteral("1400, 1600,x,-3,0")), (std::vector<int>{1400, 1600}));
 }
 
 TEST(RigctlSettings, MeterScale)
@@ -66,7 +116,7 @@ TEST(RigctlSettings, MeterScale)
         EXPECT_EQ(RigctlStrengthFromMeter(meter), db) << meter;
 }
 
-// Parts by number; the meter's value is the text set here.
+// Parts by number; the meter's value is the text set here, a display's its value.
 class TStandInParts : public TRigctlParts {
 public:
     QWidget* FindPartByNumber(int number) override
@@ -74,7 +124,13 @@ public:
         const auto it = Parts.find(number);
         return it == Parts.end() ? nullptr : it->second;
     }
-    QString FormatPartValue(int number, int) override { return number == 320 ? MeterValue : QString(); }
+    QString FormatPartValue(int number, int) override
+    {
+        if (number == 320)
+            return MeterValue;
+        QWidget* part = FindPartByNumber(number);
+        return part ? part->property("Value").toString() : QString();
+    }
 
     std::map<int, QWidget*> Parts;
     QString MeterValue = QStringLiteral("0020");
@@ -84,127 +140,332 @@ public:
 // when its command ran.
 class TRecordingLink : public TFakeLinkControl {
 public:
-    TRecordingLink(std::vector<std::string>& calls, const QWidget& dial) : m_calls(calls), m_dial(dial) {}
+    TRecordingLink(std::vector<std::string>& calls, std::map<int, QWidget*>& parts) : m_calls(calls), m_parts(parts) {}
     void PausePeriodic() override { m_calls.push_back("pause"); }
     void ResumePeriodic() override { m_calls.push_back("resume"); }
     void DialCommand(int n) override
     {
         m_calls.push_back("dial " + std::to_string(n) + " " +
-                          std::to_string(m_dial.property("Frequency").toLongLong()));
+                          std::to_string(m_parts.at(n)->property("Frequency").toLongLong()));
+    }
+    bool SendString(const QString& text) override
+    {
+        m_calls.push_back("send " + text.toStdString());
+        return TFakeLinkControl::SendString(text);
     }
 
 private:
     std::vector<std::string>& m_calls;
-    const QWidget& m_dial;
+    std::map<int, QWidget*>& m_parts;
 };
 
-// Two mode buttons in a group, an alternative PTT button, a dial stand-in
-// with the dial's properties, and a meter whose value the parts format.
+// Two mode buttons in a group, alternative PTT, split and power buttons, a
+// swap button, two dial stand-ins with the dial's properties, two displays
+// (a level and the passband) and a meter whose value the parts format.
 class RigctlPanelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (auto [n, alt] : {std::pair{230, false}, std::pair{231, false}, std::pair{241, true}}) {
+        const std::pair<int, bool> kinds[] = {{230, false}, {231, false}, {241, true},
+                                              {242, true},  {243, false}, {244, true}};
+        for (auto [n, alt] : kinds) {
             auto* b = new TikButton(&owner);
             b->SetOwner(&owner);
             b->SetTag(n);
             b->SetAlternative(alt);
-            if (n != 241)
+            if (n == 230 || n == 231)
                 b->SetGroupIndex(1);
             buttons[n] = b;
             QObject::connect(b, &TikButton::OnClick, b, [this, b] {
                 calls.push_back("click " + std::to_string(b->Tag()) + (b->Push() ? " on" : " off"));
             });
         }
-        dial->setProperty("Frequency", QVariant::fromValue<qlonglong>(14074000));
-        dial->setProperty("MinFrequency", QVariant::fromValue<qlonglong>(30000));
-        dial->setProperty("MaxFrequency", QVariant::fromValue<qlonglong>(470000000));
-        parts.Parts = {{100, dial}, {320, meter}};
+        for (auto [n, f] : {std::pair{100, 14074000LL}, std::pair{101, 14080000LL}}) {
+            QWidget* dial = new QWidget(&owner);
+            dial->setProperty("Frequency", QVariant::fromValue<qlonglong>(f));
+            dial->setProperty("MinFrequency", QVariant::fromValue<qlonglong>(30000));
+            dial->setProperty("MaxFrequency", QVariant::fromValue<qlonglong>(470000000));
+            parts.Parts[n] = dial;
+        }
+        for (auto [n, low, high] : {std::tuple{300, 0, 255}, std::tuple{303, 0, 11}}) {
+            auto* d = new TDspEdit(&owner);
+            d->SetTag(n);
+            d->SetMinValue(low);
+            d->SetMaxValue(high);
+            d->SetValue(n == 300 ? 51 : 5);
+            QObject::connect(d, &TDspEdit::OnChange, d, [this, d] {
+                calls.push_back("display " + std::to_string(d->Tag()) + " " + std::to_string(d->Value()) + " spin " +
+                                std::to_string(d->SpinDirection()));
+            });
+            parts.Parts[n] = d;
+        }
+        parts.Parts[320] = meter;
         for (const auto& [n, b] : buttons)
             parts.Parts[n] = b;
-        settings.ModeButtons = {{"LSB", 230}, {"USB", 231}, {"AM", 299}};
+        settings.ModeButtons = {{"LSB", 230}, {"USB", 231}, {"PKTUSB", 231}, {"AM", 299}};
         settings.PttButton = 241;
         settings.StrengthMeter = 320;
+        settings.VfoBDial = 101;
+        settings.SplitButton = 242;
+        settings.SwapButton = 243;
+        settings.PowerButton = 244;
+        settings.PassbandPart = 303;
+        settings.PassbandWidths = {1400, 1600, 1800, 2000, 2200, 2400, 2600, 2800, 3000, 3400, 4000, 5000};
+        settings.Levels = {{"AF", 300, 0, 255}, {"RFPOWER", 320, 0, 30}};
+    }
+
+    // Sets the panel up to report its verdicts into verdicts.
+    std::unique_ptr<TRigctlPanel> Panel(TRigctlTimings timings = {})
+    {
+        auto panel = std::make_unique<TRigctlPanel>(link, parts, settings, timings);
+        panel->Verdict = [this](long ticket, int code) { verdicts.emplace_back(ticket, code); };
+        return panel;
+    }
+    bool WaitVerdicts(std::size_t n)
+    {
+        return PumpUntil([&] { return verdicts.size() >= n; }, std::chrono::seconds(20));
     }
 
     QWidget owner;
-    QWidget* dial = new QWidget(&owner);
     QWidget* meter = new QWidget(&owner);
     std::map<int, TikButton*> buttons;
     TStandInParts parts;
     TRigctlSettings settings;
     std::vector<std::string> calls;
-    TRecordingLink link{calls, *dial};
+    TRecordingLink link{calls, parts.Parts};
+    std::vector<std::pair<long, int>> verdicts;
 };
 
 TEST_F(RigctlPanelTest, FrequencySetRunsTheDialCommandBetweenPauseAndResume)
 {
-    TRigctlPanel panel(link, parts, settings);
-    EXPECT_EQ(panel.Frequency(), 14074000);
-    EXPECT_EQ(panel.SetFrequency(7050000), RigctlError::Ok);
+    TRigctlTimings fast;
+    fast.RefusalWaitMs = 0;
+    auto panel = Panel(fast);
+    EXPECT_EQ(panel->Frequency(TRigctlVfo::A), 14074000);
+    EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 7050000), RigctlError::Pending);
     EXPECT_EQ(calls, (std::vector<std::string>{"pause", "dial 100 7050000", "resume"}));
-    EXPECT_EQ(panel.Frequency(), 7050000);
+    EXPECT_EQ(panel->Frequency(TRigctlVfo::A), 7050000);
+    // No refusal came: the radio took it.
+    ASSERT_TRUE(WaitVerdicts(1));
+    EXPECT_EQ(verdicts[0], std::make_pair(panel->LastTicket(), RigctlError::Ok));
+}
+
+TEST_F(RigctlPanelTest, SecondDialIsVfoB)
+{
+    auto panel = Panel();
+    EXPECT_TRUE(panel->HasVfoB());
+    EXPECT_EQ(panel->Frequency(TRigctlVfo::B), 14080000);
+    EXPECT_EQ(panel->SetFrequency(TRigctlVfo::B, 14076000), RigctlError::Pending);
+    EXPECT_EQ(calls, (std::vector<std::string>{"pause", "dial 101 14076000", "resume"}));
+    settings.VfoBDial = 0;
+    auto without = Panel();
+    EXPECT_FALSE(without->HasVfoB());
+    EXPECT_EQ(without->Frequency(TRigctlVfo::B), std::nullopt);
+    EXPECT_EQ(without->SetFrequency(TRigctlVfo::B, 14076000), RigctlError::NotAvailable);
 }
 
 TEST_F(RigctlPanelTest, FrequencyOutsideTheDialLimitsIsRefusedUntouched)
 {
-    TRigctlPanel panel(link, parts, settings);
-    EXPECT_EQ(panel.SetFrequency(10), RigctlError::Invalid);
-    EXPECT_EQ(panel.SetFrequency(900000000), RigctlError::Invalid);
+    auto panel = Panel();
+    EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 10), RigctlError::Invalid);
+    EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 900000000), RigctlError::Invalid);
+    // The frequency the dial already shows: nothing to send.
+    EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 14074000), RigctlError::Ok);
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(panel.Frequency(), 14074000);
+    EXPECT_EQ(panel->Frequency(TRigctlVfo::A), 14074000);
+    EXPECT_EQ(panel->FrequencyRange(), std::make_pair(30000LL, 470000000LL));
+}
+
+TEST_F(RigctlPanelTest, SetsWithThePortClosedSendNothing)
+{
+    link.Open = false;
+    auto panel = Panel();
+    EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 7000000), RigctlError::Io);
+    EXPECT_EQ(panel->SetMode("LSB", 0), RigctlError::Io);
+    EXPECT_EQ(panel->SetPtt(true), RigctlError::Io);
+    EXPECT_EQ(panel->SetSplit(true), RigctlError::Io);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(panel->Frequency(TRigctlVfo::A), 14074000);
+}
+
+// The radio answers in order: a refusal belongs to the oldest set waiting,
+// and so does the answer to the confirming query sent after each set.
+TEST_F(RigctlPanelTest, VerdictsFromTheRadiosReplies)
+{
+    settings.ConfirmQuery = QStringLiteral("ID;");
+    auto panel = Panel();
+    ASSERT_EQ(panel->SetFrequency(TRigctlVfo::A, 99999999), RigctlError::Pending);
+    const long first = panel->LastTicket();
+    ASSERT_EQ(panel->SetFrequency(TRigctlVfo::A, 7000000), RigctlError::Pending);
+    const long second = panel->LastTicket();
+    EXPECT_EQ(calls, (std::vector<std::string>{"pause", "dial 100 99999999", "resume", "send ID;", "pause",
+                                               "dial 100 7000000", "resume", "send ID;"}));
+    EXPECT_EQ(panel->WaitingSets(), 2);
+    panel->RigReplied(QStringLiteral("FA00014074000"));   // an answer to a poll: no verdict
+    panel->RigReplied(QStringLiteral("?"));
+    panel->RigReplied(QStringLiteral("ID019"));   // the first query's, after the refusal
+    panel->RigReplied(QStringLiteral("ID019"));
+    ASSERT_TRUE(WaitVerdicts(2));
+    EXPECT_EQ(verdicts, (std::vector<std::pair<long, int>>{{first, RigctlError::Rejected}, {second, RigctlError::Ok}}));
+    EXPECT_EQ(panel->WaitingSets(), 0);
+}
+
+TEST_F(RigctlPanelTest, RadioThatDoesNotAnswerTheQueryTimesTheSetOut)
+{
+    settings.ConfirmQuery = QStringLiteral("ID;");
+    TRigctlTimings fast;
+    fast.ConfirmMs = 1;
+    auto panel = Panel(fast);
+    ASSERT_EQ(panel->SetPtt(true), RigctlError::Pending);
+    ASSERT_TRUE(WaitVerdicts(1));
+    EXPECT_EQ(verdicts[0], std::make_pair(panel->LastTicket(), RigctlError::TimedOut));
 }
 
 TEST_F(RigctlPanelTest, NoDialNoButtonsNoMeter)
 {
-    settings.FreqDial = 101;
-    settings.PttButton = 0;
-    settings.StrengthMeter = 0;
-    settings.ModeButtons.clear();
-    TRigctlPanel panel(link, parts, settings);
-    EXPECT_EQ(panel.Frequency(), std::nullopt);
-    EXPECT_EQ(panel.SetFrequency(7000000), RigctlError::NotAvailable);
-    EXPECT_EQ(panel.Mode(), std::nullopt);
-    EXPECT_EQ(panel.SetMode("USB"), RigctlError::NotAvailable);
-    EXPECT_EQ(panel.Ptt(), std::nullopt);
-    EXPECT_EQ(panel.SetPtt(true), RigctlError::NotAvailable);
-    EXPECT_EQ(panel.Strength(), std::nullopt);
+    settings = TRigctlSettings{};
+    settings.FreqDial = 102;
+    auto panel = Panel();
+    EXPECT_EQ(panel->Frequency(TRigctlVfo::A), std::nullopt);
+    EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 7000000), RigctlError::NotAvailable);
+    EXPECT_EQ(panel->Mode(), std::nullopt);
+    EXPECT_EQ(panel->SetMode("USB", 0), RigctlError::NotAvailable);
+    EXPECT_EQ(panel->Ptt(), std::nullopt);
+    EXPECT_EQ(panel->SetPtt(true), RigctlError::NotAvailable);
+    EXPECT_EQ(panel->Split(), std::nullopt);
+    EXPECT_EQ(panel->SetSplit(true), RigctlError::NotAvailable);
+    EXPECT_FALSE(panel->CanSwapVfos());
+    EXPECT_EQ(panel->Power(), std::nullopt);
+    EXPECT_EQ(panel->Passband(), std::nullopt);
+    EXPECT_EQ(panel->Level("STRENGTH"), std::nullopt);
+    EXPECT_TRUE(panel->Levels(false).empty());
+    EXPECT_EQ(panel->FrequencyRange(), std::make_pair(30000LL, 470000000LL));
     EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(RigctlPanelTest, ModeIsTheLitButtonAndASetClicksIt)
 {
-    TRigctlPanel panel(link, parts, settings);
-    EXPECT_EQ(panel.Mode(), std::string());   // none lit yet
+    auto panel = Panel();
+    EXPECT_EQ(panel->Mode(), std::string());   // none lit yet
     buttons[231]->SetPush(true);
     calls.clear();
-    EXPECT_EQ(panel.Mode(), "USB");
-    EXPECT_EQ(panel.SetMode("LSB"), RigctlError::Ok);
+    EXPECT_EQ(panel->Mode(), "USB");
+    EXPECT_EQ(panel->SetMode("LSB", 0), RigctlError::Pending);
     EXPECT_EQ(calls, std::vector<std::string>{"click 230 off"});
     // A mapped part that does not exist, and a token that is not mapped.
-    EXPECT_EQ(panel.SetMode("AM"), RigctlError::NotAvailable);
-    EXPECT_EQ(panel.SetMode("CW"), RigctlError::NotAvailable);
-    EXPECT_EQ(panel.Modes(), (std::vector<std::string>{"LSB", "USB", "AM"}));
+    EXPECT_EQ(panel->SetMode("AM", 0), RigctlError::NotAvailable);
+    EXPECT_EQ(panel->SetMode("CW", 0), RigctlError::NotAvailable);
+    EXPECT_EQ(panel->Modes(), (std::vector<std::string>{"LSB", "USB", "PKTUSB", "AM"}));
+}
+
+// PKTUSB shares the USB button: it holds while that button stays lit.
+TEST_F(RigctlPanelTest, DataModeOnTheVoiceModesButton)
+{
+    auto panel = Panel();
+    buttons[230]->SetPush(true);
+    calls.clear();
+    EXPECT_EQ(panel->SetMode("PKTUSB", 0), RigctlError::Pending);
+    EXPECT_EQ(calls, std::vector<std::string>{"click 231 off"});
+    buttons[231]->SetPush(true);   // the radio's reply lights it
+    EXPECT_EQ(panel->Mode(), "PKTUSB");
+    // Already lit: nothing is sent again.
+    const std::size_t sent = calls.size();
+    EXPECT_EQ(panel->SetMode("USB", -1), RigctlError::Ok);
+    EXPECT_EQ(panel->Mode(), "USB");
+    EXPECT_EQ(panel->SetMode("PKTUSB", -1), RigctlError::Ok);
+    EXPECT_EQ(panel->Mode(), "PKTUSB");
+    EXPECT_EQ(calls.size(), sent);
+    buttons[230]->SetPush(true);   // the user picks LSB, then USB again
+    EXPECT_EQ(panel->Mode(), "LSB");
+    buttons[231]->SetPush(true);
+    EXPECT_EQ(panel->Mode(), "USB");
+}
+
+TEST_F(RigctlPanelTest, PassbandThroughTheWidthTable)
+{
+    auto panel = Panel();
+    buttons[231]->SetPush(true);
+    calls.clear();
+    EXPECT_EQ(panel->Passband(), 2400);   // the part's 5
+    EXPECT_EQ(panel->SetMode("USB", 2700), RigctlError::Pending);
+    EXPECT_EQ(calls, std::vector<std::string>{"display 303 6 spin 1"});
+    EXPECT_EQ(panel->Passband(), 2600);
+    // 0 and -1 keep the width.
+    EXPECT_EQ(panel->SetMode("USB", 0), RigctlError::Ok);
+    EXPECT_EQ(panel->SetMode("USB", 9000), RigctlError::Pending);
+    EXPECT_EQ(panel->Passband(), 5000);
+    settings.PassbandWidths.clear();
+    EXPECT_EQ(Panel()->Passband(), 11);   // the part's value is the width
 }
 
 TEST_F(RigctlPanelTest, PttFlipsTheAlternativeButtonAsAPressWould)
 {
-    TRigctlPanel panel(link, parts, settings);
-    EXPECT_EQ(panel.Ptt(), false);
-    EXPECT_EQ(panel.SetPtt(true), RigctlError::Ok);
-    EXPECT_EQ(panel.Ptt(), true);
-    EXPECT_EQ(panel.SetPtt(true), RigctlError::Ok);   // already on: nothing sent again
-    EXPECT_EQ(panel.SetPtt(false), RigctlError::Ok);
-    EXPECT_EQ(panel.Ptt(), false);
+    auto panel = Panel();
+    EXPECT_EQ(panel->Ptt(), false);
+    EXPECT_EQ(panel->SetPtt(true), RigctlError::Pending);
+    EXPECT_EQ(panel->Ptt(), true);
+    EXPECT_EQ(panel->SetPtt(true), RigctlError::Ok);   // already on: nothing sent again
+    EXPECT_EQ(panel->SetPtt(false), RigctlError::Pending);
+    EXPECT_EQ(panel->Ptt(), false);
     EXPECT_EQ(calls, (std::vector<std::string>{"click 241 on", "click 241 off"}));
+}
+
+TEST_F(RigctlPanelTest, SplitSwapAndPowerButtons)
+{
+    auto panel = Panel();
+    EXPECT_EQ(panel->Split(), false);
+    EXPECT_EQ(panel->SetSplit(true), RigctlError::Pending);
+    EXPECT_EQ(panel->Split(), true);
+    EXPECT_EQ(panel->SetSplit(true), RigctlError::Ok);
+    EXPECT_EQ(panel->SetSplit(false), RigctlError::Pending);
+    EXPECT_TRUE(panel->CanSwapVfos());
+    EXPECT_EQ(panel->SwapVfos(), RigctlError::Pending);
+    EXPECT_EQ(panel->Power(), false);
+    EXPECT_EQ(panel->SetPower(true), RigctlError::Pending);
+    EXPECT_EQ(panel->Power(), true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"click 242 on", "click 242 off", "click 243 off", "click 244 on"}));
+}
+
+// Without a split button, split is the commands the settings give.
+TEST_F(RigctlPanelTest, SplitThroughCommandTexts)
+{
+    settings.SplitButton = 0;
+    EXPECT_EQ(Panel()->Split(), std::nullopt);
+    settings.SplitOnText = QStringLiteral("FR0;FT1;");
+    settings.SplitOffText = QStringLiteral("FR0;FT0;");
+    auto panel = Panel();
+    EXPECT_EQ(panel->Split(), false);
+    EXPECT_EQ(panel->SetSplit(true), RigctlError::Pending);
+    EXPECT_EQ(panel->Split(), true);
+    EXPECT_EQ(panel->SetSplit(false), RigctlError::Pending);
+    EXPECT_EQ(panel->Split(), false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"send FR0;FT1;", "send FR0;FT0;"}));
+}
+
+TEST_F(RigctlPanelTest, LevelsOnTheirScales)
+{
+    auto panel = Panel();
+    EXPECT_EQ(panel->Levels(false), (std::vector<std::string>{"AF", "RFPOWER", "STRENGTH"}));
+    EXPECT_EQ(panel->Levels(true), std::vector<std::string>{"AF"});   // the meter only reads
+    EXPECT_DOUBLE_EQ(*panel->Level("AF"), 51 / 255.0);
+    parts.MeterValue = QStringLiteral("0015");
+    EXPECT_DOUBLE_EQ(*panel->Level("RFPOWER"), 0.5);
+    EXPECT_EQ(panel->Level("STRENGTH"), 0);
+    EXPECT_EQ(panel->Level("KEYSPD"), std::nullopt);
+    EXPECT_EQ(panel->SetLevel("AF", 0.5), RigctlError::Pending);
+    EXPECT_EQ(calls, std::vector<std::string>{"display 300 128 spin 1"});
+    EXPECT_EQ(panel->SetLevel("AF", 0.5), RigctlError::Ok);   // already there
+    EXPECT_EQ(panel->SetLevel("AF", 1.5), RigctlError::Invalid);
+    EXPECT_EQ(panel->SetLevel("RFPOWER", 0.5), RigctlError::NotAvailable);
+    EXPECT_EQ(calls.size(), 1u);
 }
 
 TEST_F(RigctlPanelTest, StrengthFromTheMeter)
 {
-    TRigctlPanel panel(link, parts, settings);
-    EXPECT_EQ(panel.Strength(), 20);
+    auto panel = Panel();
+    EXPECT_EQ(panel->Level("STRENGTH"), 20);
     parts.MeterValue = QStringLiteral("0005");
-    EXPECT_EQ(panel.Strength(), -36);
+    EXPECT_EQ(panel->Level("STRENGTH"), -36);
 }
 
 // The module from the [Rigctld] settings, logging through the rig link.
@@ -240,6 +501,38 @@ TEST_F(RigctlModuleTest, DisabledMissingOrUnusableSettingsListenNowhere)
     EXPECT_EQ(TRigctlModule(nullptr, Settings(true, QStringLiteral("no.such:address")), link, parts).Server(), nullptr);
     EXPECT_EQ(link.Log,
               QStringList{QStringLiteral("rigctld: not started, address no.such:address port 0 cannot be used")});
+}
+
+// Another program holds the port: the user is told once, and the reason stays
+// for the settings dialog to show.
+TEST_F(RigctlModuleTest, PortTakenIsReportedOnce)
+{
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress::LocalHost, 0));
+    const QString file = Settings(true, QStringLiteral("127.0.0.1"));
+    WriteSettingInt(file, QStringLiteral("Rigctld"), QStringLiteral("Port"), holder.serverPort());
+    TRigctlModule module(nullptr, file, link, parts);
+    QSignalSpy told(&module, &TRigctlModule::ProblemFound);
+    EXPECT_EQ(module.Server(), nullptr);
+    const QString where = QStringLiteral("127.0.0.1:%1").arg(holder.serverPort());
+    EXPECT_TRUE(module.Problem().startsWith(QStringLiteral("rigctld サーバーは %1 で待ち受けできません: ").arg(where)))
+        << module.Problem().toStdString();
+    ASSERT_EQ(link.Log.size(), 1);
+    EXPECT_TRUE(link.Log[0].startsWith(QStringLiteral("rigctld: cannot listen on %1: ").arg(where)));
+    ASSERT_TRUE(PumpUntil([&] { return told.count() > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_EQ(told[0][0].toString(), module.Problem());
+}
+
+TEST_F(RigctlModuleTest, ListeningHasNoProblemToTell)
+{
+    TRigctlModule module(nullptr, Settings(true, QStringLiteral("127.0.0.1")), link, parts);
+    QSignalSpy told(&module, &TRigctlModule::ProblemFound);
+    ASSERT_NE(module.Server(), nullptr);
+    EXPECT_EQ(module.Problem(), QString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told.count(), 0);
 }
 
 TEST_F(RigctlModuleTest, RequestsAreLoggedOnlyWhileTheMonitorIsOn)

@@ -5,6 +5,7 @@
 #include "RigctlSettingsBox.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -54,6 +55,45 @@ TEST_F(RigctlSettingsBoxTest, DialogShowsTheFileAndOkWritesTheChanges)
     EXPECT_EQ(saved.StrengthMeter, 320);
     EXPECT_EQ(saved.PttButton, 241);
     EXPECT_EQ(saved.ModeButtons, (std::vector<std::pair<std::string, int>>{{"CW", 232}}));
+}
+
+// The keys for the second dial, split, levels and the rest come and go with
+// the dialog; a key the box has no control for keeps its value.
+TEST_F(RigctlSettingsBoxTest, NewKeysRoundTripAndUnshownKeysStay)
+{
+    const QString s = QStringLiteral("Rigctld");
+    WriteSettingInt(state.SettingsFileName, s, QStringLiteral("VfoBDial"), 101);
+    WriteSettingString(state.SettingsFileName, s, QStringLiteral("Levels"), QStringLiteral("AF:300:0:255"));
+    WriteSettingString(state.SettingsFileName, s, QStringLiteral("RefusalReply"), QStringLiteral("E"));
+    TBasicPropertyForm dialog(state);
+    dialog.show();
+    TRigctlSettingsBox* box = dialog.RigctlBox();
+    EXPECT_EQ(box->RigctlVfoBDial->value(), 101);
+    EXPECT_EQ(box->RigctlLevels->text(), QStringLiteral("AF:300:0:255"));
+    EXPECT_EQ(box->RigctlIdleTimeout->value(), 60);
+    box->RigctlSplitOnText->setText(QStringLiteral("FR0;FT1;"));
+    box->RigctlPassbandWidths->setText(QStringLiteral("1400, 1600"));
+    box->RigctlIdleTimeout->setValue(0);
+    dialog.findChild<QPushButton*>(QStringLiteral("Button4"))->click();
+    const TRigctlSettings saved = ReadRigctlSettings(state.SettingsFileName);
+    EXPECT_EQ(saved.VfoBDial, 101);
+    EXPECT_EQ(saved.SplitOnText, QStringLiteral("FR0;FT1;"));
+    EXPECT_EQ(saved.PassbandWidths, (std::vector<int>{1400, 1600}));
+    EXPECT_EQ(saved.IdleTimeoutSeconds, 0);
+    EXPECT_EQ(saved.RefusalReply, QStringLiteral("E"));
+}
+
+TEST_F(RigctlSettingsBoxTest, ProblemShowsOnlyWhenThereIsOne)
+{
+    TRigctlSettingsBox box;
+    box.show();
+    EXPECT_FALSE(box.RigctlProblem->isVisible());
+    box.ShowProblem(QStringLiteral("rigctld サーバーは 127.0.0.1:4532 で待ち受けできません: in use"));
+    EXPECT_TRUE(box.RigctlProblem->isVisible());
+    EXPECT_EQ(box.RigctlProblem->text(),
+              QStringLiteral("rigctld サーバーは 127.0.0.1:4532 で待ち受けできません: in use"));
+    box.ShowProblem(QString());
+    EXPECT_FALSE(box.RigctlProblem->isVisible());
 }
 
 TEST_F(RigctlSettingsBoxTest, CancelLeavesTheFileAlone)
