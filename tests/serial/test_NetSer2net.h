@@ -30,6 +30,10 @@ public:
     TSer2net(const TSer2net&) = delete;
     TSer2net& operator=(const TSer2net&) = delete;
 
+    // ser2net waits about two characters' time after the last byte from the
+    // line before it sends them on (chardelay); off shows the path without it.
+    void SetCharDelay(bool on) { m_charDelay = on; }
+
     static QString Program()
     {
         return QStandardPaths::findExecutable(
@@ -62,7 +66,8 @@ public:
                         << m_port << "\n"
                         << "  connector: serialdev," << m_device << ",9600n81,local\n"
                         << "  options:\n"
-                        << "    kickolduser: true\n";
+                        << "    kickolduser: true\n"
+                        << "    chardelay: " << (m_charDelay ? "true" : "false") << "\n";
         f.close();
         m_process.setProgram(Program());
         m_process.setArguments(
@@ -127,5 +132,6 @@ private:
     QString m_device;
     TKind m_kind;
     int m_port = 0;
+    bool m_charDelay = true;
     QProcess m_process;
 };
