@@ -56,7 +56,8 @@ bool ParseNetPortName(const std::string& name, TNetPortName& out)
             return false;
         result.Host = name.substr(at + 1, close - at - 1);
         for (char c : result.Host) {
-            if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ':' && c != '.' && c != '%')
+            // An address, perhaps with a zone ("fe80::1%eth0").
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != ':' && c != '.' && c != '%')
                 return false;
         }
         portColon = close + 1;

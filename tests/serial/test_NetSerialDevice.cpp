@@ -33,6 +33,8 @@ const TNameCase kNameCases[] = {
     {"rfc2217://shack.local:2217", true, {TNetPortName::TKind::Rfc2217, "shack.local", 2217}},
     {"RFC2217://Shack:1", true, {TNetPortName::TKind::Rfc2217, "Shack", 1}},
     {"tcp://[::1]:65535", true, {TNetPortName::TKind::Raw, "::1", 65535}},
+    {"tcp://[fe80::1%eth0]:3000", true, {TNetPortName::TKind::Raw, "fe80::1%eth0", 3000}},
+    {"tcp://[::1/8]:3000", false, {}},
     {"tcp://host:0", false, {}},
     {"tcp://host:65536", false, {}},
     {"tcp://host:", false, {}},
