@@ -137,6 +137,7 @@ public:
     }
     int Local() const { return m_local; }
     long ServerBitRate() const { return m_serverRate.load(); }
+    std::uint64_t Turns() const { return m_turns.load(); }
 
     long Write(const char* data, std::size_t count, TSerialError& err)
     {
@@ -468,11 +469,19 @@ private:
         const TTelnetCodec::TComPort comPort = Telnet() ? m_codec.ComPort() : TTelnetCodec::TComPort::Refused;
         const bool decided = force || comPort != TTelnetCodec::TComPort::Pending || NowMs() >= m_negotiateEnd;
         std::lock_guard lk(m_mx);
+        // Settings dropped while the server kept us waiting go out whole
+        // once it takes the option after all.
+        if (comPort == TTelnetCodec::TComPort::Agreed && m_droppedUnanswered && m_haveQueued) {
+            m_droppedUnanswered = false;
+            out += TTelnetCodec::LineCommands(nullptr, m_queued);
+        }
         while (!m_controls.empty() && (force || m_controls.front().Pos <= m_forwarded)) {
             if (!decided)
                 return true;
             if (comPort == TTelnetCodec::TComPort::Agreed)
                 out += m_controls.front().Bytes;
+            else if (comPort == TTelnetCodec::TComPort::Pending)
+                m_droppedUnanswered = true;
             m_controls.pop_front();
         }
         return false;
@@ -548,9 +557,13 @@ private:
                 {m_tcp, static_cast<short>((inRoom ? POLLIN : 0) | (out.empty() ? 0 : POLLOUT)), 0},
                 {m_inner, static_cast<short>((limit > 0 ? POLLIN : 0) | (inWaiting ? POLLOUT : 0)), 0},
             };
+            // Wake at the end of the wait for the server's answer, and only then:
+            // a server that never answers must not make the thread spin.
             int timeout = -1;
-            if (Telnet() && m_codec.ComPort() == TTelnetCodec::TComPort::Pending)
-                timeout = static_cast<int>(std::max<std::int64_t>(0, m_negotiateEnd - NowMs()));
+            const std::int64_t untilDecided = m_negotiateEnd - NowMs();
+            if (Telnet() && m_codec.ComPort() == TTelnetCodec::TComPort::Pending && untilDecided > 0)
+                timeout = static_cast<int>(untilDecided);
+            m_turns.fetch_add(1);
             if (::poll(p, 3, timeout) < 0 && errno != EINTR) {
                 Finish(true, TSerialError::Other);
                 return;
@@ -619,12 +632,14 @@ private:
     std::deque<TControl> m_controls;
     bool m_haveQueued = false;
     TLineConfig m_queued;
+    bool m_droppedUnanswered = false;
     std::string m_inPending;
     std::size_t m_outPending = 0;
 
     TTelnetCodec m_codec;   // the thread's
     std::int64_t m_negotiateEnd = 0;
     std::atomic<long> m_serverRate{-1};
+    std::atomic<std::uint64_t> m_turns{0};
 };
 
 TNetSerialDevice::TNetSerialDevice(const TNetTimings& timings) : m_timings(timings) {}
@@ -696,6 +711,8 @@ int TNetSerialDevice::PollHandle() const { return m_live ? m_live->Local() : -1;
 bool TNetSerialDevice::Connected() const { return m_live && m_live->Phase() == TSession::TPhase::Connected; }
 
 long TNetSerialDevice::ServerBitRate() const { return m_live ? m_live->ServerBitRate() : -1; }
+
+std::uint64_t TNetSerialDevice::ThreadTurns() const { return m_live ? m_live->Turns() : 0; }
 
 TSerialError TNetSerialDevice::GetConfig(TLineConfig& config)
 {

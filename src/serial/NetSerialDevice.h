@@ -17,6 +17,7 @@
 #include "NetTimings.h"
 #include "SerialDevice.h"
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -54,6 +55,9 @@ public:
     bool Connected() const;
     // The bit rate an RFC 2217 server last reported for its line, -1 before.
     long ServerBitRate() const;
+    // How often the open connection's thread has waited: a thread that
+    // spins shows it.
+    std::uint64_t ThreadTurns() const;
 
 private:
     class TSession;

@@ -238,6 +238,28 @@ TEST_F(NetSerialDevice, AServerThatNeverAnswersTheOptionStillGetsTheDataButNoTel
     ASSERT_EQ(dev.SetConfig(TLineConfig{}), TSerialError::None);
     WriteAll(dev, "ID;");
     EXPECT_EQ(server.ReadUntil("ID;"), Offers() + "ID;");
+    // Past the wait for the answer the thread sleeps until something comes.
+    server.Send("ID0570;");
+    EXPECT_EQ(ReadAll(dev, 7), "ID0570;");
+    WriteAll(dev, "FA;");
+    EXPECT_EQ(server.ReadUntil("FA;"), "FA;");
+    EXPECT_LT(dev.ThreadTurns(), 50u) << "the connection's thread spins";
+}
+
+// A slow server: what was sent meanwhile stays, the line settings follow whole.
+TEST_F(NetSerialDevice, AServerThatTakesTheOptionLateGetsTheWholeLineThen)
+{
+    server.Listen();
+    ASSERT_EQ(dev.Open(server.Name("rfc2217://")), TSerialError::None);
+    ASSERT_TRUE(server.Accept());
+    TLineConfig c;
+    c.BitRate = 4800;
+    ASSERT_EQ(dev.SetConfig(c), TSerialError::None);
+    WriteAll(dev, "ID;");
+    ASSERT_EQ(server.ReadUntil("ID;"), Offers() + "ID;");
+    server.Send(B({IAC, DO, OptComPort}));
+    const std::string line = TTelnetCodec::LineCommands(nullptr, c);
+    EXPECT_EQ(server.ReadUntil(line), line);
 }
 
 TEST_F(NetSerialDevice, AServerThatRefusesTheOptionGetsNoSettings)
