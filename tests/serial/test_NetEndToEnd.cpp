@@ -169,6 +169,58 @@ INSTANTIATE_TEST_SUITE_P(Servers, NetEndToEnd, ::testing::Values(TSer2net::TKind
                          });
 
 using NetEndToEndRfc2217 = NetEndToEnd;
+using NetEndToEndQuiet = NetEndToEnd;
+
+// A port that takes connections and never says anything (the kernel
+// accepts them; nobody reads).
+class TDeafServer {
+public:
+    TDeafServer()
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(m_fd, 8);
+        socklen_t len = sizeof a;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &len);
+        m_port = ntohs(a.sin_port);
+    }
+    ~TDeafServer() { ::close(m_fd); }
+    QString Name() const { return QStringLiteral("tcp://127.0.0.1:") + QString::number(m_port); }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+};
+
+// Connected but never answered: the link's own time-out shows it, the panel
+// goes on running and nothing is lost; back on the real server it answers.
+TEST_P(NetEndToEndQuiet, AServerThatAcceptsAndNeverAnswersIsTheLinksTimeOut)
+{
+    ASSERT_TRUE(DialShows("14195000")) << Value(100).toStdString();
+    TDeafServer deaf;
+    TSerialSettings settings = window_->Link().SerialSettings();
+    const QString real = settings.Port;
+    settings.Port = deaf.Name();
+    window_->Link().ApplySerialSettings(settings);
+    const QString noReply = QStringLiteral("応答ありません");
+    EXPECT_TRUE(PumpUntil([&] { return window_->windowTitle().contains(noReply); }))
+        << window_->windowTitle().toStdString();
+    EXPECT_TRUE(window_->Link().PortOpen());
+    EXPECT_EQ(deviceLost_, 0);
+
+    settings.Port = real;
+    window_->Link().ApplySerialSettings(settings);
+    Control("FA00010100000;");
+    EXPECT_TRUE(DialShows("10100000")) << Value(100).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return !window_->windowTitle().contains(noReply); }))
+        << window_->windowTitle().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, NetEndToEndQuiet, ::testing::Values(TSer2net::TKind::Raw),
+                         [](const auto&) { return std::string("RawTcp"); });
 
 speed_t PtySpeed(const QString& path)
 {
