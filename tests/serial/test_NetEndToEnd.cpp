@@ -48,7 +48,8 @@ protected:
         QString error;
         ASSERT_TRUE(rig_->Start(QStringLiteral(RIGSIM_PATH), &error)) << error.toStdString();
         ser2net_ = std::make_unique<TSer2net>(dir_.path(), rig_->LinkPath(), GetParam());
-        ASSERT_TRUE(ser2net_->Start(&error)) << error.toStdString();
+        if (ServerFirst())
+            ASSERT_TRUE(ser2net_->Start(&error)) << error.toStdString();
 
         // The sample's rigctld port is the well-known one; tests take a free port.
         WriteSettingInt(home_ + "/rigmo.ini", QStringLiteral("Rigctld"), QStringLiteral("Port"), 0);
@@ -65,6 +66,8 @@ protected:
         QObject::connect(&window_->Link(), &TRigLink::DeviceLost, [this] { ++deviceLost_; });
         window_->show();
     }
+    // Whether the server is up before the panel starts.
+    virtual bool ServerFirst() const { return true; }
     void TearDown() override
     {
         if (window_)
@@ -162,6 +165,32 @@ TEST_P(NetEndToEnd, AServerStoppedAndStartedAgainIsOneLossAndAReconnect)
     EXPECT_TRUE(DialShows("18100000")) << Value(100).toStdString();
     EXPECT_EQ(deviceLost_, 1);
 }
+
+// The panel starts while the server is not there yet: the first connect's
+// failure is the one loss, the reconnects are open failures, and the server
+// is found once it is up.
+class NetEndToEndServerLater : public NetEndToEnd {
+protected:
+    bool ServerFirst() const override { return false; }
+};
+
+TEST_P(NetEndToEndServerLater, ThePanelStartedBeforeTheServerFindsItOnceItIsUp)
+{
+    window_->Link().SetSilent(false);
+    ASSERT_TRUE(PumpUntil([&] { return deviceLost_ > 0; })) << "the failed connect was not reported";
+    ASSERT_TRUE(PumpUntil([&] { return OpenFailures() >= 2; })) << boxes_.join(" | ").toStdString();
+    EXPECT_EQ(deviceLost_, 1);
+    EXPECT_FALSE(window_->Link().Connected());
+
+    QString error;
+    ASSERT_TRUE(ser2net_->Start(&error)) << error.toStdString();
+    EXPECT_TRUE(DialShows("14195000")) << Value(100).toStdString();
+    EXPECT_TRUE(window_->Link().Connected());
+    EXPECT_EQ(deviceLost_, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, NetEndToEndServerLater, ::testing::Values(TSer2net::TKind::Rfc2217),
+                         [](const auto&) { return std::string("Rfc2217"); });
 
 INSTANTIATE_TEST_SUITE_P(Servers, NetEndToEnd, ::testing::Values(TSer2net::TKind::Raw, TSer2net::TKind::Rfc2217),
                          [](const auto& info) {

@@ -23,7 +23,7 @@ public:
     enum class TKind { Raw, Rfc2217 };
 
     TSer2net(const QString& folder, const QString& device, TKind kind)
-        : m_folder(folder), m_device(QFileInfo(device).canonicalFilePath()), m_kind(kind)
+        : m_folder(folder), m_device(QFileInfo(device).canonicalFilePath()), m_kind(kind), m_port(FreePort())
     {
     }
     ~TSer2net() { Stop(); }
@@ -52,8 +52,6 @@ public:
     // listens, without connecting to it.
     bool Start(QString* error)
     {
-        if (m_port == 0)
-            m_port = FreePort();
         const QString config = m_folder + QStringLiteral("/ser2net.yaml");
         QFile f(config);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -131,7 +129,7 @@ private:
     QString m_folder;
     QString m_device;
     TKind m_kind;
-    int m_port = 0;
+    int m_port;
     bool m_charDelay = true;
     QProcess m_process;
 };
