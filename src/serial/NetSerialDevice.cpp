@@ -249,6 +249,14 @@ private:
 
     bool Telnet() const { return m_name.Kind == TNetPortName::TKind::Rfc2217; }
 
+    // Data bytes that may go before the next control; 0 when it is due (a
+    // purge may have moved the data past it meanwhile). Under m_mx.
+    std::uint64_t DataBeforeNextControl() const
+    {
+        const std::uint64_t pos = m_controls.front().Pos;
+        return pos > m_forwarded ? pos - m_forwarded : 0;
+    }
+
     void QueuePurgeLocked(unsigned char which)
     {
         if (Telnet())
@@ -547,7 +555,7 @@ private:
                 if (!holdData && out.empty()) {
                     limit = kChunk;
                     if (!m_controls.empty())
-                        limit = std::min<std::uint64_t>(limit, m_controls.front().Pos - m_forwarded);
+                        limit = std::min<std::uint64_t>(limit, DataBeforeNextControl());
                 }
                 inRoom = m_inPending.size() < kMaxInPending;
                 inWaiting = !m_inPending.empty();
@@ -597,7 +605,7 @@ private:
                 std::unique_lock lk(m_mx);
                 // A control queued while the thread waited keeps its place.
                 if (!m_controls.empty())
-                    limit = std::min<std::uint64_t>(limit, m_controls.front().Pos - m_forwarded);
+                    limit = std::min<std::uint64_t>(limit, DataBeforeNextControl());
                 const ssize_t n =
                     (m_inner >= 0 && limit > 0) ? ::recv(m_inner, buffer.data(), limit, MSG_DONTWAIT) : -1;
                 if (n > 0) {

@@ -184,6 +184,22 @@ protected:
     TNetSerialDevice dev{TNetTimings::Quick()};
 };
 
+// For the tests where the server answers the option: the device waits for
+// the answer as long as the test may take, so a slow machine cannot make it
+// give up first.
+TNetTimings Patient()
+{
+    TNetTimings t = TNetTimings::Quick();
+    t.NegotiateMs = 600000;
+    return t;
+}
+
+class NetSerialDeviceAnswered : public ::testing::Test {
+protected:
+    TTestServer server;
+    TNetSerialDevice dev{Patient()};
+};
+
 TEST_F(NetSerialDevice, RawBytesGoBothWaysUntouchedAndSettingsStayHere)
 {
     server.Listen();
@@ -203,7 +219,7 @@ TEST_F(NetSerialDevice, RawBytesGoBothWaysUntouchedAndSettingsStayHere)
     EXPECT_TRUE(dev.Connected());
 }
 
-TEST_F(NetSerialDevice, Rfc2217SettingsGoOutInTheirPlaceAmongTheData)
+TEST_F(NetSerialDeviceAnswered, Rfc2217SettingsGoOutInTheirPlaceAmongTheData)
 {
     server.Listen();
     ASSERT_EQ(dev.Open(server.Name("rfc2217://")), TSerialError::None);
@@ -246,6 +262,32 @@ TEST_F(NetSerialDevice, AServerThatNeverAnswersTheOptionStillGetsTheDataButNoTel
     EXPECT_LT(dev.ThreadTurns(), 50u) << "the connection's thread spins";
 }
 
+// Data held back until the server answers can still be purged; the server
+// is told to purge its own buffers as well.
+TEST_F(NetSerialDeviceAnswered, PurgesDropWhatWaitsHereAndAskTheServerToo)
+{
+    server.Listen();
+    ASSERT_EQ(dev.Open(server.Name("rfc2217://")), TSerialError::None);
+    ASSERT_TRUE(server.Accept());
+    ASSERT_EQ(server.ReadUntil(Offers()), Offers());
+    const TLineConfig c;
+    ASSERT_EQ(dev.SetConfig(c), TSerialError::None);
+    WriteAll(dev, "STALE;");
+    ASSERT_EQ(dev.PurgeOutput(), TSerialError::None);
+    WriteAll(dev, "ID;");
+    server.Send(B({IAC, DO, OptComPort}));
+    const std::string purgeToLine = TTelnetCodec::ComPortCommand(CpPurgeData, std::string(1, PurgeToLine));
+    EXPECT_EQ(server.ReadUntil("ID;"), TTelnetCodec::LineCommands(nullptr, c) + purgeToLine + "ID;");
+
+    server.Send("OLD;");
+    TSerialError err;
+    ASSERT_TRUE(PollUntil([&] { return dev.InQueue(err) == 4; }));
+    ASSERT_EQ(dev.PurgeInput(), TSerialError::None);
+    EXPECT_EQ(dev.InQueue(err), 0);
+    const std::string purgeFromLine = TTelnetCodec::ComPortCommand(CpPurgeData, std::string(1, PurgeFromLine));
+    EXPECT_EQ(server.ReadUntil(purgeFromLine), purgeFromLine);
+}
+
 // A slow server: what was sent meanwhile stays, the line settings follow whole.
 TEST_F(NetSerialDevice, AServerThatTakesTheOptionLateGetsTheWholeLineThen)
 {
@@ -262,7 +304,7 @@ TEST_F(NetSerialDevice, AServerThatTakesTheOptionLateGetsTheWholeLineThen)
     EXPECT_EQ(server.ReadUntil(line), line);
 }
 
-TEST_F(NetSerialDevice, AServerThatRefusesTheOptionGetsNoSettings)
+TEST_F(NetSerialDeviceAnswered, AServerThatRefusesTheOptionGetsNoSettings)
 {
     server.Listen();
     ASSERT_EQ(dev.Open(server.Name("rfc2217://")), TSerialError::None);
