@@ -9,7 +9,7 @@ PACKAGES=(
   libjpeg-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk dbus
-  libhamlib-utils
+  libhamlib-utils ser2net
   desktop-file-utils man-db
   clang-format
 )

@@ -1,6 +1,6 @@
 #include "CommX.h"
 
-#include "PosixSerialDevice.h"
+#include "PortDevice.h"
 #include "ResourceStr.h"
 
 #include <algorithm>
@@ -33,7 +33,7 @@ ECommError::ECommError(const QString& message, TSerialError cause)
 
 TCustomCommX::TCustomCommX(std::unique_ptr<TSerialDevice> device, TCommNotifySink* sink, const TSerialTimings& timings,
                            TCommClock* clock)
-    : m_device(device ? std::move(device) : std::make_unique<TPosixSerialDevice>()), m_sink(sink), m_timings(timings),
+    : m_device(device ? std::move(device) : std::make_unique<TPortDevice>()), m_sink(sink), m_timings(timings),
       m_clock(clock ? clock : &TSystemClock::Instance()), m_link(std::make_shared<TLink>())
 {
     m_link->owner = this;

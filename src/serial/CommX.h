@@ -62,7 +62,8 @@ public:
     static constexpr int MaxPendingBlocks = 32;
     static constexpr std::uintptr_t NoHandle = ~std::uintptr_t(0);
 
-    // Without a device the component uses the system's tty. The sink may be
+    // Without a device the component opens its port by name: a tty, or a
+    // server on the network (PortDevice.h). The sink may be
     // given later (SetSink) but must outlive every open.
     explicit TCustomCommX(std::unique_ptr<TSerialDevice> device = nullptr, TCommNotifySink* sink = nullptr,
                           const TSerialTimings& timings = {}, TCommClock* clock = nullptr);

@@ -1,5 +1,7 @@
 #include "SerialSettings.h"
 
+#include "NetPortName.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -65,7 +67,10 @@ bool PortNoFromName(const QString& name, int& out)
     return true;
 }
 
-bool IsDevicePathName(const QString& name) { return name.startsWith(QLatin1Char('/')); }
+bool IsDevicePathName(const QString& name)
+{
+    return name.startsWith(QLatin1Char('/')) || IsNetPortName(name.toStdString());
+}
 
 void ApplyPortSettings(const TSerialSettings& s, TCustomCommX& comm)
 {

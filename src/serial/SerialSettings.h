@@ -23,7 +23,8 @@ bool StopBitFromName(const QString& name, TCommStopBits& out);
 bool FlowCtrlFromName(const QString& name, TCommFlowCtrls& out);
 // "COM12" gives 12 (letter case of "COM" ignored); false without a number >= 1.
 bool PortNoFromName(const QString& name, int& out);
-// A name that starts with '/' is a device path opened as it is.
+// A name that starts with '/' is a device path opened as it is, and so is a
+// server on the network ("tcp://HOST:PORT", "rfc2217://HOST:PORT").
 bool IsDevicePathName(const QString& name);
 
 // Held settings into the component's properties; a name found in no table

@@ -35,6 +35,10 @@ TSetSerialFrame::TSetSerialFrame(TRigLink& link, QWidget* parent, const QString&
     : QFrame(parent), ui(std::make_unique<Ui::TSetSerialFrame>()), m_link(link), m_devRoot(devRoot)
 {
     ui->setupUi(this);
+    // Room for a server's name and port; a typed name is kept as typed.
+    ui->ComboBox1->setMinimumContentsLength(24);
+    ui->ComboBox1->setToolTip(tr("COM番号、デバイスのパス、またはネットワーク上のポート"
+                                 "（tcp://ホスト:ポート、rfc2217://ホスト:ポート）"));
     RefreshPortList();
     ui->ComboBox1->setCurrentIndex(0);
     connect(ui->Button1, &QPushButton::clicked, this, &TSetSerialFrame::ApplySettings);
