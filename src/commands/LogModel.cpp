@@ -11,7 +11,18 @@ TLogModel::TLogModel(QObject* parent, bool stamped, const QString& prefix)
 
 QString TLogModel::Stamp(qint64 msecsSinceEpoch)
 {
-    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).toString(QStringLiteral("MMdd HH:mm:ss.zzz>"));
+    return StampSecond(msecsSinceEpoch) + StampMillisecond(msecsSinceEpoch);
+}
+
+QString TLogModel::StampSecond(qint64 msecsSinceEpoch)
+{
+    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).toString(QStringLiteral("MMdd HH:mm:ss."));
+}
+
+QString TLogModel::StampMillisecond(qint64 msecsSinceEpoch)
+{
+    const auto ms = static_cast<int>(((msecsSinceEpoch % 1000) + 1000) % 1000);
+    return QStringLiteral("%1>").arg(ms, 3, 10, QLatin1Char('0'));
 }
 
 void TLogModel::AddLogLine(const QString& text)
@@ -21,7 +32,7 @@ void TLogModel::AddLogLine(const QString& text)
     if (m_count > MaxLines)
         m_count = KeptLines;
     ++m_count;
-    m_pending.push_back({m_stamped ? m_now() : 0, text, {}});
+    m_pending.push_back({m_stamped ? m_now() : 0, m_prefix.isEmpty() ? text : m_prefix + text, {}});
     // A burst longer than the log: its oldest lines would be trimmed anyway.
     while (m_pending.size() > static_cast<size_t>(m_count))
         m_pending.pop_front();
@@ -62,7 +73,7 @@ void TLogModel::Clear()
 const QString& TLogModel::Format(const TLine& line) const
 {
     if (line.Shown.isNull())
-        line.Shown = (m_stamped ? Stamp(line.At) : QString()) + m_prefix + line.Text;
+        line.Shown = m_stamped ? Stamp(line.At) + line.Text : line.Text;
     return line.Shown;
 }
 
@@ -85,7 +96,13 @@ int TLogModel::rowCount(const QModelIndex& parent) const
 
 QVariant TLogModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
-    return Format(m_rows[static_cast<size_t>(index.row())]);
+    const TLine& line = m_rows[static_cast<size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole: return Format(line);
+    case TimeRole: return m_stamped ? QVariant(line.At) : QVariant();
+    case TextRole: return line.Text;
+    default: return {};
+    }
 }

@@ -22,6 +22,10 @@ public:
     // of further lines costs no trimming.
     static constexpr int MaxLines = 3000;
     static constexpr int KeptLines = 2900;
+    // A row's parts for a view that draws them itself: the time in
+    // milliseconds since the epoch (stamped lines only) and the text with
+    // its prefix. The display role is the whole line as Lines() has it.
+    enum TRole { TimeRole = Qt::UserRole, TextRole };
 
     // prefix goes before every line's text (the receive monitor's ">");
     // stamped lines start with their local time.
@@ -29,8 +33,10 @@ public:
 
     // The clock, in milliseconds since the epoch; tests set a fixed one.
     void SetNow(std::function<qint64()> now) { m_now = std::move(now); }
-    // "MMdd HH:mm:ss.zzz>" in local time.
+    // "MMdd HH:mm:ss.zzz>" in local time; the part up to the second and the rest.
     static QString Stamp(qint64 msecsSinceEpoch);
+    static QString StampSecond(qint64 msecsSinceEpoch);   // "MMdd HH:mm:ss."
+    static QString StampMillisecond(qint64 msecsSinceEpoch);   // "zzz>"
     static QString Stamp(const QDateTime& t) { return Stamp(t.toMSecsSinceEpoch()); }
 
     void AddLogLine(const QString& text);
@@ -51,7 +57,7 @@ public:
 private:
     struct TLine {
         qint64 At;
-        QString Text;
+        QString Text;   // the prefix included
         mutable QString Shown;   // written the first time a view or a save asks
     };
     const QString& Format(const TLine& line) const;

@@ -53,6 +53,10 @@ TEST(LogModelTest, LinesAreStampedToTheMillisecondAndNewestFirst)
     model.Flush();
     ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.data(model.index(0)).toString(), "1225 22:04:08.026>second");
+    // A view that draws the parts itself gets the time as a number and the text.
+    EXPECT_EQ(model.data(model.index(0), TLogModel::TimeRole).toLongLong(), now);
+    EXPECT_EQ(model.data(model.index(1), TLogModel::TextRole).toString(), "first");
+    EXPECT_EQ(TLogModel::StampSecond(now) + TLogModel::StampMillisecond(now), "1225 22:04:08.026>");
     EXPECT_FALSE(model.data(model.index(0), Qt::DecorationRole).isValid());
     EXPECT_FALSE(model.data(model.index(2)).isValid());
     model.Clear();
@@ -64,6 +68,9 @@ TEST(LogModelTest, LinesAreStampedToTheMillisecondAndNewestFirst)
     TLogModel replies(nullptr, false, ">");
     replies.AddLogLine("FA00007074000");
     EXPECT_EQ(replies.Lines(), QStringList{">FA00007074000"});
+    replies.Flush();
+    EXPECT_FALSE(replies.data(replies.index(0), TLogModel::TimeRole).isValid());
+    EXPECT_EQ(replies.data(replies.index(0), TLogModel::TextRole).toString(), ">FA00007074000");
 }
 
 // The lines a frame hands over at once are those that adding and showing
