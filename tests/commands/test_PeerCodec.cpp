@@ -113,8 +113,9 @@ TEST_P(ReadPeerMessageTest, Verdict)
     const MessageCase& c = GetParam();
     const TPeerMessage m = ReadPeerMessage(c.tag, c.data, c.range);
     EXPECT_EQ(m.Verdict, c.verdict);
-    if (c.verdict == TPeerVerdict::Tuning || c.verdict == TPeerVerdict::OutOfRange)
+    if (c.verdict == TPeerVerdict::Tuning || c.verdict == TPeerVerdict::OutOfRange) {
         EXPECT_EQ(m.Tuning.Frequency, c.frequency);
+    }
 }
 
 const QByteArray kLsb = PeerEncodeText(Reversed7(1425000) + "21");
