@@ -95,6 +95,12 @@ void TLogForm::showEvent(QShowEvent* event)
     // The stored place is read at every showing, so an edited settings file takes effect.
     if (!event->spontaneous() && !m_state.SettingsFileName.isEmpty())
         RestoreFormGeometry(*this, m_state.SettingsFileName, WindowKeys::Log());
+    // Set at the first showing: laying out Japanese text loads a font of
+    // some megabytes, which a log window nobody opens need not cost.
+    if (ui->MonitorOffLabel->text().isEmpty()) {
+        ui->MonitorOffLabel->setText(tr("モニターがオフです。新しい行は記録されません。"));
+        ui->MonitorOnButton->setText(tr("モニターをオンにする"));
+    }
     ShowMonitorState();
     QMainWindow::showEvent(event);
 }

@@ -9,6 +9,7 @@
 #include "support/SaveFaults.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -286,6 +287,8 @@ TEST_F(LogFormTest, TheWindowSaysWhenTheMonitorIsOffAndSwitchesItOn)
     auto* button = Log().findChild<QPushButton*>("MonitorOnButton");
     ASSERT_TRUE(bar && button);
     EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(Log().findChild<QLabel*>("MonitorOffLabel")->text(), "モニターがオフです。新しい行は記録されません。");
+    EXPECT_EQ(button->text(), "モニターをオンにする");
     button->click();
     EXPECT_TRUE(link->MonitorOn());
     EXPECT_TRUE(module->Actions().DebugSwAction->isChecked());
