@@ -174,6 +174,49 @@ TEST(LogModelTest, NewLinesDoNotPushAwayWhatTheUserReads)
     EXPECT_EQ(view.indexAt(QPoint(2, 2)).data().toString(), "top") << "at the top the newest shows";
 }
 
+// Counts the paint events a widget gets.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++Paints;
+        return false;
+    }
+};
+
+// On a long log the bar's handle stays put as lines come at the top; the
+// bar is not painted again for each frame, only when it moves.
+TEST(LogModelTest, TheScrollBarIsPaintedOnlyWhenItsHandleMoves)
+{
+    TLogModel model(nullptr, false);
+    for (int i = 0; i < 2000; ++i)
+        model.AddLogLine(QString::number(i));
+    model.Flush();
+    TLogView view;
+    view.setModel(&model);
+    view.resize(300, 200);
+    view.show();
+    TPaintCounter rows(view.viewport());
+    TPaintCounter bar(view.verticalScrollBar());
+    ASSERT_TRUE(PumpUntil([&] { return rows.Paints > 0 && bar.Paints > 0; })) << "never painted";
+    for (int frame = 0; frame < 3; ++frame) {
+        const int painted = rows.Paints;
+        const int barPainted = bar.Paints;
+        model.AddLogLine("new " + QString::number(frame));
+        model.Flush();
+        ASSERT_TRUE(PumpUntil([&] { return rows.Paints > painted; })) << "the new line was not painted";
+        EXPECT_EQ(bar.Paints, barPainted) << "frame " << frame;
+    }
+    const int barPainted = bar.Paints;
+    view.verticalScrollBar()->setValue(1000);
+    EXPECT_TRUE(PumpUntil([&] { return bar.Paints > barPainted; })) << "a moved handle must be painted";
+}
+
 class LogFormTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
