@@ -2,9 +2,11 @@
 // and the main window on the offscreen platform, polling every 20 ms with
 // the monitor log and the receive monitor on, for a set time. It prints the
 // resident memory at the start and while it runs (growth is a leak), the
-// processor time per poll cycle and how full the two monitors are. Slowness
-// is a figure, not a failure: the exit code is not 0 only when the set-up
-// did not work (no rigsim, no replies).
+// processor time per poll cycle and how full the two monitors are. With
+// --show-monitors the same run follows with both monitor windows shown, and
+// the two are printed side by side with their ratio. Slowness is a figure,
+// not a failure: the exit code is not 0 only when the set-up did not work
+// (no rigsim, no replies).
 #include "BasicProperty.h"
 #include "CommandModule.h"
 #include "DemoStart.h"
@@ -18,7 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -32,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,7 +58,8 @@ void Usage(FILE* to)
                "  --seconds N      length of the measured run (default 30)\n"
                "  --warmup N       least time before the first figures, after both monitors are full (default 5)\n"
                "  --samples N      memory samples printed during the run (default 10)\n"
-               "  --show-monitors  show the monitor log and the basic settings dialog, so their lists paint\n"
+               "  --show-monitors  after the run, the same again with the monitor log and the basic\n"
+               "                   settings dialog shown, so their lists paint; both are printed\n"
                "  --home DIR       the demo's home folder (default: a new temporary folder)\n",
                to);
 }
@@ -141,12 +145,23 @@ struct TFigures {
     int ReceiveLines = 0;
 };
 
+// One measured run: from its first figures to its last.
+struct TRun {
+    const char* Name = "";
+    TFigures Start;
+    TFigures End;
+    long PeakRss = 0;
+    long long Cycles() const { return End.Cycles - Start.Cycles; }
+    long long Replies() const { return End.Replies - Start.Replies; }
+    double Cpu() const { return End.Cpu - Start.Cpu; }
+    double CpuPerCycleUs() const { return Cycles() ? Cpu() / Cycles() * 1e6 : 0.0; }
+};
+
 class TSoak {
 public:
     TSoak(TRigmoMainForm& window, const TOptions& options, long long& replies)
         : m_window(window), m_options(options), m_replies(replies)
     {
-        m_receiveList = window.Forms().BasicPropertyForm->findChild<QListWidget*>(QStringLiteral("ListBox1"));
         m_clock.start();
         m_timer.setInterval(100);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
@@ -156,6 +171,9 @@ public:
     int ExitCode() const { return m_exitCode; }
 
 private:
+    TLogModel& Log() const { return m_window.Commands().LogForm().Model(); }
+    TLogModel& ReceiveMonitor() const { return m_window.Forms().BasicPropertyForm->ReceiveMonitor(); }
+
     TFigures Take() const
     {
         TFigures f;
@@ -164,8 +182,8 @@ private:
         f.Cpu = CpuSeconds();
         f.Cycles = m_window.Link().Link().PeriodicCycles();
         f.Replies = m_replies;
-        f.LogLines = m_window.Commands().LogForm().Model().Count();
-        f.ReceiveLines = m_receiveList ? m_receiveList->count() : -1;
+        f.LogLines = Log().Count();
+        f.ReceiveLines = ReceiveMonitor().Count();
         return f;
     }
     static void PrintSample(const TFigures& f)
@@ -185,7 +203,26 @@ private:
     bool Full() const
     {
         const auto full = [](int n) { return n >= 2900; };
-        return full(m_window.Commands().LogForm().Model().Count()) && (!m_receiveList || full(m_receiveList->count()));
+        return full(Log().Count()) && full(ReceiveMonitor().Count());
+    }
+
+    void StartRun(const char* name, qint64 now)
+    {
+        m_measuring = true;
+        m_samplesPrinted = 0;
+        m_startMs = now;
+        m_run = TRun();
+        m_run.Name = name;
+        m_run.Start = Take();
+        m_run.PeakRss = m_run.Start.RssKiB;
+        std::printf("%s run\n", name);
+        PrintSample(m_run.Start);
+    }
+
+    void ShowMonitors()
+    {
+        m_window.Forms().LogForm->show();
+        m_window.Forms().BasicPropertyForm->show();
     }
 
     void Tick()
@@ -199,26 +236,28 @@ private:
             }
             if (!m_firstReplyMs)
                 m_firstReplyMs = now;
+            if (m_settleUntilMs) {
+                if (now < *m_settleUntilMs)
+                    return;
+                StartRun("shown", now);
+                return;
+            }
             const bool warm = now - *m_firstReplyMs >= m_options.WarmupSeconds * 1000LL;
             if (!warm || (!Full() && now - *m_firstReplyMs < kFullBoundMs))
                 return;
             if (!Full())
                 std::printf("warm-up: the monitors did not fill in %d s\n", kFullBoundMs / 1000);
-            m_measuring = true;
-            m_startMs = now;
-            m_start = Take();
-            m_peakRss = m_start.RssKiB;
             std::printf("warm-up done after %.1f s (first reply after %.1f s)\n", now / 1000.0,
                         *m_firstReplyMs / 1000.0);
-            PrintSample(m_start);
+            StartRun("hidden", now);
             return;
         }
         const TFigures f = Take();
-        m_peakRss = std::max(m_peakRss, f.RssKiB);
+        m_run.PeakRss = std::max(m_run.PeakRss, f.RssKiB);
         const qint64 elapsed = now - m_startMs;
         const qint64 every = std::max<qint64>(1, m_options.Seconds * 1000LL / m_options.Samples);
         if (elapsed >= m_options.Seconds * 1000LL) {
-            Finish(f);
+            EndRun(f, now);
             return;
         }
         if (elapsed >= (m_samplesPrinted + 1) * every) {
@@ -227,44 +266,74 @@ private:
         }
     }
 
-    void Finish(const TFigures& end)
+    void EndRun(const TFigures& end, qint64 now)
     {
-        m_timer.stop();
         PrintSample(end);
-        const long long cycles = end.Cycles - m_start.Cycles;
-        const long long replies = end.Replies - m_start.Replies;
-        const double cpu = end.Cpu - m_start.Cpu;
-        const double secs = end.At;
-        std::printf("measured          %.1f s\n", secs);
-        std::printf("rss start         %ld KiB\n", m_start.RssKiB);
-        std::printf("rss end           %ld KiB (%+ld KiB)\n", end.RssKiB, end.RssKiB - m_start.RssKiB);
-        std::printf("rss peak          %ld KiB sampled, %ld KiB VmHWM (whole process life)\n", m_peakRss,
+        m_run.End = end;
+        m_measuring = false;
+        if (m_run.Replies() == 0) {
+            Fail("rigsim stopped answering during the run");
+            return;
+        }
+        m_runs.push_back(m_run);
+        if (m_options.ShowMonitors && m_runs.size() == 1) {
+            // The windows' first layout and painting are not what is measured.
+            ShowMonitors();
+            m_settleUntilMs = now + 2000;
+            return;
+        }
+        m_timer.stop();
+        PrintSummary();
+        QCoreApplication::quit();
+    }
+
+    void PrintSummary() const
+    {
+        const auto row = [this](const char* label, const char* format, auto value) {
+            std::printf("%-18s", label);
+            for (const TRun& r : m_runs)
+                std::printf(format, value(r));
+            std::printf("\n");
+        };
+        std::printf("%-18s", "");
+        for (const TRun& r : m_runs)
+            std::printf("%14s", r.Name);
+        std::printf("\n");
+        row("measured s", "%14.1f", [](const TRun& r) { return r.End.At; });
+        row("poll cycles", "%14lld", [](const TRun& r) { return r.Cycles(); });
+        row("cycles per s", "%14.1f", [](const TRun& r) { return r.Cycles() / r.End.At; });
+        row("replies per cycle", "%14.2f",
+            [](const TRun& r) { return r.Cycles() ? double(r.Replies()) / r.Cycles() : 0.0; });
+        row("cpu user+sys s", "%14.2f", [](const TRun& r) { return r.Cpu(); });
+        row("cpu % of a core", "%14.1f", [](const TRun& r) { return 100.0 * r.Cpu() / r.End.At; });
+        row("cpu per cycle us", "%14.1f", [](const TRun& r) { return r.CpuPerCycleUs(); });
+        row("rss start KiB", "%14ld", [](const TRun& r) { return r.Start.RssKiB; });
+        row("rss end KiB", "%14ld", [](const TRun& r) { return r.End.RssKiB; });
+        row("rss peak KiB", "%14ld", [](const TRun& r) { return r.PeakRss; });
+        row("monitor log", "%14d", [](const TRun& r) { return r.End.LogLines; });
+        row("receive monitor", "%14d", [](const TRun& r) { return r.End.ReceiveLines; });
+        if (m_runs.size() == 2 && m_runs[0].CpuPerCycleUs() > 0)
+            std::printf("shown / hidden    %14.2f (cpu per cycle)\n",
+                        m_runs[1].CpuPerCycleUs() / m_runs[0].CpuPerCycleUs());
+        std::printf("rss after the run %ld KiB, VmHWM %ld KiB (whole process life)\n", StatusKiB("VmRSS"),
                     StatusKiB("VmHWM"));
-        std::printf("poll cycles       %lld (%.1f per s; period %d ms)\n", cycles, cycles / secs, kPeriodMs);
-        std::printf("replies           %lld (%.2f per cycle)\n", replies, cycles ? double(replies) / cycles : 0.0);
-        std::printf("cpu user+sys      %.2f s (%.1f %% of one core)\n", cpu, 100.0 * cpu / secs);
-        std::printf("cpu per cycle     %.1f us\n", cycles ? cpu / cycles * 1e6 : 0.0);
-        std::printf("monitor log       %d lines (cap %d)\n", end.LogLines, TLogModel::MaxLines + 1);
-        std::printf("receive monitor   %d lines (cap 3001)\n", end.ReceiveLines);
+        std::printf("line caps         %d (log and receive monitor), period %d ms\n", TLogModel::MaxLines + 1,
+                    kPeriodMs);
         std::printf("load average      %s\n", qPrintable(LoadAverage()));
         std::fflush(stdout);
-        if (replies == 0)
-            Fail("rigsim stopped answering during the run");
-        else
-            QCoreApplication::quit();
     }
 
     TRigmoMainForm& m_window;
     const TOptions& m_options;
     long long& m_replies;
-    QListWidget* m_receiveList = nullptr;
     QElapsedTimer m_clock;
     QTimer m_timer;
     std::optional<qint64> m_firstReplyMs;
+    std::optional<qint64> m_settleUntilMs;
     bool m_measuring = false;
     qint64 m_startMs = 0;
-    TFigures m_start;
-    long m_peakRss = 0;
+    TRun m_run;
+    std::vector<TRun> m_runs;
     qint64 m_samplesPrinted = 0;
     int m_exitCode = 0;
 };
@@ -324,15 +393,11 @@ int main(int argc, char** argv)
         }
         TBasicPropertyForm& basic = *window.Forms().BasicPropertyForm;
         auto* receiveMonitor = basic.findChild<QCheckBox*>(QStringLiteral("CheckBox2"));
-        if (!receiveMonitor || !basic.findChild<QListWidget*>(QStringLiteral("ListBox1"))) {
+        if (!receiveMonitor || !basic.findChild<QListView*>(QStringLiteral("ListBox1"))) {
             std::fputs("bench_soak: the receive monitor is not in the basic settings dialog\n", stderr);
             return 2;
         }
         receiveMonitor->setChecked(true);
-        if (options.ShowMonitors) {
-            window.Forms().LogForm->show();
-            basic.show();
-        }
         TSoak soak(window, options, replies);
         app.exec();
         code = soak.ExitCode();

@@ -1,6 +1,7 @@
 // Messages from the peer program: any block decodes or is refused, a tuning
-// text gives a command with no stray separators, and periodic sending is
-// always switched back on.
+// text gives a command with no stray separators, only a frequency within
+// the limits is sent, and periodic sending is always switched back on.
+#include "FakeLinkControl.h"
 #include "FuzzCheck.h"
 #include "PeerCodec.h"
 
@@ -20,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (text) {
         FUZZ_CHECK(!text->contains(QChar(0)));
         const auto tuning = DecodePeerTuning(*text);
-        FUZZ_CHECK(tuning.has_value() == (text->size() >= 9));
+        if (text->size() < 9)
+            FUZZ_CHECK(!tuning.has_value());
         if (tuning) {
             FUZZ_CHECK(tuning->Filter >= 0 && tuning->Filter <= 9);
             FUZZ_CHECK(tuning->Mode >= 0 && tuning->Mode <= 9);
@@ -31,19 +33,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
-    int off = 0, on = 0, sent = 0;
-    TPeerActions actions;
-    actions.SendDisableAction = [&] { ++off; };
-    actions.SendEnableAction = [&] { ++on; };
-    actions.PortOpen = [&] { return open; };
-    actions.SendString = [&](const QString& s) {
-        ++sent;
-        FUZZ_CHECK(!s.contains(QChar(',')));
-        return true;
-    };
-    const QString out = HandlePeerMessage(tag, block, actions);
-    FUZZ_CHECK(on >= off);
+    class TCountingLink : public TFakeLinkControl {
+    public:
+        void PausePeriodic() override { ++Off; }
+        void ResumePeriodic() override { ++On; }
+        int Off = 0;
+        int On = 0;
+    } link;
+    link.Open = open;
+    const TPeerFrequencyRange range{3000, 54000000};
+    const TPeerMessage message = ReadPeerMessage(tag, block, range);
+    if (message.Verdict == TPeerVerdict::Tuning)
+        FUZZ_CHECK(range.Holds(message.Tuning.Frequency));
+    const std::optional<TPeerTuning> tuning =
+        message.Verdict == TPeerVerdict::Tuning ? std::optional(message.Tuning) : std::nullopt;
+    const QString out = SendPeerTuning(link, tuning);
+    FUZZ_CHECK(link.On == 1 && link.Off == 1);
+    for (const QString& s : link.Sent)
+        FUZZ_CHECK(!s.contains(QChar(',')) && !s.contains(QChar('-')));
     if (!open || tag != kPeerTagTuning)
-        FUZZ_CHECK(sent == 0 && out.isEmpty());
+        FUZZ_CHECK(link.Sent.isEmpty() && out.isEmpty());
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "BasicProperty.h"
 #include "CommandModule.h"
+#include "DialMath.h"
 #include "MainForms.h"
 #include "MainMenu.h"
 #include "MainWindowOps.h"
@@ -36,6 +37,22 @@ public:
     explicit TRegistryRigctlParts(TPartRegistry& registry) : m_registry(registry) {}
     QWidget* FindPartByNumber(int number) override { return m_registry.FindPartByNumber(number); }
     QString FormatPartValue(int number, int digits) override { return m_registry.FormatPartValue(number, digits); }
+
+private:
+    TPartRegistry& m_registry;
+};
+
+// The peer tunes the main dial, with the limits the parts file gave it.
+class TRegistryPeerDial final : public TPeerDial {
+public:
+    explicit TRegistryPeerDial(TPartRegistry& registry) : m_registry(registry) {}
+    TPeerFrequencyRange FrequencyRange() override
+    {
+        TPeerFrequencyRange range{DialMath::DefaultMinFrequency, DialMath::DefaultMaxFrequency};
+        if (const QWidget* dial = m_registry.FindPartByNumber(100); dial && dial->property("MinFrequency").isValid())
+            range = {dial->property("MinFrequency").toLongLong(), dial->property("MaxFrequency").toLongLong()};
+        return range;
+    }
 
 private:
     TPartRegistry& m_registry;
@@ -85,7 +102,8 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_partsFile->ConnectActions(m_menu->SavePartsAction, m_menu->SaveAsPartsAction, m_menu->LoadPartsAction);
     m_partsHost = std::make_unique<TPanelPartsHost>(*m_parts, m_partsFile->File());
     m_commands = std::make_unique<TCommandModule>(this, m_state, *m_link);
-    m_peer = std::make_unique<TPeerLink>(*m_link, QDBusConnection::sessionBus());
+    m_peerDial = std::make_unique<TRegistryPeerDial>(*m_parts);
+    m_peer = std::make_unique<TPeerLink>(*m_link, QDBusConnection::sessionBus(), m_peerDial.get());
     m_modules = std::make_unique<TMainModules>(*m_parts, *m_partKinds, m_partsFile->File(), *m_link,
                                                *m_commands->Actions().DebugSwAction, *m_peer);
     m_lifecycle = std::make_unique<TMainLifecycle>(m_state, *m_ops, m_modules->Modules(), programName);

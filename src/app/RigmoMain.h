@@ -15,6 +15,7 @@ struct TMainForms;
 class TPanelEditMode;
 class TPartEditorDispatch;
 class TPartRegistry;
+class TPeerDial;
 class TPeerLink;
 class TRigctlModule;
 class TRigctlParts;
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<TPartsFileModule> m_partsFile;
     std::unique_ptr<TPanelPartsHost> m_partsHost;
     std::unique_ptr<TCommandModule> m_commands;
+    std::unique_ptr<TPeerDial> m_peerDial;
     std::unique_ptr<TPeerLink> m_peer;
     std::unique_ptr<TRigctlParts> m_rigctlParts;
     std::unique_ptr<TRigctlModule> m_rigctl;

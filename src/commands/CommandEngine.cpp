@@ -184,8 +184,8 @@ void TCommandEngine::DispatchReply(const QString& reply)
         m_flags.ReplyReceived = true;
 
     const TReceiveRules::TEntry& entry = m_rules.Find(m_state.ReceiveTable, head);
-    Log(ResourceStr::LogReplyHead().arg(head));
-    Log(ResourceStr::LogReplyParam().arg(param));
+    LogMade([&] { return ResourceStr::LogReplyHead().arg(head); });
+    LogMade([&] { return ResourceStr::LogReplyParam().arg(param); });
     Log(entry.RuleText);
 
     TFlagGuard suppressed(m_flags.ReplySuppressed);
@@ -197,26 +197,28 @@ void TCommandEngine::DispatchReply(const QString& reply)
             n = rule.AsInteger;
             const QString field = CopyChars(param, pos, n);
             m_parts.SetPartValue(*pending, field);
-            Log(ResourceStr::LogPartValue().arg(QString::number(*pending), field));
+            LogMade([&, part = *pending] { return ResourceStr::LogPartValue().arg(QString::number(part), field); });
             pending.reset();
         } else if (!rule.IsField) {
             n = rule.AsInteger;
         } else {
             n = rule.FieldWidth;
-            Log(ResourceStr::LogDigitCount().arg(n));
+            LogMade([&] { return ResourceStr::LogDigitCount().arg(n); });
             if (n != 0 && !rule.Targets.empty()) {
                 const QString field = CopyChars(param, pos, n);
-                Log(ResourceStr::LogFieldCut().arg(field));
+                LogMade([&] { return ResourceStr::LogFieldCut().arg(field); });
                 if (rule.Targets.size() == 1) {
                     const TPartTarget& target = rule.Targets.front();
                     if (target.Part != 0) {
                         if (target.Display) {
                             m_parts.SetPartValue(target.Part, field);
-                            Log(ResourceStr::LogPartValue().arg(QString::number(target.Part), field));
+                            LogMade(
+                                [&] { return ResourceStr::LogPartValue().arg(QString::number(target.Part), field); });
                         } else {
                             if (PartNumbers::IsButton(target.Part) && m_parts.IsButton(target.Part))
                                 PushFromReply(target.Part, IntOrZero(field) % 256 != 0);
-                            Log(ResourceStr::LogPartState().arg(QString::number(target.Part), field));
+                            LogMade(
+                                [&] { return ResourceStr::LogPartState().arg(QString::number(target.Part), field); });
                         }
                     }
                 } else {
@@ -225,10 +227,13 @@ void TCommandEngine::DispatchReply(const QString& reply)
                         const TPartTarget& target = rule.Targets[static_cast<size_t>(*k)];
                         if (target.Display) {
                             pending = target.Part;
-                            Log(ResourceStr::LogPendingDisplay().arg(target.Part));
+                            LogMade([&] { return ResourceStr::LogPendingDisplay().arg(target.Part); });
                         } else if (PartNumbers::IsButton(target.Part) && m_parts.IsButton(target.Part)) {
                             PushFromReply(target.Part, true);
-                            Log(ResourceStr::LogPartState().arg(QString::number(target.Part), QStringLiteral("ON")));
+                            LogMade([&] {
+                                return ResourceStr::LogPartState().arg(QString::number(target.Part),
+                                                                       QStringLiteral("ON"));
+                            });
                         }
                     }
                 }

@@ -93,6 +93,13 @@ public:
 
 private:
     void Log(const QString& text);
+    // A line that has to be made: made only while the monitor is on.
+    template <class F>
+    void LogMade(F make)
+    {
+        if (m_flags.MonitorOn)
+            Log(make());
+    }
     // One item of a command text; false on a send error.
     bool ExecuteItem(const QString& item);
     void PushFromReply(int number, bool push);

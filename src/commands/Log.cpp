@@ -1,5 +1,4 @@
 #include "Log.h"
-#include "MessageBoxes.h"
 #include "ui_Log.h"
 
 #include "FormGeometry.h"
@@ -31,6 +30,10 @@ TLogForm::TLogForm(TMainState& state, TLinkActions& actions, QWidget* parent)
     connect(ui->ClearAction, &QAction::triggered, this, &TLogForm::ClearActionExecute);
     connect(ui->SaveToFileAction, &QAction::triggered, this, &TLogForm::SaveToFileActionExecute);
     connect(ui->N3, &QAction::triggered, this, &QWidget::close);
+    connect(ui->MonitorOnButton, &QPushButton::clicked, this, &TLogForm::SwitchMonitorOn);
+    connect(m_actions.DebugSwAction, &QAction::toggled, this, &TLogForm::ShowMonitorState);
+    connect(&m_actions.Link(), &TRigLink::CaptionChanged, this, &TLogForm::ShowMonitorState);
+    ShowMonitorState();
 
     AskSaveFileName = [this](const QString& proposed) { return RunSaveDialog(proposed); };
     ShowMessage = [this](const QString& text) { MessageBoxes::Information(this, text); };
@@ -54,10 +57,24 @@ void TLogForm::SaveToFileActionExecute()
     const QString name = AskSaveFileName(ProposedLogFileName(QDateTime::currentDateTime()));
     if (name.isEmpty())
         return;
+    // The window shows what the file gets.
+    m_model.Flush();
     QString error;
-    if (!WriteTextLines(name, m_model.Lines(), &error))
+    // UTF-8 whatever the characters: the log is read with the system's tools.
+    if (!WriteFileBytes(name, JoinTextLines(m_model.Lines()).toUtf8(), &error))
         ShowMessage(ResourceStr::LogSaveError() + QStringLiteral("\n") + error);
 }
+
+void TLogForm::SwitchMonitorOn()
+{
+    if (m_actions.Link().MonitorOn())
+        return;
+    // The switch toggles its mark; start from the link's state.
+    m_actions.DebugSwAction->setChecked(false);
+    m_actions.DebugSwAction->trigger();
+}
+
+void TLogForm::ShowMonitorState() { ui->MonitorOffBar->setVisible(!m_actions.Link().MonitorOn()); }
 
 QString TLogForm::RunSaveDialog(const QString& proposedName)
 {
@@ -78,6 +95,13 @@ void TLogForm::showEvent(QShowEvent* event)
     // The stored place is read at every showing, so an edited settings file takes effect.
     if (!event->spontaneous() && !m_state.SettingsFileName.isEmpty())
         RestoreFormGeometry(*this, m_state.SettingsFileName, WindowKeys::Log());
+    // Set at the first showing: laying out Japanese text loads a font of
+    // some megabytes, which a log window nobody opens need not cost.
+    if (ui->MonitorOffLabel->text().isEmpty()) {
+        ui->MonitorOffLabel->setText(tr("モニターがオフです。新しい行は記録されません。"));
+        ui->MonitorOnButton->setText(tr("モニターをオンにする"));
+    }
+    ShowMonitorState();
     QMainWindow::showEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The monitor log window: the traffic, newest line first.
+// The monitor log window: the traffic, newest line first. While the monitor
+// switch is off it says so and offers to switch it on.
 #include "LinkActions.h"
 #include "LogModel.h"
 #include "MainState.h"
@@ -24,7 +25,10 @@ public:
     TLogModel& Model() { return m_model; }
 
     void ClearActionExecute();
+    // Writes every line the log holds, newest first, as UTF-8 (CR LF).
     void SaveToFileActionExecute();
+    // The bar's button: the monitor switch on, as from the menu.
+    void SwitchMonitorOn();
     // "yymmddhhMM_trcv.log" for the moment t.
     static QString ProposedLogFileName(const QDateTime& t);
 
@@ -38,6 +42,8 @@ protected:
 
 private:
     QString RunSaveDialog(const QString& proposedName);
+    // The "monitor off" bar follows the link's switch.
+    void ShowMonitorState();
 
     std::unique_ptr<Ui::TLogForm> ui;
     TMainState& m_state;

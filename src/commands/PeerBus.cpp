@@ -51,20 +51,33 @@ void TPeerEndpoint::Close()
     m_name.clear();
 }
 
+bool TPeerEndpoint::SenderAllowed()
+{
+    const QString sender = message().service();
+    if (const auto it = m_allowed.constFind(sender); it != m_allowed.constEnd())
+        return *it;
+    QDBusMessage ask =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixUser"));
+    ask << sender;
+    const QDBusMessage reply = connection().call(ask, QDBus::Block, kPeerTimeoutMs);
+    const bool known = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
+    const unsigned uid = known ? reply.arguments().constFirst().toUInt() : 0;
+    const bool allowed = PeerSenderAllowed(known, uid, unsigned(::getuid()));
+    // Only a real answer is kept; senders come and go, so the list starts again now and then.
+    if (known) {
+        if (m_allowed.size() >= 256)
+            m_allowed.clear();
+        m_allowed.insert(sender, allowed);
+    }
+    return allowed;
+}
+
 void TPeerEndpoint::CopyData(uint tag, const QByteArray& data)
 {
-    if (calledFromDBus()) {
-        QDBusMessage ask = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixUser"));
-        ask << message().service();
-        const QDBusMessage reply = connection().call(ask, QDBus::Block, kPeerTimeoutMs);
-        const bool known = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
-        const unsigned uid = known ? reply.arguments().constFirst().toUInt() : 0;
-        if (!PeerSenderAllowed(known, uid, unsigned(::getuid()))) {
-            sendErrorReply(QDBusError::AccessDenied, QStringLiteral("sender runs as another user"));
-            return;
-        }
+    if (calledFromDBus() && !SenderAllowed()) {
+        sendErrorReply(QDBusError::AccessDenied, QStringLiteral("sender runs as another user"));
+        return;
     }
     if (m_handler)
         m_handler(tag, data);

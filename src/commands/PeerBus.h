@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusPendingCallWatcher>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -43,9 +44,15 @@ public Q_SLOTS:
     Q_SCRIPTABLE void CopyData(uint tag, const QByteArray& data);
 
 private:
+    bool SenderAllowed();
+
     QDBusConnection m_bus;
     QString m_name;
     THandler m_handler;
+    // The bus never gives a unique name to a second connection, so what it
+    // said of one sender holds for that sender's life; a flood from one
+    // caller then costs no question per call.
+    QHash<QString, bool> m_allowed;
 };
 
 // Whether rigmo.Window.<class> has an owner, followed through the bus's

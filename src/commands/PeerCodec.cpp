@@ -20,6 +20,7 @@ const TModeRow kModes[6] = {
     {0, "MD6;", {"FW0250;", "FW0500;", "FW1000;", "FW1500;", "FW1500;"}},
 };
 
+// ASCII only: QChar::isDigit would take other scripts' digits too.
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 int DigitOrZero(QChar c) { return IsDigit(c) ? c.unicode() - u'0' : 0; }
 
@@ -61,10 +62,8 @@ std::optional<TPeerTuning> DecodePeerTuning(const QString& text)
     TPeerTuning t;
     long long tens = 0;
     for (int i = 6; i >= 0; --i) {
-        if (!IsDigit(text.at(i))) {
-            tens = 0;
-            break;
-        }
+        if (!IsDigit(text.at(i)))
+            return std::nullopt;
         tens = tens * 10 + DigitOrZero(text.at(i));
     }
     t.Filter = DigitOrZero(text.at(7));
@@ -87,27 +86,38 @@ QString PeerTuningCommand(const TPeerTuning& tuning)
     return command;
 }
 
-QString HandlePeerMessage(unsigned tag, const QByteArray& data, const TPeerActions& actions)
+TPeerMessage ReadPeerMessage(unsigned tag, const QByteArray& data, const TPeerFrequencyRange& range)
 {
-    if (actions.SendDisableAction)
-        actions.SendDisableAction();
-    QString sent;
-    try {
-        if (tag == kPeerTagTuning) {
-            const std::optional<QString> text = PeerDecodeText(data);
-            const std::optional<TPeerTuning> tuning = text ? DecodePeerTuning(*text) : std::nullopt;
-            if (tuning && actions.PortOpen && actions.PortOpen() && actions.SendString) {
-                const QString command = PeerTuningCommand(*tuning) + u'\r';
-                actions.SendString(command);
-                sent = command;
-            }
-        }
-    } catch (...) {
-        if (actions.SendEnableAction)
-            actions.SendEnableAction();
-        throw;
+    TPeerMessage m;
+    if (tag != kPeerTagTuning)
+        return m;
+    const std::optional<QString> text = PeerDecodeText(data);
+    if (!text) {
+        m.Verdict = TPeerVerdict::NoText;
+        return m;
     }
-    if (actions.SendEnableAction)
-        actions.SendEnableAction();
-    return sent;
+    m.Text = *text;
+    if (text->size() < 9) {
+        m.Verdict = TPeerVerdict::TooShort;
+        return m;
+    }
+    const std::optional<TPeerTuning> tuning = DecodePeerTuning(*text);
+    if (!tuning) {
+        m.Verdict = TPeerVerdict::NotDigits;
+        return m;
+    }
+    m.Tuning = *tuning;
+    m.Verdict = range.Holds(tuning->Frequency) ? TPeerVerdict::Tuning : TPeerVerdict::OutOfRange;
+    return m;
+}
+
+QString SendPeerTuning(TLinkControl& link, const std::optional<TPeerTuning>& tuning)
+{
+    link.PausePeriodic();
+    TScopeExit resume([&link] { link.ResumePeriodic(); });
+    if (!tuning || !link.PortOpen())
+        return {};
+    const QString command = PeerTuningCommand(*tuning) + u'\r';
+    link.SendString(command);
+    return command;
 }

@@ -3,10 +3,11 @@
 // text. Outgoing texts carry tag 950 (start, exit, a dial frequency); an
 // incoming tag 930 text tunes the transceiver (frequency, filter, mode).
 // Toolkit-free: the transport lives in PeerBus.
+#include "LinkControl.h"
+
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 constexpr unsigned kPeerTagToPeer = 950;
@@ -34,25 +35,43 @@ struct TPeerTuning {
     int Mode = 0;   // character 9 as a digit, 0 when not a digit
 };
 
-// Characters 1 to 7 are the frequency in 10 Hz, least significant first
-// (seven decimal digits, else 0), 8 the filter, 9 the mode; the rest is
-// ignored. Nothing for a text shorter than nine characters.
+// Characters 1 to 7 are the frequency in 10 Hz, least significant first, 8
+// the filter, 9 the mode; the rest is ignored. Nothing for a text shorter
+// than nine characters or a frequency that is not seven ASCII digits.
 std::optional<TPeerTuning> DecodePeerTuning(const QString& text);
 
 // "FA" + 11-digit frequency + ";FR0;" + mode command + filter command
 // (a mode outside 0-5 adds neither, a filter outside 0-4 no filter part).
 QString PeerTuningCommand(const TPeerTuning& tuning);
 
-// What an incoming message may do.
-struct TPeerActions {
-    std::function<void()> SendDisableAction;
-    std::function<void()> SendEnableAction;
-    std::function<bool()> PortOpen;
-    std::function<bool(const QString& text)> SendString;
+// The frequencies a peer may tune to: the dial's limits, in Hz. A maximum
+// of 0 or less sets no upper limit, as on the dial.
+struct TPeerFrequencyRange {
+    long long Min = 0;
+    long long Max = 0;
+    bool Holds(long long hz) const { return hz >= Min && (Max <= 0 || hz <= Max); }
 };
 
-// Periodic sending off; for a well-formed tag 930 text and an open port,
-// the tuning command and a CR straight to the port; periodic sending on
-// again on every path, an exception from the port included. Returns the
-// text sent (empty when nothing was).
-QString HandlePeerMessage(unsigned tag, const QByteArray& data, const TPeerActions& actions);
+// What an incoming message is.
+enum class TPeerVerdict {
+    Tuning,   // a tag 930 text to tune to
+    OtherTag,   // nothing to tune
+    NoText,   // tag 930 without a NUL-terminated text
+    TooShort,   // fewer than nine characters
+    NotDigits,   // the frequency is not seven ASCII digits
+    OutOfRange,   // beyond the dial's limits
+};
+
+struct TPeerMessage {
+    TPeerVerdict Verdict = TPeerVerdict::OtherTag;
+    TPeerTuning Tuning;   // for Tuning and OutOfRange
+    QString Text;   // the text as it came, where there is one
+};
+
+TPeerMessage ReadPeerMessage(unsigned tag, const QByteArray& data, const TPeerFrequencyRange& range);
+
+// Periodic sending off; the tuning command and a CR straight to the port
+// when there is a tuning and the port is open; periodic sending on again on
+// every path, an exception from the port included. Returns the text sent
+// (empty when nothing was).
+QString SendPeerTuning(TLinkControl& link, const std::optional<TPeerTuning>& tuning);

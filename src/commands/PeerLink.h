@@ -3,17 +3,38 @@
 // watches whether the peer program is there, tells it the dial frequency and
 // turns its messages into port commands (straight to the port, through the
 // rig link).
+//
+// Incoming tuning is coalesced: a message is checked and answered at once,
+// and only the newest good tuning is sent, at most once per CoalesceMs, so a
+// flood of calls neither queues commands nor holds up the panel.
 #include "LinkControl.h"
 #include "PeerBus.h"
 #include "PeerCodec.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
+
+#include <optional>
+
+struct TPeerTimings {
+    int CoalesceMs = 100;   // least time between two tuning commands from the peer
+};
+
+// The dial a peer's tuning sets, as the panel holds it now.
+class TPeerDial {
+public:
+    virtual ~TPeerDial() = default;
+    virtual TPeerFrequencyRange FrequencyRange() = 0;
+};
 
 class TPeerLink : public QObject {
     Q_OBJECT
 public:
-    // Starts watching the peer's name at once.
-    TPeerLink(TLinkControl& link, const QDBusConnection& bus, QObject* parent = nullptr);
+    // Starts watching the peer's name at once. Without a dial the dial's
+    // default limits hold.
+    TPeerLink(TLinkControl& link, const QDBusConnection& bus, TPeerDial* dial = nullptr,
+              TPeerTimings timings = TPeerTimings{}, QObject* parent = nullptr);
     ~TPeerLink() override;
 
     // Owns the panel's name. False (and no messages come in) without a bus or
@@ -26,8 +47,13 @@ public:
     // out (at most kPeerTimeoutMs), then as PeerPresent.
     bool LookupPeer();
     void SendToPeer(const QString& text);
-    // One incoming message; returns what went to the port.
-    QString HandleMessage(unsigned tag, const QByteArray& data);
+    // One incoming message: checked now (a bad frequency is logged and
+    // ignored), acted on at the next send.
+    void HandleMessage(unsigned tag, const QByteArray& data);
+    // Sends what came since the last send now: periodic sending off, the
+    // newest tuning to the port, periodic sending on. Returns what was sent.
+    QString SendPending();
+    bool Pending() const { return m_calls > 0; }
 
 public Q_SLOTS:
     // The 11-digit frequency text when the peer is there; nothing at or
@@ -36,10 +62,25 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void PeerPresenceChanged(bool present);
+    // A send went out (tests and benchmarks follow the coalescing with it).
+    void PendingSent(const QString& sent);
 
 private:
+    TPeerFrequencyRange Range();
+    void Reject(const TPeerMessage& message, const TPeerFrequencyRange& range);
+    void LogRejected();
+
     TLinkControl& m_link;
+    TPeerDial* m_dial;
+    TPeerTimings m_timings;
     TPeerClient m_client;
     TPeerEndpoint m_endpoint;
     TPeerPresence m_presence;
+
+    QTimer m_send;
+    QElapsedTimer m_sinceSend;
+    long long m_calls = 0;   // messages since the last send
+    std::optional<TPeerTuning> m_tuning;   // the newest good one since then
+    long long m_rejected = 0;   // bad frequencies since the last send
+    QString m_rejectedLine;   // the newest of them, for the log
 };

@@ -19,6 +19,7 @@ TBasicPropertyForm::TBasicPropertyForm(TMainState& state, QWidget* parent)
       m_dialogs(&StandardEditorDialogs())
 {
     ui->setupUi(this);
+    ui->ListBox1->setModel(&m_receiveMonitor);
     ui->N1->setText(ResourceStr::MonitorClear());
     ui->ListBox1->addAction(ui->N1);
     connect(ui->N1, &QAction::triggered, this, &TBasicPropertyForm::ClearMonitor);
@@ -56,8 +57,7 @@ void TBasicPropertyForm::CreateSerialFrame(TRigLink& link)
     connect(ui->ComboBox1, &QComboBox::editTextChanged, this, terminator);
     connect(ui->CheckBox1, &QCheckBox::toggled, &link, &TRigLink::SetIgnoreNul);
     connect(ui->CheckBox2, &QCheckBox::toggled, &link, &TRigLink::SetReceiveMonitor);
-    connect(&link, &TRigLink::ReplyFramed, ui->ListBox1,
-            [list = ui->ListBox1](const QString& reply) { TSetSerialFrame::AddReceiveMonitorLine(list, reply); });
+    connect(&link, &TRigLink::ReplyFramed, &m_receiveMonitor, &TLogModel::AddLogLine);
 }
 
 void TBasicPropertyForm::SetDialogs(TEditorDialogs* dialogs)
@@ -149,4 +149,4 @@ void TBasicPropertyForm::ApplyAndClose()
 
 void TBasicPropertyForm::Cancel() { close(); }
 
-void TBasicPropertyForm::ClearMonitor() { ui->ListBox1->clear(); }
+void TBasicPropertyForm::ClearMonitor() { m_receiveMonitor.Clear(); }

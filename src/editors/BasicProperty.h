@@ -4,6 +4,7 @@
 // periodic-send interval. The terminator, the NUL box and the monitor box
 // are the link's settings, handed to it as they change; the dialog may be
 // destroyed and made again at any time.
+#include "LogModel.h"
 #include "MainState.h"
 
 #include <QString>
@@ -45,6 +46,8 @@ public:
     void Cancel();
     // "クリア" of the receive monitor's menu.
     void ClearMonitor();
+    // The receive monitor's replies, newest first, each after a ">".
+    TLogModel& ReceiveMonitor() { return m_receiveMonitor; }
 
 signals:
     // A "参照" chose a file, which is to be loaded now.
@@ -71,4 +74,5 @@ private:
     TRigLink* m_link = nullptr;
     TSetSerialFrame* TSetSerialFrame1 = nullptr;   // a child: destroyed with the dialog
     TRigctlSettingsBox* m_rigctlBox = nullptr;
+    TLogModel m_receiveMonitor{nullptr, false, QStringLiteral(">")};
 };

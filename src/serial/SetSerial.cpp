@@ -4,8 +4,6 @@
 #include "RigLink.h"
 #include "ui_SetSerial.h"
 
-#include <QListWidget>
-
 #include <stdexcept>
 
 namespace {
@@ -90,17 +88,4 @@ void TSetSerialFrame::ApplySettings()
         readError = QString::fromStdString(e.what());
     }
     m_link.ApplySerialSettings(settings, readError);
-}
-
-void TSetSerialFrame::AddReceiveMonitorLine(QListWidget* list, const QString& reply)
-{
-    if (!list)
-        return;
-    list->setUpdatesEnabled(false);
-    if (list->count() > 3000) {
-        while (list->count() > 2900)
-            delete list->takeItem(list->count() - 1);
-    }
-    list->insertItem(0, QStringLiteral(">") + reply);
-    list->setUpdatesEnabled(true);
 }

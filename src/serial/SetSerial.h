@@ -7,7 +7,6 @@
 
 #include <memory>
 
-class QListWidget;
 class TRigLink;
 
 namespace Ui {
@@ -23,9 +22,6 @@ public:
     ~TSetSerialFrame() override;
 
     TRigLink& Link() { return m_link; }
-
-    // Newest line first; beyond 3000 lines the oldest go until 2900 remain.
-    static void AddReceiveMonitorLine(QListWidget* list, const QString& reply);
 
     // "設定": the choices go to the link, which stores and applies them.
     void ApplySettings();

@@ -1,4 +1,5 @@
 #include "CommandModule.h"
+#include "LogView.h"
 #include "MyutyFiles.h"
 #include "ResourceStr.h"
 #include "TextFile.h"
@@ -8,7 +9,11 @@
 #include "support/SaveFaults.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QListView>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -33,34 +38,183 @@ private:
     TFakeLinkPort& m_port;
 };
 
-const QDateTime kChristmas(QDate(2026, 12, 25), QTime(22, 4, 7));
+const QDateTime kChristmas(QDate(2026, 12, 25), QTime(22, 4, 7, 25));
 
-TEST(LogModelTest, LinesAreStampedAndNewestFirst)
+TEST(LogModelTest, LinesAreStampedToTheMillisecondAndNewestFirst)
 {
     TLogModel model;
-    model.SetNow([] { return kChristmas; });
+    qint64 now = kChristmas.toMSecsSinceEpoch();
+    model.SetNow([&] { return now; });
     model.AddLogLine("first");
+    now += 1001;
     model.AddLogLine("second");
-    EXPECT_EQ(model.Lines(), (QStringList{"1225 22:04:07>second", "1225 22:04:07>first"}));
-    EXPECT_EQ(model.data(model.index(0)).toString(), "1225 22:04:07>second");
-    EXPECT_EQ(TLogModel::Stamp(QDateTime(QDate(2027, 1, 2), QTime(3, 5, 9))), "0102 03:05:09>");
+    EXPECT_EQ(model.Lines(), (QStringList{"1225 22:04:08.026>second", "1225 22:04:07.025>first"}));
+    EXPECT_EQ(TLogModel::Stamp(QDateTime(QDate(2027, 1, 2), QTime(3, 5, 9, 7))), "0102 03:05:09.007>");
+    EXPECT_EQ(model.rowCount(), 0) << "the view hears at the next frame";
+    model.Flush();
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.data(model.index(0)).toString(), "1225 22:04:08.026>second");
+    // A view that draws the parts itself gets the time as a number and the text.
+    EXPECT_EQ(model.data(model.index(0), TLogModel::TimeRole).toLongLong(), now);
+    EXPECT_EQ(model.data(model.index(1), TLogModel::TextRole).toString(), "first");
+    EXPECT_EQ(TLogModel::StampSecond(now) + TLogModel::StampMillisecond(now), "1225 22:04:08.026>");
+    EXPECT_FALSE(model.data(model.index(0), Qt::DecorationRole).isValid());
+    EXPECT_FALSE(model.data(model.index(2)).isValid());
     model.Clear();
     EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.Count(), 0);
+    EXPECT_TRUE(model.Lines().isEmpty());
+
+    // The receive monitor's lines: no time, a prefix.
+    TLogModel replies(nullptr, false, ">");
+    replies.AddLogLine("FA00007074000");
+    EXPECT_EQ(replies.Lines(), QStringList{">FA00007074000"});
+    replies.Flush();
+    EXPECT_FALSE(replies.data(replies.index(0), TLogModel::TimeRole).isValid());
+    EXPECT_EQ(replies.data(replies.index(0), TLogModel::TextRole).toString(), ">FA00007074000");
 }
 
-TEST(LogModelTest, TheLogIsTrimmedToItsNewestLines)
+// The lines a frame hands over at once are those that adding and showing
+// them one at a time would leave: trimmed past 3000 to 2900 before a line
+// is added, the newest kept.
+TEST(LogModelTest, ABatchIsTrimmedAsLineByLine)
+{
+    const struct {
+        int held;   // shown before the batch
+        int batch;
+        int count;   // after it
+    } rows[] = {
+        {0, 1, 1},         {0, 3001, 3001},   {0, 3002, 2901},   {2999, 1, 3000},     {3000, 1, 3001},  {3001, 1, 2901},
+        {3001, 100, 3000}, {3001, 101, 3001}, {3001, 102, 2901}, {1500, 10000, 2915}, {0, 10000, 2930}, {2900, 7, 2907},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(QStringLiteral("%1 held, %2 more").arg(r.held).arg(r.batch).toStdString());
+        TLogModel batched(nullptr, false);
+        TLogModel single(nullptr, false);
+        int n = 0;
+        for (int i = 0; i < r.held; ++i, ++n) {
+            batched.AddLogLine(QString::number(n));
+            single.AddLogLine(QString::number(n));
+            single.Flush();
+        }
+        batched.Flush();
+        ASSERT_EQ(batched.Lines(), single.Lines());
+        for (int i = 0; i < r.batch; ++i, ++n) {
+            batched.AddLogLine(QString::number(n));
+            single.AddLogLine(QString::number(n));
+            single.Flush();
+        }
+        EXPECT_EQ(batched.Count(), r.count);
+        EXPECT_EQ(single.Count(), r.count);
+        EXPECT_LE(batched.PendingCount(), TLogModel::MaxLines + 1) << "a burst is bounded before it is shown";
+        EXPECT_EQ(batched.Lines(), single.Lines()) << "held before the frame";
+        batched.Flush();
+        EXPECT_EQ(batched.rowCount(), r.count);
+        EXPECT_EQ(batched.Lines(), single.Lines());
+        EXPECT_EQ(batched.Lines().front(), QString::number(n - 1)) << "the newest first";
+    }
+}
+
+// 10 000 lines in one go reach an attached view as one removal and one
+// insertion when the frame comes, and the view then shows the newest first.
+TEST(LogModelTest, ABurstReachesTheViewInOneFrame)
 {
     TLogModel model;
+    for (int i = 0; i < 2000; ++i)
+        model.AddLogLine("old " + QString::number(i));
+    model.Flush();
+    TLogView view;
+    view.setModel(&model);
+    view.resize(300, 200);
+    view.show();
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
-    for (int i = 1; i <= TLogModel::MaxLines + 1; ++i)
+    for (int i = 0; i < 10000; ++i)
+        model.AddLogLine("new " + QString::number(i));
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(view.model()->rowCount(), 2000);
+    ASSERT_TRUE(PumpUntil([&] { return inserted.count() > 0; })) << "no frame came";
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(removed.count(), 1) << "the old lines went in one step";
+    ASSERT_EQ(view.model()->rowCount(), 2910);
+    const QStringList lines = model.Lines();
+    for (int row : {0, 1, 1450, 2909}) {
+        SCOPED_TRACE(row);
+        const QString shown = view.model()->index(row, 0).data().toString();
+        EXPECT_EQ(shown, lines[row]);
+        EXPECT_TRUE(shown.endsWith(">new " + QString::number(9999 - row)));
+    }
+    EXPECT_EQ(view.indexAt(QPoint(2, 2)).row(), 0) << "the newest line is at the top";
+}
+
+// A reader further down the log keeps the lines in view while new ones come.
+TEST(LogModelTest, NewLinesDoNotPushAwayWhatTheUserReads)
+{
+    TLogModel model(nullptr, false);
+    for (int i = 0; i < 200; ++i)
         model.AddLogLine(QString::number(i));
-    EXPECT_EQ(model.Count(), 3001);
-    EXPECT_EQ(removed.count(), 0);
-    model.AddLogLine("next");
-    EXPECT_EQ(model.Count(), 2901);
-    EXPECT_EQ(removed.count(), 1);
-    EXPECT_TRUE(model.Lines().front().endsWith(">next"));
-    EXPECT_TRUE(model.Lines().back().endsWith(">102"));   // lines 1 to 101 went
+    model.Flush();
+    TLogView view;
+    view.setModel(&model);
+    view.resize(300, 200);
+    view.show();
+    view.doItemsLayout();
+    view.verticalScrollBar()->setValue(50);
+    const QString read = view.indexAt(QPoint(2, 2)).data().toString();
+    for (int i = 200; i < 210; ++i)
+        model.AddLogLine(QString::number(i));
+    model.Flush();
+    view.doItemsLayout();
+    EXPECT_EQ(view.indexAt(QPoint(2, 2)).data().toString(), read);
+
+    view.verticalScrollBar()->setValue(0);
+    model.AddLogLine("top");
+    model.Flush();
+    view.doItemsLayout();
+    EXPECT_EQ(view.indexAt(QPoint(2, 2)).data().toString(), "top") << "at the top the newest shows";
+}
+
+// Counts the paint events a widget gets.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++Paints;
+        return false;
+    }
+};
+
+// On a long log the bar's handle stays put as lines come at the top; the
+// bar is not painted again for each frame, only when it moves.
+TEST(LogModelTest, TheScrollBarIsPaintedOnlyWhenItsHandleMoves)
+{
+    TLogModel model(nullptr, false);
+    for (int i = 0; i < 2000; ++i)
+        model.AddLogLine(QString::number(i));
+    model.Flush();
+    TLogView view;
+    view.setModel(&model);
+    view.resize(300, 200);
+    view.show();
+    TPaintCounter rows(view.viewport());
+    TPaintCounter bar(view.verticalScrollBar());
+    ASSERT_TRUE(PumpUntil([&] { return rows.Paints > 0 && bar.Paints > 0; })) << "never painted";
+    for (int frame = 0; frame < 3; ++frame) {
+        const int painted = rows.Paints;
+        const int barPainted = bar.Paints;
+        model.AddLogLine("new " + QString::number(frame));
+        model.Flush();
+        ASSERT_TRUE(PumpUntil([&] { return rows.Paints > painted; })) << "the new line was not painted";
+        EXPECT_EQ(bar.Paints, barPainted) << "frame " << frame;
+    }
+    const int barPainted = bar.Paints;
+    view.verticalScrollBar()->setValue(1000);
+    EXPECT_TRUE(PumpUntil([&] { return bar.Paints > barPainted; })) << "a moved handle must be painted";
 }
 
 class LogFormTest : public ::testing::Test {
@@ -141,6 +295,65 @@ TEST_F(LogFormTest, SavingWritesNewestFirstAndStopsTheMonitor)
     EXPECT_TRUE(messages[0].startsWith(ResourceStr::LogSaveError()));
 }
 
+// The file holds the log's lines as the window shows them, in UTF-8 even
+// where the old code page could hold every character, stamped to the
+// millisecond, newest first.
+TEST_F(LogFormTest, TheSavedLogIsExactlyTheLinesHeldInUtf8)
+{
+    for (int i = 0; i < 3499; ++i)
+        link->AddLogLine(QStringLiteral("FA%1;").arg(i, 11, 10, QLatin1Char('0')));
+    link->AddLogLine(ResourceStr::LogConnected());
+    ASSERT_EQ(Log().Model().Count(), 2995);   // trimmed five times, 94 lines since
+    const QString target = dir.filePath("saved.LOG");
+    Log().AskSaveFileName = [&](const QString&) { return target; };
+    Log().SaveToFileActionExecute();
+    EXPECT_TRUE(messages.isEmpty());
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const QStringList held = Log().Model().Lines();
+    EXPECT_EQ(bytes, JoinTextLines(held).toUtf8());
+    EXPECT_EQ(bytes.count("\r\n"), held.size());
+    EXPECT_TRUE(QRegularExpression("^\\d{4} \\d\\d:\\d\\d:\\d\\d\\.\\d{3}>接続しました$").match(held[0]).hasMatch())
+        << held[0].toStdString();
+    EXPECT_TRUE(held.last().endsWith(QStringLiteral(">FA%1;").arg(3500 - held.size(), 11, 10, QLatin1Char('0'))));
+    auto* list = Log().findChild<QListView*>("ListBox1");
+    ASSERT_EQ(list->model()->rowCount(), held.size()) << "the window shows what was saved";
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), held[0]);
+}
+
+// Shown while the monitor is off, the window says so and offers the switch.
+TEST_F(LogFormTest, TheWindowSaysWhenTheMonitorIsOffAndSwitchesItOn)
+{
+    module->Actions().DebugDispAction->trigger();
+    auto* bar = Log().findChild<QWidget*>("MonitorOffBar");
+    auto* button = Log().findChild<QPushButton*>("MonitorOnButton");
+    ASSERT_TRUE(bar && button);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(Log().findChild<QLabel*>("MonitorOffLabel")->text(), "モニターがオフです。新しい行は記録されません。");
+    EXPECT_EQ(button->text(), "モニターをオンにする");
+    button->click();
+    EXPECT_TRUE(link->MonitorOn());
+    EXPECT_TRUE(module->Actions().DebugSwAction->isChecked());
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(captions, 1);
+
+    // Off from the menu: the bar comes back; the save turns it off as well.
+    module->Actions().DebugSwAction->trigger();
+    EXPECT_TRUE(bar->isVisible());
+    button->click();
+    Log().AskSaveFileName = [](const QString&) { return QString(); };
+    Log().SaveToFileActionExecute();
+    EXPECT_FALSE(link->MonitorOn());
+    EXPECT_TRUE(bar->isVisible());
+
+    // The switch's mark out of step with the link (as before start-up runs it).
+    module->Actions().DebugSwAction->setChecked(true);
+    button->click();
+    EXPECT_TRUE(link->MonitorOn());
+    EXPECT_TRUE(module->Actions().DebugSwAction->isChecked());
+}
+
 TEST_F(LogFormTest, SaveIntoAFullDiskOrAReadOnlyFolderIsShownNamingTheFile)
 {
     link->AddLogLine("a line of the log, longer than what fits");
@@ -179,7 +392,7 @@ TEST_F(LogFormTest, LinesGatheredWhileHiddenShowAndGeometryIsKept)
     ASSERT_TRUE(Log().isVisible());
     auto* list = Log().findChild<QListView*>("ListBox1");
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->model()->rowCount(), 1);
+    ASSERT_TRUE(PumpUntil([&] { return list->model()->rowCount() == 1; }));
     EXPECT_TRUE(list->model()->index(0, 0).data().toString().endsWith(">early"));
     EXPECT_EQ(Log().size(), QSize(300, 500));
 

@@ -11,6 +11,7 @@
 #include "support/PumpUntil.h"
 
 #include <QDBusConnection>
+#include <QDBusPendingCallWatcher>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,14 @@
 namespace {
 
 QDBusConnection Bus() { return QDBusConnection::sessionBus(); }
+
+// Seven digits of n in tens of hertz, least significant first.
+QString Reversed7(long long tens)
+{
+    QString digits = QString::number(tens).rightJustified(7, u'0');
+    std::reverse(digits.begin(), digits.end());
+    return digits;
+}
 
 // "rigmo-peer listen CLASS" in its own process; its printed lines.
 class TListener {
@@ -330,12 +339,24 @@ TEST_F(PeerLinkTest, FrequencyChangesMakeNoLookUp)
 // The panel's service, driven by "rigmo-peer send".
 class PeerServiceTest : public PeerLinkTest {
 protected:
-    void SetUp() override
+    void SetUp() override { Make(); }
+    void Make(TPeerTimings timings = TPeerTimings{})
     {
-        m_peer = std::make_unique<TPeerLink>(m_link, Bus());
+        m_peer.reset();
+        m_peer = std::make_unique<TPeerLink>(m_link, Bus(), &m_dial, timings);
         ASSERT_TRUE(m_peer->Start());
     }
+    // One message from another process, acted on.
+    int Send(const QStringList& args)
+    {
+        const int code = RunTool(args);
+        return PumpUntil([&] { return !m_peer->Pending(); }) ? code : -200;
+    }
 
+    struct TDialLimits : TPeerDial {
+        TPeerFrequencyRange Range{3000, 129999999};
+        TPeerFrequencyRange FrequencyRange() override { return Range; }
+    } m_dial;
     std::unique_ptr<TPeerLink> m_peer;
     std::vector<std::string>& m_events = m_link.Events;
 };
@@ -343,22 +364,137 @@ protected:
 TEST_F(PeerServiceTest, TuningMessageGoesToThePort)
 {
     // 1425000 tens of hertz, filter 2, mode 1.
-    ASSERT_EQ(RunTool({"send", "930", "000524121"}), 0);
+    ASSERT_EQ(Send({"send", "930", "000524121"}), 0);
     EXPECT_EQ(m_events, (std::vector<std::string>{"disable", "send FA00014248500;FR0;MD2;SL00;SH08;\r", "enable"}));
 }
 
 TEST_F(PeerServiceTest, OtherTagOnlyTogglesPeriodicSending)
 {
-    ASSERT_EQ(RunTool({"send", "931", "000524121"}), 0);
-    ASSERT_EQ(RunTool({"send", "930", "short"}), 0);
+    ASSERT_EQ(Send({"send", "931", "000524121"}), 0);
+    ASSERT_EQ(Send({"send", "930", "short"}), 0);
     EXPECT_EQ(m_events, (std::vector<std::string>{"disable", "enable", "disable", "enable"}));
 }
 
 TEST_F(PeerServiceTest, ClosedPortSendsNothing)
 {
     m_link.Open = false;
-    ASSERT_EQ(RunTool({"send", "930", "000524121", "TRigmoMainForm"}), 0);
+    ASSERT_EQ(Send({"send", "930", "000524121", "TRigmoMainForm"}), 0);
     EXPECT_EQ(m_events, (std::vector<std::string>{"disable", "enable"}));
+}
+
+// A frequency that is not seven ASCII digits or lies outside the dial's
+// limits never reaches the rig; the monitor says what was ignored.
+TEST_F(PeerServiceTest, BadFrequenciesAreIgnoredAndLogged)
+{
+    m_dial.Range = {3000, 54000000};
+    m_link.Monitor = true;
+    const struct {
+        const char* text;
+        const char* logged;   // a piece of the log line
+    } rows[] = {
+        {"-00524121", "数字ではありません"},
+        {"０００５２４１21", "数字ではありません"},
+        {"000000000", "1500 Hz"},
+        {"000000001", "-1500 Hz"},
+        {"999999999", "99999990 Hz"},
+        {"0052412", "9文字未満"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        m_link.Log.clear();
+        m_events.clear();
+        ASSERT_EQ(Send({"send", "930", QString::fromUtf8(r.text)}), 0);
+        EXPECT_EQ(m_events, (std::vector<std::string>{"disable", "enable"})) << "nothing went to the port";
+        ASSERT_EQ(m_link.Log.size(), 1);
+        EXPECT_TRUE(m_link.Log[0].contains(QString::fromUtf8(r.text))) << m_link.Log[0].toStdString();
+        EXPECT_TRUE(m_link.Log[0].contains(QString::fromUtf8(r.logged))) << m_link.Log[0].toStdString();
+    }
+    // At the limit it goes; with the monitor off nothing is logged.
+    m_link.Log.clear();
+    m_events.clear();
+    m_link.Monitor = false;
+    ASSERT_EQ(Send({"send", "930",
+                    "0000045"
+                    "02"}),
+              0);
+    EXPECT_EQ(m_events, (std::vector<std::string>{"disable", "send FA00054000000;FR0;MD3;FW0300;\r", "enable"}));
+    ASSERT_EQ(Send({"send", "930", "-00524121"}), 0);
+    EXPECT_TRUE(m_link.Log.isEmpty());
+}
+
+// A flood of calls from one client: every call is answered, the port gets
+// the newest good tuning and not a command per call, the log one line for
+// the bad ones, and the sender's user is asked of the bus once.
+TEST_F(PeerServiceTest, AFloodIsCoalescedToTheNewestTuning)
+{
+    Make(TPeerTimings{60000});   // after the first send, nothing goes until asked
+    m_link.Monitor = true;
+    QDBusConnection flooder = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "flooder");
+    ASSERT_TRUE(flooder.isConnected());
+    TCallMonitor calls;
+    ASSERT_TRUE(calls.Ready());
+    constexpr int kCalls = 3000;
+    int answered = 0;
+    int failed = 0;
+    auto* counter = new QObject;
+    for (int i = 0; i < kCalls; ++i) {
+        // Every third text is bad; the last good one is 7.000 MHz + (kCalls - 2) * 10 Hz.
+        const QString text = i % 3 == 2 ? QStringLiteral("-%1").arg(i) : Reversed7(700000 + i) + "22";
+        QDBusMessage call = QDBusMessage::createMethodCall(PeerBusName(PeerPanelClass()), PeerObjectPath(),
+                                                           PeerInterface(), QStringLiteral("CopyData"));
+        call << uint(930) << PeerEncodeText(text);
+        auto* watcher = new QDBusPendingCallWatcher(flooder.asyncCall(call), counter);
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, counter, [&](QDBusPendingCallWatcher* w) {
+            (w->isError() ? failed : answered)++;
+            w->deleteLater();
+        });
+    }
+    ASSERT_TRUE(PumpUntil([&] { return answered + failed == kCalls; })) << answered << " answered";
+    EXPECT_EQ(failed, 0);
+    delete counter;
+    m_peer->SendPending();
+    EXPECT_FALSE(m_peer->Pending());
+
+    std::vector<std::string> sent;
+    for (const std::string& e : m_events)
+        if (e.rfind("send ", 0) == 0)
+            sent.push_back(e);
+    ASSERT_GE(sent.size(), 1u);
+    EXPECT_LE(sent.size(), 2u) << "a command per call";
+    EXPECT_EQ(sent.back(), QStringLiteral("send FA%1;FR0;MD3;FW2000;\r")
+                               .arg((700000 + kCalls - 2) * 10LL, 11, 10, QLatin1Char('0'))
+                               .toStdString());
+    EXPECT_EQ(std::count(m_events.begin(), m_events.end(), "disable"),
+              std::count(m_events.begin(), m_events.end(), "enable"));
+    ASSERT_GE(m_link.Log.size(), 1);
+    EXPECT_LE(m_link.Log.size(), 2) << "a log line per bad call";
+    EXPECT_TRUE(m_link.Log.last().contains(QStringLiteral("-%1").arg(kCalls - 1))) << m_link.Log.last().toStdString();
+    EXPECT_TRUE(m_link.Log.last().contains(QStringLiteral("ほか"))) << m_link.Log.last().toStdString();
+
+    const std::vector<std::string> seen = calls.CallsBeforeMarker();
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
+                            [](const std::string& c) { return c.rfind("GetConnectionUnixUser", 0) == 0; }),
+              1);
+    QDBusConnection::disconnectFromBus("flooder");
+}
+
+// Tuning that comes within the coalescing time of a send waits for the
+// next, and only the newest of what came meanwhile goes.
+TEST_F(PeerServiceTest, TuningWithinTheCoalescingTimeWaitsForTheNext)
+{
+    Make(TPeerTimings{300});
+    std::vector<QString> sends;
+    QObject::connect(m_peer.get(), &TPeerLink::PendingSent, [&](const QString& s) { sends.push_back(s); });
+    m_peer->HandleMessage(930, PeerEncodeText(Reversed7(700000) + "22"));
+    m_peer->HandleMessage(930, PeerEncodeText(Reversed7(700001) + "22"));
+    ASSERT_TRUE(PumpUntil([&] { return sends.size() == 1; }));
+    EXPECT_EQ(sends[0], "FA00007000010;FR0;MD3;FW2000;\r") << "the first goes at once, the newest of a batch";
+    m_peer->HandleMessage(930, PeerEncodeText(Reversed7(700002) + "22"));
+    m_peer->HandleMessage(930, PeerEncodeText(Reversed7(700003) + "22"));
+    EXPECT_TRUE(m_peer->Pending());
+    ASSERT_TRUE(PumpUntil([&] { return sends.size() == 2; }));
+    EXPECT_EQ(sends[1], "FA00007000030;FR0;MD3;FW2000;\r");
+    EXPECT_FALSE(m_peer->Pending());
 }
 
 TEST_F(PeerServiceTest, SecondPanelCannotTakeTheName)
@@ -399,17 +535,20 @@ TEST_F(PeerLinkTest, TuningReachesThePseudoTerminal)
     TCommLink port(comm);
     TPeerLink link(port, Bus());
     ASSERT_TRUE(link.Start());
+    const auto send = [&](const QStringList& args) {
+        return RunTool(args) == 0 && PumpUntil([&] { return !link.Pending(); });
+    };
 
-    ASSERT_EQ(RunTool({"send", "930", "000524121"}), 0);
+    ASSERT_TRUE(send({"send", "930", "000524121"}));
     const std::string expected = "FA00014248500;FR0;MD2;SL00;SH08;\r";
     EXPECT_EQ(pty.ReadMaster(expected.size()), expected);
 
-    ASSERT_EQ(RunTool({"send", "930", "000524127"}), 0);   // mode 7
+    ASSERT_TRUE(send({"send", "930", "000524127"}));   // mode 7
     EXPECT_EQ(pty.ReadMaster(19), "FA00014250000;FR0;\r");
 
-    ASSERT_EQ(RunTool({"send", "931", "000524121"}), 0);
+    ASSERT_TRUE(send({"send", "931", "000524121"}));
     comm.Close();
-    ASSERT_EQ(RunTool({"send", "930", "000524121"}), 0);   // closed port: nothing
+    ASSERT_TRUE(send({"send", "930", "000524121"}));   // closed port: nothing
     EXPECT_EQ(pty.ReadAvailable(), "");
 }
 

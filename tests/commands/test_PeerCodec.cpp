@@ -1,4 +1,5 @@
 #include "PeerCodec.h"
+#include "support/FakeLinkControl.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +52,6 @@ const CommandCase kCommandCases[] = {
     {"rest_ignored", Reversed7(1425000) + "21XYZ123", "FA00014248500;FR0;MD2;SL00;SH08;"},
     {"most_significant_is_char7", QString("0000001") + "22", "FA00010000000;FR0;MD3;FW2000;"},
     {"units_digit_is_char1", QString("1000000") + "22", "FA00000000010;FR0;MD3;FW2000;"},
-    {"non_digit_frequency_is_0", QString("12a4567") + "22", "FA00000000000;FR0;MD3;FW2000;"},
-    {"signed_frequency_is_0", QString("123456-") + "22", "FA00000000000;FR0;MD3;FW2000;"},
     {"lsb_at_0_goes_negative", QString("0000000") + "21", "FA-00000001500;FR0;MD2;SL00;SH08;"},
     {"non_digit_filter_and_mode_are_0", Reversed7(1425000) + "xy", "FA00014251500;FR0;MD1;SL04;SH05;"},
     {"japanese_filter_is_0", Reversed7(1425000) + QStringLiteral("二2"), "FA00014250000;FR0;MD3;FW0300;"},
@@ -61,8 +60,11 @@ const CommandCase kCommandCases[] = {
 INSTANTIATE_TEST_SUITE_P(All, PeerTuningCommandTest, ::testing::ValuesIn(kCommandCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DecodePeerTuning, NeedsNineCharacters)
+TEST(DecodePeerTuning, NeedsNineCharactersAndSevenAsciiDigits)
 {
+    for (const QString& bad : {QString("12a4567") + "22", QString("123456-") + "22", QString("-00524121"),
+                               QStringLiteral("０００５２４１21"), QStringLiteral("٠٠٠٥٢٤١21"), QString(" 00524121")})
+        EXPECT_FALSE(DecodePeerTuning(bad).has_value()) << bad.toStdString();
     EXPECT_FALSE(DecodePeerTuning("").has_value());
     EXPECT_FALSE(DecodePeerTuning("00520412").has_value());
     ASSERT_TRUE(DecodePeerTuning("000524121").has_value());
@@ -94,82 +96,114 @@ TEST(PeerData, TextEndsWithNul)
     EXPECT_EQ(PeerDecodeText(QByteArray("\x83\x65\0", 3)), QStringLiteral("テ")) << "CP932 text";
 }
 
-// Records what an incoming message does, in order.
-struct TRecorder {
-    std::vector<std::string> events;
-    bool portOpen = true;
-    bool throwOnSend = false;
-
-    TPeerActions Actions()
-    {
-        TPeerActions a;
-        a.SendDisableAction = [this] { events.push_back("disable"); };
-        a.SendEnableAction = [this] { events.push_back("enable"); };
-        a.PortOpen = [this] { return portOpen; };
-        a.SendString = [this](const QString& text) {
-            if (throwOnSend)
-                throw std::runtime_error("port failed");
-            events.push_back("send " + text.toStdString());
-            return true;
-        };
-        return a;
-    }
-};
-
+// What an incoming message is, against the dial's limits (Hz).
 struct MessageCase {
     const char* name;
     unsigned tag;
     QByteArray data;
-    bool portOpen;
-    std::vector<std::string> events;
+    TPeerVerdict verdict;
+    long long frequency = 0;   // for Tuning and OutOfRange
+    TPeerFrequencyRange range{3000, 129999999};
 };
 
-class HandlePeerMessageTest : public ::testing::TestWithParam<MessageCase> {};
+class ReadPeerMessageTest : public ::testing::TestWithParam<MessageCase> {};
 
-TEST_P(HandlePeerMessageTest, PeriodicOffThenOnAroundTheCommand)
+TEST_P(ReadPeerMessageTest, Verdict)
 {
     const MessageCase& c = GetParam();
-    TRecorder r;
-    r.portOpen = c.portOpen;
-    HandlePeerMessage(c.tag, c.data, r.Actions());
-    EXPECT_EQ(r.events, c.events);
+    const TPeerMessage m = ReadPeerMessage(c.tag, c.data, c.range);
+    EXPECT_EQ(m.Verdict, c.verdict);
+    if (c.verdict == TPeerVerdict::Tuning || c.verdict == TPeerVerdict::OutOfRange) {
+        EXPECT_EQ(m.Tuning.Frequency, c.frequency);
+    }
 }
 
 const QByteArray kLsb = PeerEncodeText(Reversed7(1425000) + "21");
 
 const MessageCase kMessageCases[] = {
-    {"tuning", 930, kLsb, true, {"disable", "send FA00014248500;FR0;MD2;SL00;SH08;\r", "enable"}},
-    {"mode7_only_frequency",
-     930,
-     PeerEncodeText(Reversed7(1425000) + "27"),
-     true,
-     {"disable", "send FA00014250000;FR0;\r", "enable"}},
-    {"port_closed", 930, kLsb, false, {"disable", "enable"}},
-    {"other_tag", 931, kLsb, true, {"disable", "enable"}},
-    {"outgoing_tag_coming_in", 950, kLsb, true, {"disable", "enable"}},
-    {"short_text", 930, PeerEncodeText("00520412"), true, {"disable", "enable"}},
-    {"no_nul", 930, kLsb.left(kLsb.size() - 1), true, {"disable", "enable"}},
-    {"empty_data", 930, QByteArray(), true, {"disable", "enable"}},
-    {"nul_inside_first_nine",
-     930,
+    {"tuning", 930, kLsb, TPeerVerdict::Tuning, 14248500},
+    {"other_tag", 931, kLsb, TPeerVerdict::OtherTag},
+    {"outgoing_tag_coming_in", 950, kLsb, TPeerVerdict::OtherTag},
+    {"short_text", 930, PeerEncodeText("00520412"), TPeerVerdict::TooShort},
+    {"no_nul", 930, kLsb.left(kLsb.size() - 1), TPeerVerdict::NoText},
+    {"empty_data", 930, QByteArray(), TPeerVerdict::NoText},
+    {"nul_inside_first_nine", 930,
      QByteArray("0052\0"
                 "04121",
                 10),
-     true,
-     {"disable", "enable"}},
+     TPeerVerdict::TooShort},
+    {"signed", 930, PeerEncodeText("-00524121"), TPeerVerdict::NotDigits},
+    {"fullwidth_digits", 930, PeerEncodeText(QStringLiteral("０００５２４１21")), TPeerVerdict::NotDigits},
+    {"cp932_digits", 930,
+     QByteArray("\x82\x4f\x82\x4f\x82\x4f\x82\x54\x82\x51\x82\x53\x82\x50"
+                "21\0",
+                17),
+     TPeerVerdict::NotDigits},
+    {"zero_usb_below_the_minimum", 930, PeerEncodeText("000000000"), TPeerVerdict::OutOfRange, 1500},
+    {"zero_lsb_negative", 930, PeerEncodeText("000000001"), TPeerVerdict::OutOfRange, -1500},
+    {"at_the_minimum", 930,
+     PeerEncodeText("0030000"
+                    "02"),
+     TPeerVerdict::Tuning, 3000},
+    {"above_a_lower_maximum", 930, PeerEncodeText("999999999"), TPeerVerdict::OutOfRange, 99999990, {3000, 54000000}},
+    {"at_the_maximum",
+     930,
+     PeerEncodeText(Reversed7(5400000) + "02"),
+     TPeerVerdict::Tuning,
+     54000000,
+     {3000, 54000000}},
+    {"no_maximum", 930, PeerEncodeText("999999999"), TPeerVerdict::Tuning, 99999990, {3000, 0}},
 };
 
-INSTANTIATE_TEST_SUITE_P(All, HandlePeerMessageTest, ::testing::ValuesIn(kMessageCases),
+INSTANTIATE_TEST_SUITE_P(All, ReadPeerMessageTest, ::testing::ValuesIn(kMessageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(HandlePeerMessage, PeriodicSendingComesBackWhenThePortThrows)
+class TRecordingLink : public TFakeLinkControl {
+public:
+    void PausePeriodic() override { Events.push_back("disable"); }
+    void ResumePeriodic() override { Events.push_back("enable"); }
+    bool SendString(const QString& text) override
+    {
+        if (ThrowOnSend)
+            throw std::runtime_error("port failed");
+        Events.push_back("send " + text.toStdString());
+        return true;
+    }
+    std::vector<std::string> Events;
+    bool ThrowOnSend = false;
+};
+
+TEST(SendPeerTuning, PeriodicOffThenOnAroundTheCommand)
 {
-    TRecorder r;
-    r.throwOnSend = true;
-    EXPECT_THROW(HandlePeerMessage(930, kLsb, r.Actions()), std::runtime_error);
-    EXPECT_EQ(r.events, (std::vector<std::string>{"disable", "enable"}));
+    const TPeerTuning lsb = *DecodePeerTuning(Reversed7(1425000) + "21");
+    const TPeerTuning mode7 = *DecodePeerTuning(Reversed7(1425000) + "27");
+    const struct {
+        const char* name;
+        std::optional<TPeerTuning> tuning;
+        bool open;
+        std::vector<std::string> events;
+    } rows[] = {
+        {"tuning", lsb, true, {"disable", "send FA00014248500;FR0;MD2;SL00;SH08;\r", "enable"}},
+        {"mode7_only_frequency", mode7, true, {"disable", "send FA00014250000;FR0;\r", "enable"}},
+        {"port_closed", lsb, false, {"disable", "enable"}},
+        {"nothing_to_tune", std::nullopt, true, {"disable", "enable"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TRecordingLink link;
+        link.Open = r.open;
+        const QString sent = SendPeerTuning(link, r.tuning);
+        EXPECT_EQ(link.Events, r.events);
+        EXPECT_EQ(sent.isEmpty(), r.events.size() == 2);
+    }
 }
 
-TEST(HandlePeerMessage, MissingActionsDoNothing) { EXPECT_EQ(HandlePeerMessage(930, kLsb, TPeerActions{}), QString()); }
+TEST(SendPeerTuning, PeriodicSendingComesBackWhenThePortThrows)
+{
+    TRecordingLink link;
+    link.ThrowOnSend = true;
+    EXPECT_THROW(SendPeerTuning(link, DecodePeerTuning(Reversed7(1425000) + "21")), std::runtime_error);
+    EXPECT_EQ(link.Events, (std::vector<std::string>{"disable", "enable"}));
+}
 
 }   // namespace

@@ -12,6 +12,7 @@
 #include "support/EngineFakes.h"
 
 #include <QApplication>
+#include <QListView>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -191,14 +192,17 @@ TEST_F(BasicPropertyTest, TheShownMonitorMeasuresAFewLinesPerNewLineNotAll)
         mutable int Calls = 0;
     };
     Make();
-    auto* monitor = Find<QListWidget>(*dialog, "ListBox1");
+    auto* monitor = Find<QListView>(*dialog, "ListBox1");
     auto* counting = new TCountingDelegate(monitor);
     monitor->setItemDelegate(counting);
+    TLogModel& lines = dialog->ReceiveMonitor();
     for (int i = 0; i < 500; ++i)
-        TSetSerialFrame::AddReceiveMonitorLine(monitor, QStringLiteral("FA%1").arg(i, 11, 10, QLatin1Char('0')));
+        lines.AddLogLine(QStringLiteral("FA%1").arg(i, 11, 10, QLatin1Char('0')));
+    lines.Flush();
     monitor->doItemsLayout();
     counting->Calls = 0;
-    TSetSerialFrame::AddReceiveMonitorLine(monitor, "SM00005");
+    lines.AddLogLine("SM00005");
+    lines.Flush();
     monitor->doItemsLayout();
     EXPECT_GT(counting->Calls, 0) << "no layout ran";
     EXPECT_LT(counting->Calls, 10);
@@ -260,18 +264,22 @@ TEST_F(BasicPropertyFramingTest, NulBytesAreDroppedOnlyWhileTheBoxIsChecked)
 
 TEST_F(BasicPropertyFramingTest, TheMonitorShowsRepliesWhileOnAndClearEmptiesIt)
 {
-    auto* monitor = Find<QListWidget>(*dialog, "ListBox1");
+    auto* monitor = Find<QListView>(*dialog, "ListBox1");
+    ASSERT_EQ(monitor->model(), &dialog->ReceiveMonitor());
     pty.WriteMaster("AB;");
     ASSERT_TRUE(RepliesReach(1));
-    EXPECT_EQ(monitor->count(), 0);
+    EXPECT_EQ(dialog->ReceiveMonitor().Count(), 0);
     Find<QCheckBox>(*dialog, "CheckBox2")->setChecked(true);
     pty.WriteMaster("CD;EF;");
     ASSERT_TRUE(RepliesReach(3));
-    EXPECT_EQ(Lines(monitor), QStringList({">EF", ">CD"}));
+    EXPECT_EQ(dialog->ReceiveMonitor().Lines(), QStringList({">EF", ">CD"}));
+    ASSERT_TRUE(PumpUntil([&] { return monitor->model()->rowCount() == 2; }, kBound)) << "the view never heard";
+    EXPECT_EQ(monitor->model()->index(0, 0).data().toString(), ">EF");
     auto* clear = Find<QAction>(*dialog, "N1");
     EXPECT_TRUE(monitor->actions().contains(clear));
     clear->trigger();
-    EXPECT_EQ(monitor->count(), 0);
+    EXPECT_EQ(monitor->model()->rowCount(), 0);
+    EXPECT_EQ(dialog->ReceiveMonitor().Count(), 0);
 }
 
 }   // namespace

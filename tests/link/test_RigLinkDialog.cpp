@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -58,7 +57,7 @@ protected:
         dialog->CreateSerialFrame(*rig);
     }
     QCheckBox* MonitorBox() { return dialog->findChild<QCheckBox*>("CheckBox2"); }
-    QListWidget* Monitor() { return dialog->findChild<QListWidget*>("ListBox1"); }
+    TLogModel& Monitor() { return dialog->ReceiveMonitor(); }
     bool DialReaches(long long hz)
     {
         return PumpUntil([&] { return parts.Dials[100] == hz; });
@@ -90,8 +89,8 @@ TEST_F(RigLinkDialogTest, RepliesKeepReachingThePartsWhileTheDialogComesAndGoes)
         ++sent;
         ASSERT_TRUE(DialReaches(hz));
         if (rig->ReceiveMonitor()) {
-            ASSERT_GT(Monitor()->count(), 0);
-            EXPECT_EQ(Monitor()->item(0)->text(), QString::fromStdString(">" + FrequencyReply(hz)).chopped(1));
+            ASSERT_GT(Monitor().Count(), 0);
+            EXPECT_EQ(Monitor().Lines().value(0), QString::fromStdString(">" + FrequencyReply(hz)).chopped(1));
         }
 
         dialog->hide();

@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -337,44 +336,22 @@ TEST_F(SetSerialTest, DestructionWritesTheFile)
 TEST_F(SetSerialTest, RepliesAreFramedMonitoredAndDispatched)
 {
     Make();
-    QListWidget monitor;
-    QObject::connect(link.get(), &TRigLink::ReplyFramed, &monitor,
-                     [&](const QString& r) { TSetSerialFrame::AddReceiveMonitorLine(&monitor, r); });
+    QStringList monitor;
+    QObject::connect(link.get(), &TRigLink::ReplyFramed, [&](const QString& r) { monitor << r; });
     link->SetReplyTerminator(";");
     link->SetReceiveMonitor(true);
     ASSERT_TRUE(link->OpenPort());
     dev->InjectInput("AB;CD;E");
     ASSERT_TRUE(PumpUntil([&] { return replies.size() == 2; }));
     EXPECT_EQ(replies, QStringList({"AB", "CD"}));
-    ASSERT_EQ(monitor.count(), 2);
-    EXPECT_EQ(monitor.item(0)->text(), ">CD") << "newest first";
-    EXPECT_EQ(monitor.item(1)->text(), ">AB");
+    EXPECT_EQ(monitor, QStringList({"AB", "CD"}));
 
     link->SetReceiveMonitor(false);
     link->SetReplyTerminator("CR+LF");
     dev->InjectInput("F\r\n");
     ASSERT_TRUE(PumpUntil([&] { return replies.size() == 3; }));
     EXPECT_EQ(replies.last(), "EF") << "the partial reply joined the next event";
-    EXPECT_EQ(monitor.count(), 2);
-}
-
-TEST_F(SetSerialTest, MonitorKeepsAtMostThreeThousandLines)
-{
-    const struct {
-        int before;
-        int after;
-    } rows[] = {{0, 1}, {2999, 3000}, {3000, 3001}, {3001, 2901}, {5000, 2901}};
-    for (const auto& r : rows) {
-        QListWidget list;
-        for (int i = 0; i < r.before; ++i)
-            list.addItem(QString::number(i));
-        TSetSerialFrame::AddReceiveMonitorLine(&list, "FA;");
-        EXPECT_EQ(list.count(), r.after) << r.before;
-        EXPECT_EQ(list.item(0)->text(), ">FA;");
-        if (r.before > 3000) {
-            EXPECT_EQ(list.item(list.count() - 1)->text(), "2899") << "the oldest went";
-        }
-    }
+    EXPECT_EQ(monitor.size(), 2) << "the receive monitor was off";
 }
 
 TEST_F(SetSerialTest, VanishedDeviceClosesThePortAndTellsTheLink)
