@@ -114,10 +114,9 @@ private:
 };
 
 // A client sends thousands of F commands at once and closes, while the line
-// carries 960 characters a second. The session's handler runs to its end
-// with no other event in between, so the server drops the client only
-// afterwards; the dial ends at the last frequency, and the line gets only
-// whole commands, the last one carrying that frequency.
+// carries 960 characters a second. The server drops the client without
+// touching what it freed; the line gets only whole commands, the last one
+// carrying the dial's frequency, and the link stays up.
 TEST_F(PanelSlowLineTest, ARigctlClientBurstingAndClosingOnASlowLineLeavesThePanelWorking)
 {
     UseLine(QStringLiteral("NONE"));
@@ -156,9 +155,13 @@ TEST_F(PanelSlowLineTest, ARigctlClientBurstingAndClosingOnASlowLineLeavesThePan
     EXPECT_TRUE(PumpUntil([&] { return clientDone && mostClients > 0 && server->ClientCount() == 0; }, kBound))
         << "the client was never dropped";
     client.join();
-    EXPECT_TRUE(DialReaches(last)) << Dial(100)->Frequency();
+    // What the server had executed when the client went is where the dial
+    // stays: a closed client's unread lines are not run for it.
+    const long long reached = Dial(100)->Frequency();
+    EXPECT_GE(reached, 14000000);
+    EXPECT_LE(reached, last);
 
-    const std::string lastCommand = FrequencyCommand(last);
+    const std::string lastCommand = FrequencyCommand(reached);
     EXPECT_TRUE(PumpUntil([&] { return Drained().find(lastCommand) != std::string::npos; }, kBound))
         << "the newest frequency never reached the rig";
     StopDrain();
