@@ -55,6 +55,12 @@ public:
     void SetTimeOutTimer(bool enabled, int intervalMs);
     // The device vanished under an open port: the next tick reconnects.
     void DeviceLost();
+    // A reply was seen: a silence ends at once.
+    void ReplySeen();
+    // In edit mode the panel is quiet on purpose: the tick neither judges
+    // the silence nor restarts the link (null: never in edit mode).
+    void SetEditModeView(const TEditModeView* view) { m_editMode = view; }
+    TLinkHealth Health() const { return m_health; }
     // Lets pending window messages run once at the start of a tick.
     void SetProcessEvents(std::function<void()> f) { m_processEvents = std::move(f); }
 
@@ -82,6 +88,7 @@ private:
     void TimeOutTimerTimer();
     void Log(const QString& text);
     void Notify();
+    void SetHealth(TLinkHealth health);
 
     TMainState& m_state;
     TLinkFlags& m_flags;
@@ -96,4 +103,6 @@ private:
     TTimer m_timeOut;
     TTimer m_settle;
     long long m_periodicCycles = 0;
+    const TEditModeView* m_editMode = nullptr;
+    TLinkHealth m_health = TLinkHealth::CannotConnect;
 };

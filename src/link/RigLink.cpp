@@ -56,6 +56,7 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
     // Not before a reply: it is dispatched while the receive thread waits for
     // its hand-over, and running other events there stalls the replies after it.
     m_link.SetProcessEvents([] { QCoreApplication::processEvents(); });
+    m_link.SetEditModeView(editors);
     // Read once, at the first send: by then the settings file is known.
     m_engine.SetSendTerminatorSource([this] { return SettingsTerminator(m_state); });
 }
@@ -178,5 +179,6 @@ void TRigLink::Receive(TCustomCommX& sender, int receiveSize)
             emit ReplyFramed(reply);
         emit Replied(reply);
         m_engine.DispatchReply(reply);
+        m_link.ReplySeen();
     });
 }
