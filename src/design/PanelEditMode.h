@@ -72,6 +72,7 @@ private:
     void SetCurrentPart(int number);
     void Enter();
     void Leave();
+    void SetButtonsDesignMode(bool on);
     void AttachPopup(QWidget* w);
     void DetachPopups();
     void AttachDialHandlers();

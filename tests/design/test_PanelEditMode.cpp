@@ -69,6 +69,7 @@ protected:
     }
 
     TikButton* Button(int n) { return main->Parts().Button(n); }
+    static int TagOfButton(const TikButton* b) { return b->property("Tag").toInt(); }
     TPanelEditMode& Edit() { return main->EditMode(); }
     void SetEditMode(bool on)
     {
@@ -119,6 +120,51 @@ TEST_F(PanelEditModeTest, AClickSendsOnlyInNormalMode)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(37, 13));
     EXPECT_TRUE(Sent.isEmpty());
     EXPECT_EQ(main->EditMode().CurrentPart(), 205);
+}
+
+TEST_F(PanelEditModeTest, APressInEditModeChangesNoButtonsState)
+{
+    // An alternate button and two members of one group, one of them pushed.
+    button->SetAlternative(true);
+    TikButton* member = Button(206);
+    TikButton* pushed = Button(207);
+    for (auto [b, x] : {std::pair{member, 200}, std::pair{pushed, 300}}) {
+        b->setGeometry(x, 50, 75, 26);
+        b->show();
+        b->SetGroupIndex(3);
+        b->SetActivate(true);
+    }
+    pushed->SetPush(true);
+    SetEditMode(true);
+
+    struct Case {
+        const char* name;
+        TikButton* target;
+        bool drag;
+    };
+    for (const Case& c : {Case{"click on the toggle", button, false}, Case{"drag of the toggle", button, true},
+                          Case{"click on a group member", member, false}}) {
+        const QPoint at(37, 13);
+        QTest::mousePress(c.target, Qt::LeftButton, {}, at);
+        EXPECT_FALSE(c.target->Pressed()) << c.name;
+        EXPECT_FALSE(button->Push()) << c.name;
+        if (c.drag)
+            Move(c.target, at + QPoint(10, 5), Qt::LeftButton);
+        QTest::mouseRelease(c.target, Qt::LeftButton, {}, c.drag ? at + QPoint(10, 5) : at);
+        EXPECT_FALSE(button->Push()) << c.name;
+        EXPECT_FALSE(button->PushedLook()) << c.name;
+        EXPECT_TRUE(pushed->Push()) << c.name << ": the group was released";
+        EXPECT_EQ(Edit().CurrentPart(), TagOfButton(c.target)) << c.name;
+    }
+    EXPECT_TRUE(Sent.isEmpty());
+
+    // Back in normal mode a press flips and a click releases the group again.
+    SetEditMode(false);
+    Sent.clear();
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(37, 13));
+    EXPECT_TRUE(button->Push());
+    QTest::mouseClick(member, Qt::LeftButton, {}, QPoint(37, 13));
+    EXPECT_FALSE(pushed->Push());
 }
 
 struct DragCase {
