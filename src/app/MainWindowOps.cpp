@@ -47,11 +47,10 @@ void TMainWindowOps::SetSizeable(bool sizeable)
     }
 }
 
-void TMainWindowOps::CloseIfShowing(TFormId form)
+bool TMainWindowOps::CloseIfShowing(TFormId form)
 {
     QWidget* w = m_forms ? m_forms->Form(form) : nullptr;
-    if (w && w->isVisible())
-        w->close();
+    return !w || !w->isVisible() || w->close();
 }
 
 void TMainWindowOps::CloseMainWindow() { m_window.close(); }
