@@ -229,13 +229,22 @@ void TReceiveCmdForm::LoadFromFileActionExecute()
 void TReceiveCmdForm::SaveToFileActionExecute()
 {
     if (SaveTableFile(*m_dialogs, this, FileKind(), m_editTable, m_editFileName))
-        m_editModified = false;
+        Saved();
 }
 
 void TReceiveCmdForm::SaveAsFileActionExecute()
 {
     if (SaveTableFileAs(*m_dialogs, this, FileKind(), m_editTable, m_editFileName))
-        m_editModified = false;
+        Saved();
+}
+
+void TReceiveCmdForm::Saved()
+{
+    m_editModified = false;
+    // The panel would read this file at its next start: what was saved into
+    // the file in use is in use now, so a new command works at once.
+    if (SameFileName(m_editFileName, m_state.ReceiveCommandFile))
+        m_state.ReceiveTable = m_editTable;
 }
 
 void TReceiveCmdForm::CloseActionExecute() { close(); }

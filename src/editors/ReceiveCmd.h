@@ -50,6 +50,7 @@ private:
     void FormShow();
     // False when the user chose to stay.
     bool FormClose();
+    void Saved();
     bool Listed(const QString& command) const;
 
     std::unique_ptr<Ui::TReceiveCmdForm> ui;

@@ -258,13 +258,22 @@ void TSendCmdForm::LoadFromFileActionExecute()
 void TSendCmdForm::SaveToFileActionExecute()
 {
     if (SaveTableFile(*m_dialogs, this, FileKind(), m_editTable, m_editFileName))
-        m_editModified = false;
+        Saved();
 }
 
 void TSendCmdForm::SaveAsFileActionExecute()
 {
     if (SaveTableFileAs(*m_dialogs, this, FileKind(), m_editTable, m_editFileName))
-        m_editModified = false;
+        Saved();
+}
+
+void TSendCmdForm::Saved()
+{
+    m_editModified = false;
+    // The panel would read this file at its next start: what was saved into
+    // the file in use is in use now, so a new command works at once.
+    if (SameFileName(m_editFileName, m_state.SendCommandFile))
+        m_state.SendTable = m_editTable;
 }
 
 void TSendCmdForm::ExitActionExecute() { close(); }

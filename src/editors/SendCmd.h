@@ -55,6 +55,7 @@ private:
     void FormShow();
     // False when the user chose to stay.
     bool FormClose();
+    void Saved();
     void FillList();
     void SelectRow(int row);
 

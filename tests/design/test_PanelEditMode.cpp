@@ -5,15 +5,21 @@
 #include "MainMenu.h"
 #include "MessageBoxes.h"
 #include "PanelEditMode.h"
+#include "PartEditorDispatch.h"
 #include "PartRegistry.h"
+#include "PartsEdit.h"
 #include "PartsFileModule.h"
 #include "RigLink.h"
 #include "RigmoMain.h"
+#include "SendCmd.h"
 #include "ikButton.h"
+#include "support/EditorFakes.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -165,6 +171,38 @@ TEST_F(PanelEditModeTest, APressInEditModeChangesNoButtonsState)
     EXPECT_TRUE(button->Push());
     QTest::mouseClick(member, Qt::LeftButton, {}, QPoint(37, 13));
     EXPECT_FALSE(pushed->Push());
+}
+
+TEST_F(PanelEditModeTest, ANewCommandSavedInTheSendEditorWorksAtOnceFromThePartItIsGivenTo)
+{
+    // The table in use is the one the editor saves into.
+    main->State().SendCommandFile = dir.filePath(QStringLiteral("SC_Rigmo.SCM"));
+    TFakeDialogs dialogs;
+    TSendCmdForm& editor = *main->Forms().SendCmdForm;
+    editor.SetDialogs(&dialogs);
+    editor.show();
+    editor.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("NEWMODE"));
+    editor.findChild<QLineEdit*>(QStringLiteral("Edit2"))->setText(QStringLiteral("MD"));
+    editor.findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(QStringLiteral("3"));
+    editor.findChild<QAbstractButton*>(QStringLiteral("Button4"))->click();   // 追加
+    dialogs.Answers = {true};   // save the changes
+    editor.close();
+    ASSERT_FALSE(editor.isVisible());
+
+    // The button editor offers it and the part sends it, without a restart.
+    SetEditMode(true);
+    main->PartEditors().ShowPartEditor(205);
+    TPartsEditForm& partEditor = *main->Forms().PartsEditForm;
+    ASSERT_TRUE(partEditor.isVisible());
+    auto* onCommand = partEditor.findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+    ASSERT_NE(onCommand, nullptr);
+    EXPECT_GE(onCommand->findText(QStringLiteral("NEWMODE")), 0);
+    onCommand->setCurrentText(QStringLiteral("NEWMODE"));
+    partEditor.findChild<QAbstractButton*>(QStringLiteral("OKBtn"))->click();
+    SetEditMode(false);
+    Sent.clear();
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(37, 13));
+    EXPECT_EQ(Sent, QStringList{QStringLiteral("MD3;")});
 }
 
 struct DragCase {

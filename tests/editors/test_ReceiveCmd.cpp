@@ -308,6 +308,7 @@ TEST_F(ReceiveCmdTest, ClosingAsksToSaveAndWritesItsSettings)
     EXPECT_EQ(dialogs.Asked, QStringList({"変更されています。上書保存しますか？"}));
     EXPECT_TRUE(dialogs.FileStarts.isEmpty());
     EXPECT_EQ(FileLines(Path("RC_Rigmo.RCM")).value(1), "FA=11[101d]");
+    EXPECT_EQ(state.ReceiveTable.value(0), "FA=11[101d]") << "saved into the file in use: in use now";
     EXPECT_EQ(Setting("Files", "ReceiveCommand"), Path("RC_Rigmo.RCM"));
     EXPECT_EQ(Setting("Parameter", "CommandLength"), "3");
     EXPECT_EQ(Setting("Parameter", "Terminator"), "CR");

@@ -274,6 +274,7 @@ TEST_F(SendCmdTest, SaveWritesTheHeaderAndTheEntriesToItsFileAndSaveAsAsksForANa
     EXPECT_TRUE(dialogs.FileStarts.isEmpty());
     EXPECT_EQ(FileLines(Path("SC_Rigmo.SCM")), expected);
     EXPECT_FALSE(form->EditModified());
+    EXPECT_EQ(state.SendTable, expected.mid(1)) << "saved into the file in use: in use now";
 
     Fill("MODE3", "MD", "7", ";");
     Click("Button4");
@@ -285,6 +286,7 @@ TEST_F(SendCmdTest, SaveWritesTheHeaderAndTheEntriesToItsFileAndSaveAsAsksForANa
     EXPECT_EQ(form->EditFileName(), Path("Saved.SCM"));
     EXPECT_FALSE(form->EditModified());
     EXPECT_EQ(state.SendCommandFile, Path("SC_Rigmo.SCM")) << "saving does not rename the main window's file";
+    EXPECT_EQ(state.SendTable, expected.mid(1)) << "another file is not the one in use";
     SaveAs();   // cancelled: nothing changes
     EXPECT_EQ(form->EditFileName(), Path("Saved.SCM"));
 }
