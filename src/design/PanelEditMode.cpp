@@ -192,6 +192,7 @@ void TPanelEditMode::Enter()
             m->LedBar()->installEventFilter(this);
             m_filtered.append(m->LedBar());
         }
+    emit ModeChanged(true);
 }
 
 void TPanelEditMode::Leave()
@@ -215,6 +216,7 @@ void TPanelEditMode::Leave()
     m_link.SendStartupCommands();
     m_link.ResumePeriodic();
     m_link.SetRepliesSuppressed(false);
+    emit ModeChanged(false);
 }
 
 void TPanelEditMode::SetButtonsDesignMode(bool on)
