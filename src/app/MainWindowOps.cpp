@@ -34,7 +34,10 @@ TWindowGeometry TMainWindowOps::WindowPlace() const { return FormGeometry(m_wind
 
 void TMainWindowOps::ResizeWindow(int width, int height)
 {
-    ApplyFormGeometry(m_window, {m_window.y(), m_window.x(), width, height}, true);
+    TWindowGeometry g = FormGeometry(m_window);
+    g.Width = width;
+    g.Height = height;
+    ApplyFormGeometry(m_window, g, true);
 }
 
 void TMainWindowOps::SetSizeable(bool sizeable)

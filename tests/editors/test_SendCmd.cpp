@@ -339,8 +339,7 @@ TEST_F(SendCmdTest, SaveOfAnEmptyTableDoesNothing)
 TEST_F(SendCmdTest, ClosingAsksToSaveAndWritesItsSettings)
 {
     Make();
-    form->move(30, 40);
-    form->resize(700, 500);
+    form->setGeometry(30, 40, 700, 500);   // the client area's place
     Pick(List(), "FAQ");
     Edit("Edit4")->setText("CR");
     Pick(List(), "MODE");   // the terminator box now shows this entry's
@@ -357,7 +356,7 @@ TEST_F(SendCmdTest, ClosingAsksToSaveAndWritesItsSettings)
     EXPECT_EQ(state.StartupList, QStringList({"MODE"}));
     EXPECT_EQ(Setting("Window", "SendCommand_Width"), "700");
     EXPECT_EQ(Setting("Window", "SendCommand_Height"), "500");
-    EXPECT_EQ(Setting("Window", "SendCommand_Left"), QString::number(form->x()));
+    EXPECT_EQ(Setting("Window", "SendCommand_Left"), "30");
 
     // Unchanged: no question; the terminator typed last is written.
     dialogs.Asked.clear();
