@@ -45,8 +45,11 @@ TEST_F(PanelLinkStateTest, ThePulledDeviceAndTheSilentRigAreShownAndTheValuesFad
     ASSERT_TRUE(Shows(TState::CannotConnect, true)) << Badge().Text().toStdString();
     EXPECT_EQ(Badge().Text(), "接続できません");
 
-    NewPty();   // plugged back: the badge follows the open at once
+    NewPty();   // plugged back: the badge and the caption follow the open at once
     ASSERT_TRUE(WireGets(kStartupList));
+    // Both were told before the start-up list was sent, not at the next tick.
+    EXPECT_EQ(Badge().State(), TState::Connected);
+    EXPECT_FALSE(CaptionHas(QStringLiteral("接続できません"))) << window->windowTitle().toStdString();
     ASSERT_TRUE(Shows(TState::Connected, false)) << Badge().Text().toStdString();
 
     // The rig says nothing until a tick finds the silence...
