@@ -175,6 +175,15 @@ TEST_F(PanelEditModeTest, APressInEditModeChangesNoButtonsState)
 
 TEST_F(PanelEditModeTest, ANewCommandSavedInTheSendEditorWorksAtOnceFromThePartItIsGivenTo)
 {
+    // The button editor is open on the part while the command is made.
+    SetEditMode(true);
+    main->PartEditors().ShowPartEditor(205);
+    TPartsEditForm& partEditor = *main->Forms().PartsEditForm;
+    ASSERT_TRUE(partEditor.isVisible());
+    auto* onCommand = partEditor.findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+    ASSERT_NE(onCommand, nullptr);
+    EXPECT_EQ(onCommand->findText(QStringLiteral("NEWMODE")), -1);
+
     // The table in use is the one the editor saves into.
     main->State().SendCommandFile = dir.filePath(QStringLiteral("SC_Rigmo.SCM"));
     TFakeDialogs dialogs;
@@ -189,13 +198,10 @@ TEST_F(PanelEditModeTest, ANewCommandSavedInTheSendEditorWorksAtOnceFromThePartI
     editor.close();
     ASSERT_FALSE(editor.isVisible());
 
-    // The button editor offers it and the part sends it, without a restart.
-    SetEditMode(true);
-    main->PartEditors().ShowPartEditor(205);
-    TPartsEditForm& partEditor = *main->Forms().PartsEditForm;
+    // A click on the part loads it again: the editor offers the command, and
+    // the part sends it, without a restart.
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(37, 13));
     ASSERT_TRUE(partEditor.isVisible());
-    auto* onCommand = partEditor.findChild<QComboBox*>(QStringLiteral("ComboBox2"));
-    ASSERT_NE(onCommand, nullptr);
     EXPECT_GE(onCommand->findText(QStringLiteral("NEWMODE")), 0);
     onCommand->setCurrentText(QStringLiteral("NEWMODE"));
     partEditor.findChild<QAbstractButton*>(QStringLiteral("OKBtn"))->click();
