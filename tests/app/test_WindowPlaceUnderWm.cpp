@@ -160,6 +160,10 @@ TEST_F(WindowPlaceUnderWmTest, TheSendEditorComesBackWhereItWasLeft)
 
 }   // namespace
 
+// On xcb, Qt talks to D-Bus from a thread of its own whose read buffer is
+// still held at exit; the sanitizer build would report it as this test's leak.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
