@@ -3,6 +3,7 @@
 // one that answers again; the badge's place and showing are kept.
 #include "PanelOnPtyFixture.h"
 
+#include "Link.h"
 #include "LinkIndicator.h"
 #include "LinkView.h"
 #include "MainMenu.h"
@@ -71,6 +72,31 @@ TEST_F(PanelLinkStateTest, EditModeShowsTheDesignUnfaded)
     EXPECT_EQ(Badge().State(), TState::CannotConnect);
     window->Menu().ModifyModeAction->trigger();
     EXPECT_TRUE(ValuesFaded(true));
+}
+
+TEST_F(PanelLinkStateTest, EditModeIsQuietWhileTheRigStaysSilent)
+{
+    StartPanel();
+    pty->WriteMaster("FA00014074000;");
+    ASSERT_TRUE(DialReaches(14074000));
+    ASSERT_TRUE(Shows(TState::Connected, false));
+    window->Menu().ModifyModeAction->trigger();
+    ASSERT_TRUE(window->LinkControl().RepliesSuppressed());
+    wire += pty->ReadAvailable();
+    const size_t entered = wire.size();
+    // Two time-out ticks go by in edit mode (each sets the next deadline).
+    const TLink& link = window->Link().Link();
+    const long long first = link.TimeOutTimer().Due;
+    ASSERT_TRUE(PumpUntil([&] { return link.TimeOutTimer().Due >= first + 2 * 3000; }, kBound));
+    wire += pty->ReadAvailable();
+    EXPECT_EQ(wire.find("ID;AI;", entered), std::string::npos) << "the start-up list went out again: " << wire;
+    EXPECT_FALSE(CaptionHas(QStringLiteral("応答ありません"))) << window->windowTitle().toStdString();
+    EXPECT_EQ(Badge().State(), TState::Connected);
+
+    // Leaving edit mode brings the rig up to date and the link is watched again.
+    window->Menu().ModifyModeAction->trigger();
+    ASSERT_TRUE(WireGets(kStartupList));
+    EXPECT_TRUE(Shows(TState::NotResponding, true)) << "a rig that stays silent is found so again";
 }
 
 TEST_F(PanelLinkStateTest, TheBadgeIsPlacedAndHiddenByTheUserAndStaysSo)
