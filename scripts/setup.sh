@@ -12,6 +12,7 @@ PACKAGES=(
   libhamlib-utils ser2net
   desktop-file-utils man-db
   clang-format
+  xvfb openbox
 )
 # The fuzz harnesses (make fuzz) alone need clang and its sanitizer runtimes.
 if [ "${1:-}" = "--fuzz" ]; then

@@ -110,14 +110,17 @@ void TMainLifecycle::FormShow()
 
 bool TMainLifecycle::FormClose()
 {
+    // Each may ask about its own unsaved changes and stores its place. An
+    // editor the user stays in keeps the program running, link and all,
+    // unless the program must end.
+    for (TFormId form :
+         {TFormId::PartsEdit, TFormId::PartsList, TFormId::SendCmd, TFormId::ReceiveCmd, TFormId::BasicProperty})
+        if (!m_ops.CloseIfShowing(form) && !m_ops.EndRequested())
+            return false;
+
     m_link.PausePeriodic();
     m_session.SetTimeOutTimer(false, kTimeOutIntervalMs);
     m_session.Disconnect();
-
-    // Each may ask about its own unsaved changes and stores its place.
-    for (TFormId form :
-         {TFormId::PartsEdit, TFormId::PartsList, TFormId::SendCmd, TFormId::ReceiveCmd, TFormId::BasicProperty})
-        m_ops.CloseIfShowing(form);
 
     if (m_parts.DesignChanged() && m_ops.AskYesNo(ResourceStr::DesignChangedSave()) &&
         !SaveOrAsk(m_state.PartsFile, [this] { return m_parts.SavePartsFile(m_state.PartsFile); })) {

@@ -44,7 +44,8 @@ public:
     virtual TWindowGeometry WindowPlace() const = 0;
     virtual void ResizeWindow(int width, int height) = 0;
     virtual void SetSizeable(bool sizeable) = 0;
-    virtual void CloseIfShowing(TFormId form) = 0;
+    // False when the window is still showing: the user chose to stay in it.
+    virtual bool CloseIfShowing(TFormId form) = 0;
     virtual void CloseMainWindow() = 0;
     // The program was told to end (a termination signal): the exit goes on
     // even when a file cannot be written, since nobody is there to fix it.
@@ -92,8 +93,9 @@ public:
     virtual void ExecuteMonitorSwitch() = 0;
     // Not connected, no reply seen and none being applied, as at every start.
     virtual void ResetConnection() = 0;
+    // The link as the caption tells it: connected (the last attempt opened
+    // the port), and not found silent by the last time-out tick.
     virtual bool Connected() const = 0;
-    // A reply came since the last time-out tick.
     virtual bool ReplyReceived() const = 0;
 };
 

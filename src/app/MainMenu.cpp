@@ -59,6 +59,8 @@ TMainMenu::TMainMenu(QWidget* owner) : m_owner(owner)
     SendDisableAction = MakeAction(owner, "SendDisableAction", QStringLiteral("コマンド定期送信停止"), true);
     SendEnableAction = MakeAction(owner, "SendEnableAction", QStringLiteral("コマンド定期送信開始"), true);
     DefaultSizeAction = MakeAction(owner, "DefaultSizeAction", QStringLiteral("デフォルトサイズに戻す"));
+    LinkIndicatorAction =
+        MakeAction(owner, "LinkIndicatorAction", QCoreApplication::translate("TMainMenu", "接続状態の表示"), true);
 
     SetBasicPropertyAction = MakeAction(owner, "SetBasicPropertyAction", QStringLiteral("環境設定"));
     SendCmdEditAction = MakeAction(owner, "SendCmdEditAction", QStringLiteral("送信コマンド編集"));
@@ -103,6 +105,7 @@ TMainMenu::TMainMenu(QWidget* owner) : m_owner(owner)
     view->addAction(SendDisableAction);
     view->addAction(SendEnableAction);
     view->addAction(DefaultSizeAction);
+    view->addAction(LinkIndicatorAction);
 
     QMenu* settings = MakeMenu(PopupMenu1, "SettingsMenu", QStringLiteral("設定"));
     settings->addAction(SetBasicPropertyAction);

@@ -34,6 +34,7 @@ struct TMainMenu {
     QAction* SendDisableAction;
     QAction* SendEnableAction;
     QAction* DefaultSizeAction;
+    QAction* LinkIndicatorAction;   // shows or hides the link's badge on the panel
     // Settings.
     QAction* SetBasicPropertyAction;
     QAction* SendCmdEditAction;

@@ -62,9 +62,9 @@ void TMainModules::ExecuteMonitorSwitch() { m_monitorSwitch.trigger(); }
 
 void TMainModules::ResetConnection() { m_link.ResetConnection(); }
 
-bool TMainModules::Connected() const { return m_link.Connected(); }
+bool TMainModules::Connected() const { return m_link.Health() != TLinkHealth::CannotConnect; }
 
-bool TMainModules::ReplyReceived() const { return m_link.ReplyReceived(); }
+bool TMainModules::ReplyReceived() const { return m_link.Health() != TLinkHealth::NotResponding; }
 
 bool TMainModules::LookupPeer() { return m_peer.LookupPeer(); }
 

@@ -45,7 +45,10 @@ TWindowGeometry TMainWindowOps::WindowPlace() const { return FormGeometry(m_wind
 
 void TMainWindowOps::ResizeWindow(int width, int height)
 {
-    ApplyFormGeometry(m_window, {m_window.y(), m_window.x(), width, height}, true);
+    TWindowGeometry g = FormGeometry(m_window);
+    g.Width = width;
+    g.Height = height;
+    ApplyFormGeometry(m_window, g, true);
 }
 
 void TMainWindowOps::SetSizeable(bool sizeable)
@@ -58,11 +61,10 @@ void TMainWindowOps::SetSizeable(bool sizeable)
     }
 }
 
-void TMainWindowOps::CloseIfShowing(TFormId form)
+bool TMainWindowOps::CloseIfShowing(TFormId form)
 {
     QWidget* w = m_forms ? m_forms->Form(form) : nullptr;
-    if (w && w->isVisible())
-        w->close();
+    return !w || !w->isVisible() || w->close();
 }
 
 void TMainWindowOps::CloseMainWindow() { m_window.close(); }

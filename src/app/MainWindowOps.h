@@ -22,7 +22,7 @@ public:
     TWindowGeometry WindowPlace() const override;
     void ResizeWindow(int width, int height) override;
     void SetSizeable(bool sizeable) override;
-    void CloseIfShowing(TFormId form) override;
+    bool CloseIfShowing(TFormId form) override;
     void CloseMainWindow() override;
     bool EndRequested() const override;
 

@@ -3,6 +3,7 @@
 #include "BasicProperty.h"
 #include "CommandModule.h"
 #include "DialMath.h"
+#include "LinkView.h"
 #include "MainForms.h"
 #include "MainMenu.h"
 #include "MainWindowOps.h"
@@ -140,6 +141,10 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_editorRoute->EditMode = m_editMode.get();
     m_modules->SetEditMode(m_editMode.get());
     connect(m_editMode.get(), &TPanelEditMode::CaptionOutdated, this, &TRigmoMainForm::UpdateCaption);
+    m_linkView = std::make_unique<TLinkView>(*m_parts, *m_link, *m_editorRoute, m_state.SettingsFileName,
+                                             m_menu->LinkIndicatorAction);
+    connect(m_link.get(), &TRigLink::CaptionChanged, m_linkView.get(), &TLinkView::Update);
+    connect(m_editMode.get(), &TPanelEditMode::ModeChanged, m_linkView.get(), &TLinkView::Update);
     const std::pair<QAction*, QWidget*> editors[] = {
         {m_menu->SendCmdEditAction, m_forms->SendCmdForm.get()},
         {m_menu->ReceiveCmdEditAction, m_forms->ReceiveCmdForm.get()},
@@ -163,6 +168,7 @@ TRigmoMainForm::~TRigmoMainForm()
     m_link->ClosePort();
     // The link goes after the modules; the caption is not rebuilt from it on the way.
     disconnect(m_link.get(), nullptr, this, nullptr);
+    disconnect(m_link.get(), nullptr, m_linkView.get(), nullptr);
 }
 
 void TRigmoMainForm::WireLink()

@@ -9,6 +9,7 @@
 #include <memory>
 
 class TCommandModule;
+class TLinkView;
 class TRegistryPartAccess;
 class TRigLink;
 struct TMainForms;
@@ -49,6 +50,7 @@ public:
     TPartKindControls& PartKinds() { return *m_partKinds; }
     TPartsFileModule& PartsFile() { return *m_partsFile; }
     TPartEditorDispatch& PartEditors() { return *m_partEditors; }
+    TLinkView& LinkView() { return *m_linkView; }
     TLinkControl& LinkControl();
 
     // Closes the window as its close box does; a request during the first
@@ -96,6 +98,7 @@ private:
     std::unique_ptr<TMainForms> m_forms;
     std::unique_ptr<TPartEditorDispatch> m_partEditors;
     std::unique_ptr<TPanelEditMode> m_editMode;
+    std::unique_ptr<TLinkView> m_linkView;
 
     bool m_shown = false;
     bool m_inFirstShow = false;

@@ -37,7 +37,9 @@ TStartOptions ParseStartOptions(const QStringList& arguments)
     }
     if (parser.isSet(help)) {
         out.Action = TStartOptions::TAction::Help;
-        out.Text = parser.helpText();
+        // The options are read before the application exists, so the parser
+        // does not know the program's name.
+        out.Text = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("rigmo"));
         return out;
     }
     if (parser.isSet(version)) {

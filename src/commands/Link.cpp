@@ -25,6 +25,20 @@ void TLink::Notify()
         Changed();
 }
 
+void TLink::SetHealth(TLinkHealth health)
+{
+    if (health == m_health)
+        return;
+    m_health = health;
+    m_host.TickDone();
+}
+
+void TLink::ReplySeen()
+{
+    if (m_flags.Connected && m_flags.ReplyReceived)
+        SetHealth(TLinkHealth::Answering);
+}
+
 void TLink::Start(TTimer& t, int interval)
 {
     t.Interval = interval;
@@ -39,6 +53,7 @@ void TLink::TrcvConnectAction()
     m_flags.ReplyReceived = false;
     m_checks.Connect = false;
     m_checks.DisConnect = true;
+    SetHealth(TLinkHealth::CannotConnect);
     // The port gets time to settle; the GUI keeps running meanwhile.
     StartOpenStep(TOpenStep::ConnectOpen, m_timings.SettleMs);
     Notify();
@@ -85,6 +100,7 @@ void TLink::ConnectSettled()
 {
     if (m_port.SettlePort()) {
         m_flags.Connected = true;
+        SetHealth(TLinkHealth::Answering);
         SendStartupCommands();
         SendEnableAction();
         m_checks.Connect = true;
@@ -155,6 +171,7 @@ void TLink::DeviceLost()
     m_settle.Enabled = false;
     m_port.ClosePort();
     m_flags.Connected = false;
+    SetHealth(TLinkHealth::CannotConnect);
     Notify();
 }
 
@@ -170,14 +187,23 @@ void TLink::SKEDTimerTimer()
 void TLink::TimeOutTimerTimer()
 {
     // The tick runs from the event loop, so whatever was pending has run.
-    if (!m_flags.Connected) {
+    // In edit mode replies are dropped and polling is paused on purpose.
+    const bool quiet = m_editMode && m_editMode->EditModeActive();
+    if (quiet) {
+        // No verdict and no restart.
+    } else if (!m_flags.Connected) {
+        SetHealth(TLinkHealth::CannotConnect);
         TrcvConnectAction();
     } else if (!m_flags.ReplyReceived) {
+        SetHealth(TLinkHealth::NotResponding);
         SendStartupCommands();
         SendEnableAction();
+    } else {
+        SetHealth(TLinkHealth::Answering);
     }
     m_host.TickDone();
-    m_flags.ReplyReceived = false;
+    // The first period after edit mode is not judged: it may be cut short.
+    m_flags.ReplyReceived = quiet;
     Start(m_timeOut, m_timings.TickMs);
 }
 

@@ -70,6 +70,12 @@ public:
     // Runs the start-up and periodic lists, when they must differ from other
     // command texts (a waiting item may give way to the next run's).
     void SetListExecute(std::function<int(const QString&)> f) { m_executeList = std::move(f); }
+    // A reply was seen: a silence ends at once.
+    void ReplySeen();
+    // In edit mode the panel is quiet on purpose: the tick neither judges
+    // the silence nor restarts the link (null: never in edit mode).
+    void SetEditModeView(const TEditModeView* view) { m_editMode = view; }
+    TLinkHealth Health() const { return m_health; }
 
     // Fires every timer that is due now, earliest first, each at most once
     // (a period that ends again by now waits for the next call).
@@ -103,6 +109,7 @@ private:
     void TimeOutTimerTimer();
     void Log(const QString& text);
     void Notify();
+    void SetHealth(TLinkHealth health);
 
     TMainState& m_state;
     TLinkFlags& m_flags;
@@ -118,4 +125,6 @@ private:
     TTimer m_settle;
     TOpenStep m_openStep = TOpenStep::ConnectOpen;
     long long m_periodicCycles = 0;
+    const TEditModeView* m_editMode = nullptr;
+    TLinkHealth m_health = TLinkHealth::CannotConnect;
 };

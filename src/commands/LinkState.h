@@ -20,8 +20,18 @@ public:
     virtual void AddLogLine(const QString& text) = 0;
     // A command could not be sent: the link is given up.
     virtual void SendFailed() = 0;
-    // A time-out tick has run; the caption may have something new to say.
+    // A time-out tick has run or the link's health changed; the caption and
+    // the link indicator may have something new to say.
     virtual void TickDone() = 0;
+};
+
+// The link as the user is told of it. Silence is a verdict of the time-out
+// tick, so a link that has just opened counts as answering until a tick finds
+// no reply, and a reply ends a silence at once.
+enum class TLinkHealth {
+    CannotConnect,   // the port is not open since the last connect attempt
+    NotResponding,   // open, but the last tick saw no reply
+    Answering,
 };
 
 // Edit mode and the part editors as the engine sees them: in edit mode a

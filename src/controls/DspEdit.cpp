@@ -1,6 +1,7 @@
 #include "DspEdit.h"
 
 #include "ColorResolve.h"
+#include "ScopeGuard.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -87,17 +88,19 @@ void TDspEdit::ApplyColors()
     lineEdit()->setPalette(pal);
 }
 
-void TDspEdit::UpClick()
+void TDspEdit::Step(int direction, long long delta)
 {
-    m_spinDirection = SpinUp;
-    SetValue(int(std::clamp<long long>(static_cast<long long>(Value()) + m_increment, INT_MIN, INT_MAX)));
+    m_spinDirection = direction;
+    // The direction belongs to this step's change alone: a step the limits
+    // stopped, or one whose change sent nothing (edit mode), must not make
+    // the next change (a reply, typing) send a command.
+    TScopeExit clear([this] { m_spinDirection = NoSpin; });
+    SetValue(int(std::clamp<long long>(static_cast<long long>(Value()) + delta, INT_MIN, INT_MAX)));
 }
 
-void TDspEdit::DownClick()
-{
-    m_spinDirection = SpinDown;
-    SetValue(int(std::clamp<long long>(static_cast<long long>(Value()) - m_increment, INT_MIN, INT_MAX)));
-}
+void TDspEdit::UpClick() { Step(SpinUp, m_increment); }
+
+void TDspEdit::DownClick() { Step(SpinDown, -static_cast<long long>(m_increment)); }
 
 void TDspEdit::stepBy(int steps)
 {

@@ -60,7 +60,8 @@ public:
     const TPartFont& Font() const { return m_font; }
     void SetFont(const TPartFont& v);
 
-    // The arrow steps: mark the direction, then step by Increment.
+    // The arrow steps: the direction is marked for the change the step makes
+    // (the change handler reads it) and cleared when the step is done.
     void UpClick();
     void DownClick();
 
@@ -88,6 +89,7 @@ protected:
 
 private:
     int Clamp(long long v) const;
+    void Step(int direction, long long delta);
     void ApplyColors();
 
     int m_tag = 0;

@@ -474,7 +474,7 @@ void TikButton::SetImageFile(const QString& name)
 void TikButton::Click()
 {
     m_pressed = false;
-    if (m_owner) {
+    if (m_owner && !m_designMode) {
         if (auto* dlg = qobject_cast<QDialog*>(m_owner.data()); dlg && m_modalResult != 0)
             dlg->done(m_modalResult);
         if (m_activate && m_groupIndex != 0)
@@ -836,11 +836,13 @@ void TikButton::mousePressEvent(QMouseEvent* e)
     if (e->button() == Qt::LeftButton) {
         if (m_hasFocus)
             setFocus(Qt::MouseFocusReason);
-        m_pressed = true;
         m_leftDown = true;
-        if (m_alternative)
-            m_push = !m_push;
-        update();
+        if (!m_designMode) {
+            m_pressed = true;
+            if (m_alternative)
+                m_push = !m_push;
+            update();
+        }
     }
     emit OnMouseDown(this, e->button(), e->modifiers(), pos.x(), pos.y());
 }

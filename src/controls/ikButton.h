@@ -252,6 +252,12 @@ public:
     // Alternative and Push: drawn with the pushed colours and fonts.
     bool PushedLook() const { return m_alternative && m_push; }
 
+    // While the panel is being designed a press or a click changes no state
+    // of the button (no flip, no pressed look, no group release, no modal
+    // result); the mouse and click events still fire.
+    bool DesignMode() const { return m_designMode; }
+    void SetDesignMode(bool v) { m_designMode = v; }
+
     // The click: modal result, group release, OnClick, repaint.
     virtual void Click();
     // Releases the other active members of this button's group.
@@ -320,6 +326,7 @@ private:
     // after the owner is gone.
     const QWidget* m_listedUnder = nullptr;
     int m_tag = 0;
+    bool m_designMode = false;
     int m_color;
     bool m_parentColor = false;
     TPartFont m_font;

@@ -120,6 +120,8 @@ void TDialEditForm::Load(int number, std::optional<bool> listCheck)
     const TDial* d = Dial(number);
     if (!d)
         return;
+    // A command added since the editor was shown is offered too.
+    FillCommandBoxes(m_state, {ui->ComboBox1});
     ApplyListRule(*ui->RadioGroup1, m_visible, listCheck);
     SetChoice(m_visible, d->isHidden() ? 0 : 1);
     SetChoice(m_gradation, GradientChoice(d->Gradation(), d->ParentColor()));

@@ -58,6 +58,8 @@ void TDspEditForm::Load(int number, std::optional<bool> listCheck)
     const TDspEdit* d = Display(number);
     if (!d)
         return;
+    // A command added since the editor was shown is offered too.
+    FillCommandBoxes(m_state, {ui->ComboBox1, ui->ComboBox2});
     ApplyListRule(*ui->RadioGroup1, m_visible, listCheck);
     SetChoice(m_visible, d->isHidden() ? 0 : 1);
     SetChoice(m_colour, d->ParentColor() ? 1 : 0);

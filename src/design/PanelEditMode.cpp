@@ -178,6 +178,7 @@ void TPanelEditMode::Enter()
     m_link.SetRepliesSuppressed(true);
     m_link.PausePeriodic();
     m_window->setWindowTitle(m_state.TitleText + ResourceStr::Version() + m_modifyMode->text());
+    SetButtonsDesignMode(true);
 
     AttachPopup(m_parts.Background());
     AttachDialHandlers();
@@ -191,6 +192,7 @@ void TPanelEditMode::Enter()
             m->LedBar()->installEventFilter(this);
             m_filtered.append(m->LedBar());
         }
+    emit ModeChanged(true);
 }
 
 void TPanelEditMode::Leave()
@@ -209,10 +211,19 @@ void TPanelEditMode::Leave()
         if (o)
             o->removeEventFilter(this);
     m_filtered.clear();
+    SetButtonsDesignMode(false);
     m_window->update();
     m_link.SendStartupCommands();
     m_link.ResumePeriodic();
     m_link.SetRepliesSuppressed(false);
+    emit ModeChanged(false);
+}
+
+void TPanelEditMode::SetButtonsDesignMode(bool on)
+{
+    // A press to select or drag a part must not flip a toggle or release a group.
+    for (TikButton* b : m_window->findChildren<TikButton*>())
+        b->SetDesignMode(on);
 }
 
 void TPanelEditMode::AttachPopup(QWidget* w)

@@ -63,6 +63,8 @@ public:
 signals:
     // Leaving edit mode: the window's caption is to be rebuilt.
     void CaptionOutdated();
+    // Edit mode was entered or left.
+    void ModeChanged(bool active);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +74,7 @@ private:
     void SetCurrentPart(int number);
     void Enter();
     void Leave();
+    void SetButtonsDesignMode(bool on);
     void AttachPopup(QWidget* w);
     void DetachPopups();
     void AttachDialHandlers();

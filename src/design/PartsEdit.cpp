@@ -159,6 +159,8 @@ void TPartsEditForm::Load(int n, std::optional<bool> listCheck)
     TikButton* b = Part(n);
     if (!b)
         return;
+    // A command added since the editor was shown is offered too.
+    FillCommandBoxes(m_state, {ui->ComboBox2, ui->ComboBox3});
     m_filling = true;
     ApplyListRule(*ui->RadioGroup1, m_visible, listCheck);
     SetChoice(m_visible, b->isVisibleTo(b->parentWidget()) ? 1 : 0);

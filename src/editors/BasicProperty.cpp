@@ -3,6 +3,7 @@
 #include "EditorDialogs.h"
 #include "EditorTables.h"
 #include "FormGeometry.h"
+#include "MessageBoxes.h"
 #include "MyutyFiles.h"
 #include "ResourceStr.h"
 #include "RigLink.h"
@@ -12,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QShowEvent>
 
 TBasicPropertyForm::TBasicPropertyForm(TMainState& state, QWidget* parent)
@@ -47,6 +49,12 @@ void TBasicPropertyForm::CreateSerialFrame(TRigLink& link)
     TSetSerialFrame1 = new TSetSerialFrame(link, ui->SerialBox);
     TSetSerialFrame1->setObjectName(QStringLiteral("TSetSerialFrame1"));
     ui->SerialLayout->addWidget(TSetSerialFrame1);
+    m_serialStatus = new QLabel(ui->SerialBox);
+    m_serialStatus->setObjectName(QStringLiteral("SerialStatus"));
+    ui->SerialLayout->addWidget(m_serialStatus);
+    connect(TSetSerialFrame1, &TSetSerialFrame::SettingsApplied, this, [this](const TSerialSettings& s) {
+        m_serialStatus->setText(tr("通信設定を適用しました（%1、%2 bps）").arg(s.Port).arg(s.BaudRate));
+    });
 
     ui->ComboBox1->setCurrentText(link.ReplyTerminator());
     ui->CheckBox1->setChecked(link.IgnoreNul());
@@ -127,8 +135,16 @@ void TBasicPropertyForm::BrowseReceiveCommandFile()
            &TBasicPropertyForm::ReceiveTableChosen);
 }
 
+QString TBasicPropertyForm::SerialStatus() const { return m_serialStatus ? m_serialStatus->text() : QString(); }
+
 void TBasicPropertyForm::ApplyAndClose()
 {
+    if (TSetSerialFrame1 && TSetSerialFrame1->ChoicesDiffer()) {
+        // The link reports a field that is no number; the user fixes it here.
+        if (!TSetSerialFrame1->ApplySettings())
+            return;
+        MessageBoxes::Information(this, SerialStatus());
+    }
     // The periodic timer sets its interval again at every tick, so the new
     // one takes hold after the next tick.
     m_state.SendFreqTime = EditorTables::IntegerOr(ui->SaNumEdit1->Text(), 1);

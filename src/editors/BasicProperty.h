@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class QLabel;
 class TEditorDialogs;
 class TRigLink;
 class TSetSerialFrame;
@@ -32,6 +33,8 @@ public:
     void CreateSerialFrame(TRigLink& link);
     TSetSerialFrame* SerialFrame() const { return TSetSerialFrame1; }
     TRigctlSettingsBox* RigctlBox() const { return m_rigctlBox; }
+    // "通信設定を適用しました..." once serial settings were applied.
+    QString SerialStatus() const;
 
     void SetDialogs(TEditorDialogs* dialogs);
     // The terminator as read at creation; not changed during the run.
@@ -41,7 +44,9 @@ public:
     void BrowsePartsFile();
     void BrowseSendCommandFile();
     void BrowseReceiveCommandFile();
-    // "更新終了" and "キャンセル".
+    // "更新終了" and "キャンセル". "更新終了" also applies serial choices
+    // that differ from the link's, as "設定" does; when they cannot be read
+    // the dialog stays open.
     void ApplyAndClose();
     void Cancel();
     // "クリア" of the receive monitor's menu.
@@ -75,4 +80,5 @@ private:
     TSetSerialFrame* TSetSerialFrame1 = nullptr;   // a child: destroyed with the dialog
     TRigctlSettingsBox* m_rigctlBox = nullptr;
     TLogModel m_receiveMonitor{nullptr, false, QStringLiteral(">")};
+    QLabel* m_serialStatus = nullptr;   // what the last applied serial settings were
 };

@@ -1,6 +1,7 @@
 #include "EditorDialogs.h"
 
 #include "MessageBoxes.h"
+#include "ResourceStr.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -31,6 +32,15 @@ public:
         MessageBoxes::Information(parent, text);
     }
     bool Confirm(QWidget* parent, const QString& text) override { return MessageBoxes::Confirm(parent, text); }
+    TSaveAnswer AskSaveChanges(QWidget* parent, const QString& text) override
+    {
+        switch (MessageBoxes::Show(parent, QMessageBox::Question, ResourceStr::ConfirmTitle(), text,
+                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel)) {
+        case QMessageBox::Yes: return TSaveAnswer::Save;
+        case QMessageBox::No: return TSaveAnswer::Discard;
+        default: return TSaveAnswer::Cancel;
+        }
+    }
     QString OpenFileName(QWidget* parent, const QString& start, const QString& filter) override
     {
         return QFileDialog::getOpenFileName(parent, QString(), StartPath(start), QtFileFilter(filter));

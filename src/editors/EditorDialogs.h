@@ -5,6 +5,9 @@
 
 class QWidget;
 
+// What the user answers to "save the changes?" when a window closes.
+enum class TSaveAnswer { Save, Discard, Cancel };
+
 class TEditorDialogs {
 public:
     virtual ~TEditorDialogs() = default;
@@ -12,6 +15,8 @@ public:
     virtual void Inform(QWidget* parent, const QString& text) = 0;
     // Yes / No; true on Yes.
     virtual bool Confirm(QWidget* parent, const QString& text) = 0;
+    // Yes / No / Cancel; Escape is Cancel.
+    virtual TSaveAnswer AskSaveChanges(QWidget* parent, const QString& text) = 0;
     // The chosen file, or empty when the user cancelled. start names the file
     // the dialog opens on (and so its folder); filter is "name|pattern|...".
     virtual QString OpenFileName(QWidget* parent, const QString& start, const QString& filter) = 0;

@@ -37,7 +37,8 @@ TReceiveCmdForm::TReceiveCmdForm(TMainState& state, QWidget* parent)
     ui->ValueListEditor1->setColumnWidth(0, 38);
     ui->ValueListEditor1->setColumnWidth(1, 325);
 
-    connect(ui->ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    // A choice of the user's, not the current row the list sets on focus.
+    connect(ui->ListBox1, &QListWidget::itemSelectionChanged, this, [this] { ListBox1Click(); });
     // A click on the line already selected shows its entry again (showing twice changes nothing).
     connect(ui->ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     const std::pair<QAction*, void (TReceiveCmdForm::*)()> actions[] = {
@@ -46,6 +47,7 @@ TReceiveCmdForm::TReceiveCmdForm(TMainState& state, QWidget* parent)
         {ui->DeleteCommandAction, &TReceiveCmdForm::DeleteCommandActionExecute},
         {ui->ClearCommandAction, &TReceiveCmdForm::ClearCommandActionExecute},
         {ui->SaveToFileAction, &TReceiveCmdForm::SaveToFileActionExecute},
+        {ui->SaveAsFileAction, &TReceiveCmdForm::SaveAsFileActionExecute},
         {ui->LoadFromFileAction, &TReceiveCmdForm::LoadFromFileActionExecute},
         {ui->SortCommandListAction, &TReceiveCmdForm::SortCommandListActionExecute},
         {ui->CloseAction, &TReceiveCmdForm::CloseActionExecute},
@@ -89,7 +91,10 @@ void TReceiveCmdForm::showEvent(QShowEvent* event)
 
 void TReceiveCmdForm::closeEvent(QCloseEvent* event)
 {
-    FormClose();
+    if (!FormClose()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }
 
@@ -115,7 +120,16 @@ void TReceiveCmdForm::UpdateCommandActionExecute()
     const QString command = ui->Edit2->text();
     if (command.trimmed().isEmpty())
         return;
-    const QString value = ValueOfRows(ui->ValueListEditor1->Rows());
+    const TGridRows rows = ui->ValueListEditor1->Rows();
+    const QString value = ValueOfRows(rows);
+    // The rows as the entry showed them are no edit.
+    if (HasEntry(m_editTable, command)) {
+        const QString old = EntryValue(m_editTable, command);
+        if (old == value || RowsOfValue(old) == rows)
+            return;
+    } else if (value.isEmpty()) {
+        return;
+    }
     if (value.isEmpty())
         RemoveEntry(m_editTable, command);
     else
@@ -123,13 +137,24 @@ void TReceiveCmdForm::UpdateCommandActionExecute()
     m_editModified = true;
 }
 
+bool TReceiveCmdForm::Listed(const QString& command) const
+{
+    for (int i = 0; i < ui->ListBox1->count(); ++i)
+        if (ui->ListBox1->item(i)->text() == command)
+            return true;
+    return false;
+}
+
 void TReceiveCmdForm::ListBox1Click()
 {
-    QListWidgetItem* item = ui->ListBox1->currentItem();
-    if (!item)
+    const int row = SelectedRow(ui->ListBox1);
+    if (row < 0)
         return;
-    // Leaving a command keeps its rows.
-    UpdateCommandActionExecute();
+    QListWidgetItem* item = ui->ListBox1->item(row);
+    // Leaving a command keeps its rows; a command that is not in the list
+    // (one that 追加 refused) stays out of the table.
+    if (Listed(ui->Edit2->text()))
+        UpdateCommandActionExecute();
     const QString command = item->text();
     ui->Edit2->setText(command);
     ui->ValueListEditor1->SetRows(RowsOfValue(EntryValue(m_editTable, command)));
@@ -152,7 +177,6 @@ void TReceiveCmdForm::AddCommandActionExecute()
         ui->ListBox1->setCurrentRow(ui->ListBox1->count() - 1);
     }
     UpdateCommandActionExecute();
-    m_editModified = true;
 }
 
 void TReceiveCmdForm::UpdateCommandAndTableInUse()
@@ -160,12 +184,11 @@ void TReceiveCmdForm::UpdateCommandAndTableInUse()
     UpdateCommandActionExecute();
     if (SameFileName(m_editFileName, m_state.ReceiveCommandFile))
         m_state.ReceiveTable = m_editTable;
-    m_editModified = true;
 }
 
 void TReceiveCmdForm::DeleteCommandActionExecute()
 {
-    const int row = ui->ListBox1->currentRow();
+    const int row = SelectedRow(ui->ListBox1);
     if (row < 0)
         return;
     const QString command = ui->ListBox1->item(row)->text();
@@ -186,8 +209,10 @@ void TReceiveCmdForm::ClearCommandActionExecute() { ui->ValueListEditor1->Clear(
 
 void TReceiveCmdForm::SortCommandListActionExecute()
 {
+    const QStringList before = m_editTable;
     SortListAndTable(ui->ListBox1, m_editTable);
-    m_editModified = true;
+    if (m_editTable != before)
+        m_editModified = true;
 }
 
 void TReceiveCmdForm::LoadFromFileActionExecute()
@@ -204,18 +229,35 @@ void TReceiveCmdForm::LoadFromFileActionExecute()
 void TReceiveCmdForm::SaveToFileActionExecute()
 {
     if (SaveTableFile(*m_dialogs, this, FileKind(), m_editTable, m_editFileName))
-        m_editModified = false;
+        Saved();
+}
+
+void TReceiveCmdForm::SaveAsFileActionExecute()
+{
+    if (SaveTableFileAs(*m_dialogs, this, FileKind(), m_editTable, m_editFileName))
+        Saved();
+}
+
+void TReceiveCmdForm::Saved()
+{
+    m_editModified = false;
+    // The panel would read this file at its next start: what was saved into
+    // the file in use is in use now, so a new command works at once.
+    if (SameFileName(m_editFileName, m_state.ReceiveCommandFile))
+        m_state.ReceiveTable = m_editTable;
 }
 
 void TReceiveCmdForm::CloseActionExecute() { close(); }
 
-void TReceiveCmdForm::FormClose()
+bool TReceiveCmdForm::FormClose()
 {
-    if (m_editModified && m_dialogs->Confirm(this, ResourceStr::ReceiveEditorSaveChanges()))
-        SaveToFileActionExecute();
+    if (!AskToSaveChanges(*m_dialogs, this, m_editModified, ResourceStr::ReceiveEditorSaveChanges(),
+                          [this] { SaveToFileActionExecute(); }))
+        return false;
     const QString& ini = m_state.SettingsFileName;
     StoreFormGeometry(*this, ini, WindowKeys::ReceiveCommand());
     WriteSettingString(ini, QStringLiteral("Files"), QStringLiteral("ReceiveCommand"), m_editFileName);
     WriteSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("CommandLength"), ui->Edit1->text());
     WriteSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("Terminator"), ui->ComboBox1->currentText());
+    return true;
 }

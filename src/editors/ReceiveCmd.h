@@ -36,6 +36,7 @@ public:
     void DeleteCommandActionExecute();
     void ClearCommandActionExecute();
     void SaveToFileActionExecute();
+    void SaveAsFileActionExecute();
     void LoadFromFileActionExecute();
     void SortCommandListActionExecute();
     void CloseActionExecute();
@@ -47,7 +48,10 @@ protected:
 private:
     void FormCreate();
     void FormShow();
-    void FormClose();
+    // False when the user chose to stay.
+    bool FormClose();
+    void Saved();
+    bool Listed(const QString& command) const;
 
     std::unique_ptr<Ui::TReceiveCmdForm> ui;
     TMainState& m_state;

@@ -41,7 +41,8 @@ TSendCmdForm::TSendCmdForm(TMainState& state, TLinkSender* link, QWidget* parent
     ui->Edit2->setValidator(new TUpperCaseValidator(ui->Edit2));
     ui->ListBox1->addAction(ui->SortCommandListAction);
 
-    connect(ui->ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    // A choice of the user's, not the current row the list sets on focus.
+    connect(ui->ListBox1, &QListWidget::itemSelectionChanged, this, [this] { ListBox1Click(); });
     // A click on the line already selected shows its entry again (showing twice changes nothing).
     connect(ui->ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     connect(ui->Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
@@ -54,6 +55,7 @@ TSendCmdForm::TSendCmdForm(TMainState& state, TLinkSender* link, QWidget* parent
         {ui->DeleteCommandAction, &TSendCmdForm::DeleteCommandActionExecute},
         {ui->ClearCommandAction, &TSendCmdForm::ClearCommandActionExecute},
         {ui->SaveToFileAction, &TSendCmdForm::SaveToFileActionExecute},
+        {ui->SaveAsFileAction, &TSendCmdForm::SaveAsFileActionExecute},
         {ui->LoadFromFileAction, &TSendCmdForm::LoadFromFileActionExecute},
         {ui->SortCommandListAction, &TSendCmdForm::SortCommandListActionExecute},
         {ui->ExitAction, &TSendCmdForm::ExitActionExecute},
@@ -95,7 +97,10 @@ void TSendCmdForm::showEvent(QShowEvent* event)
 
 void TSendCmdForm::closeEvent(QCloseEvent* event)
 {
-    FormClose();
+    if (!FormClose()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }
 
@@ -124,9 +129,10 @@ void TSendCmdForm::SelectRow(int row)
 
 void TSendCmdForm::ListBox1Click()
 {
-    QListWidgetItem* item = ui->ListBox1->currentItem();
-    if (!item)
+    const int row = SelectedRow(ui->ListBox1);
+    if (row < 0)
         return;
+    QListWidgetItem* item = ui->ListBox1->item(row);
     TFlagGuard filling(m_filling);
     const QString title = item->text();
     ui->Edit1->setText(title);
@@ -145,7 +151,7 @@ void TSendCmdForm::Edit1Change() { ui->CheckBox1->setChecked(false); }
 void TSendCmdForm::CheckBox1Click()
 {
     const QString title = ui->Edit1->text();
-    if (m_filling || ui->ListBox1->currentRow() < 0 || title.isEmpty())
+    if (m_filling || SelectedRow(ui->ListBox1) < 0 || title.isEmpty())
         return;
     if (ui->CheckBox1->isChecked()) {
         if (!m_editStartupList.contains(title, Qt::CaseInsensitive))
@@ -170,27 +176,34 @@ void TSendCmdForm::AddCommandActionExecute()
 
 void TSendCmdForm::UpdateCommandActionExecute()
 {
-    QListWidgetItem* item = ui->ListBox1->currentItem();
-    if (!item)
+    const int row = SelectedRow(ui->ListBox1);
+    if (row < 0)
         return;
+    QListWidgetItem* item = ui->ListBox1->item(row);
     const QString title = ui->Edit1->text();
+    const TSendFields fields{ui->Edit2->text(), ui->Edit3->text(), ui->Edit4->text()};
+    // The boxes as the entry showed them are no edit, also when its text
+    // would be written another way ("FA,;" shows as "FA", "", ";").
+    if (item->text() == title && HasEntry(m_editTable, title) &&
+        SplitSendValue(EntryValue(m_editTable, title)) == fields)
+        return;
     item->setText(title);
-    SetEntryValue(m_editTable, title, JoinSendValue({ui->Edit2->text(), ui->Edit3->text(), ui->Edit4->text()}));
+    SetEntryValue(m_editTable, title, JoinSendValue(fields));
     m_editModified = true;
 }
 
 void TSendCmdForm::UpdateCommandAndTableInUse()
 {
     UpdateCommandActionExecute();
-    if (SameFileName(m_editFileName, m_state.SendCommandFile)) {
+    // The panel uses the edited table at once (a new command too); whether
+    // it is unsaved is the edits' business, not this hand-over's.
+    if (SameFileName(m_editFileName, m_state.SendCommandFile))
         m_state.SendTable = m_editTable;
-        m_editModified = true;
-    }
 }
 
 void TSendCmdForm::DeleteCommandActionExecute()
 {
-    const int row = ui->ListBox1->currentRow();
+    const int row = SelectedRow(ui->ListBox1);
     if (row < 0)
         return;
     if (!m_dialogs->Confirm(this, ResourceStr::EditorConfirmDelete().arg(ui->Edit1->text())))
@@ -218,8 +231,10 @@ void TSendCmdForm::ClearCommandActionExecute()
 
 void TSendCmdForm::SortCommandListActionExecute()
 {
+    const QStringList before = m_editTable;
     SortListAndTable(ui->ListBox1, m_editTable);
-    m_editModified = true;
+    if (m_editTable != before)
+        m_editModified = true;
 }
 
 void TSendCmdForm::DoCommandActionExecute()
@@ -243,18 +258,35 @@ void TSendCmdForm::LoadFromFileActionExecute()
 void TSendCmdForm::SaveToFileActionExecute()
 {
     if (SaveTableFile(*m_dialogs, this, FileKind(), m_editTable, m_editFileName))
-        m_editModified = false;
+        Saved();
+}
+
+void TSendCmdForm::SaveAsFileActionExecute()
+{
+    if (SaveTableFileAs(*m_dialogs, this, FileKind(), m_editTable, m_editFileName))
+        Saved();
+}
+
+void TSendCmdForm::Saved()
+{
+    m_editModified = false;
+    // The panel would read this file at its next start: what was saved into
+    // the file in use is in use now, so a new command works at once.
+    if (SameFileName(m_editFileName, m_state.SendCommandFile))
+        m_state.SendTable = m_editTable;
 }
 
 void TSendCmdForm::ExitActionExecute() { close(); }
 
-void TSendCmdForm::FormClose()
+bool TSendCmdForm::FormClose()
 {
-    if (m_editModified && m_dialogs->Confirm(this, ResourceStr::SendEditorSaveChanges()))
-        SaveToFileActionExecute();
+    if (!AskToSaveChanges(*m_dialogs, this, m_editModified, ResourceStr::SendEditorSaveChanges(),
+                          [this] { SaveToFileActionExecute(); }))
+        return false;
     const QString& ini = m_state.SettingsFileName;
     StoreFormGeometry(*this, ini, WindowKeys::SendCommand());
     WriteSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("Terminator"), ui->Edit4->text());
     WriteSettingList(ini, QStringLiteral("Initial"), QStringLiteral("SendIniList"), m_editStartupList);
     m_state.StartupList = m_editStartupList;
+    return true;
 }

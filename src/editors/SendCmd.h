@@ -41,6 +41,7 @@ public:
     void DeleteCommandActionExecute();
     void ClearCommandActionExecute();
     void SaveToFileActionExecute();
+    void SaveAsFileActionExecute();
     void LoadFromFileActionExecute();
     void SortCommandListActionExecute();
     void ExitActionExecute();
@@ -52,7 +53,9 @@ protected:
 private:
     void FormCreate();
     void FormShow();
-    void FormClose();
+    // False when the user chose to stay.
+    bool FormClose();
+    void Saved();
     void FillList();
     void SelectRow(int row);
 

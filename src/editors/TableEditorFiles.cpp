@@ -2,6 +2,7 @@
 
 #include "EditorDialogs.h"
 #include "EditorTables.h"
+#include "MessageBoxes.h"
 #include "ResourceStr.h"
 #include "TextFile.h"
 
@@ -28,22 +29,44 @@ bool OpenTableFile(TEditorDialogs& dialogs, QWidget* parent, const TTableFileKin
     return true;
 }
 
-bool SaveTableFile(TEditorDialogs& dialogs, QWidget* parent, const TTableFileKind& kind, const QStringList& table,
-                   QString& fileName)
+namespace {
+bool WriteTableFile(TEditorDialogs& dialogs, QWidget* parent, const TTableFileKind& kind, const QStringList& table,
+                    const QString& file)
 {
-    if (table.isEmpty())
-        return false;
-    const QString file = dialogs.SaveFileName(parent, fileName, kind.Filter, kind.Suffix);
-    if (file.isEmpty())
-        return false;
     QString error;
     if (!WriteTextLines(file, QStringList{QStringLiteral("TITLE=") + kind.Header} + table, &error)) {
         // The old file is whole and the changes are still unsaved.
         dialogs.Inform(parent, ResourceStr::EditorSaveFailed().arg(error));
         return false;
     }
+    return true;
+}
+}   // namespace
+
+bool SaveTableFile(TEditorDialogs& dialogs, QWidget* parent, const TTableFileKind& kind, const QStringList& table,
+                   QString& fileName)
+{
+    if (fileName.isEmpty())
+        return SaveTableFileAs(dialogs, parent, kind, table, fileName);
+    return !table.isEmpty() && WriteTableFile(dialogs, parent, kind, table, fileName);
+}
+
+bool SaveTableFileAs(TEditorDialogs& dialogs, QWidget* parent, const TTableFileKind& kind, const QStringList& table,
+                     QString& fileName)
+{
+    if (table.isEmpty())
+        return false;
+    const QString file = dialogs.SaveFileName(parent, fileName, kind.Filter, kind.Suffix);
+    if (file.isEmpty() || !WriteTableFile(dialogs, parent, kind, table, file))
+        return false;
     fileName = file;
     return true;
+}
+
+int SelectedRow(const QListWidget* list)
+{
+    const QListWidgetItem* item = list->currentItem();
+    return item && item->isSelected() ? list->row(item) : -1;
 }
 
 void SortListAndTable(QListWidget* list, QStringList& table)
@@ -58,4 +81,17 @@ void SortListAndTable(QListWidget* list, QStringList& table)
         list->addItems(names);
     }
     EditorTables::SortEntries(table);
+}
+
+bool AskToSaveChanges(TEditorDialogs& dialogs, QWidget* parent, const bool& modified, const QString& text,
+                      const std::function<void()>& save)
+{
+    if (!modified)
+        return true;
+    switch (dialogs.AskSaveChanges(parent, text)) {
+    case TSaveAnswer::Discard: return true;
+    case TSaveAnswer::Save: save(); break;
+    case TSaveAnswer::Cancel: break;
+    }
+    return !modified || MessageBoxes::Dismissing();
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QListWidget;
 class QWidget;
 class TEditorDialogs;
@@ -22,10 +24,24 @@ struct TTableFileKind {
 bool OpenTableFile(TEditorDialogs& dialogs, QWidget* parent, const TTableFileKind& kind, QStringList& table,
                    QString& fileName);
 
-// Asks for a name and writes the header line and the table; true when it was
-// written, and fileName is then the new name. An empty table is not saved.
+// Writes the header line and the table to fileName, asking for a name only
+// when there is none; true when it was written. An empty table is not saved.
 bool SaveTableFile(TEditorDialogs& dialogs, QWidget* parent, const TTableFileKind& kind, const QStringList& table,
                    QString& fileName);
+// The same under a name the user chooses; fileName is then the new name.
+bool SaveTableFileAs(TEditorDialogs& dialogs, QWidget* parent, const TTableFileKind& kind, const QStringList& table,
+                     QString& fileName);
+
+// The row the user selected, or -1. A list's current row alone is no choice:
+// the list makes its first row current when it takes the focus.
+int SelectedRow(const QListWidget* list);
 
 // Sorts the names in the list box and the table's entries in the same order.
 void SortListAndTable(QListWidget* list, QStringList& table);
+
+// The question when an editor with unsaved changes closes. True when it may
+// close: nothing to save, the changes saved or given up, or the program must
+// end. False when the user cancelled or the save did not happen (modified
+// is read again after save).
+bool AskToSaveChanges(TEditorDialogs& dialogs, QWidget* parent, const bool& modified, const QString& text,
+                      const std::function<void()>& save);

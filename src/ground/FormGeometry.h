@@ -11,6 +11,8 @@ class QWidget;
 void RestoreFormGeometry(QWidget& window, const QString& settingsFile, const TWindowGeometryKeys& keys);
 void StoreFormGeometry(const QWidget& window, const QString& settingsFile, const TWindowGeometryKeys& keys);
 
-// The window's position (its frame's top-left) and client size.
+// The window's client area: its top-left on the desktop and its size.
 TWindowGeometry FormGeometry(const QWidget& window);
+// Puts the client area there (kept within reach on a screen), with the size
+// too when withSize.
 void ApplyFormGeometry(QWidget& window, const TWindowGeometry& geometry, bool withSize);

@@ -3,6 +3,9 @@
 #include "IniDocument.h"
 #include "MyutyFiles.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 const QString kSection = QStringLiteral("Window");
@@ -105,4 +108,42 @@ int WriteWindowGeometry(const QString& file, const TWindowGeometryKeys& keys, co
         return -1;
     WriteWindowGeometry(doc, keys, geometry);
     return doc.Save(file) ? 0 : -1;
+}
+
+namespace {
+bool Reachable(const TWindowGeometry& g, int width, const TScreenArea& s, int titleHeight, int grip)
+{
+    const int across = std::min(grip, std::max(width, 1));
+    const int overlap = std::min(g.Left + width, s.Left + s.Width) - std::max(g.Left, s.Left);
+    return g.Top - titleHeight >= s.Top && g.Top <= s.Top + s.Height - grip && overlap >= across;
+}
+
+long long DistanceSquared(int x, int y, const TScreenArea& s)
+{
+    const long long dx = x < s.Left ? s.Left - x : (x > s.Left + s.Width ? x - (s.Left + s.Width) : 0);
+    const long long dy = y < s.Top ? s.Top - y : (y > s.Top + s.Height ? y - (s.Top + s.Height) : 0);
+    return dx * dx + dy * dy;
+}
+}   // namespace
+
+TWindowGeometry KeepOnScreen(const TWindowGeometry& place, int width, const std::vector<TScreenArea>& screens,
+                             int titleHeight, int grip)
+{
+    if (screens.empty())
+        return place;
+    for (const TScreenArea& s : screens)
+        if (Reachable(place, width, s, titleHeight, grip))
+            return place;
+    // The screen nearest to the window's top-left takes it.
+    const TScreenArea* nearest = &screens.front();
+    for (const TScreenArea& s : screens)
+        if (DistanceSquared(place.Left, place.Top, s) < DistanceSquared(place.Left, place.Top, *nearest))
+            nearest = &s;
+    const TScreenArea& s = *nearest;
+    const int across = std::min(grip, std::max(width, 1));
+    TWindowGeometry kept = place;
+    kept.Top = std::clamp(place.Top, s.Top + titleHeight, std::max(s.Top + titleHeight, s.Top + s.Height - grip));
+    kept.Left =
+        std::clamp(place.Left, s.Left - width + across, std::max(s.Left - width + across, s.Left + s.Width - across));
+    return kept;
 }

@@ -4,6 +4,8 @@
 // <Prefix>_Height. Every default position is 0. Plain ints, no toolkit.
 #include <QString>
 
+#include <vector>
+
 struct TWindowGeometryKeys {
     QString Prefix;   // "Main", "SendCommand", ...
     int DefaultWidth = 0;   // used only when HasSize
@@ -32,6 +34,23 @@ const TWindowGeometryKeys& MeterEdit();
 const TWindowGeometryKeys& PartsList();
 const TWindowGeometryKeys& DialEdit();
 }   // namespace WindowKeys
+
+// A screen's area for windows, in desktop coordinates.
+struct TScreenArea {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+// A stored place (the window's client area at Left, Top, width wide) moved
+// as little as needed so that the strip above it where its title bar is
+// (titleHeight high) lies on a screen and at least `grip` pixels of the
+// window show across and down: a place saved on a screen that has gone, or
+// a file edited by hand, never leaves the window out of reach. A place that
+// already satisfies this is kept exactly. No screens: kept.
+TWindowGeometry KeepOnScreen(const TWindowGeometry& place, int width, const std::vector<TScreenArea>& screens,
+                             int titleHeight, int grip = 40);
 
 class TIniDocument;
 

@@ -63,6 +63,7 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
         emit LinkChanged();
     };
     m_link.SetListExecute([this](const QString& t) { return m_engine.ExecuteListText(t); });
+    m_link.SetEditModeView(editors);
     // Read once, at the first send: by then the settings file is known.
     m_engine.SetSendTerminatorSource([this] { return SettingsTerminator(m_state); });
 }
@@ -245,5 +246,6 @@ void TRigLink::Receive(TCustomCommX& sender, int receiveSize)
             emit ReplyFramed(reply);
         emit Replied(reply);
         m_engine.DispatchReply(reply);
+        m_link.ReplySeen();
     });
 }

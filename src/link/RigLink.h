@@ -108,6 +108,8 @@ public:
     void SetTimeOutTimer(bool enabled, int intervalMs) { m_link.SetTimeOutTimer(enabled, intervalMs); }
     bool Connected() const { return m_flags.Connected; }
     bool ReplyReceived() const { return m_flags.ReplyReceived; }
+    // What the caption and the link indicator tell of the link.
+    TLinkHealth Health() const { return m_link.Health(); }
     // Not connected, no reply seen and none being applied, as at every start.
     void ResetConnection()
     {

@@ -78,7 +78,7 @@ void TSetSerialFrame::TakeSettingsFromControls(TSerialSettings& settings) const
     settings.FlowControl = ui->ComboBox6->currentText();
 }
 
-void TSetSerialFrame::ApplySettings()
+bool TSetSerialFrame::ApplySettings()
 {
     TSerialSettings settings = m_link.SerialSettings();
     QString readError;
@@ -88,4 +88,19 @@ void TSetSerialFrame::ApplySettings()
         readError = QString::fromStdString(e.what());
     }
     m_link.ApplySerialSettings(settings, readError);
+    if (!readError.isEmpty())
+        return false;
+    emit SettingsApplied(settings);
+    return true;
+}
+
+bool TSetSerialFrame::ChoicesDiffer() const
+{
+    TSerialSettings settings = m_link.SerialSettings();
+    try {
+        TakeSettingsFromControls(settings);
+    } catch (const std::invalid_argument&) {
+        return true;
+    }
+    return !(settings == m_link.SerialSettings());
 }

@@ -24,7 +24,16 @@ public:
     TRigLink& Link() { return m_link; }
 
     // "設定": the choices go to the link, which stores and applies them.
-    void ApplySettings();
+    // False when a field was no number (the link reports it).
+    bool ApplySettings();
+    // The choices differ from the link's settings (or cannot be read).
+    bool ChoicesDiffer() const;
+
+signals:
+    // The link took these settings.
+    void SettingsApplied(const TSerialSettings& settings);
+
+public:
     // "ｷｬﾝｾﾙ": the link's settings are shown again.
     void ShowHeldSettings();
     // Throws std::invalid_argument for a rate or size that is not an

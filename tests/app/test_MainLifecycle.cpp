@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,12 @@ public:
         m_log.push_back("Resize:" + std::to_string(w) + "x" + std::to_string(h));
     }
     void SetSizeable(bool on) override { m_log.push_back(std::string("Sizeable:") + (on ? "1" : "0")); }
-    void CloseIfShowing(TFormId f) override { m_log.push_back(std::string("Close:") + FormName(f)); }
+    bool CloseIfShowing(TFormId f) override
+    {
+        m_log.push_back(std::string("Close:") + FormName(f));
+        return f != staysOpen;
+    }
+    std::optional<TFormId> staysOpen;   // the window whose user cancels its closing
     void CloseMainWindow() override { m_log.push_back("CloseMainWindow"); }
     bool endRequested = false;
     bool EndRequested() const override { return endRequested; }
@@ -451,9 +457,23 @@ protected:
     bool settingsBeforeEndLine = false;
 };
 
-const char* const kCloseStart[] = {"SendDisableAction", "SetTimeOutTimer:0:3000", "TrcvDisConnectAction",
-                                   "Close:PartsEdit",   "Close:PartsList",        "Close:SendCmd",
-                                   "Close:ReceiveCmd",  "Close:BasicProperty"};
+const char* const kCloseStart[] = {"Close:PartsEdit",        "Close:PartsList",     "Close:SendCmd",
+                                   "Close:ReceiveCmd",       "Close:BasicProperty", "SendDisableAction",
+                                   "SetTimeOutTimer:0:3000", "TrcvDisConnectAction"};
+
+TEST_F(CloseTest, AnEditorTheUserStaysInStopsTheExitBeforeTheLinkIsTouched)
+{
+    ops.staysOpen = TFormId::SendCmd;
+    EXPECT_FALSE(lifecycle.FormClose());
+    EXPECT_THAT(log, ElementsAreArray({"Close:PartsEdit", "Close:PartsList", "Close:SendCmd"}));
+    EXPECT_FALSE(QFile::exists(ini)) << "settings not written";
+
+    // A program that must end goes on.
+    log.clear();
+    ops.endRequested = true;
+    EXPECT_TRUE(lifecycle.FormClose());
+    EXPECT_THAT(log, ::testing::Contains("TrcvDisConnectAction"));
+}
 
 TEST_F(CloseTest, RunsItsStepsInOrderWithoutADesignQuestionWhenUnchanged)
 {

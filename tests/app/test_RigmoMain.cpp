@@ -173,15 +173,15 @@ TEST_F(RigmoMainTest, WindowsTakeTheirPlaceFromTheSettingsAndStoreItWhenClosed)
     for (const FormCase& c : kForms) {
         QWidget* f = main.Forms().Form(c.id);
         f->show();
-        EXPECT_EQ(f->y(), 10 + i) << c.className;
-        EXPECT_EQ(f->x(), 20 + i) << c.className;
+        // The place is the client area's.
+        EXPECT_EQ(f->geometry().y(), 10 + i) << c.className;
+        EXPECT_EQ(f->geometry().x(), 20 + i) << c.className;
         if (c.hasSize)
             EXPECT_EQ(f->size(), QSize(655 + i, 495 + i)) << c.className;
         else
             EXPECT_NE(f->width(), 655 + i) << c.className << " keeps its designed size";
 
-        f->move(400 + i, 500 + i);
-        f->resize(700 + i, 520 + i);
+        f->setGeometry(400 + i, 500 + i, 700 + i, 520 + i);
         f->close();
         const QString p = QLatin1String(c.prefix);
         EXPECT_EQ(ReadSettingInt(ini, w, p + QStringLiteral("_Top"), -1), 500 + i) << c.className;
@@ -217,7 +217,8 @@ const std::vector<std::pair<const char*, std::vector<MenuEntry>>> kMenu = {
       {"モニター表示", "DebugDispAction", true},
       {"コマンド定期送信停止", "SendDisableAction", true},
       {"コマンド定期送信開始", "SendEnableAction", true},
-      {"デフォルトサイズに戻す", "DefaultSizeAction", false}}},
+      {"デフォルトサイズに戻す", "DefaultSizeAction", false},
+      {"接続状態の表示", "LinkIndicatorAction", true}}},
     {"設定",
      {{"環境設定", "SetBasicPropertyAction", false},
       {"送信コマンド編集", "SendCmdEditAction", false},

@@ -194,8 +194,6 @@ TEST_P(SignalExitTest, FirstRunEndsCleanlyAndLeavesTheDefaultSettings)
     };
     const Key keys[] = {
         {"Machine", "name", QStringLiteral("Rigmo コントロール")},
-        {"Window", "Main_Top", QStringLiteral("0")},
-        {"Window", "Main_Left", QStringLiteral("0")},
         {"Window", "Main_Width", QStringLiteral("800")},
         {"Window", "Main_Height", QStringLiteral("274")},
         {"Window", "UpDnSelectedColor", QStringLiteral("8421504")},
@@ -210,6 +208,11 @@ TEST_P(SignalExitTest, FirstRunEndsCleanlyAndLeavesTheDefaultSettings)
         {"TRCV_DEBUG", "TRCV_DEBUG", QStringLiteral("0")},
         {"UpDownInv", "Mouse", QStringLiteral("0")},
     };
+    // The default place is the screen's top-left corner; the client area is
+    // stored, below and right of the frame there.
+    const int top = ReadSettingInt(ini, QStringLiteral("Window"), QStringLiteral("Main_Top"), -1);
+    const int left = ReadSettingInt(ini, QStringLiteral("Window"), QStringLiteral("Main_Left"), -1);
+    EXPECT_TRUE(top >= 0 && top < 40 && left >= 0 && left < 40) << left << "," << top;
     for (const Key& k : keys)
         EXPECT_EQ(ReadSettingString(ini, QLatin1String(k.section), QLatin1String(k.key), QStringLiteral("<missing>"))
                       .toStdString(),

@@ -157,7 +157,7 @@ std::vector<TWriterCase> Writers()
              dialogs.Files.push_back(f);
              const TTableFileKind kind{"Send Command List", "|*.SCM", "SCM", "read", "header"};
              QString name = QStringLiteral("old name");
-             const bool ok = SaveTableFile(dialogs, nullptr, kind, {"FA=FA,11[100],;", "MD=MD;"}, name);
+             const bool ok = SaveTableFileAs(dialogs, nullptr, kind, {"FA=FA,11[100],;", "MD=MD;"}, name);
              TSaveOutcome o = Result(ok);
              o.Messages = dialogs.Informed;
              return o;

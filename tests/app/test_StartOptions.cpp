@@ -24,6 +24,7 @@ const Case kCases[] = {
     {"demo", {"rigmo", "--demo"}, A::Run, 0, "", true, ""},
     {"demo_and_home", {"rigmo", "--demo", "--home", "x"}, A::Run, 0, "x", true, ""},
     {"help", {"rigmo", "--help"}, A::Help, 0, "", false, "--home"},
+    {"help_names_the_program", {"rigmo", "--help"}, A::Help, 0, "", false, "Usage: rigmo [options]\n"},
     {"short_help", {"rigmo", "-h"}, A::Help, 0, "", false, "--demo"},
     {"version", {"rigmo", "--version"}, A::Version, 0, "", false, "1.4"},
     {"unknown_option", {"rigmo", "--bogus"}, A::Error, 2, "", false, "bogus"},

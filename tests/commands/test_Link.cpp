@@ -2,6 +2,7 @@
 #include "ManualClock.h"
 #include "ResourceStr.h"
 #include "support/EngineFakes.h"
+#include "support/FakeEditMode.h"
 
 #include <gtest/gtest.h>
 
@@ -385,6 +386,97 @@ TEST_F(LinkOpenStepsTest, AReopenTakesTheSameStepsAndLeavesTheLinkAsItWas)
     EXPECT_TRUE(flags.Connected);
     EXPECT_FALSE(TextsSent().contains("A,\"B C\"")) << "a reopen sends no start-up list";
     EXPECT_TRUE(stepped.Checks().Connect);
+}
+
+TEST_F(LinkTest, HealthFollowsTheLinkAtOnceAndSilenceIsTheTicksVerdict)
+{
+    std::vector<TLinkHealth> told;
+    host.OnTick = [&] { told.push_back(link.Health()); };
+    port.Available = false;
+    link.SetTimeOutTimer(true, 3000);
+    link.TrcvConnectAction();
+    Advance(200);
+    EXPECT_EQ(link.Health(), TLinkHealth::CannotConnect);
+
+    port.Available = true;
+    Advance(2800);   // the tick starts a reconnect
+    told.clear();
+    Advance(200);   // the port opens: no waiting for the next tick
+    EXPECT_EQ(link.Health(), TLinkHealth::Answering);
+    EXPECT_EQ(told, std::vector<TLinkHealth>{TLinkHealth::Answering});
+
+    Advance(2800);   // a tick without a reply
+    EXPECT_EQ(link.Health(), TLinkHealth::NotResponding);
+    told.clear();
+    flags.ReplyReceived = true;   // what the engine does with a reply
+    link.ReplySeen();
+    EXPECT_EQ(link.Health(), TLinkHealth::Answering);
+    EXPECT_EQ(told, std::vector<TLinkHealth>{TLinkHealth::Answering});
+    link.ReplySeen();   // no change, nothing to tell
+    EXPECT_EQ(told.size(), 1u);
+
+    port.Available = false;
+    link.DeviceLost();
+    EXPECT_EQ(link.Health(), TLinkHealth::CannotConnect);
+    EXPECT_EQ(told.back(), TLinkHealth::CannotConnect);
+}
+
+TEST_F(LinkTest, EditModeIsQuietAndLeavingItResumes)
+{
+    TFakeEditMode editMode;
+    link.SetEditModeView(&editMode);
+    link.TrcvConnectAction();
+    link.SetTimeOutTimer(true, 3000);
+    Advance(200);
+    ASSERT_EQ(link.Health(), TLinkHealth::Answering);
+    flags.ReplyReceived = true;
+    editMode.Active = true;
+    link.SendDisableAction();   // what entering edit mode does
+    sent.clear();
+    const int opensBefore = port.Opens;
+    for (int tick = 0; tick < 4; ++tick)
+        Advance(3000);
+    EXPECT_TRUE(sent.isEmpty()) << TextsSent().join(u' ').toStdString();
+    EXPECT_EQ(link.Health(), TLinkHealth::Answering);
+    EXPECT_FALSE(link.SKEDTimer().Enabled);
+    EXPECT_EQ(port.Opens, opensBefore);
+
+    // A port lost in edit mode is not reopened until edit mode ends.
+    port.Available = false;
+    link.DeviceLost();
+    port.Available = true;
+    Advance(3000);
+    EXPECT_EQ(port.Opens, opensBefore);
+    EXPECT_FALSE(flags.Connected);
+
+    editMode.Active = false;
+    Advance(3000);   // the next tick reconnects as always
+    Advance(200);
+    EXPECT_TRUE(flags.Connected);
+    EXPECT_EQ(TextsSent().value(0), "A,\"B C\"");
+    sent.clear();
+    Advance(2800);
+    Advance(3000);   // and a silent rig is found silent again
+    EXPECT_EQ(link.Health(), TLinkHealth::NotResponding);
+    EXPECT_TRUE(TextsSent().contains("A,\"B C\""));
+}
+
+TEST_F(LinkTest, ThePeriodCutShortByLeavingEditModeIsNotJudged)
+{
+    TFakeEditMode editMode;
+    link.SetEditModeView(&editMode);
+    link.TrcvConnectAction();
+    link.SetTimeOutTimer(true, 3000);
+    Advance(200);
+    editMode.Active = true;
+    Advance(3000);   // a tick in edit mode
+    editMode.Active = false;
+    sent.clear();
+    Advance(3000);   // the first tick after it: no verdict yet
+    EXPECT_EQ(link.Health(), TLinkHealth::Answering);
+    EXPECT_FALSE(TextsSent().contains("A,\"B C\""));
+    Advance(3000);   // the next one judges the silence
+    EXPECT_EQ(link.Health(), TLinkHealth::NotResponding);
 }
 
 }   // namespace

@@ -524,12 +524,14 @@ TEST_F(DialTest, WheelOverADisplayStepsItsArrows)
     state.WheelDownStep = -1;   // the display ignores the inversion
     Hover(display);
     ASSERT_EQ(input->DisplayUnderPointer(), 300);
+    std::vector<int> seen;
+    QObject::connect(display, &TDspEdit::OnChange, display,
+                     [&seen, this](QWidget*) { seen.push_back(display->SpinDirection()); });
     Notch(display, true);
     EXPECT_EQ(display->Value(), 11);
-    EXPECT_EQ(display->SpinDirection(), TDspEdit::SpinUp);
     Notch(display, false);
     EXPECT_EQ(display->Value(), 10);
-    EXPECT_EQ(display->SpinDirection(), TDspEdit::SpinDown);
+    EXPECT_EQ(seen, (std::vector<int>{TDspEdit::SpinUp, TDspEdit::SpinDown}));
     Hover(other);
     EXPECT_EQ(input->DisplayUnderPointer(), 0);
 }

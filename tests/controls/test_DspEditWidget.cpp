@@ -87,21 +87,39 @@ TEST_F(DspEditTest, StepsMarkTheirDirectionBeforeTheChange)
     }
 }
 
-TEST_F(DspEditTest, AStepStoppedByTheLimitLeavesTheDirectionForTheNextChange)
+TEST_F(DspEditTest, AStepLeavesNoDirectionForTheNextChange)
 {
-    edit->SetMinValue(0);
-    edit->SetMaxValue(10);
-    edit->SetValue(10);
-    seen.clear();
-    edit->UpClick();
-    EXPECT_TRUE(seen.empty());
-    EXPECT_EQ(edit->SpinDirection(), TDspEdit::SpinUp);
-    // A reply writes the text: the change finds the stale direction.
-    edit->SetText(QStringLiteral("4"));
-    EXPECT_EQ(seen, std::vector<int>{1});
-    // Typing or a reply with no pending step finds 0.
-    edit->SetText(QStringLiteral("5"));
-    EXPECT_EQ(seen, (std::vector<int>{1, 0}));
+    // The handler of edit mode reads nothing and clears nothing.
+    QObject::disconnect(edit, &TDspEdit::OnChange, edit, nullptr);
+    QObject::connect(edit, &TDspEdit::OnChange, edit, [this](QWidget*) { seen.push_back(edit->SpinDirection()); });
+    struct Case {
+        const char* name;
+        int start;
+        bool up;
+        std::vector<int> atStep;
+    };
+    const Case cases[] = {
+        {"stopped at the maximum", 10, true, {}},
+        {"stopped at the minimum", 0, false, {}},
+        {"a step whose change nobody cleared", 5, true, {1}},
+        {"a step down whose change nobody cleared", 5, false, {2}},
+    };
+    for (const Case& c : cases) {
+        edit->SetMinValue(0);
+        edit->SetMaxValue(10);
+        edit->SetValue(c.start);
+        seen.clear();
+        if (c.up)
+            edit->UpClick();
+        else
+            edit->DownClick();
+        EXPECT_EQ(seen, c.atStep) << c.name;
+        EXPECT_EQ(edit->SpinDirection(), TDspEdit::NoSpin) << c.name;
+        // A reply writes the text afterwards: its change finds no direction.
+        seen.clear();
+        edit->SetText(QStringLiteral("3"));
+        EXPECT_EQ(seen, std::vector<int>{0}) << c.name;
+    }
 }
 
 TEST_F(DspEditTest, KeysAndArrowsStepThroughTheSpinBox)

@@ -5,15 +5,21 @@
 #include "MainMenu.h"
 #include "MessageBoxes.h"
 #include "PanelEditMode.h"
+#include "PartEditorDispatch.h"
 #include "PartRegistry.h"
+#include "PartsEdit.h"
 #include "PartsFileModule.h"
 #include "RigLink.h"
 #include "RigmoMain.h"
+#include "SendCmd.h"
 #include "ikButton.h"
+#include "support/EditorFakes.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -69,6 +75,7 @@ protected:
     }
 
     TikButton* Button(int n) { return main->Parts().Button(n); }
+    static int TagOfButton(const TikButton* b) { return b->property("Tag").toInt(); }
     TPanelEditMode& Edit() { return main->EditMode(); }
     void SetEditMode(bool on)
     {
@@ -119,6 +126,89 @@ TEST_F(PanelEditModeTest, AClickSendsOnlyInNormalMode)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(37, 13));
     EXPECT_TRUE(Sent.isEmpty());
     EXPECT_EQ(main->EditMode().CurrentPart(), 205);
+}
+
+TEST_F(PanelEditModeTest, APressInEditModeChangesNoButtonsState)
+{
+    // An alternate button and two members of one group, one of them pushed.
+    button->SetAlternative(true);
+    TikButton* member = Button(206);
+    TikButton* pushed = Button(207);
+    for (auto [b, x] : {std::pair{member, 200}, std::pair{pushed, 300}}) {
+        b->setGeometry(x, 50, 75, 26);
+        b->show();
+        b->SetGroupIndex(3);
+        b->SetActivate(true);
+    }
+    pushed->SetPush(true);
+    SetEditMode(true);
+
+    struct Case {
+        const char* name;
+        TikButton* target;
+        bool drag;
+    };
+    for (const Case& c : {Case{"click on the toggle", button, false}, Case{"drag of the toggle", button, true},
+                          Case{"click on a group member", member, false}}) {
+        const QPoint at(37, 13);
+        QTest::mousePress(c.target, Qt::LeftButton, {}, at);
+        EXPECT_FALSE(c.target->Pressed()) << c.name;
+        EXPECT_FALSE(button->Push()) << c.name;
+        if (c.drag)
+            Move(c.target, at + QPoint(10, 5), Qt::LeftButton);
+        QTest::mouseRelease(c.target, Qt::LeftButton, {}, c.drag ? at + QPoint(10, 5) : at);
+        EXPECT_FALSE(button->Push()) << c.name;
+        EXPECT_FALSE(button->PushedLook()) << c.name;
+        EXPECT_TRUE(pushed->Push()) << c.name << ": the group was released";
+        EXPECT_EQ(Edit().CurrentPart(), TagOfButton(c.target)) << c.name;
+    }
+    EXPECT_TRUE(Sent.isEmpty());
+
+    // Back in normal mode a press flips and a click releases the group again.
+    SetEditMode(false);
+    Sent.clear();
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(37, 13));
+    EXPECT_TRUE(button->Push());
+    QTest::mouseClick(member, Qt::LeftButton, {}, QPoint(37, 13));
+    EXPECT_FALSE(pushed->Push());
+}
+
+TEST_F(PanelEditModeTest, ANewCommandSavedInTheSendEditorWorksAtOnceFromThePartItIsGivenTo)
+{
+    // The button editor is open on the part while the command is made.
+    SetEditMode(true);
+    main->PartEditors().ShowPartEditor(205);
+    TPartsEditForm& partEditor = *main->Forms().PartsEditForm;
+    ASSERT_TRUE(partEditor.isVisible());
+    auto* onCommand = partEditor.findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+    ASSERT_NE(onCommand, nullptr);
+    EXPECT_EQ(onCommand->findText(QStringLiteral("NEWMODE")), -1);
+
+    // The table in use is the one the editor saves into.
+    main->State().SendCommandFile = dir.filePath(QStringLiteral("SC_Rigmo.SCM"));
+    TFakeDialogs dialogs;
+    TSendCmdForm& editor = *main->Forms().SendCmdForm;
+    editor.SetDialogs(&dialogs);
+    editor.show();
+    editor.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("NEWMODE"));
+    editor.findChild<QLineEdit*>(QStringLiteral("Edit2"))->setText(QStringLiteral("MD"));
+    editor.findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(QStringLiteral("3"));
+    editor.findChild<QAbstractButton*>(QStringLiteral("Button4"))->click();   // 追加
+    dialogs.Answers = {true};   // save the changes
+    editor.close();
+    ASSERT_FALSE(editor.isVisible());
+
+    // A click on the part loads it again: the editor offers the command, and
+    // the part sends it, without a restart.
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(37, 13));
+    ASSERT_TRUE(partEditor.isVisible());
+    EXPECT_GE(onCommand->findText(QStringLiteral("NEWMODE")), 0);
+    onCommand->setCurrentText(QStringLiteral("NEWMODE"));
+    partEditor.findChild<QAbstractButton*>(QStringLiteral("OKBtn"))->click();
+    SetEditMode(false);
+    Sent.clear();
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(37, 13));
+    EXPECT_EQ(Sent, QStringList{QStringLiteral("MD3;")});
 }
 
 struct DragCase {

@@ -128,6 +128,23 @@ TEST_F(DialEditor, BoxesThatHoldNoNumberGiveTheirDefaults)
     EXPECT_EQ(Dial(100)->MaxFrequency(), 130000000);
 }
 
+TEST_F(DialEditor, TheFrequencyLimitsShowTheirUnitBesideTheirBoxes)
+{
+    dispatch->ShowPartEditor(100);
+    for (const char* box : {"SaNumEdit2", "SaNumEdit3"}) {
+        const QWidget* edit = Child<TSaNumEdit>(dialEdit.get(), box);
+        ASSERT_NE(edit, nullptr);
+        const QLabel* unit = nullptr;   // the label right of the box on its line
+        for (const QLabel* l : edit->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (l->isVisible() && l->geometry().left() >= edit->geometry().right() &&
+                l->geometry().top() < edit->geometry().bottom() && l->geometry().bottom() > edit->geometry().top())
+                unit = l;
+        ASSERT_NE(unit, nullptr) << box;
+        EXPECT_EQ(unit->text(), "Hz") << box;
+        EXPECT_LE(unit->geometry().right(), edit->parentWidget()->width()) << box << ": inside its group";
+    }
+}
+
 TEST_F(DialEditor, EnterDoesNotApplyButApplyDoes)
 {
     dispatch->ShowPartEditor(100);

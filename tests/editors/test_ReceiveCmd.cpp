@@ -6,6 +6,9 @@
 #include "support/SaveFaults.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QFocusEvent>
 #include <QTest>
 
 #include <memory>
@@ -32,6 +35,15 @@ protected:
     QListWidget* List() { return Find<QListWidget>(*form, "ListBox1"); }
     TValueListEditor* Grid() { return Find<TValueListEditor>(*form, "ValueListEditor1"); }
     void Click(const char* button) { Find<QAbstractButton>(*form, button)->click(); }
+    void SaveAs() { Find<QAction>(*form, "SaveAsFileAction")->trigger(); }
+    // A real edit: FA's part becomes 101, stored when MD is chosen.
+    void EditFA()
+    {
+        Pick(List(), "FA");
+        SetCell(0, 1, "[101d]");
+        Pick(List(), "MD");
+        ASSERT_TRUE(form->EditModified());
+    }
     // The user edits a cell.
     void SetCell(int row, int column, const QString& text)
     {
@@ -68,7 +80,9 @@ TEST_F(ReceiveCmdTest, AFieldIsOneRowAndIsStoredBackUnchanged)
     Pick(List(), "XY");
     EXPECT_EQ(Grid()->Rows(), TGridRows({{"2", ""}, {"3", "[300d]"}}));
     EXPECT_EQ(form->EditTable()[0], "FA=11[100d]") << "leaving FA stored its row as it was";
-    EXPECT_TRUE(form->EditModified()) << "every selection after the first marks the table changed";
+    EXPECT_FALSE(form->EditModified()) << "choosing entries is no edit";
+    Pick(List(), "FA");
+    EXPECT_FALSE(form->EditModified());
 }
 
 TEST_F(ReceiveCmdTest, CommasInAValueAreStoredAsSemicolons)
@@ -130,7 +144,7 @@ TEST_F(ReceiveCmdTest, AddWithAnEmptyGridListsTheCommandButStoresNothing)
     EXPECT_FALSE(EditorTables::HasEntry(form->EditTable(), "IF"));
     Pick(List(), "FA");
     dialogs.Files.push_back(Path("Saved.RCM"));
-    Click("Button6");
+    SaveAs();
     EXPECT_EQ(FileLines(Path("Saved.RCM")),
               QStringList({"TITLE=Receive Command List", "FA=11[100d]", "MD=1[240;241;242]", "XY=2,3[300d]"}));
 }
@@ -213,21 +227,20 @@ TEST_F(ReceiveCmdTest, OpenRefusesAFileThatIsNotAReceiveTable)
 TEST_F(ReceiveCmdTest, SaveWritesItsOwnHeaderAndKeepsTheOldFileWhenItFails)
 {
     Make();
-    Pick(List(), "FA");
-    Pick(List(), "MD");   // marks the table changed
+    EditFA();
     dialogs.Files.push_back(Path("no/such/folder/Saved.RCM"));
-    Click("Button6");
+    SaveAs();
     ASSERT_EQ(dialogs.Informed.size(), 1);
     EXPECT_TRUE(dialogs.Informed.first().startsWith("ファイルを保存できません"));
     EXPECT_TRUE(form->EditModified());
     EXPECT_EQ(form->EditFileName(), Path("RC_Rigmo.RCM"));
 
     dialogs.Files.push_back(Path("Saved.RCM"));
-    Click("Button6");
+    SaveAs();
     EXPECT_EQ(dialogs.Filters.last(), "受信コマンド|*.RCM|すべて|*.*");
     EXPECT_EQ(dialogs.Suffixes, QStringList({"RCM", "RCM"}));
     EXPECT_EQ(FileLines(Path("Saved.RCM")),
-              QStringList({"TITLE=Receive Command List", "FA=11[100d]", "MD=1[240;241;242]", "XY=2,3[300d]"}));
+              QStringList({"TITLE=Receive Command List", "FA=11[101d]", "MD=1[240;241;242]", "XY=2,3[300d]"}));
     EXPECT_EQ(form->EditFileName(), Path("Saved.RCM"));
     EXPECT_FALSE(form->EditModified());
 }
@@ -236,13 +249,12 @@ TEST_F(ReceiveCmdTest, SaveIntoAFullDiskOrAReadOnlyFolderIsShownAndKeepsTheChang
 {
     WriteLines(Path("Saved.RCM"), {"TITLE=Receive Command List", "OL=1[200]"});
     Make();
-    Pick(List(), "FA");
-    Pick(List(), "MD");   // marks the table changed
+    EditFA();
     ForEachSaveFault(
         home.path(),
         [&] {
             dialogs.Files.push_back(Path("Saved.RCM"));
-            Click("Button6");
+            SaveAs();
             TSaveOutcome o;
             o.Saved = !form->EditModified();
             o.Messages = dialogs.Informed;
@@ -287,17 +299,17 @@ TEST_F(ReceiveCmdTest, GridKeysAddAndDeleteRows)
 TEST_F(ReceiveCmdTest, ClosingAsksToSaveAndWritesItsSettings)
 {
     Make();
-    Pick(List(), "FA");
-    Pick(List(), "MD");   // marks the table changed
+    EditFA();
     Edit("Edit1")->setText("3");
     Find<QComboBox>(*form, "ComboBox1")->setCurrentText("CR");
     dialogs.Answers = {true};
-    dialogs.Files.push_back(Path("Closed.RCM"));
-    Click("Button5");
+    Click("Button5");   // saved over its own file, no dialog
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(dialogs.Asked, QStringList({"変更されています。上書保存しますか？"}));
-    EXPECT_EQ(FileLines(Path("Closed.RCM")).size(), 4);
-    EXPECT_EQ(Setting("Files", "ReceiveCommand"), Path("Closed.RCM"));
+    EXPECT_TRUE(dialogs.FileStarts.isEmpty());
+    EXPECT_EQ(FileLines(Path("RC_Rigmo.RCM")).value(1), "FA=11[101d]");
+    EXPECT_EQ(state.ReceiveTable.value(0), "FA=11[101d]") << "saved into the file in use: in use now";
+    EXPECT_EQ(Setting("Files", "ReceiveCommand"), Path("RC_Rigmo.RCM"));
     EXPECT_EQ(Setting("Parameter", "CommandLength"), "3");
     EXPECT_EQ(Setting("Parameter", "Terminator"), "CR");
     EXPECT_EQ(Setting("Window", "ReceiveCommand_Width"), QString::number(form->width()));
@@ -312,6 +324,49 @@ TEST_F(ReceiveCmdTest, CreationReadsItsKeys)
     EXPECT_EQ(Find<QComboBox>(*form, "ComboBox1")->currentText(), "CR+LF");
     EXPECT_EQ(form->EditFileName(), "RC_Mavik.RCM");
     EXPECT_EQ(form->size(), QSize(640, 480));
+}
+
+TEST_F(ReceiveCmdTest, NothingIsChosenWhenTheListTakesTheFocus)
+{
+    Make();
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(List(), &in);
+    ASSERT_EQ(List()->currentRow(), 0) << "the list's own behaviour this test relies on";
+    EXPECT_EQ(Edit("Edit2")->text(), "");
+    EXPECT_EQ(Grid()->rowCount(), 0);
+    Click("Button3");   // 削除 has nothing to offer
+    EXPECT_TRUE(dialogs.Asked.isEmpty());
+    EXPECT_FALSE(form->EditModified());
+}
+
+TEST_F(ReceiveCmdTest, ACommandRefusedForItsLengthStaysOutOfTheTable)
+{
+    Make();
+    Edit("Edit2")->setText("FRQ");
+    Grid()->AppendRow();
+    SetCell(0, 0, "5");
+    Click("Button1");
+    ASSERT_EQ(dialogs.Informed, QStringList({"コマンド長が異なります"}));
+    Pick(List(), "FA");
+    Pick(List(), "MD");
+    EXPECT_FALSE(EditorTables::HasEntry(form->EditTable(), "FRQ")) << form->EditTable().join('|').toStdString();
+    EXPECT_EQ(form->EditTable(), state.ReceiveTable);
+    EXPECT_FALSE(form->EditModified());
+}
+
+TEST_F(ReceiveCmdTest, ClosingCanBeCancelled)
+{
+    Make();
+    EditFA();
+    dialogs.SaveAnswers = {TSaveAnswer::Cancel};
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->EditModified());
+    EXPECT_EQ(Setting("Files", "ReceiveCommand"), "<missing>") << "nothing of the closing ran";
+    dialogs.SaveAnswers = {TSaveAnswer::Discard};
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(QFile::exists(Path("RC_Rigmo.RCM")));
 }
 
 }   // namespace

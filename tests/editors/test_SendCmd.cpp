@@ -8,6 +8,9 @@
 #include "support/EngineFakes.h"
 #include "support/SaveFaults.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QFocusEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -34,6 +37,7 @@ protected:
     QListWidget* List(const char* name = "ListBox1") { return Find<QListWidget>(*form, name); }
     QCheckBox* Startup() { return Find<QCheckBox>(*form, "CheckBox1"); }
     void Click(const char* button) { Find<QAbstractButton>(*form, button)->click(); }
+    void SaveAs() { Find<QAction>(*form, "SaveAsFileAction")->trigger(); }
     void Fill(const char* title, const char* command, const char* parameter, const char* terminator)
     {
         Edit("Edit1")->setText(title);
@@ -259,19 +263,32 @@ TEST_F(SendCmdTest, OpenRefusesAFileThatIsNotASendTable)
     EXPECT_EQ(form->EditFileName(), Path("x.RCM"));
 }
 
-TEST_F(SendCmdTest, SaveWritesTheHeaderAndTheEntries)
+TEST_F(SendCmdTest, SaveWritesTheHeaderAndTheEntriesToItsFileAndSaveAsAsksForAName)
 {
+    const QStringList expected{"TITLE=Send Command List", "FREQ=FA,11[100],;", "FAQ=FA,;", "MODE=MD,1[201],;",
+                               "MODE2=MD,5,;"};
     Make();
     Fill("MODE2", "MD", "5", ";");
     Click("Button4");
+    Click("Button3");   // the table has a file name: no dialog
+    EXPECT_TRUE(dialogs.FileStarts.isEmpty());
+    EXPECT_EQ(FileLines(Path("SC_Rigmo.SCM")), expected);
+    EXPECT_FALSE(form->EditModified());
+    EXPECT_EQ(state.SendTable, expected.mid(1)) << "saved into the file in use: in use now";
+
+    Fill("MODE3", "MD", "7", ";");
+    Click("Button4");
     dialogs.Files.push_back(Path("Saved.SCM"));
-    Click("Button3");
-    EXPECT_EQ(FileLines(Path("Saved.SCM")), QStringList({"TITLE=Send Command List", "FREQ=FA,11[100],;", "FAQ=FA,;",
-                                                         "MODE=MD,1[201],;", "MODE2=MD,5,;"}));
+    SaveAs();
+    EXPECT_EQ(FileLines(Path("Saved.SCM")), expected + QStringList{"MODE3=MD,7,;"});
+    EXPECT_EQ(dialogs.FileStarts, QStringList({Path("SC_Rigmo.SCM")}));
     EXPECT_EQ(dialogs.Suffixes, QStringList({"SCM"}));
     EXPECT_EQ(form->EditFileName(), Path("Saved.SCM"));
     EXPECT_FALSE(form->EditModified());
     EXPECT_EQ(state.SendCommandFile, Path("SC_Rigmo.SCM")) << "saving does not rename the main window's file";
+    EXPECT_EQ(state.SendTable, expected.mid(1)) << "another file is not the one in use";
+    SaveAs();   // cancelled: nothing changes
+    EXPECT_EQ(form->EditFileName(), Path("Saved.SCM"));
 }
 
 TEST_F(SendCmdTest, SaveThatFailsKeepsTheChangesUnsaved)
@@ -280,7 +297,7 @@ TEST_F(SendCmdTest, SaveThatFailsKeepsTheChangesUnsaved)
     Fill("MODE2", "MD", "5", ";");
     Click("Button4");
     dialogs.Files.push_back(Path("no/such/folder/Saved.SCM"));
-    Click("Button3");
+    SaveAs();
     ASSERT_EQ(dialogs.Informed.size(), 1);
     EXPECT_TRUE(dialogs.Informed.first().startsWith("ファイルを保存できません"));
     EXPECT_TRUE(form->EditModified());
@@ -297,7 +314,7 @@ TEST_F(SendCmdTest, SaveIntoAFullDiskOrAReadOnlyFolderIsShownAndKeepsTheChanges)
         home.path(),
         [&] {
             dialogs.Files.push_back(Path("Saved.SCM"));
-            Click("Button3");
+            SaveAs();
             TSaveOutcome o;
             o.Saved = !form->EditModified();
             o.Messages = dialogs.Informed;
@@ -322,25 +339,24 @@ TEST_F(SendCmdTest, SaveOfAnEmptyTableDoesNothing)
 TEST_F(SendCmdTest, ClosingAsksToSaveAndWritesItsSettings)
 {
     Make();
-    form->move(30, 40);
-    form->resize(700, 500);
+    form->setGeometry(30, 40, 700, 500);   // the client area's place
     Pick(List(), "FAQ");
     Edit("Edit4")->setText("CR");
     Pick(List(), "MODE");   // the terminator box now shows this entry's
     Startup()->click();
+    Edit("Edit3")->setText("2[201]");
     Click("Button7");
     dialogs.Answers = {true};
-    dialogs.Files.push_back(Path("Closed.SCM"));
     Click("Button6");
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(dialogs.Asked, QStringList({"変更されています。保存しますか？"}));
-    EXPECT_EQ(FileLines(Path("Closed.SCM")).first(), "TITLE=Send Command List");
+    EXPECT_EQ(FileLines(Path("SC_Rigmo.SCM")).value(0), "TITLE=Send Command List");
     EXPECT_EQ(Setting("Parameter", "Terminator"), ";");
     EXPECT_EQ(Setting("Initial", "SendIniList0"), "MODE");
     EXPECT_EQ(state.StartupList, QStringList({"MODE"}));
     EXPECT_EQ(Setting("Window", "SendCommand_Width"), "700");
     EXPECT_EQ(Setting("Window", "SendCommand_Height"), "500");
-    EXPECT_EQ(Setting("Window", "SendCommand_Left"), QString::number(form->x()));
+    EXPECT_EQ(Setting("Window", "SendCommand_Left"), "30");
 
     // Unchanged: no question; the terminator typed last is written.
     dialogs.Asked.clear();
@@ -402,6 +418,70 @@ TEST_F(SendCmdTest, ClickingTheSelectedLineAgainShowsItsEntryAgain)
     const QPoint at = List()->visualItemRect(item).center();
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(Edit("Edit2")->text(), "FA");
+}
+
+// The list takes the focus: its first line becomes current, but the user
+// chose nothing.
+void FocusList(QListWidget* list)
+{
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(list, &in);
+}
+
+TEST_F(SendCmdTest, NothingIsChosenWhenTheListTakesTheFocus)
+{
+    Make();
+    FocusList(List());
+    ASSERT_EQ(List()->currentRow(), 0) << "the list's own behaviour this test relies on";
+    EXPECT_EQ(Edit("Edit1")->text(), "");
+    EXPECT_EQ(Edit("Edit2")->text(), "");
+    Click("Button5");   // 削除 has nothing to offer
+    EXPECT_TRUE(dialogs.Asked.isEmpty());
+    Click("Button7");   // nor 更新
+    EXPECT_EQ(form->EditTable(), state.SendTable);
+    EXPECT_FALSE(form->EditModified());
+}
+
+TEST_F(SendCmdTest, OnlyARealEditMarksTheTableChangedAndClosingCanBeCancelled)
+{
+    Make();
+    Pick(List(), "FAQ");
+    Click("Button7");   // 更新 with nothing changed
+    Pick(List(), "MODE");
+    EXPECT_FALSE(form->EditModified());
+    form->close();
+    EXPECT_TRUE(dialogs.Asked.isEmpty());
+    EXPECT_FALSE(form->isVisible());
+
+    form->show();
+    Pick(List(), "FAQ");
+    Edit("Edit3")->setText("5");
+    Click("Button7");
+    EXPECT_TRUE(form->EditModified());
+    dialogs.SaveAnswers = {TSaveAnswer::Cancel};
+    form->close();
+    EXPECT_TRUE(form->isVisible()) << "Cancel keeps the window and its changes";
+    EXPECT_TRUE(form->EditModified());
+    EXPECT_FALSE(QFile::exists(Path("SC_Rigmo.SCM")));
+    dialogs.SaveAnswers = {TSaveAnswer::Discard};
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(QFile::exists(Path("SC_Rigmo.SCM")));
+    EXPECT_EQ(dialogs.Asked.size(), 2) << dialogs.Asked.join('|').toStdString();
+}
+
+TEST_F(SendCmdTest, AChosenSaveThatFailsKeepsTheWindowOpen)
+{
+    state.SendCommandFile = Path("no/such/folder/SC_Rigmo.SCM");
+    Make();
+    Fill("MODE2", "MD", "5", ";");
+    Click("Button4");
+    dialogs.SaveAnswers = {TSaveAnswer::Save};
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->EditModified());
+    ASSERT_EQ(dialogs.Informed.size(), 1);
+    EXPECT_TRUE(dialogs.Informed.first().startsWith("ファイルを保存できません"));
 }
 
 }   // namespace

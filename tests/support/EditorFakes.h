@@ -14,6 +14,9 @@ public:
     QStringList Informed;   // every Inform text, in order
     QStringList Asked;   // every Confirm text
     std::deque<bool> Answers;   // Confirm answers; No when none left
+    // Answers to "save the changes?"; when none are left, the next of
+    // Answers stands for Save (true) or Discard (false).
+    std::deque<TSaveAnswer> SaveAnswers;
     std::deque<QString> Files;   // file choices; cancelled when none left
     QStringList FileStarts;   // the start name of every file dialog
     QStringList Filters;
@@ -27,6 +30,15 @@ public:
             return false;
         const bool a = Answers.front();
         Answers.pop_front();
+        return a;
+    }
+    TSaveAnswer AskSaveChanges(QWidget* parent, const QString& text) override
+    {
+        if (SaveAnswers.empty())
+            return Confirm(parent, text) ? TSaveAnswer::Save : TSaveAnswer::Discard;
+        Asked << text;
+        const TSaveAnswer a = SaveAnswers.front();
+        SaveAnswers.pop_front();
         return a;
     }
     QString OpenFileName(QWidget*, const QString& start, const QString& filter) override { return Next(start, filter); }

@@ -1,0 +1,143 @@
+// The link's state on the panel: the badge and the faded values follow a
+// device that is pulled and plugged back, a rig that stops answering and
+// one that answers again; the badge's place and showing are kept.
+#include "PanelOnPtyFixture.h"
+
+#include "Link.h"
+#include "LinkIndicator.h"
+#include "LinkView.h"
+#include "MainMenu.h"
+
+#include <QAction>
+#include <QGraphicsOpacityEffect>
+#include <QTest>
+
+namespace {
+
+using TState = TLinkIndicator::TState;
+
+class PanelLinkStateTest : public PanelOnPtyFixture {
+protected:
+    TLinkIndicator& Badge() { return window->LinkView().Indicator(); }
+    // Every value part faded, or none.
+    bool ValuesFaded(bool faded)
+    {
+        for (int n : {100, 300, 320}) {
+            auto* fade = qobject_cast<QGraphicsOpacityEffect*>(window->Parts().FindPartByNumber(n)->graphicsEffect());
+            if (faded != (fade && fade->opacity() == TLinkView::kStaleOpacity))
+                return false;
+        }
+        return window->LinkView().ValuesStale() == faded;
+    }
+    bool Shows(TState state, bool faded)
+    {
+        return PumpUntil([&] { return Badge().State() == state && ValuesFaded(faded); }, kBound);
+    }
+};
+
+TEST_F(PanelLinkStateTest, ThePulledDeviceAndTheSilentRigAreShownAndTheValuesFaded)
+{
+    StartPanel();
+    ASSERT_TRUE(Shows(TState::Connected, false)) << Badge().Text().toStdString();
+    EXPECT_TRUE(Badge().isVisible());
+    EXPECT_EQ(Badge().Text(), "接続中");
+
+    pty->CloseMaster();   // the device goes
+    ASSERT_TRUE(Shows(TState::CannotConnect, true)) << Badge().Text().toStdString();
+    EXPECT_EQ(Badge().Text(), "接続できません");
+
+    NewPty();   // plugged back: the badge and the caption follow the open at once
+    ASSERT_TRUE(WireGets(kStartupList));
+    // Both were told before the start-up list was sent, not at the next tick.
+    EXPECT_EQ(Badge().State(), TState::Connected);
+    EXPECT_FALSE(CaptionHas(QStringLiteral("接続できません"))) << window->windowTitle().toStdString();
+    ASSERT_TRUE(Shows(TState::Connected, false)) << Badge().Text().toStdString();
+
+    // The rig says nothing until a tick finds the silence...
+    ASSERT_TRUE(Shows(TState::NotResponding, true)) << Badge().Text().toStdString();
+    EXPECT_EQ(Badge().Text(), "応答ありません");
+    // ...and one reply brings the values back.
+    pty->WriteMaster("FA00014074000;");
+    ASSERT_TRUE(DialReaches(14074000));
+    EXPECT_TRUE(Shows(TState::Connected, false)) << Badge().Text().toStdString();
+}
+
+TEST_F(PanelLinkStateTest, EditModeShowsTheDesignUnfaded)
+{
+    StartPanel();
+    pty->CloseMaster();
+    ASSERT_TRUE(Shows(TState::CannotConnect, true));
+    window->Menu().ModifyModeAction->trigger();
+    EXPECT_TRUE(ValuesFaded(false));
+    EXPECT_EQ(Badge().State(), TState::CannotConnect);
+    window->Menu().ModifyModeAction->trigger();
+    EXPECT_TRUE(ValuesFaded(true));
+}
+
+TEST_F(PanelLinkStateTest, EditModeIsQuietWhileTheRigStaysSilent)
+{
+    StartPanel();
+    pty->WriteMaster("FA00014074000;");
+    ASSERT_TRUE(DialReaches(14074000));
+    ASSERT_TRUE(Shows(TState::Connected, false));
+    window->Menu().ModifyModeAction->trigger();
+    ASSERT_TRUE(window->LinkControl().RepliesSuppressed());
+    wire += pty->ReadAvailable();
+    const size_t entered = wire.size();
+    // Two time-out ticks go by in edit mode (each sets the next deadline).
+    const TLink& link = window->Link().Link();
+    const long long first = link.TimeOutTimer().Due;
+    ASSERT_TRUE(PumpUntil([&] { return link.TimeOutTimer().Due >= first + 2 * 3000; }, kBound));
+    wire += pty->ReadAvailable();
+    EXPECT_EQ(wire.find("ID;AI;", entered), std::string::npos) << "the start-up list went out again: " << wire;
+    EXPECT_FALSE(CaptionHas(QStringLiteral("応答ありません"))) << window->windowTitle().toStdString();
+    EXPECT_EQ(Badge().State(), TState::Connected);
+
+    // Leaving edit mode brings the rig up to date and the link is watched again.
+    window->Menu().ModifyModeAction->trigger();
+    ASSERT_TRUE(WireGets(kStartupList));
+    EXPECT_TRUE(Shows(TState::NotResponding, true)) << "a rig that stays silent is found so again";
+}
+
+TEST_F(PanelLinkStateTest, TheBadgeIsPlacedAndHiddenByTheUserAndStaysSo)
+{
+    StartPanel();
+    QAction* show = window->Menu().LinkIndicatorAction;
+    ASSERT_TRUE(show->isChecked());
+    const QPoint from = Badge().pos();
+    QTest::mousePress(&Badge(), Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(45, 35), Badge().mapToGlobal(QPointF(45, 35)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Badge(), &drag);
+    QTest::mouseRelease(&Badge(), Qt::LeftButton, {}, QPoint(45, 35));
+    const QPoint moved = Badge().pos();
+    EXPECT_EQ(moved, from + QPoint(40, 30));
+    show->trigger();
+    EXPECT_FALSE(Badge().isVisible());
+
+    window->close();
+    window.reset();
+    StartPanel();
+    EXPECT_FALSE(window->Menu().LinkIndicatorAction->isChecked());
+    EXPECT_FALSE(Badge().isVisible());
+    EXPECT_EQ(Badge().pos(), moved);
+    window->Menu().LinkIndicatorAction->trigger();
+    EXPECT_TRUE(Badge().isVisible());
+}
+
+TEST(LinkIndicatorPlace, ABadgeIsKeptInsideItsPanel)
+{
+    const QSize badge(60, 20), panel(200, 100);
+    const struct {
+        QPoint at, kept;
+    } cases[] = {
+        {{10, 10}, {10, 10}}, {{-5, 10}, {0, 10}},     {{150, 10}, {140, 10}},
+        {{10, 95}, {10, 80}}, {{500, 500}, {140, 80}}, {{-50, -50}, {0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeepInside(c.at, badge, panel), c.kept) << c.at.x() << "," << c.at.y();
+    // A panel smaller than the badge: its top-left edge.
+    EXPECT_EQ(KeepInside({30, 30}, badge, QSize(40, 10)), QPoint(0, 0));
+}
+
+}   // namespace
