@@ -1,5 +1,7 @@
 #include "StartOptions.h"
 
+#include "InterfaceLanguage.h"
+
 #include <QCommandLineParser>
 
 TStartOptions ParseStartOptions(const QStringList& arguments)
@@ -14,7 +16,9 @@ TStartOptions ParseStartOptions(const QStringList& arguments)
     const QCommandLineOption home(QStringLiteral("home"), QStringLiteral("Keep settings and panel files in DIR."),
                                   QStringLiteral("DIR"));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Start on the simulated transceiver."));
-    parser.addOptions({help, version, home, demo});
+    const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("Show the interface in LANG: ja or en."),
+                                  QStringLiteral("LANG"));
+    parser.addOptions({help, version, home, demo, lang});
 
     TStartOptions out;
     if (!parser.parse(arguments)) {
@@ -46,6 +50,15 @@ TStartOptions ParseStartOptions(const QStringList& arguments)
         out.Action = TStartOptions::TAction::Error;
         out.Text = QStringLiteral("rigmo: --home needs a folder\n");
         out.ExitCode = 2;
+        return out;
+    }
+    if (parser.isSet(lang)) {
+        out.Language = NormalizeLanguageCode(parser.value(lang));
+        if (out.Language.isEmpty()) {
+            out.Action = TStartOptions::TAction::Error;
+            out.Text = QStringLiteral("rigmo: --lang takes ja or en, not '%1'\n").arg(parser.value(lang));
+            out.ExitCode = 2;
+        }
     }
     return out;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The command line: rigmo [--home DIR] [--demo] [--help] [--version].
+// The command line: rigmo [--home DIR] [--demo] [--lang ja|en] [--help] [--version].
 // Parsed before any window exists, so --help works without a display.
 #include <QString>
 #include <QStringList>
@@ -9,6 +9,7 @@ struct TStartOptions {
     TAction Action = TAction::Run;
     QString Home;   // --home, empty when not given
     bool Demo = false;
+    QString Language;   // --lang: "ja" or "en", empty when not given
     QString Text;   // what to print for Help, Version and Error
     int ExitCode = 0;   // for everything but Run
 };

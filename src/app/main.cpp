@@ -1,5 +1,7 @@
 #include "DemoStart.h"
 #include "HomeFolder.h"
+#include "InterfaceLanguage.h"
+#include "MainLifecycle.h"
 #include "MessageBoxes.h"
 #include "RigmoApplication.h"
 #include "RigmoMain.h"
@@ -60,6 +62,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "rigmo: cannot use the home folder %s\n", qPrintable(home));
         return 1;
     }
+
+    // Before the first text is made: --lang, else the home folder's setting, else the locale.
+    const QString language = ChooseInterfaceLanguage(
+        options.Language,
+        LanguageSetting(TMainLifecycle::SettingsFileFor(
+            home, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName())),
+        LanguageFromLocale(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
+                           qEnvironmentVariable("LANG")));
+    SetInterfaceLanguageCode(language);
+    if (!InstallTranslators(language))
+        std::fprintf(stderr, "rigmo: no translations for '%s'; texts stay as written\n", qPrintable(language));
 
     // Declared before the window so that the simulator outlives the port.
     std::unique_ptr<TDemoRig> demoRig;

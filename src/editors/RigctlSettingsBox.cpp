@@ -22,12 +22,12 @@ QSpinBox* NumberBox(QWidget* parent, const char* name, int low, int high)
 TRigctlSettingsBox::TRigctlSettingsBox(QWidget* parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("RigctlBox"));
-    setTitle(QStringLiteral("rigctld サーバー (次回の起動から有効)"));
-    RigctlEnabled = new QCheckBox(QStringLiteral("有効"), this);
+    setTitle(tr("rigctld サーバー (次回の起動から有効)"));
+    RigctlEnabled = new QCheckBox(tr("有効"), this);
     RigctlEnabled->setObjectName(QStringLiteral("RigctlEnabled"));
     RigctlAddress = new QLineEdit(this);
     RigctlAddress->setObjectName(QStringLiteral("RigctlAddress"));
-    RigctlAddress->setToolTip(QStringLiteral("127.0.0.1 以外にすると他のコンピューターから接続できます"));
+    RigctlAddress->setToolTip(tr("127.0.0.1 以外にすると他のコンピューターから接続できます"));
     RigctlPort = NumberBox(this, "RigctlPort", 0, 65535);
     RigctlFreqDial = NumberBox(this, "RigctlFreqDial", PartNumbers::FirstDial, PartNumbers::LastDial);
     RigctlModeButtons = new QLineEdit(this);
@@ -38,12 +38,12 @@ TRigctlSettingsBox::TRigctlSettingsBox(QWidget* parent) : QGroupBox(parent)
 
     auto* form = new QFormLayout(this);
     form->addRow(RigctlEnabled);
-    form->addRow(QStringLiteral("アドレス"), RigctlAddress);
-    form->addRow(QStringLiteral("ポート"), RigctlPort);
-    form->addRow(QStringLiteral("周波数のダイアル"), RigctlFreqDial);
-    form->addRow(QStringLiteral("モードのボタン"), RigctlModeButtons);
-    form->addRow(QStringLiteral("送信のボタン (0 = なし)"), RigctlPttButton);
-    form->addRow(QStringLiteral("S メーター (0 = なし)"), RigctlStrengthMeter);
+    form->addRow(tr("アドレス"), RigctlAddress);
+    form->addRow(tr("ポート"), RigctlPort);
+    form->addRow(tr("周波数のダイアル"), RigctlFreqDial);
+    form->addRow(tr("モードのボタン"), RigctlModeButtons);
+    form->addRow(tr("送信のボタン (0 = なし)"), RigctlPttButton);
+    form->addRow(tr("S メーター (0 = なし)"), RigctlStrengthMeter);
 }
 
 void TRigctlSettingsBox::Show(const TRigctlSettings& s)

@@ -5,6 +5,8 @@
 #include "TextFile.h"
 #include "WindowSettings.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Sections and keys of the main window.
@@ -50,7 +52,7 @@ void SetInt(TIniDocument& doc, const QString& section, const QString& key, int v
 
 }   // namespace
 
-QString DefaultTitleText() { return QStringLiteral("Rigmo コントロール "); }
+QString DefaultTitleText() { return QCoreApplication::translate("MainSettings", "Rigmo コントロール "); }
 
 void ReadSettings(TMainState& state)
 {
