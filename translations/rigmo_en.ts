@@ -2070,6 +2070,30 @@
         <source>S メーター (0 = なし)</source>
         <translation>S meter (0 = none)</translation>
     </message>
+    <message>
+        <source>hamlib の rigctld と同じ TCP の問い合わせに答える</source>
+        <translation>Answer TCP requests as hamlib&apos;s rigctld does</translation>
+    </message>
+    <message>
+        <source>待ち受ける TCP ポート (rigctld は 4532)</source>
+        <translation>The TCP port to listen on (rigctld uses 4532)</translation>
+    </message>
+    <message>
+        <source>周波数を読み書きするダイアルのパーツ番号</source>
+        <translation>Part number of the dial that holds the frequency</translation>
+    </message>
+    <message>
+        <source>モード名とそのモードを選ぶボタンのパーツ番号</source>
+        <translation>Each mode&apos;s name and the part number of the button that selects it</translation>
+    </message>
+    <message>
+        <source>送信と受信を切り替えるボタンのパーツ番号</source>
+        <translation>Part number of the button that switches between transmit and receive</translation>
+    </message>
+    <message>
+        <source>信号強度を読むメーターのパーツ番号</source>
+        <translation>Part number of the meter that shows the signal strength</translation>
+    </message>
 </context>
 <context>
     <name>TRigmoApplication</name>

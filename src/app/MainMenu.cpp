@@ -41,37 +41,58 @@ QMenu* MakeMenu(QWidget* owner, const char* name, const QString& title)
 
 TMainMenu::TMainMenu(QWidget* owner) : m_owner(owner)
 {
-    SavePartsAction = MakeAction(owner, "SavePartsAction", QCoreApplication::translate("TMainMenu", "パーツの上書き保存"));
-    SaveAsPartsAction = MakeAction(owner, "SaveAsPartsAction", QCoreApplication::translate("TMainMenu", "パーツを別名で保存"));
-    LoadPartsAction = MakeAction(owner, "LoadPartsAction", QCoreApplication::translate("TMainMenu", "パーツファイルを読込む"));
+    SavePartsAction =
+        MakeAction(owner, "SavePartsAction", QCoreApplication::translate("TMainMenu", "パーツの上書き保存"));
+    SaveAsPartsAction =
+        MakeAction(owner, "SaveAsPartsAction", QCoreApplication::translate("TMainMenu", "パーツを別名で保存"));
+    LoadPartsAction =
+        MakeAction(owner, "LoadPartsAction", QCoreApplication::translate("TMainMenu", "パーツファイルを読込む"));
     ExitAction = MakeAction(owner, "ExitAction", QCoreApplication::translate("TMainMenu", "終了"));
 
     TrcvConnectAction = MakeAction(owner, "TrcvConnectAction", QCoreApplication::translate("TMainMenu", "接続"), true);
-    TrcvDisConnectAction = MakeAction(owner, "TrcvDisConnectAction", QCoreApplication::translate("TMainMenu", "切断"), true);
+    TrcvDisConnectAction =
+        MakeAction(owner, "TrcvDisConnectAction", QCoreApplication::translate("TMainMenu", "切断"), true);
 
-    FormSizeEnable = MakeAction(owner, "FormSizeEnable", QCoreApplication::translate("TMainMenu", "表示サイズの変更を許可する"), true);
-    PartsListShowAction = MakeAction(owner, "PartsListShowAction", QCoreApplication::translate("TMainMenu", "パーツの表示設定"));
+    FormSizeEnable = MakeAction(owner, "FormSizeEnable",
+                                QCoreApplication::translate("TMainMenu", "表示サイズの変更を許可する"), true);
+    PartsListShowAction =
+        MakeAction(owner, "PartsListShowAction", QCoreApplication::translate("TMainMenu", "パーツの表示設定"));
     ModifyModeAction = MakeAction(owner, "ModifyModeAction", ResourceStr::PanelEditModeCaption(), true);
-    ModifyPartsAction = MakeAction(owner, "ModifyPartsAction", QCoreApplication::translate("TMainMenu", "パネルのデザイン変更"));
-    DebugDispAction = MakeAction(owner, "DebugDispAction", QCoreApplication::translate("TMainMenu", "モニター表示"), true);
-    SendDisableAction = MakeAction(owner, "SendDisableAction", QCoreApplication::translate("TMainMenu", "コマンド定期送信停止"), true);
-    SendEnableAction = MakeAction(owner, "SendEnableAction", QCoreApplication::translate("TMainMenu", "コマンド定期送信開始"), true);
-    DefaultSizeAction = MakeAction(owner, "DefaultSizeAction", QCoreApplication::translate("TMainMenu", "デフォルトサイズに戻す"));
+    ModifyPartsAction =
+        MakeAction(owner, "ModifyPartsAction", QCoreApplication::translate("TMainMenu", "パネルのデザイン変更"));
+    DebugDispAction =
+        MakeAction(owner, "DebugDispAction", QCoreApplication::translate("TMainMenu", "モニター表示"), true);
+    SendDisableAction =
+        MakeAction(owner, "SendDisableAction", QCoreApplication::translate("TMainMenu", "コマンド定期送信停止"), true);
+    SendEnableAction =
+        MakeAction(owner, "SendEnableAction", QCoreApplication::translate("TMainMenu", "コマンド定期送信開始"), true);
+    DefaultSizeAction =
+        MakeAction(owner, "DefaultSizeAction", QCoreApplication::translate("TMainMenu", "デフォルトサイズに戻す"));
 
-    SetBasicPropertyAction = MakeAction(owner, "SetBasicPropertyAction", QCoreApplication::translate("TMainMenu", "環境設定"));
-    SendCmdEditAction = MakeAction(owner, "SendCmdEditAction", QCoreApplication::translate("TMainMenu", "送信コマンド編集"));
-    ReceiveCmdEditAction = MakeAction(owner, "ReceiveCmdEditAction", QCoreApplication::translate("TMainMenu", "受信コマンド編集"));
-    SetSKEDEditAction = MakeAction(owner, "SetSKEDEditAction", QCoreApplication::translate("TMainMenu", "定期的に出力するコマンドの編集"));
+    SetBasicPropertyAction =
+        MakeAction(owner, "SetBasicPropertyAction", QCoreApplication::translate("TMainMenu", "環境設定"));
+    SendCmdEditAction =
+        MakeAction(owner, "SendCmdEditAction", QCoreApplication::translate("TMainMenu", "送信コマンド編集"));
+    ReceiveCmdEditAction =
+        MakeAction(owner, "ReceiveCmdEditAction", QCoreApplication::translate("TMainMenu", "受信コマンド編集"));
+    SetSKEDEditAction = MakeAction(owner, "SetSKEDEditAction",
+                                   QCoreApplication::translate("TMainMenu", "定期的に出力するコマンドの編集"));
     DebugSwAction = MakeAction(owner, "DebugSwAction", QCoreApplication::translate("TMainMenu", "モニター"), true);
-    PartsDefaultSetAction = MakeAction(owner, "PartsDefaultSetAction", QCoreApplication::translate("TMainMenu", "デフォルト・デザイン"));
+    PartsDefaultSetAction =
+        MakeAction(owner, "PartsDefaultSetAction", QCoreApplication::translate("TMainMenu", "デフォルト・デザイン"));
     PartsDefaultSetAction->setEnabled(false);   // no operation behind it
     PartsCopyAction = MakeAction(owner, "PartsCopyAction", QCoreApplication::translate("TMainMenu", "コピー"));
 
-    PartsPasteAction = MakeAction(owner, "PartsPasteAction", QCoreApplication::translate("TMainMenu", "すべて貼り付け"));
-    PartsDesignPasteAction = MakeAction(owner, "PartsDesignPasteAction", QCoreApplication::translate("TMainMenu", "デザインを貼り付け"));
-    PartsSizePasteAction = MakeAction(owner, "PartsSizePasteAction", QCoreApplication::translate("TMainMenu", "サイズを貼り付け"));
-    PartsLeftPasteAction = MakeAction(owner, "PartsLeftPasteAction", QCoreApplication::translate("TMainMenu", "横位置のペースト"));
-    PartsTopPasteAction = MakeAction(owner, "PartsTopPasteAction", QCoreApplication::translate("TMainMenu", "縦位置のペースト"));
+    PartsPasteAction =
+        MakeAction(owner, "PartsPasteAction", QCoreApplication::translate("TMainMenu", "すべて貼り付け"));
+    PartsDesignPasteAction =
+        MakeAction(owner, "PartsDesignPasteAction", QCoreApplication::translate("TMainMenu", "デザインを貼り付け"));
+    PartsSizePasteAction =
+        MakeAction(owner, "PartsSizePasteAction", QCoreApplication::translate("TMainMenu", "サイズを貼り付け"));
+    PartsLeftPasteAction =
+        MakeAction(owner, "PartsLeftPasteAction", QCoreApplication::translate("TMainMenu", "横位置のペースト"));
+    PartsTopPasteAction =
+        MakeAction(owner, "PartsTopPasteAction", QCoreApplication::translate("TMainMenu", "縦位置のペースト"));
 
     auto* periodic = new QActionGroup(owner);   // radio group 1
     periodic->addAction(SendDisableAction);

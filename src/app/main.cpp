@@ -64,12 +64,12 @@ int main(int argc, char** argv)
     }
 
     // Before the first text is made: --lang, else the home folder's setting, else the locale.
-    const QString language = ChooseInterfaceLanguage(
-        options.Language,
-        LanguageSetting(TMainLifecycle::SettingsFileFor(
-            home, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName())),
-        LanguageFromLocale(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
-                           qEnvironmentVariable("LANG")));
+    const QString language =
+        ChooseInterfaceLanguage(options.Language,
+                                LanguageSetting(TMainLifecycle::SettingsFileFor(
+                                    home, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName())),
+                                LanguageFromLocale(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
+                                                   qEnvironmentVariable("LANG")));
     SetInterfaceLanguageCode(language);
     if (!InstallTranslators(language))
         std::fprintf(stderr, "rigmo: no translations for '%s'; texts stay as written\n", qPrintable(language));

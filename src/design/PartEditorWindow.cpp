@@ -316,7 +316,9 @@ QString TPartEditorWindow::SavePicture(const QString& proposal, const TPictureWr
         return {};
     QString error;
     if (!write(m_preview, file, &error))
-        throw std::runtime_error(QCoreApplication::translate("TPartEditorWindow", "画像 %1 を書き込めません: %2").arg(file, error).toStdString());
+        throw std::runtime_error(QCoreApplication::translate("TPartEditorWindow", "画像 %1 を書き込めません: %2")
+                                     .arg(file, error)
+                                     .toStdString());
     if (m_picture)
         m_picture->Name->setText(file);
     return file;

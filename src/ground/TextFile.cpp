@@ -202,7 +202,8 @@ bool ReadTextFile(const QString& path, QString& text, QString* error)
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = FileError(path, QFileInfo(path).isDir() ? QCoreApplication::translate("TextFile", "フォルダーです") : file.errorString());
+            *error = FileError(path, QFileInfo(path).isDir() ? QCoreApplication::translate("TextFile", "フォルダーです")
+                                                             : file.errorString());
         return false;
     }
     const QByteArray bytes = file.readAll();

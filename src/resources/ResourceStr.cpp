@@ -22,25 +22,64 @@ QString NumEditSelectAll() { return QCoreApplication::translate("ResourceStr", "
 // Serial port component.
 QString CommAlreadyOpen() { return QCoreApplication::translate("ResourceStr", "ポートは、すでにオープンされています"); }
 QString CommOpenFailed() { return QCoreApplication::translate("ResourceStr", "ポートをオープンできませんでした"); }
-QString CommTransThreadFailed() { return QCoreApplication::translate("ResourceStr", "送信用スレッドを生成できませんでした"); }
-QString CommReceiveThreadFailed() { return QCoreApplication::translate("ResourceStr", "受信用スレッドを生成できませんでした"); }
-QString CommBitRateFailed() { return QCoreApplication::translate("ResourceStr", "通信速度の設定でエラーが発生しました"); }
-QString CommCharSizeFailed() { return QCoreApplication::translate("ResourceStr", "通信ビット数の設定でエラーが発生しました"); }
-QString CommParityFailed() { return QCoreApplication::translate("ResourceStr", "通信パリティチェックの設定でエラーが発生しました"); }
-QString CommStopBitFailed() { return QCoreApplication::translate("ResourceStr", "通信ストップビット数の設定でエラーが発生しました"); }
-QString CommFlowCtrlFailed() { return QCoreApplication::translate("ResourceStr", "通信フロー制御の設定で失敗しました"); }
-QString CommTimeoutsFailed() { return QCoreApplication::translate("ResourceStr", "通信タイムアウト時間の設定で失敗しました"); }
+QString CommTransThreadFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "送信用スレッドを生成できませんでした");
+}
+QString CommReceiveThreadFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "受信用スレッドを生成できませんでした");
+}
+QString CommBitRateFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "通信速度の設定でエラーが発生しました");
+}
+QString CommCharSizeFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "通信ビット数の設定でエラーが発生しました");
+}
+QString CommParityFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "通信パリティチェックの設定でエラーが発生しました");
+}
+QString CommStopBitFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "通信ストップビット数の設定でエラーが発生しました");
+}
+QString CommFlowCtrlFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "通信フロー制御の設定で失敗しました");
+}
+QString CommTimeoutsFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "通信タイムアウト時間の設定で失敗しました");
+}
 QString CommXonFailed() { return QCoreApplication::translate("ResourceStr", "Ｘｏｎ文字の設定でエラーが発生しました"); }
-QString CommXoffFailed() { return QCoreApplication::translate("ResourceStr", "Ｘｏｆｆ文字の設定でエラーが発生しました"); }
-QString CommBufferFailed() { return QCoreApplication::translate("ResourceStr", "通信用ポートのバッファを準備できませんでした"); }
+QString CommXoffFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "Ｘｏｆｆ文字の設定でエラーが発生しました");
+}
+QString CommBufferFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "通信用ポートのバッファを準備できませんでした");
+}
 
 // Serial settings frame.
-QString SerialNotInteger(const QString& text) { return QCoreApplication::translate("ResourceStr", "'%1' は有効な整数ではありません").arg(text); }
-QString SerialSettingsSaveFailed() { return QCoreApplication::translate("ResourceStr", "シリアル設定を保存できません: %1"); }
+QString SerialNotInteger(const QString& text)
+{
+    return QCoreApplication::translate("ResourceStr", "'%1' は有効な整数ではありません").arg(text);
+}
+QString SerialSettingsSaveFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "シリアル設定を保存できません: %1");
+}
 // Command engine.
 QString SendTableReadError() { return QCoreApplication::translate("ResourceStr", "送信コマンドファイルを読込エラー"); }
 QString NotSendTable() { return QCoreApplication::translate("ResourceStr", "送信コマンドファイルではありません"); }
-QString ReceiveTableReadError() { return QCoreApplication::translate("ResourceStr", "受信コマンドファイルを読込エラー"); }
+QString ReceiveTableReadError()
+{
+    return QCoreApplication::translate("ResourceStr", "受信コマンドファイルを読込エラー");
+}
 QString NotReceiveTable() { return QCoreApplication::translate("ResourceStr", "受信コマンドファイルではありません"); }
 // Monitor lines: the same in every interface language.
 QString LogCommandSent() { return QStringLiteral("コマンド送信"); }
@@ -62,22 +101,31 @@ QString ActionSendEnable() { return QCoreApplication::translate("ResourceStr", "
 QString ActionSendDisable() { return QCoreApplication::translate("ResourceStr", "コマンド定期送信停止"); }
 QString ActionMonitor() { return QCoreApplication::translate("ResourceStr", "モニター"); }
 QString ActionMonitorDisplay() { return QCoreApplication::translate("ResourceStr", "モニター表示"); }
-QString LogMonitorStoppedForSave() { return QCoreApplication::translate("ResourceStr", "モニターを停止しました。ログを保存します"); }
+QString LogMonitorStoppedForSave()
+{
+    return QCoreApplication::translate("ResourceStr", "モニターを停止しました。ログを保存します");
+}
 QString LogSaveError() { return QCoreApplication::translate("ResourceStr", "ログファイルを保存できません"); }
 // Shell.
 QString PartsFileMissing()
 {
-    return QCoreApplication::translate("ResourceStr", "パーツファイルを読み込めません。デフォルトのファイルを使用します");
+    return QCoreApplication::translate("ResourceStr",
+                                       "パーツファイルを読み込めません。デフォルトのファイルを使用します");
 }
 QString SendCommandFileMissing()
 {
-    return QCoreApplication::translate("ResourceStr", "送信コマンドファイルを読み込めません。デフォルトのファイルを使用します");
+    return QCoreApplication::translate("ResourceStr",
+                                       "送信コマンドファイルを読み込めません。デフォルトのファイルを使用します");
 }
 QString ReceiveCommandFileMissing()
 {
-    return QCoreApplication::translate("ResourceStr", "受信コマンドファイルを読み込めません。デフォルトのファイルを使用します");
+    return QCoreApplication::translate("ResourceStr",
+                                       "受信コマンドファイルを読み込めません。デフォルトのファイルを使用します");
 }
-QString DesignChangedSave() { return QCoreApplication::translate("ResourceStr", "デザインが変更されています。変更を保存しますか？"); }
+QString DesignChangedSave()
+{
+    return QCoreApplication::translate("ResourceStr", "デザインが変更されています。変更を保存しますか？");
+}
 QString SettingsSaveFailed() { return QCoreApplication::translate("ResourceStr", "設定を保存できません: %1"); }
 QString ProgramEnds() { return QCoreApplication::translate("ResourceStr", "プログラムを終了します"); }
 QString PanelEditModeCaption() { return QCoreApplication::translate("ResourceStr", "パネル編集モード"); }
@@ -91,32 +139,65 @@ QString ErrorTitle() { return QCoreApplication::translate("ResourceStr", "エラ
 // Command table editors and the basic settings dialog.
 QString EditorAlreadyRegistered() { return QCoreApplication::translate("ResourceStr", "すでに登録されています"); }
 QString EditorConfirmDelete() { return QCoreApplication::translate("ResourceStr", "%1削除しますか？"); }
-QString SendEditorSaveChanges() { return QCoreApplication::translate("ResourceStr", "変更されています。保存しますか？"); }
-QString ReceiveEditorSaveChanges() { return QCoreApplication::translate("ResourceStr", "変更されています。上書保存しますか？"); }
+QString SendEditorSaveChanges()
+{
+    return QCoreApplication::translate("ResourceStr", "変更されています。保存しますか？");
+}
+QString ReceiveEditorSaveChanges()
+{
+    return QCoreApplication::translate("ResourceStr", "変更されています。上書保存しますか？");
+}
 QString EditorCommandLengthDiffers() { return QCoreApplication::translate("ResourceStr", "コマンド長が異なります"); }
 QString EditorSaveFailed() { return QCoreApplication::translate("ResourceStr", "ファイルを保存できません: %1"); }
-QString SendEditorFilter() { return QCoreApplication::translate("ResourceStr", "コマンド定義ファイル|*.SCM|すべて|*.*"); }
+QString SendEditorFilter()
+{
+    return QCoreApplication::translate("ResourceStr", "コマンド定義ファイル|*.SCM|すべて|*.*");
+}
 QString ReceiveEditorFilter() { return QCoreApplication::translate("ResourceStr", "受信コマンド|*.RCM|すべて|*.*"); }
-QString PartsFileFilter() { return QCoreApplication::translate("ResourceStr", "パーツファイル|*.DEF|すべてのファイル|*.*"); }
+QString PartsFileFilter()
+{
+    return QCoreApplication::translate("ResourceStr", "パーツファイル|*.DEF|すべてのファイル|*.*");
+}
 QString SendFileFilter() { return QCoreApplication::translate("ResourceStr", "送信コマンドファイル|*.SCM|すべて|*.*"); }
-QString ReceiveFileFilter() { return QCoreApplication::translate("ResourceStr", "受信コマンドファイル|*.RCM|すべて|*.*"); }
+QString ReceiveFileFilter()
+{
+    return QCoreApplication::translate("ResourceStr", "受信コマンドファイル|*.RCM|すべて|*.*");
+}
 QString GridAddRow() { return QCoreApplication::translate("ResourceStr", "行の追加"); }
 QString GridDeleteRow() { return QCoreApplication::translate("ResourceStr", "行の削除"); }
 QString MonitorClear() { return QCoreApplication::translate("ResourceStr", "クリア"); }
 
 // Parts files.
 QString PartsFileReadFailed() { return QCoreApplication::translate("ResourceStr", "ファイルの読み込みに失敗しました"); }
-QString FileCannotBeWritten() { return QCoreApplication::translate("ResourceStr", "ファイル %1 を作成できません。\n%2"); }
-QString PartsFieldNotInteger() { return QCoreApplication::translate("ResourceStr", "'%1' は整数ではありません（フィールド %2、%3）"); }
-QString PartsFileOpenFilter() { return QCoreApplication::translate("ResourceStr", "パーツファイル (*.DEF *.def);;すべてのファイル (*)"); }
+QString FileCannotBeWritten()
+{
+    return QCoreApplication::translate("ResourceStr", "ファイル %1 を作成できません。\n%2");
+}
+QString PartsFieldNotInteger()
+{
+    return QCoreApplication::translate("ResourceStr", "'%1' は整数ではありません（フィールド %2、%3）");
+}
+QString PartsFileOpenFilter()
+{
+    return QCoreApplication::translate("ResourceStr", "パーツファイル (*.DEF *.def);;すべてのファイル (*)");
+}
 
 // Part editors and the parts list.
-QString EditorNotInteger(const QString& text) { return QCoreApplication::translate("ResourceStr", "'%1' は整数ではありません").arg(text); }
+QString EditorNotInteger(const QString& text)
+{
+    return QCoreApplication::translate("ResourceStr", "'%1' は整数ではありません").arg(text);
+}
 QString EditorColourButton() { return QCoreApplication::translate("ResourceStr", "色"); }
 QString EditorGradientStart() { return QCoreApplication::translate("ResourceStr", "開始色"); }
 QString EditorImageMissing() { return QCoreApplication::translate("ResourceStr", "指定したイメージ画像はありません"); }
-QString PartsListSaved(const QString& file) { return QCoreApplication::translate("ResourceStr", "ファイル名%1で保存しました").arg(file); }
-QString PartsListAskSave() { return QCoreApplication::translate("ResourceStr", "変更されています。上書保存しますか？"); }
+QString PartsListSaved(const QString& file)
+{
+    return QCoreApplication::translate("ResourceStr", "ファイル名%1で保存しました").arg(file);
+}
+QString PartsListAskSave()
+{
+    return QCoreApplication::translate("ResourceStr", "変更されています。上書保存しますか？");
+}
 QString PartsListAskApply(int number)
 {
     return QCoreApplication::translate("ResourceStr", "パーツ番号%1変更されています。更新しますか？").arg(number);

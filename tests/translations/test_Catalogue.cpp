@@ -85,7 +85,8 @@ QList<TMessage> UpdatedCatalogue(QTemporaryDir& dir)
 
 bool HasJapanese(const QString& text)
 {
-    static const QRegularExpression japanese(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    static const QRegularExpression japanese(
+        QStringLiteral("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
     return text.contains(japanese);
 }
 
@@ -157,8 +158,8 @@ TEST(Catalogue, HasEveryFormAndTheFixedMessages)
 // The monitor lines are the monitor log's format: written in Japanese on
 // purpose and never translated.
 const char* const kUntranslatedFunctions[] = {
-    "DialReplySuppressed", "DialReplyReleased", "LogCommandSent",   "LogReplyHead",       "LogReplyParam",
-    "LogDigitCount",       "LogFieldCut",       "LogPartValue",     "LogPartState",       "LogPendingDisplay",
+    "DialReplySuppressed", "DialReplyReleased", "LogCommandSent",     "LogReplyHead",       "LogReplyParam",
+    "LogDigitCount",       "LogFieldCut",       "LogPartValue",       "LogPartState",       "LogPendingDisplay",
     "LogConnected",        "LogDisconnected",   "LogStartupCommands", "LogPeriodicStarted", "LogPeriodicStopped",
 };
 
