@@ -18,7 +18,10 @@ TStartOptions ParseStartOptions(const QStringList& arguments)
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Start on the simulated transceiver."));
     const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("Show the interface in LANG: ja or en."),
                                   QStringLiteral("LANG"));
-    parser.addOptions({help, version, home, demo, lang});
+    const QCommandLineOption screenshots(QStringLiteral("screenshots"),
+                                         QStringLiteral("Save every window as a picture in DIR and exit."),
+                                         QStringLiteral("DIR"));
+    parser.addOptions({help, version, home, demo, lang, screenshots});
 
     TStartOptions out;
     if (!parser.parse(arguments)) {
@@ -49,6 +52,13 @@ TStartOptions ParseStartOptions(const QStringList& arguments)
     if (parser.isSet(home) && out.Home.isEmpty()) {
         out.Action = TStartOptions::TAction::Error;
         out.Text = QStringLiteral("rigmo: --home needs a folder\n");
+        out.ExitCode = 2;
+        return out;
+    }
+    out.Screenshots = parser.value(screenshots);
+    if (parser.isSet(screenshots) && out.Screenshots.isEmpty()) {
+        out.Action = TStartOptions::TAction::Error;
+        out.Text = QStringLiteral("rigmo: --screenshots needs a folder\n");
         out.ExitCode = 2;
         return out;
     }

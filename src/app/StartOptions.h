@@ -1,5 +1,6 @@
 #pragma once
-// The command line: rigmo [--home DIR] [--demo] [--lang ja|en] [--help] [--version].
+// The command line: rigmo [--home DIR] [--demo] [--lang ja|en] [--screenshots DIR]
+// [--help] [--version].
 // Parsed before any window exists, so --help works without a display.
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@ struct TStartOptions {
     QString Home;   // --home, empty when not given
     bool Demo = false;
     QString Language;   // --lang: "ja" or "en", empty when not given
+    QString Screenshots;   // --screenshots: the folder for the pictures, empty when not given
     QString Text;   // what to print for Help, Version and Error
     int ExitCode = 0;   // for everything but Run
 };

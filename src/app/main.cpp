@@ -5,6 +5,7 @@
 #include "MessageBoxes.h"
 #include "RigmoApplication.h"
 #include "RigmoMain.h"
+#include "Screenshots.h"
 #include "StartOptions.h"
 #include "TerminationSignals.h"
 
@@ -39,6 +40,10 @@ int main(int argc, char** argv)
     case TStartOptions::TAction::Run: break;
     }
 
+    // Relative to where the program was started; the home folder becomes the current one.
+    const QString screenshotFolder =
+        options.Screenshots.isEmpty() ? QString() : QFileInfo(options.Screenshots).absoluteFilePath();
+
     TRigmoApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rigmo"));
     QApplication::setApplicationVersion(QStringLiteral("1.4"));
@@ -64,10 +69,11 @@ int main(int argc, char** argv)
     }
 
     // Before the first text is made: --lang, else the home folder's setting, else the locale.
+    const QString settingsFile =
+        TMainLifecycle::SettingsFileFor(home.endsWith(u'/') ? home : home + u'/',
+                                        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     const QString language =
-        ChooseInterfaceLanguage(options.Language,
-                                LanguageSetting(TMainLifecycle::SettingsFileFor(
-                                    home, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName())),
+        ChooseInterfaceLanguage(options.Language, LanguageSetting(settingsFile),
                                 LanguageFromLocale(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
                                                    qEnvironmentVariable("LANG")));
     SetInterfaceLanguageCode(language);
@@ -94,6 +100,13 @@ int main(int argc, char** argv)
     // The first event handled (often inside the first start warning) tells
     // scripts that the program is up and reacts to signals.
     QTimer::singleShot(0, &w, [home] { std::fprintf(stderr, "rigmo: running in %s\n", qPrintable(home)); });
+    std::unique_ptr<TScreenshotRun> screenshots;
+    if (!screenshotFolder.isEmpty()) {
+        screenshots = std::make_unique<TScreenshotRun>(w, screenshotFolder, options.Demo);
+        QObject::connect(screenshots.get(), &TScreenshotRun::Finished, &app, &QCoreApplication::exit,
+                         Qt::QueuedConnection);
+        screenshots->Start();
+    }
     w.show();
     return app.exec();
 }
