@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>表示</source>
-        <translation>View</translation>
+        <translation>Shown</translation>
     </message>
     <message>
         <source>グラデーション</source>
@@ -857,7 +857,7 @@
     </message>
     <message>
         <source>表示</source>
-        <translation>View</translation>
+        <translation>Shown</translation>
     </message>
     <message>
         <source>カラー</source>
@@ -1224,7 +1224,7 @@
     </message>
     <message>
         <source>表示</source>
-        <translation>View</translation>
+        <translation>Shown</translation>
     </message>
     <message>
         <source>ラベル背景</source>
@@ -1511,7 +1511,7 @@
     </message>
     <message>
         <source>表示</source>
-        <translation>View</translation>
+        <translation>Shown</translation>
     </message>
     <message>
         <source>種類</source>

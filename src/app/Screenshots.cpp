@@ -58,17 +58,29 @@ void TScreenshotRun::Start()
             m_messages << text;
             return escape;
         });
+    // Once the link has tried the port, the caption tells how that went; the
+    // demo's panel also waits for the rig's answers.
+    connect(&m_main.Link(), &TRigLink::CaptionChanged, this, [this] {
+        m_captionShown = true;
+        TakeWhenReady();
+    });
     if (m_waitForReply) {
         connect(&m_main.Link(), &TRigLink::Replied, this, [this] {
-            if (!m_settle.isActive() && !m_taken)
-                m_settle.start();
+            m_replied = true;
+            TakeWhenReady();
         });
-    } else {
-        // Once the link has tried the port, the caption tells how that went.
-        connect(&m_main.Link(), &TRigLink::CaptionChanged, this,
-                [this] { QTimer::singleShot(0, this, &TScreenshotRun::Take); });
     }
     m_giveUp.start();
+}
+
+void TScreenshotRun::TakeWhenReady()
+{
+    if (m_taken || m_settle.isActive() || !m_captionShown || (m_waitForReply && !m_replied))
+        return;
+    if (m_waitForReply)
+        m_settle.start();
+    else
+        QTimer::singleShot(0, this, &TScreenshotRun::Take);
 }
 
 void TScreenshotRun::Take()

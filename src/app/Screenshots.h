@@ -13,14 +13,14 @@ class TRigmoMainForm;
 
 struct TScreenshotTimings {
     int SettleMs = 1500;   // after the rig's first reply, for the rest of the first poll
-    int GiveUpMs = 15000;   // when neither happens
+    int GiveUpMs = 30000;   // when neither happens
 };
 
 class TScreenshotRun : public QObject {
     Q_OBJECT
 public:
     // The pictures are taken once the link has tried the port (the caption
-    // tells how that went); with waitForReply once the rig has answered for a
+    // tells how that went) and, with waitForReply, the rig has answered for a
     // while (the demo's panel shows its values); else when the wait ends.
     TScreenshotRun(TRigmoMainForm& main, QString folder, bool waitForReply, TScreenshotTimings timings = {});
     ~TScreenshotRun() override;
@@ -32,12 +32,15 @@ signals:
     void Finished(int exitCode);
 
 private:
+    void TakeWhenReady();
     void Take();
 
     TRigmoMainForm& m_main;
     QString m_folder;
     bool m_waitForReply;
     bool m_taken = false;
+    bool m_captionShown = false;
+    bool m_replied = false;
     QStringList m_messages;
     QTimer m_settle;
     QTimer m_giveUp;

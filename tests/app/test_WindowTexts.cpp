@@ -165,8 +165,12 @@ TEST_P(WindowTextsTest, EveryWindowShowsItsTextsWholeAndInTheLanguage)
             const std::string where = Where(named.Name, w);
             const int needed = NeededWidth(w);
             EXPECT_LE(needed, w->width()) << where << " cuts its text off";
-            if (needed > 0) {
-                EXPECT_LE(w->fontMetrics().height(), w->height()) << where << " is too low for its text";
+            // A field's text sits inside its frame.
+            const bool field =
+                IsControl(w) && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QAbstractItemView*>(w);
+            if (needed > 0 || field) {
+                EXPECT_LE(w->fontMetrics().height() + (field ? 4 : 0), w->height())
+                    << where << " is too low for its text";
             }
             const QRect inParent(QPoint(0, 0), w->parentWidget()->size());
             EXPECT_TRUE(inParent.contains(w->geometry())) << where << " reaches out of its parent";
