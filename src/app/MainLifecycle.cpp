@@ -5,6 +5,7 @@
 #include "MyutyFiles.h"
 #include "PartNumbers.h"
 #include "ResourceStr.h"
+#include "TextFile.h"
 
 namespace {
 const QString kPeerHello = QStringLiteral("b0000000000");
@@ -37,6 +38,13 @@ void TMainLifecycle::FormCreate()
     m_state.TitleText = ResourceStr::MainCaption() + u' ';
     m_state.SettingsFileName = SettingsFileFor(m_state.HomeFolder, m_programName);
 
+    // Told once; the file is copied before the exit writes over it.
+    const QString settingsProblem = SettingsFileProblem(m_state.SettingsFileName);
+    m_settingsDamaged = !settingsProblem.isEmpty();
+    if (m_settingsDamaged) {
+        m_ops.Beep();
+        m_ops.ShowWarning(ResourceStr::SettingsFileDamaged().arg(settingsProblem));
+    }
     ReadSettings(m_state);
     m_ops.PlaceWindow({m_state.MainTop, m_state.MainLeft, m_state.MainWidth, m_state.MainHeight});
     // Executing the switch turns its check mark and the monitor on.
@@ -111,13 +119,15 @@ bool TMainLifecycle::FormClose()
          {TFormId::PartsEdit, TFormId::PartsList, TFormId::SendCmd, TFormId::ReceiveCmd, TFormId::BasicProperty})
         m_ops.CloseIfShowing(form);
 
-    // A file that cannot be written (already reported) keeps the window open,
-    // unless the program must end.
     if (m_parts.DesignChanged() && m_ops.AskYesNo(ResourceStr::DesignChangedSave()) &&
-        !m_parts.SavePartsFile(m_state.PartsFile) && !m_ops.EndRequested())
+        !SaveOrAsk(m_state.PartsFile, [this] { return m_parts.SavePartsFile(m_state.PartsFile); })) {
+        ResumeAfterCancelledClose();
         return false;
-    if (!m_parts.SaveDialParts(m_state.DialPartsFile) && !m_ops.EndRequested())
+    }
+    if (!SaveOrAsk(m_state.DialPartsFile, [this] { return m_parts.SaveDialParts(m_state.DialPartsFile); })) {
+        ResumeAfterCancelledClose();
         return false;
+    }
 
     const TWindowGeometry place = m_ops.WindowPlace();
     m_state.MainTop = place.Top;
@@ -125,8 +135,10 @@ bool TMainLifecycle::FormClose()
     m_state.MainWidth = place.Width;
     m_state.MainHeight = place.Height;
     // The program ends anyway; the user learns that this run's settings are lost.
-    QString error;
-    if (!WriteSettings(m_state, &error))
+    QString error, backup;
+    if (m_settingsDamaged && !KeepBackupCopy(m_state.SettingsFileName, backup, &error))
+        m_ops.ShowWarning(ResourceStr::BackupFailed().arg(m_state.SettingsFileName, error));
+    else if (!WriteSettings(m_state, &error))
         m_ops.ShowWarning(ResourceStr::SettingsSaveFailed().arg(error));
 
     if (m_link.MonitorOn())
@@ -135,6 +147,29 @@ bool TMainLifecycle::FormClose()
         m_peer.SendToPeer(kPeerBye);
     m_ops.SetWheelScrollLines(m_state.SavedWheelLines);
     return true;
+}
+
+bool TMainLifecycle::SaveOrAsk(const QString& file, const std::function<bool()>& save)
+{
+    while (!save()) {
+        // Nobody is there to answer when the program was told to end.
+        if (m_ops.EndRequested())
+            return true;
+        switch (m_ops.AskSaveFailed(file)) {
+        case TMainOps::TSaveFailedChoice::Retry: continue;
+        case TMainOps::TSaveFailedChoice::ExitWithoutSaving: return true;
+        case TMainOps::TSaveFailedChoice::Cancel: return false;
+        }
+    }
+    return true;
+}
+
+void TMainLifecycle::ResumeAfterCancelledClose()
+{
+    // The panel stays open: it must not stay open on a dead link.
+    m_session.Connect();
+    m_session.SetTimeOutTimer(true, kTimeOutIntervalMs);
+    m_link.ResumePeriodic();
 }
 
 void TMainLifecycle::UpdateCaption()

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The windows that the main window closes at exit, and the others.
 enum class TFormId {
     DialEdit,
@@ -33,6 +35,9 @@ public:
     virtual void Beep() = 0;
     virtual void ShowWarning(const QString& text) = 0;   // OK box
     virtual bool AskYesNo(const QString& text) = 0;   // true on Yes
+    // A file of the exit could not be written (the reason already shown).
+    enum class TSaveFailedChoice { Retry, ExitWithoutSaving, Cancel };
+    virtual TSaveFailedChoice AskSaveFailed(const QString& file) = 0;
 
     virtual void SetCaption(const QString& caption) = 0;
     virtual void PlaceWindow(const TWindowGeometry& geometry) = 0;
@@ -137,6 +142,10 @@ private:
     // Loads a file at first showing, or warns and puts the default name in place.
     template <typename Load>
     void LoadOrWarn(QString& file, const QString& defaultName, const QString& warning, Load load);
+    // A save of the exit until it succeeds or the user gives it up; false
+    // when the user cancels the exit.
+    bool SaveOrAsk(const QString& file, const std::function<bool()>& save);
+    void ResumeAfterCancelledClose();
 
     TMainState& m_state;
     TMainOps& m_ops;
@@ -145,4 +154,5 @@ private:
     TLinkSession& m_session;
     TShellPeer& m_peer;
     QString m_programName;
+    bool m_settingsDamaged = false;   // found at start: copied before it is written over
 };

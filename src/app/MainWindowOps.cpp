@@ -3,8 +3,10 @@
 #include "FormGeometry.h"
 #include "MainForms.h"
 #include "MessageBoxes.h"
+#include "ResourceStr.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -25,6 +27,15 @@ void TMainWindowOps::Beep() { QApplication::beep(); }
 void TMainWindowOps::ShowWarning(const QString& text) { MessageBoxes::Warning(&m_window, text); }
 
 bool TMainWindowOps::AskYesNo(const QString& text) { return MessageBoxes::Confirm(&m_window, text); }
+
+TMainOps::TSaveFailedChoice TMainWindowOps::AskSaveFailed(const QString& file)
+{
+    switch (MessageBoxes::SaveFailed(&m_window, ResourceStr::SaveFailedAtExit().arg(QDir::toNativeSeparators(file)))) {
+    case QMessageBox::Retry: return TSaveFailedChoice::Retry;
+    case QMessageBox::Discard: return TSaveFailedChoice::ExitWithoutSaving;
+    default: return TSaveFailedChoice::Cancel;
+    }
+}
 
 void TMainWindowOps::SetCaption(const QString& caption) { m_window.setWindowTitle(caption); }
 

@@ -16,6 +16,7 @@ public:
     void Beep() override;
     void ShowWarning(const QString& text) override;
     bool AskYesNo(const QString& text) override;
+    TSaveFailedChoice AskSaveFailed(const QString& file) override;
     void SetCaption(const QString& caption) override;
     void PlaceWindow(const TWindowGeometry& geometry) override;
     TWindowGeometry WindowPlace() const override;

@@ -85,8 +85,10 @@ bool LoadCommandTable(QStringList& table, const QString& fileName, const TTableK
                       const std::function<void(const QString&)>& log)
 {
     QStringList lines;
-    if (!ReadTextLines(fileName, lines)) {
-        Report(kind.ReadErrorText, notice, log);
+    QString error;
+    if (!ReadTextLines(fileName, lines, &error)) {
+        // error names the file and what is wrong with it.
+        Report(kind.ReadErrorText + QStringLiteral(": ") + error, notice, log);
         return false;
     }
     // A NUL ends the text.

@@ -6,6 +6,7 @@
 #include "WindowSettings.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -78,6 +79,29 @@ void ReadSettings(TMainState& state)
     state.PeriodicList = doc.ReadList(kSked, kPeriodicPrefix);
     state.MonitorAtStart = Int(doc, kDebug, QStringLiteral("TRCV_DEBUG"), 0) != 0;
     state.MouseInversion = Int(doc, kUpDown, QStringLiteral("Mouse"), 0);
+}
+
+QString SettingsFileProblem(const QString& file)
+{
+    if (!QFileInfo::exists(file))
+        return {};
+    QString text, error;
+    if (!ReadTextFile(file, text, &error))
+        return error;
+    const QStringList lines = SplitTextLines(text);
+    bool anySection = false, anyText = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.contains(QChar(0)) || line.contains(QChar::ReplacementCharacter))
+            return QCoreApplication::translate("MainSettings", "%1 の %2 行目に文字でないバイトがあります")
+                .arg(file)
+                .arg(i + 1);
+        anySection = anySection || IniLineIsSection(line);
+        anyText = anyText || !line.trimmed().isEmpty();
+    }
+    if (anyText && !anySection)
+        return QCoreApplication::translate("MainSettings", "%1 に [セクション] の行がありません").arg(file);
+    return {};
 }
 
 bool WriteSettings(const TMainState& state, QString* error)

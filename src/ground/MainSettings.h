@@ -12,5 +12,9 @@
 QString DefaultTitleText();
 
 void ReadSettings(TMainState& state);
+// What is wrong with a settings file that exists, for the user: it cannot be
+// read, it holds bytes that are no text, or it has text but no [section].
+// Empty for a sound or missing file.
+QString SettingsFileProblem(const QString& file);
 // All keys in one atomic rewrite; false (file untouched) when it failed.
 bool WriteSettings(const TMainState& state, QString* error = nullptr);

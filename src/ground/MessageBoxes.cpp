@@ -40,8 +40,12 @@ public:
 
 }   // namespace
 
-QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton escape)
+namespace {
+
+// Show, with some standard buttons given the program's own words.
+QMessageBox::StandardButton Run(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton escape,
+                                const QList<QPair<QMessageBox::StandardButton, QString>>& renamed = {})
 {
     if (g_dismissing)
         return escape;
@@ -49,6 +53,9 @@ QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const 
         return g_responder(text, buttons, escape);
     QMessageBox box(icon, title, text, buttons, parent);
     box.setEscapeButton(escape);
+    for (const auto& [button, caption] : renamed)
+        if (QAbstractButton* b = box.button(button))
+            b->setText(caption);
     QPointer<QMessageBox> entry(&box);
     g_open.append(entry);
     box.exec();
@@ -56,6 +63,21 @@ QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const 
     QAbstractButton* clicked = box.clickedButton();
     const QMessageBox::StandardButton pressed = clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
     return pressed == QMessageBox::NoButton ? escape : pressed;
+}
+
+}   // namespace
+
+QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton escape)
+{
+    return Run(parent, icon, title, text, buttons, escape);
+}
+
+QMessageBox::StandardButton SaveFailed(QWidget* parent, const QString& text)
+{
+    return Run(parent, QMessageBox::Warning, ResourceStr::WarningTitle(), text,
+               QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel,
+               {{QMessageBox::Discard, ResourceStr::ExitWithoutSaving()}});
 }
 
 void Warning(QWidget* parent, const QString& text)

@@ -21,6 +21,9 @@ void Warning(QWidget* parent, const QString& text);   // OK
 void Information(QWidget* parent, const QString& text);   // OK
 void Error(QWidget* parent, const QString& text);   // OK
 bool Confirm(QWidget* parent, const QString& text);   // Yes / No; true on Yes
+// A file could not be saved at exit: Retry, Discard (shown as "exit without
+// saving") or Cancel, which Escape stands for.
+QMessageBox::StandardButton SaveFailed(QWidget* parent, const QString& text);
 
 // Answers boxes in place of the user (tests): gets the text and returns the
 // button pressed. An empty responder shows real boxes again.

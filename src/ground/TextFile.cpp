@@ -206,7 +206,21 @@ bool ReadTextFile(const QString& path, QString& text, QString* error)
                                                              : file.errorString());
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    if (file.size() > MaxTextFileBytes) {
+        if (error)
+            *error = FileError(
+                path, QStringLiteral("is too large (%1 bytes; a text file of this program is at most %2 bytes)")
+                          .arg(file.size())
+                          .arg(MaxTextFileBytes));
+        return false;
+    }
+    // A file that grows while it is read is cut at the limit.
+    const QByteArray bytes = file.read(MaxTextFileBytes + 1);
+    if (bytes.size() > MaxTextFileBytes) {
+        if (error)
+            *error = FileError(path, QStringLiteral("is too large (more than %1 bytes)").arg(MaxTextFileBytes));
+        return false;
+    }
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error = FileError(path, file.errorString());
@@ -260,6 +274,23 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
 bool WriteTextLines(const QString& path, const QStringList& lines, QString* error)
 {
     return WriteTextFile(path, JoinTextLines(lines), error);
+}
+
+bool KeepBackupCopy(const QString& path, QString& backup, QString* error)
+{
+    backup = path + QStringLiteral(".bak");
+    if (!QFileInfo::exists(path))
+        return true;
+    // A failed copy leaves the original untouched, and the caller then does
+    // not write over it.
+    QFile::remove(backup);
+    QFile source(path);
+    if (!source.copy(backup)) {
+        if (error)
+            *error = FileError(backup, source.errorString());
+        return false;
+    }
+    return true;
 }
 
 QString FileNameFromFile(const QString& name)

@@ -29,13 +29,21 @@ QByteArray EncodeText(const QString& text, TTextEncoding* used = nullptr);
 QStringList SplitTextLines(const QString& text);
 QString JoinTextLines(const QStringList& lines);   // every line + CR LF
 
-// Whole files.
+// Whole files. The program's text files are small; a larger one is refused
+// unread (an error naming the file and its size), so a wrong or damaged file
+// can neither stall the start nor take the memory.
+constexpr qint64 MaxTextFileBytes = 8 * 1024 * 1024;
 bool ReadTextFile(const QString& path, QString& text, QString* error = nullptr);
 bool ReadTextLines(const QString& path, QStringList& lines, QString* error = nullptr);
 bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
 bool WriteTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 // Any file's bytes (pictures too), replaced in the same way.
 bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Copies path to path + ".bak" (an older copy is replaced) before a file the
+// program could not read is written over. True when the copy is made or there
+// is no file to keep; backup then holds the copy's name.
+bool KeepBackupCopy(const QString& path, QString& backup, QString* error = nullptr);
 
 // A file name stored in a file may use '\' between folders.
 QString FileNameFromFile(const QString& name);

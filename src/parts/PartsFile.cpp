@@ -232,9 +232,12 @@ bool TPartsFile::LoadPartsFile(const QString& file)
 {
     if (!QFileInfo(file).isFile())
         return true;
+    const QString shown = QDir::toNativeSeparators(file);
     QStringList lines;
-    if (!ReadTextLines(file, lines)) {
-        ReportFailure(ResourceStr::PartsFileReadFailed());
+    QString error;
+    if (!ReadTextLines(file, lines, &error)) {
+        m_unreadPartsFile = file;
+        ReportFailure(ResourceStr::PartsFileReadFailed() + u'\n' + error);
         return false;
     }
     m_state.PartsLines = lines;
@@ -242,9 +245,19 @@ bool TPartsFile::LoadPartsFile(const QString& file)
         return ApplyPartDefinition(n, line, TApplyMode::Load, error);
     });
     if (!outcome.Ok()) {
-        ReportFailure(ResourceStr::PartsFileReadFailed());
+        m_unreadPartsFile = file;
+        ReportFailure(ResourceStr::PartsFileReadFailed() + u'\n' +
+                      ResourceStr::FileLineProblem().arg(shown).arg(outcome.FailedLine + 1).arg(outcome.Error));
         return false;
     }
+    // Empty, cut before its first line or not a parts file at all: the panel
+    // would stay blank without a word.
+    if (outcome.Applied == 0) {
+        m_unreadPartsFile = file;
+        ReportFailure(ResourceStr::PartsFileReadFailed() + u'\n' + ResourceStr::PartsFileHasNoParts().arg(shown));
+        return false;
+    }
+    m_unreadPartsFile.clear();
     return true;
 }
 
@@ -254,12 +267,31 @@ bool TPartsFile::SavePartsFile(const QString& file)
     for (int n : PartsFileOrder())
         lines << BuildPartDefinition(n);
     m_state.PartsLines = lines;
+    if (!WriteOverUnread(file, m_unreadPartsFile, lines))
+        return false;
+    m_designChanged = false;
+    return true;
+}
+
+bool TPartsFile::WriteOverUnread(const QString& file, QString& unread, const QStringList& lines)
+{
+    const bool overUnread = !unread.isEmpty() && QFileInfo(unread) == QFileInfo(file);
+    if (overUnread) {
+        QString backup, error;
+        if (!KeepBackupCopy(file, backup, &error)) {
+            ReportFailure(ResourceStr::BackupFailed().arg(QDir::toNativeSeparators(file), error));
+            return false;
+        }
+        if (m_link.MonitorOn())
+            m_link.AddLogLine(ResourceStr::FileKeptAsBackup().arg(QDir::toNativeSeparators(backup)));
+    }
     QString error;
     if (!WriteTextLines(file, lines, &error)) {
         ReportFailure(ResourceStr::FileCannotBeWritten().arg(QDir::toNativeSeparators(file), error));
         return false;
     }
-    m_designChanged = false;
+    if (overUnread)
+        unread.clear();
     return true;
 }
 
@@ -267,9 +299,25 @@ void TPartsFile::LoadDialParts(const QString& file)
 {
     if (!QFileInfo(file).isFile())
         return;
+    const QString shown = QDir::toNativeSeparators(file);
     QStringList lines;
-    if (!ReadTextLines(file, lines))
-        return;
+    QString error;
+    std::optional<TLineProblem> problem;
+    const bool read = ReadTextLines(file, lines, &error);
+    if (read)
+        problem = CheckDialPartsLines(lines);
+    if (!read || problem) {
+        // The file is kept as it is until the save at exit, which copies it first.
+        m_unreadDialFile = file;
+        const QString what =
+            read ? ResourceStr::FileLineProblem().arg(shown).arg(problem->Line).arg(problem->What) : error;
+        ReportFailure(
+            ResourceStr::DialPartsFileDamaged().arg(what, QDir::toNativeSeparators(file + QStringLiteral(".bak"))));
+        if (!read)
+            return;
+    } else {
+        m_unreadDialFile.clear();
+    }
     for (const QString& line : lines) {
         const std::optional<TDialPartsLine> dial = ParseDialPartsLine(line);
         QWidget* part = dial && m_parts ? m_parts(dial->Number) : nullptr;
@@ -302,12 +350,7 @@ bool TPartsFile::SaveDialParts(const QString& file)
         }
         lines << BuildDialPartsLine(n, t);
     }
-    QString error;
-    if (!WriteTextLines(file, lines, &error)) {
-        ReportFailure(ResourceStr::FileCannotBeWritten().arg(QDir::toNativeSeparators(file), error));
-        return false;
-    }
-    return true;
+    return WriteOverUnread(file, m_unreadDialFile, lines);
 }
 
 // ---- menu commands ------------------------------------------------------------

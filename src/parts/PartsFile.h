@@ -61,11 +61,16 @@ public:
     bool ApplyPartDefinition(int n, const QString& line, int mode, QString* error = nullptr);
 
     // Overlay of the file on the parts; a missing file does nothing. A failure
-    // is reported (beep and message) and the rest of the file is skipped.
+    // (unreadable, a line that fails, no definition at all) is reported with
+    // the file and line, and the rest of the file is skipped. A file that
+    // failed is copied to "<name>.bak" before it is first written over.
     bool LoadPartsFile(const QString& file);
     // All 135 definitions; clears DesignChanged. A failed write is reported,
     // leaves the old file whole and keeps DesignChanged.
     bool SavePartsFile(const QString& file);
+    // A dial parts file that cannot be read or holds a damaged line is
+    // reported once; the dials keep their defaults for what it lacks, and the
+    // save copies the user's file to "<name>.bak" before writing over it.
     void LoadDialParts(const QString& file);
     bool SaveDialParts(const QString& file);
 
@@ -81,6 +86,9 @@ public:
 
 private:
     void ReportFailure(const QString& text);
+    // Writes lines to file; when file is the unread one, a copy is kept first
+    // (no copy, no write) and unread is cleared once written.
+    bool WriteOverUnread(const QString& file, QString& unread, const QStringList& lines);
     void RunEffect(QWidget* part, int n, PartsDef::TApplyEffect effect);
 
     TMainState& m_state;
@@ -89,4 +97,6 @@ private:
     TPartLookup m_parts;
     TPartsFileUi& m_ui;
     bool m_designChanged = false;
+    QString m_unreadPartsFile;   // failed to load; copied before it is written over
+    QString m_unreadDialFile;
 };

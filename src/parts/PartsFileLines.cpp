@@ -4,6 +4,7 @@
 #include "PartNumbers.h"
 #include "PartsCommaText.h"
 #include "PartsFields.h"
+#include "ResourceStr.h"
 
 namespace PartsDef {
 
@@ -30,6 +31,11 @@ TLoadOutcome ApplyPartsLines(const QStringList& lines, const TLineApplier& apply
 {
     TLoadOutcome outcome;
     for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() > MaxDefinitionLineLength) {
+            outcome.FailedLine = static_cast<int>(i);
+            outcome.Error = ResourceStr::PartsLineTooLong().arg(lines[i].size());
+            return outcome;
+        }
         const std::optional<int> n = DefinitionTarget(lines[i]);
         if (!n)
             continue;
@@ -68,6 +74,25 @@ QString BuildDialPartsLine(int number, const TDialTuning& t)
     return BuildPartsCommaText({QString::number(number), QString::number(t.SelectedDigit),
                                 QString::number(t.MinFrequency), QString::number(t.MaxFrequency),
                                 QString::number(t.StepWidth)});
+}
+
+std::optional<TLineProblem> CheckDialPartsLines(const QStringList& lines)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.trimmed().isEmpty())
+            continue;
+        const int number = static_cast<int>(i) + 1;
+        if (line.size() > MaxDefinitionLineLength)
+            return TLineProblem{number, ResourceStr::PartsLineTooLong().arg(line.size())};
+        if (!ParseDialPartsLine(line))
+            return TLineProblem{number, ResourceStr::DialLineNotADial()};
+        const QStringList f = SplitPartsCommaText(line);
+        for (qsizetype k = 1; k < f.size(); ++k)
+            if (!f[k].isEmpty() && !ReadFieldInteger(f[k]))
+                return TLineProblem{number, ResourceStr::EditorNotInteger(f[k])};
+    }
+    return std::nullopt;
 }
 
 }   // namespace PartsDef

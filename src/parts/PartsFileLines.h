@@ -26,8 +26,12 @@ struct TLoadOutcome {
     bool Ok() const { return FailedLine < 0; }
 };
 
+// No part's definition comes near this; a longer line is damage, refused
+// before it is split.
+constexpr qsizetype MaxDefinitionLineLength = 64 * 1024;
+
 // Applies every definition line in file order and stops at the first line
-// whose apply fails; the lines before it stay applied.
+// whose apply fails (or that is too long); the lines before it stay applied.
 using TLineApplier = std::function<bool(int n, const QString& line, QString* error)>;
 TLoadOutcome ApplyPartsLines(const QStringList& lines, const TLineApplier& apply);
 
@@ -48,5 +52,14 @@ struct TDialPartsLine {
 // A line for a dial 100-103; missing or non-integer values take the defaults.
 std::optional<TDialPartsLine> ParseDialPartsLine(const QString& line);
 QString BuildDialPartsLine(int number, const TDialTuning& tuning);
+
+// What is wrong with a line of a file, for a message that names it.
+struct TLineProblem {
+    int Line = 0;   // 1-based
+    QString What;
+};
+// The first line of a dial parts file that is no dial's line or holds a
+// value that is no integer; blank lines are fine.
+std::optional<TLineProblem> CheckDialPartsLines(const QStringList& lines);
 
 }   // namespace PartsDef

@@ -203,4 +203,30 @@ QString PartsListAskApply(int number)
     return QCoreApplication::translate("ResourceStr", "パーツ番号%1変更されています。更新しますか？").arg(number);
 }
 QString PartsListSaveAsTitle() { return QCoreApplication::translate("ResourceStr", "パーツの別名保存"); }
+
+QString FileLineProblem() { return QCoreApplication::translate("ResourceStr", "%1 の %2 行目: %3"); }
+QString PartsFileHasNoParts() { return QCoreApplication::translate("ResourceStr", "%1 にパーツの定義がありません"); }
+QString PartsLineTooLong() { return QCoreApplication::translate("ResourceStr", "行が長すぎます（%1 文字）"); }
+QString DialLineNotADial()
+{
+    return QCoreApplication::translate("ResourceStr", "ダイヤルの番号（100～103）がありません");
+}
+QString DialPartsFileDamaged()
+{
+    return QCoreApplication::translate("ResourceStr",
+                                       "ダイヤルパーツファイルを読めません。ダイヤルは既定値で動きます。\n%1\n"
+                                       "保存の前に、元のファイルを %2 として残します。");
+}
+QString FileKeptAsBackup() { return QCoreApplication::translate("ResourceStr", "元のファイルを %1 として残しました"); }
+QString BackupFailed()
+{
+    return QCoreApplication::translate("ResourceStr",
+                                       "読めなかったファイル %1 は、控えを作れないので上書きしません。\n%2");
+}
+QString SettingsFileDamaged()
+{
+    return QCoreApplication::translate("ResourceStr", "設定ファイルを読めません。既定値を使います。\n%1");
+}
+QString SaveFailedAtExit() { return QCoreApplication::translate("ResourceStr", "%1 を保存できませんでした。"); }
+QString ExitWithoutSaving() { return QCoreApplication::translate("ResourceStr", "保存せずに終了"); }
 }

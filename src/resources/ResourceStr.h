@@ -112,4 +112,16 @@ QString PartsListSaved(const QString& file);   // "ファイル名%1で保存し
 QString PartsListAskSave();   // "変更されています。上書保存しますか？"
 QString PartsListAskApply(int number);   // "パーツ番号%1変更されています。更新しますか？"
 QString PartsListSaveAsTitle();   // "パーツの別名保存"
+
+// Damaged, unreadable and oversized files.
+QString FileLineProblem();   // "%1 の %2 行目: %3" (file, line number, what is wrong)
+QString PartsFileHasNoParts();   // "%1 にパーツの定義がありません"
+QString PartsLineTooLong();   // "行が長すぎます（%1 文字）"
+QString DialLineNotADial();   // "ダイヤルの番号（100～103）がありません"
+QString DialPartsFileDamaged();   // the dials keep their defaults; %1 the problem, %2 the copy kept before saving
+QString FileKeptAsBackup();   // "元のファイルを %1 として残しました"
+QString BackupFailed();   // the unread file %1 is not overwritten without a copy; %2 the reason
+QString SettingsFileDamaged();   // every value at its default; %1 the problem
+QString SaveFailedAtExit();   // "%1 を保存できませんでした。" (the file)
+QString ExitWithoutSaving();   // "保存せずに終了"
 }

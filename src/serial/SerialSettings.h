@@ -12,7 +12,7 @@ struct TSerialSettings {
     int ByteSize = 8;
     QString ParityBit = QStringLiteral("NONE");
     QString StopBit = QStringLiteral("1");
-    QString FlowControl = QStringLiteral("RTS/CTS");
+    QString FlowControl = QStringLiteral("NONE");   // the samples' and most CAT cables'
 
     bool operator==(const TSerialSettings&) const = default;
 };

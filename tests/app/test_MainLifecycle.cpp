@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -66,6 +67,17 @@ public:
     {
         m_log.push_back("Ask:" + S(text));
         return answerYes;
+    }
+    // Answers to the failed-save question, in order; Cancel once they run out.
+    std::vector<TSaveFailedChoice> saveFailedAnswers;
+    TSaveFailedChoice AskSaveFailed(const QString& file) override
+    {
+        m_log.push_back("AskSaveFailed:" + S(QFileInfo(file).fileName()));
+        if (saveFailedAnswers.empty())
+            return TSaveFailedChoice::Cancel;
+        const TSaveFailedChoice answer = saveFailedAnswers.front();
+        saveFailedAnswers.erase(saveFailedAnswers.begin());
+        return answer;
     }
     void SetCaption(const QString& caption) override { m_log.push_back("Caption:" + S(caption)); }
     void PlaceWindow(const TWindowGeometry& g) override
@@ -258,6 +270,52 @@ TEST_F(LifecycleTest, CreateReadsSettingsBeforeThePartsAndRunsTheMonitorSwitch)
     EXPECT_EQ(S(titleSeenByParts), "IC-705");
 }
 
+// A settings file that is no settings file is named to the user at start
+// (not taken for a missing parts file), and the exit copies it to .bak
+// before writing the settings over it.
+TEST_F(LifecycleTest, ADamagedSettingsFileIsShownAtStartAndKeptAtExit)
+{
+    struct {
+        const char* name;
+        QByteArray bytes;
+        const char* why;
+    } cases[] = {
+        {"bytes that are no text", QByteArray("[Machine]\r\nname=x\xff\xfe") + QByteArray(1, '\0') + "\x01\r\n",
+         "2 行目"},
+        {"text without a section", "PartsFile=MyParts.DEF\r\nPeriod=200\r\n", "[セクション]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        QFile::remove(ini + ".bak");
+        {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.bytes);
+        }
+        TMainLifecycle fresh{state, ops, modules.Modules()};
+        fresh.FormCreate();
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(log[0], "Beep");
+        EXPECT_EQ(log[1].rfind("Warning:設定ファイルを読めません", 0), 0u) << log[1];
+        EXPECT_NE(log[1].find(S(ini)), std::string::npos) << log[1];
+        EXPECT_NE(log[1].find(c.why), std::string::npos) << log[1];
+        EXPECT_TRUE(fresh.FormClose());
+        QFile kept(ini + ".bak");
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), c.bytes);
+    }
+
+    // A sound file is neither reported nor copied.
+    log.clear();
+    QFile::remove(ini + ".bak");
+    TMainLifecycle again{state, ops, modules.Modules()};
+    again.FormCreate();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Beep"), 0);
+    EXPECT_TRUE(again.FormClose());
+    EXPECT_FALSE(QFile::exists(ini + ".bak"));
+}
+
 TEST_F(LifecycleTest, CreateClearsFlagsAndListsLeftFromBefore)
 {
     modules.editMode = modules.designChanged = modules.repliesSuppressed = true;
@@ -421,13 +479,15 @@ TEST_F(CloseTest, ChangedDesignAnsweredYesIsSavedFirst)
     EXPECT_THAT(log, ElementsAreArray(expected));
 }
 
-TEST_F(CloseTest, AFileThatCannotBeWrittenStopsTheSteps)
+// Cancelled at the failed-save question: the window stays open on a live
+// link, and nothing after the failed file is written.
+TEST_F(CloseTest, ACancelledFailedSaveKeepsThePanelRunning)
 {
     struct {
         const char* name;
         bool partsFail;
         bool dialFail;
-        const char* last;
+        const char* failed;
     } cases[] = {
         {"PartsFile", true, false, "SavePartsFile:MyParts.def"},
         {"DialParts", false, true, "SaveDialParts:DialParts.DEF"},
@@ -441,10 +501,34 @@ TEST_F(CloseTest, AFileThatCannotBeWrittenStopsTheSteps)
         modules.partsFileSaves = !c.partsFail;
         modules.dialPartsSaves = !c.dialFail;
         EXPECT_FALSE(lifecycle.FormClose());
-        ASSERT_FALSE(log.empty());
-        EXPECT_EQ(log.back(), c.last);
+        const auto failed = std::find(log.begin(), log.end(), c.failed);
+        ASSERT_NE(failed, log.end());
+        const Log after(failed + 1, log.end());
+        const std::string file = std::string(c.failed).substr(std::string(c.failed).find(':') + 1);
+        EXPECT_THAT(after, ElementsAre("AskSaveFailed:" + file, "TrcvConnectAction", "SetTimeOutTimer:1:3000",
+                                       "SendEnableAction"));
         EXPECT_FALSE(QFile::exists(ini)) << "settings not written";
     }
+}
+
+// Retry writes the file again; "exit without saving" goes on with the rest
+// of the exit, the settings included.
+TEST_F(CloseTest, AFailedSaveIsRetriedOrLeftAsTheUserAnswers)
+{
+    using C = TMainOps::TSaveFailedChoice;
+    modules.designChanged = true;
+    ops.answerYes = true;
+    modules.partsFileSaves = false;
+    modules.dialPartsSaves = false;
+    ops.saveFailedAnswers = {C::Retry, C::ExitWithoutSaving, C::ExitWithoutSaving};
+    EXPECT_TRUE(lifecycle.FormClose());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "SavePartsFile:MyParts.def"), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "AskSaveFailed:MyParts.def"), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "SaveDialParts:DialParts.DEF"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "AskSaveFailed:DialParts.DEF"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "TrcvConnectAction"), 0);
+    EXPECT_TRUE(QFile::exists(ini)) << "the settings are still written";
+    EXPECT_EQ(log.back(), "SetWheelScrollLines:7");
 }
 
 TEST_F(CloseTest, WhenTheProgramMustEndAFailedSaveDoesNotStopTheExit)

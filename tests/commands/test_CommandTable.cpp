@@ -1,7 +1,9 @@
 #include "CommandTable.h"
 #include "ResourceStr.h"
+#include "TextFile.h"
 #include "support/EngineFakes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -84,12 +86,38 @@ TEST_F(CommandTableTest, WrongOrEmptyFilesClearTheTableAndSaySo)
     }
 }
 
+// Missing, a folder, or too large to be a table: the table stays as it was
+// and the message names the file and what is wrong.
 TEST_F(CommandTableTest, AnUnreadableFileLeavesTheTableAsItWas)
 {
-    QStringList table{"OLD=1"};
-    EXPECT_FALSE(LoadCommandTable(table, dir.filePath("missing.RCM"), ReceiveTableKind(), notice, nullptr));
-    EXPECT_EQ(table, QStringList{"OLD=1"});
-    EXPECT_EQ(notice.Texts, QStringList{ResourceStr::ReceiveTableReadError()});
+    QDir(dir.path()).mkdir("folder.RCM");
+    const QString huge = dir.filePath("huge.RCM");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("TITLE=Receive Command List\r\n");
+        ASSERT_TRUE(f.resize(MaxTextFileBytes + 1));
+    }
+    struct {
+        const char* name;
+        QString file;
+        const char* why;
+    } cases[] = {
+        {"missing", dir.filePath("missing.RCM"), ""},
+        {"folder", dir.filePath("folder.RCM"), "folder"},
+        {"too large", huge, "too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        notice.Texts.clear();
+        QStringList table{"OLD=1"};
+        EXPECT_FALSE(LoadCommandTable(table, c.file, ReceiveTableKind(), notice, nullptr));
+        EXPECT_EQ(table, QStringList{"OLD=1"});
+        ASSERT_EQ(notice.Texts.size(), 1);
+        EXPECT_TRUE(notice.Texts[0].startsWith(ResourceStr::ReceiveTableReadError())) << notice.Texts[0].toStdString();
+        EXPECT_TRUE(notice.Texts[0].contains(c.file)) << notice.Texts[0].toStdString();
+        EXPECT_TRUE(notice.Texts[0].contains(QLatin1String(c.why))) << notice.Texts[0].toStdString();
+    }
 }
 
 TEST_F(CommandTableTest, ASecondLoadReplacesTheWholeTable)

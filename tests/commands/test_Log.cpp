@@ -237,9 +237,11 @@ TEST_F(LogFormTest, TableHooksReportThroughTheNotice)
 {
     link->Flags().MonitorOn = true;
     EXPECT_FALSE(link->LoadSendTable(dir.filePath("missing.SCM")));
-    EXPECT_EQ(notice.Texts, QStringList{ResourceStr::SendTableReadError()});
+    ASSERT_EQ(notice.Texts.size(), 1);
+    EXPECT_TRUE(notice.Texts[0].startsWith(ResourceStr::SendTableReadError()));
+    EXPECT_TRUE(notice.Texts[0].contains("missing.SCM"));
     ASSERT_EQ(Log().Model().Count(), 1);
-    EXPECT_TRUE(Log().Model().Lines()[0].endsWith(ResourceStr::SendTableReadError()));
+    EXPECT_TRUE(Log().Model().Lines()[0].endsWith(notice.Texts[0]));
     ASSERT_TRUE(WriteTextLines(dir.filePath("r.RCM"), {"TITLE=Receive Command List", "FA=11[100d]"}));
     parts.Dials[100] = 0;
     EXPECT_TRUE(link->LoadReceiveTable(dir.filePath("r.RCM")));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QStringList>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,24 @@ TEST(MessageBoxes, ABoxReturnsTheButtonPressed)
         box->button(QMessageBox::Yes)->click();
     });
     EXPECT_TRUE(MessageBoxes::Confirm(nullptr, QStringLiteral("q")));
+}
+
+// The failed save of the exit offers a way out beside retrying and
+// cancelling; Escape cancels.
+TEST(MessageBoxes, AFailedSaveOffersRetryExitWithoutSavingAndCancel)
+{
+    QStringList captions;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons())
+            captions << b->text();
+        EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
+        box->button(QMessageBox::Discard)->click();
+    });
+    EXPECT_EQ(MessageBoxes::SaveFailed(nullptr, QStringLiteral("DialParts.DEF")), QMessageBox::Discard);
+    EXPECT_EQ(captions.size(), 3);
+    EXPECT_TRUE(captions.contains(QStringLiteral("保存せずに終了"))) << captions.join('|').toStdString();
 }
 
 // The dismissal is one-way for the whole program, so the cases run in one

@@ -3,6 +3,7 @@
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -247,6 +248,53 @@ TEST_F(TextFileTest, ErrorsNameTheFile)
     }
     EXPECT_FALSE(QFileInfo::exists(Path("nofolder")));
     EXPECT_TRUE(QFileInfo(Path("folder")).isDir());
+}
+
+// A file above the limit is refused unread; one at the limit is read.
+TEST_F(TextFileTest, OversizedFilesAreRefusedUnread)
+{
+    const QString at = Path("at.DEF"), above = Path("above.DEF");
+    for (const auto& [path, size] : {std::pair{at, MaxTextFileBytes}, std::pair{above, MaxTextFileBytes + 1}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(size));
+    }
+    QStringList lines{"untouched"};
+    QString error;
+    EXPECT_FALSE(ReadTextLines(above, lines, &error));
+    EXPECT_EQ(lines, QStringList{"untouched"});
+    EXPECT_TRUE(error.contains(above)) << error.toStdString();
+    EXPECT_TRUE(error.contains("too large")) << error.toStdString();
+    QString text;
+    EXPECT_TRUE(ReadTextFile(at, text, &error)) << error.toStdString();
+    EXPECT_EQ(text.size(), MaxTextFileBytes);
+}
+
+TEST_F(TextFileTest, BackupCopyKeepsTheBytesAndReplacesAnOlderCopy)
+{
+    const QString file = Path("DialParts.DEF");
+    QString backup;
+    EXPECT_TRUE(KeepBackupCopy(file, backup)) << "no file, nothing to keep";
+    EXPECT_EQ(backup, file + ".bak");
+    EXPECT_FALSE(QFile::exists(backup));
+
+    const QByteArray bytes("\x01\x02 not text \xff\r\n");
+    for (const QByteArray& old : {QByteArray(), QByteArray("older copy")}) {
+        if (!old.isEmpty()) {
+            QFile b(backup);
+            ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+            b.write(old);
+        }
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        QString error;
+        ASSERT_TRUE(KeepBackupCopy(file, backup, &error)) << error.toStdString();
+        QFile b(backup);
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(b.readAll(), bytes);
+    }
 }
 
 }   // namespace

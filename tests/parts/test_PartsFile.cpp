@@ -648,9 +648,133 @@ TEST_F(PartsFileFiles, FailingLineStopsTheLoadAfterTheLinesBefore)
     for (int i = 50; i < 60; ++i)
         EXPECT_TRUE(p.Button(200 + i)->isHidden()) << i;
     EXPECT_EQ(p.ui.beeps, 1);
-    EXPECT_EQ(p.ui.messages, QStringList{QStringLiteral("ファイルの読み込みに失敗しました")});
+    ASSERT_EQ(p.ui.messages.size(), 1);
+    EXPECT_TRUE(p.ui.messages[0].startsWith(QStringLiteral("ファイルの読み込みに失敗しました\n")));
+    EXPECT_TRUE(p.ui.messages[0].contains(QDir::toNativeSeparators(file) + QStringLiteral(" の 50 行目")))
+        << p.ui.messages[0].toStdString();
     EXPECT_EQ(p.link.Log, p.ui.messages);
     EXPECT_EQ(p.refreshed.size(), 49u);
+}
+
+// Files that are no parts file at all: one message that names the file, the
+// parts as they were, and the user's bytes kept as <name>.bak before a save
+// writes over them.
+TEST_F(PartsFileFiles, DamagedFilesAreNamedAndKeptBeforeTheyAreWrittenOver)
+{
+    QByteArray random(4096, 0);
+    quint32 x = 12345;
+    for (char& c : random) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<char>(x >> 24);
+    }
+    const QByteArray good = "200,Parts200,1,1,5,6,75,26,0,2,1,1,7105644,4210752,4210752,Tahoma,1,16777215,9,1\r\n";
+    struct {
+        const char* name;
+        QByteArray bytes;
+        const char* why;
+    } cases[] = {
+        {"random bytes", random, "パーツの定義がありません"},
+        {"empty", QByteArray(), "パーツの定義がありません"},
+        {"cut inside the first line", good.left(2), "パーツの定義がありません"},
+        {"a line far too long", "200," + QByteArray(100 * 1024, 'x') + "\r\n" + good, "行が長すぎます"},
+        {"larger than a text file can be", QByteArray(MaxTextFileBytes + 1, ','), "too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestPanel p;
+        const QString before = Line(p, 200);
+        const QString file = Path("MyParts.DEF");
+        WriteBytes(file, c.bytes);
+        QFile::remove(file + ".bak");
+        EXPECT_FALSE(p.file.LoadPartsFile(file));
+        ASSERT_EQ(p.ui.messages.size(), 1);
+        EXPECT_EQ(p.ui.beeps, 1);
+        const QString& message = p.ui.messages[0];
+        EXPECT_TRUE(message.startsWith(QStringLiteral("ファイルの読み込みに失敗しました"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(file))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.why))) << message.toStdString();
+        EXPECT_EQ(Line(p, 200), before);
+
+        ASSERT_TRUE(p.file.SavePartsFile(file));
+        EXPECT_EQ(Bytes(file + ".bak"), c.bytes);
+        EXPECT_EQ(ReadLines(file).size(), 135);
+        // Once written, the file is the program's own: no second copy.
+        ASSERT_TRUE(WriteTextLines(file + ".bak", {"later"}));
+        ASSERT_TRUE(p.file.SavePartsFile(file));
+        EXPECT_EQ(ReadLines(file + ".bak"), QStringList{"later"});
+    }
+}
+
+// A file the program read well is written over without a copy; one it could
+// not copy is not written at all.
+TEST_F(PartsFileFiles, OnlyAnUnreadFileIsCopiedAndNeverWrittenWithoutTheCopy)
+{
+    TestPanel p;
+    const QString file = Path("MyParts.DEF");
+    ASSERT_TRUE(p.file.SavePartsFile(file));
+    ASSERT_TRUE(p.file.LoadPartsFile(file));
+    ASSERT_TRUE(p.file.SavePartsFile(file));
+    EXPECT_FALSE(QFile::exists(file + ".bak"));
+
+    WriteBytes(file, "not a parts file\r\n");
+    EXPECT_FALSE(p.file.LoadPartsFile(file));
+    // A folder where the copy must go: the copy fails.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("MyParts.DEF.bak"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("MyParts.DEF.bak/inside"));
+    p.ui.messages.clear();
+    EXPECT_FALSE(p.file.SavePartsFile(file));
+    EXPECT_EQ(Bytes(file), QByteArray("not a parts file\r\n"));
+    ASSERT_EQ(p.ui.messages.size(), 1);
+    EXPECT_TRUE(p.ui.messages[0].contains(QDir::toNativeSeparators(file))) << p.ui.messages[0].toStdString();
+}
+
+TEST_F(PartsFileFiles, DamagedDialPartsAreReportedOnceAndKeptBeforeTheSave)
+{
+    const QByteArray sound = "100,3,3000,47000000,1\r\n101,3,3000,129999999,1\r\n";
+    struct {
+        const char* name;
+        QByteArray bytes;
+        const char* why;
+        int digitOf100;   // what dial 100 took from the file; -1: as created
+    } cases[] = {
+        {"garbage line", "100,5,3000,47000000,1\r\n\x01\xfe\x80zz\r\n", " の 2 行目", 5},
+        {"value no integer", "100,4,abc,47000000,1\r\n", "abc", 4},
+        {"not a dial", "200,1,2,3,4\r\n", "100～103", -1},
+        {"too large", QByteArray(MaxTextFileBytes + 10, '1'), "too large", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestPanel p;
+        const QString file = Path("DialParts.DEF");
+        WriteBytes(file, c.bytes);
+        QFile::remove(file + ".bak");
+        p.file.LoadDialParts(file);
+        ASSERT_EQ(p.ui.messages.size(), 1);
+        EXPECT_TRUE(p.ui.messages[0].contains(QDir::toNativeSeparators(file))) << p.ui.messages[0].toStdString();
+        EXPECT_TRUE(p.ui.messages[0].contains(QString::fromUtf8(c.why))) << p.ui.messages[0].toStdString();
+        EXPECT_TRUE(p.ui.messages[0].contains(QDir::toNativeSeparators(file + ".bak")));
+        const int created = TestPanel().parts[100]->property("SelectedDigit").toInt();
+        EXPECT_EQ(p.parts[100]->property("SelectedDigit").toInt(), c.digitOf100 < 0 ? created : c.digitOf100);
+        EXPECT_FALSE(QFile::exists(file + ".bak")) << "nothing is copied before a save";
+
+        ASSERT_TRUE(p.file.SaveDialParts(file));
+        EXPECT_EQ(Bytes(file + ".bak"), c.bytes);
+        EXPECT_EQ(ReadLines(file).size(), 4);
+        EXPECT_EQ(p.ui.messages.size(), 1) << "told once";
+    }
+
+    TestPanel p;
+    const QString file = Path("DialParts.DEF");
+    QFile::remove(file + ".bak");
+    WriteBytes(file, sound);
+    p.file.LoadDialParts(file);
+    EXPECT_TRUE(p.ui.messages.isEmpty());
+    EXPECT_EQ(p.parts[100]->property("MaxFrequency").toInt(), 47000000);
+    ASSERT_TRUE(p.file.SaveDialParts(file));
+    EXPECT_FALSE(QFile::exists(file + ".bak"));
+    QFile::remove(file);
+    p.file.LoadDialParts(file);
+    EXPECT_TRUE(p.ui.messages.isEmpty()) << "a missing dial parts file is not reported";
 }
 
 TEST_F(PartsFileFiles, WindowsFileLoads)

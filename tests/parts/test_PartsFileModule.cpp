@@ -1,6 +1,7 @@
 #include "Dial.h"
 #include "DspEdit.h"
 #include "MainState.h"
+#include "MessageBoxes.h"
 #include "Meter.h"
 #include "PartKindControls.h"
 #include "PartRegistry.h"
@@ -14,6 +15,7 @@
 #include "support/QtGTestPrinters.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -236,8 +238,19 @@ TEST_F(PartsFileModule, DialPartsFile)
     EXPECT_EQ(lines, (QStringList{"100,1,3000,129999999,1", "101,1,3000,129999999,1", "102,1,3000,129999999,1",
                                   "103,1,3000,129999999,1"}));
 
+    // Damaged lines: the good ones still apply, and the user hears of the
+    // first bad one.
+    QStringList shown;
+    MessageBoxes::SetResponder([&](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton e) {
+        shown << text;
+        return e;
+    });
     ASSERT_TRUE(WriteTextLines(file, {"", "104,5,6,7,8", "102,4,5000,x", "garbage", "103"}));
     p.File().LoadDialParts(file);
+    MessageBoxes::SetResponder(nullptr);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QDir::toNativeSeparators(file) + QStringLiteral(" の 2 行目")))
+        << shown[0].toStdString();
     EXPECT_EQ(p.Dial(102)->SelectedDigit(), 4);
     EXPECT_EQ(p.Dial(102)->MinFrequency(), 5000);
     EXPECT_EQ(p.Dial(102)->MaxFrequency(), 129999999);

@@ -119,6 +119,32 @@ TEST(SerialSettingsFile, NineWinsWhenPresentElseOne)
     EXPECT_EQ(ChooseSerialSettingsFile(dir.path()), QDir(dir.path()).filePath("Serial9.INI"));
 }
 
+// A file cut short after any of its lines reads the keys it lost as the
+// sample has them, so a truncated file never switches on a handshake the
+// cable lacks.
+TEST(SerialSettingsFile, TruncatedFileTakesTheSampleDefaults)
+{
+    const QList<QByteArray> sample = {"[SerialPort]",   "Port=/dev/ttyUSB0", "BaudRate=9600",   "ByteSize=8",
+                                      "ParityBit=NONE", "StopBit=1",         "FlowControl=NONE"};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = QDir(dir.path()).filePath("Serial1.INI");
+    for (qsizetype kept = 0; kept <= sample.size(); ++kept) {
+        SCOPED_TRACE(kept);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (qsizetype i = 0; i < kept; ++i)
+            f.write(sample[i] + "\r\n");
+        f.close();
+        const TSerialSettings s = ReadSerialSettings(path);
+        EXPECT_EQ(s.FlowControl, "NONE");
+        EXPECT_EQ(s.ParityBit, "NONE");
+        EXPECT_EQ(s.StopBit, "1");
+        EXPECT_EQ(s.ByteSize, 8);
+        EXPECT_EQ(s.BaudRate, 9600);
+    }
+}
+
 TEST(SerialPortList, ComPortsThenDevicesPresent)
 {
     QTemporaryDir dir;

@@ -116,7 +116,7 @@ TEST_F(SetSerialTest, WithoutFileTheDesignedSelectionsDriveThePort)
     EXPECT_EQ(Form().ComboBox3->currentText(), "8");
     EXPECT_EQ(Form().ComboBox4->currentText(), "NONE");
     EXPECT_EQ(Form().ComboBox5->currentText(), "1");
-    EXPECT_EQ(Form().ComboBox6->currentText(), "RTS/CTS");
+    EXPECT_EQ(Form().ComboBox6->currentText(), "NONE");
     EXPECT_EQ(Items(Form().ComboBox2), QStringList({"300", "600", "1200", "2400", "4800", "9600", "14400", "19200",
                                                     "38400", "56000", "57600", "115200", "128000", "256000"}));
     EXPECT_EQ(Items(Form().ComboBox3), QStringList({"4", "5", "6", "7", "8"}));
@@ -128,7 +128,7 @@ TEST_F(SetSerialTest, WithoutFileTheDesignedSelectionsDriveThePort)
     EXPECT_EQ(Form().Button2->text(), "ｷｬﾝｾﾙ");
     EXPECT_EQ(link->CommX1().Tag, 1);
     EXPECT_EQ(link->CommX1().DeviceName(), "/dev/ttyS0");
-    EXPECT_EQ(link->CommX1().FlowCtrl(), cfcRtsCts);
+    EXPECT_EQ(link->CommX1().FlowCtrl(), cfcNone);
     EXPECT_TRUE(dev->Calls().empty()) << "the port is not opened at creation";
 }
 
@@ -291,10 +291,10 @@ TEST_F(SetSerialTest, CancelShowsTheHeldSettingsAgain)
 {
     Make();
     Form().ComboBox2->setCurrentText("300");
-    Form().ComboBox6->setCurrentText("NONE");
+    Form().ComboBox6->setCurrentText("RTS/CTS");
     Form().Button2->click();
     EXPECT_EQ(Form().ComboBox2->currentText(), "9600");
-    EXPECT_EQ(Form().ComboBox6->currentText(), "RTS/CTS");
+    EXPECT_EQ(Form().ComboBox6->currentText(), "NONE");
 }
 
 TEST_F(SetSerialTest, OpenFailureShowsTheErrorAndThePort)
