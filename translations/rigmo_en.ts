@@ -7,6 +7,14 @@
         <source>Rigmo コントロール </source>
         <translation>Rigmo Control </translation>
     </message>
+    <message>
+        <source>%1 の %2 行目に文字でないバイトがあります</source>
+        <translation>%1, line %2: bytes that are not text</translation>
+    </message>
+    <message>
+        <source>%1 に [セクション] の行がありません</source>
+        <translation>%1 has no [section] line</translation>
+    </message>
 </context>
 <context>
     <name>ResourceStr</name>
@@ -303,6 +311,54 @@
     <message>
         <source>パーツの別名保存</source>
         <translation>Save parts as</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 にパーツの定義がありません</source>
+        <translation>%1 defines no parts</translation>
+    </message>
+    <message>
+        <source>行が長すぎます（%1 文字）</source>
+        <translation>the line is too long (%1 characters)</translation>
+    </message>
+    <message>
+        <source>ダイヤルの番号（100～103）がありません</source>
+        <translation>no dial number (100 to 103)</translation>
+    </message>
+    <message>
+        <source>ダイヤルパーツファイルを読めません。ダイヤルは既定値で動きます。
+%1
+保存の前に、元のファイルを %2 として残します。</source>
+        <translation>Cannot read the dial parts file. The dials use their defaults.
+%1
+Before saving, the original file is kept as %2.</translation>
+    </message>
+    <message>
+        <source>元のファイルを %1 として残しました</source>
+        <translation>The original file was kept as %1</translation>
+    </message>
+    <message>
+        <source>読めなかったファイル %1 は、控えを作れないので上書きしません。
+%2</source>
+        <translation>The unreadable file %1 is not overwritten, as no backup copy could be made.
+%2</translation>
+    </message>
+    <message>
+        <source>設定ファイルを読めません。既定値を使います。
+%1</source>
+        <translation>Cannot read the settings file. Using the defaults.
+%1</translation>
+    </message>
+    <message>
+        <source>%1 を保存できませんでした。</source>
+        <translation>Could not save %1.</translation>
+    </message>
+    <message>
+        <source>保存せずに終了</source>
+        <translation>Exit without saving</translation>
     </message>
 </context>
 <context>
