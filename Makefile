@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build run test format bench asan deb fuzz clean
+.PHONY: setup configure build run test format bench asan deb fuzz clean translations
 
 setup:
 	@bash scripts/setup.sh
@@ -20,6 +20,11 @@ run: build
 # A file that differs from .clang-format fails the tests.
 test: build format
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+# Collects new and changed texts into translations/rigmo_en.ts; the catalogue
+# test then names each one still waiting for its English.
+translations: configure
+	@cmake --build $(BUILD) --target rigmo_update_translations
 
 format: setup
 	@bash scripts/check-format.sh

@@ -15,6 +15,11 @@ install(FILES ${RIGMO_SAMPLE_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/rigmo)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/profiles DESTINATION ${CMAKE_INSTALL_DATADIR}/rigmo OPTIONAL
         PATTERN "*.py" EXCLUDE)
 
+# The same panel with English captions, which replaces the top-level files
+# when the interface is English.
+install(FILES ${PROJECT_SOURCE_DIR}/data/en/rigmo.ini ${PROJECT_SOURCE_DIR}/data/en/MyParts.DEF
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/rigmo/en)
+
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/rigmo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/rigmo.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/rigmo.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
@@ -62,8 +67,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # fonts-noto-cjk: the Japanese captions; dbus: the peer's session bus;
-# qt6-qpa-plugins: the display platform Qt loads at run time.
-set(RIGMO_RUNTIME_DEPENDS "fonts-noto-cjk, dbus, qt6-qpa-plugins")
+# qt6-qpa-plugins: the display platform Qt loads at run time;
+# qt6-translations-l10n: Qt's own dialogs and buttons in Japanese.
+set(RIGMO_RUNTIME_DEPENDS "fonts-noto-cjk, dbus, qt6-qpa-plugins, qt6-translations-l10n")
 find_program(RIGMO_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(RIGMO_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

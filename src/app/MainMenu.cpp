@@ -41,41 +41,62 @@ QMenu* MakeMenu(QWidget* owner, const char* name, const QString& title)
 
 TMainMenu::TMainMenu(QWidget* owner) : m_owner(owner)
 {
-    SavePartsAction = MakeAction(owner, "SavePartsAction", QStringLiteral("パーツの上書き保存"));
-    SaveAsPartsAction = MakeAction(owner, "SaveAsPartsAction", QStringLiteral("パーツを別名で保存"));
-    LoadPartsAction = MakeAction(owner, "LoadPartsAction", QStringLiteral("パーツファイルを読込む"));
+    SavePartsAction =
+        MakeAction(owner, "SavePartsAction", QCoreApplication::translate("TMainMenu", "パーツの上書き保存"));
+    SaveAsPartsAction =
+        MakeAction(owner, "SaveAsPartsAction", QCoreApplication::translate("TMainMenu", "パーツを別名で保存"));
+    LoadPartsAction =
+        MakeAction(owner, "LoadPartsAction", QCoreApplication::translate("TMainMenu", "パーツファイルを読込む"));
     LoadProfileAction =
         MakeAction(owner, "LoadProfileAction", QCoreApplication::translate("TMainMenu", "プロファイルを読み込む…"));
-    ExitAction = MakeAction(owner, "ExitAction", QStringLiteral("終了"));
+    ExitAction = MakeAction(owner, "ExitAction", QCoreApplication::translate("TMainMenu", "終了"));
 
-    TrcvConnectAction = MakeAction(owner, "TrcvConnectAction", QStringLiteral("接続"), true);
-    TrcvDisConnectAction = MakeAction(owner, "TrcvDisConnectAction", QStringLiteral("切断"), true);
+    TrcvConnectAction = MakeAction(owner, "TrcvConnectAction", QCoreApplication::translate("TMainMenu", "接続"), true);
+    TrcvDisConnectAction =
+        MakeAction(owner, "TrcvDisConnectAction", QCoreApplication::translate("TMainMenu", "切断"), true);
 
-    FormSizeEnable = MakeAction(owner, "FormSizeEnable", QStringLiteral("表示サイズの変更を許可する"), true);
-    PartsListShowAction = MakeAction(owner, "PartsListShowAction", QStringLiteral("パーツの表示設定"));
+    FormSizeEnable = MakeAction(owner, "FormSizeEnable",
+                                QCoreApplication::translate("TMainMenu", "表示サイズの変更を許可する"), true);
+    PartsListShowAction =
+        MakeAction(owner, "PartsListShowAction", QCoreApplication::translate("TMainMenu", "パーツの表示設定"));
     ModifyModeAction = MakeAction(owner, "ModifyModeAction", ResourceStr::PanelEditModeCaption(), true);
-    ModifyPartsAction = MakeAction(owner, "ModifyPartsAction", QStringLiteral("パネルのデザイン変更"));
-    DebugDispAction = MakeAction(owner, "DebugDispAction", QStringLiteral("モニター表示"), true);
-    SendDisableAction = MakeAction(owner, "SendDisableAction", QStringLiteral("コマンド定期送信停止"), true);
-    SendEnableAction = MakeAction(owner, "SendEnableAction", QStringLiteral("コマンド定期送信開始"), true);
-    DefaultSizeAction = MakeAction(owner, "DefaultSizeAction", QStringLiteral("デフォルトサイズに戻す"));
+    ModifyPartsAction =
+        MakeAction(owner, "ModifyPartsAction", QCoreApplication::translate("TMainMenu", "パネルのデザイン変更"));
+    DebugDispAction =
+        MakeAction(owner, "DebugDispAction", QCoreApplication::translate("TMainMenu", "モニター表示"), true);
+    SendDisableAction =
+        MakeAction(owner, "SendDisableAction", QCoreApplication::translate("TMainMenu", "コマンド定期送信停止"), true);
+    SendEnableAction =
+        MakeAction(owner, "SendEnableAction", QCoreApplication::translate("TMainMenu", "コマンド定期送信開始"), true);
+    DefaultSizeAction =
+        MakeAction(owner, "DefaultSizeAction", QCoreApplication::translate("TMainMenu", "デフォルトサイズに戻す"));
     LinkIndicatorAction =
         MakeAction(owner, "LinkIndicatorAction", QCoreApplication::translate("TMainMenu", "接続状態の表示"), true);
 
-    SetBasicPropertyAction = MakeAction(owner, "SetBasicPropertyAction", QStringLiteral("環境設定"));
-    SendCmdEditAction = MakeAction(owner, "SendCmdEditAction", QStringLiteral("送信コマンド編集"));
-    ReceiveCmdEditAction = MakeAction(owner, "ReceiveCmdEditAction", QStringLiteral("受信コマンド編集"));
-    SetSKEDEditAction = MakeAction(owner, "SetSKEDEditAction", QStringLiteral("定期的に出力するコマンドの編集"));
-    DebugSwAction = MakeAction(owner, "DebugSwAction", QStringLiteral("モニター"), true);
-    PartsDefaultSetAction = MakeAction(owner, "PartsDefaultSetAction", QStringLiteral("デフォルト・デザイン"));
+    SetBasicPropertyAction =
+        MakeAction(owner, "SetBasicPropertyAction", QCoreApplication::translate("TMainMenu", "環境設定"));
+    SendCmdEditAction =
+        MakeAction(owner, "SendCmdEditAction", QCoreApplication::translate("TMainMenu", "送信コマンド編集"));
+    ReceiveCmdEditAction =
+        MakeAction(owner, "ReceiveCmdEditAction", QCoreApplication::translate("TMainMenu", "受信コマンド編集"));
+    SetSKEDEditAction = MakeAction(owner, "SetSKEDEditAction",
+                                   QCoreApplication::translate("TMainMenu", "定期的に出力するコマンドの編集"));
+    DebugSwAction = MakeAction(owner, "DebugSwAction", QCoreApplication::translate("TMainMenu", "モニター"), true);
+    PartsDefaultSetAction =
+        MakeAction(owner, "PartsDefaultSetAction", QCoreApplication::translate("TMainMenu", "デフォルト・デザイン"));
     PartsDefaultSetAction->setEnabled(false);   // no operation behind it
-    PartsCopyAction = MakeAction(owner, "PartsCopyAction", QStringLiteral("コピー"));
+    PartsCopyAction = MakeAction(owner, "PartsCopyAction", QCoreApplication::translate("TMainMenu", "コピー"));
 
-    PartsPasteAction = MakeAction(owner, "PartsPasteAction", QStringLiteral("すべて貼り付け"));
-    PartsDesignPasteAction = MakeAction(owner, "PartsDesignPasteAction", QStringLiteral("デザインを貼り付け"));
-    PartsSizePasteAction = MakeAction(owner, "PartsSizePasteAction", QStringLiteral("サイズを貼り付け"));
-    PartsLeftPasteAction = MakeAction(owner, "PartsLeftPasteAction", QStringLiteral("横位置のペースト"));
-    PartsTopPasteAction = MakeAction(owner, "PartsTopPasteAction", QStringLiteral("縦位置のペースト"));
+    PartsPasteAction =
+        MakeAction(owner, "PartsPasteAction", QCoreApplication::translate("TMainMenu", "すべて貼り付け"));
+    PartsDesignPasteAction =
+        MakeAction(owner, "PartsDesignPasteAction", QCoreApplication::translate("TMainMenu", "デザインを貼り付け"));
+    PartsSizePasteAction =
+        MakeAction(owner, "PartsSizePasteAction", QCoreApplication::translate("TMainMenu", "サイズを貼り付け"));
+    PartsLeftPasteAction =
+        MakeAction(owner, "PartsLeftPasteAction", QCoreApplication::translate("TMainMenu", "横位置のペースト"));
+    PartsTopPasteAction =
+        MakeAction(owner, "PartsTopPasteAction", QCoreApplication::translate("TMainMenu", "縦位置のペースト"));
 
     auto* periodic = new QActionGroup(owner);   // radio group 1
     periodic->addAction(SendDisableAction);
@@ -83,7 +104,7 @@ TMainMenu::TMainMenu(QWidget* owner) : m_owner(owner)
 
     PopupMenu1 = MakeMenu(owner, "PopupMenu1", QString());
 
-    QMenu* file = MakeMenu(PopupMenu1, "FileMenu", QStringLiteral("ファイル"));
+    QMenu* file = MakeMenu(PopupMenu1, "FileMenu", QCoreApplication::translate("TMainMenu", "ファイル"));
     file->addAction(SavePartsAction);
     file->addAction(SaveAsPartsAction);
     file->addSeparator();
@@ -92,11 +113,11 @@ TMainMenu::TMainMenu(QWidget* owner) : m_owner(owner)
     file->addSeparator();
     file->addAction(ExitAction);
 
-    QMenu* link = MakeMenu(PopupMenu1, "LinkMenu", QStringLiteral("接続"));
+    QMenu* link = MakeMenu(PopupMenu1, "LinkMenu", QCoreApplication::translate("TMainMenu", "接続", "menu"));
     link->addAction(TrcvConnectAction);
     link->addAction(TrcvDisConnectAction);
 
-    QMenu* view = MakeMenu(PopupMenu1, "ViewMenu", QStringLiteral("表示"));
+    QMenu* view = MakeMenu(PopupMenu1, "ViewMenu", QCoreApplication::translate("TMainMenu", "表示"));
     view->addAction(FormSizeEnable);
     view->addAction(PartsListShowAction);
     view->addAction(ModifyModeAction);
@@ -107,7 +128,7 @@ TMainMenu::TMainMenu(QWidget* owner) : m_owner(owner)
     view->addAction(DefaultSizeAction);
     view->addAction(LinkIndicatorAction);
 
-    QMenu* settings = MakeMenu(PopupMenu1, "SettingsMenu", QStringLiteral("設定"));
+    QMenu* settings = MakeMenu(PopupMenu1, "SettingsMenu", QCoreApplication::translate("TMainMenu", "設定"));
     settings->addAction(SetBasicPropertyAction);
     settings->addAction(SendCmdEditAction);
     settings->addAction(ReceiveCmdEditAction);
@@ -118,13 +139,13 @@ TMainMenu::TMainMenu(QWidget* owner) : m_owner(owner)
     settings->addSeparator();
     settings->addAction(PartsCopyAction);
 
-    N20 = MakeMenu(settings, "N20", QStringLiteral("ペースト"));
+    N20 = MakeMenu(settings, "N20", QCoreApplication::translate("TMainMenu", "ペースト"));
     settings->addMenu(N20);
     N20->addAction(PartsPasteAction);
     N20->addAction(PartsDesignPasteAction);
     N20->addAction(PartsSizePasteAction);
-    MakeEntry(N20, "N24", QStringLiteral("横位置の貼り付け"), PartsLeftPasteAction);
-    MakeEntry(N20, "N25", QStringLiteral("縦位置の貼り付け"), PartsTopPasteAction);
+    MakeEntry(N20, "N24", QCoreApplication::translate("TMainMenu", "横位置の貼り付け"), PartsLeftPasteAction);
+    MakeEntry(N20, "N25", QCoreApplication::translate("TMainMenu", "縦位置の貼り付け"), PartsTopPasteAction);
 
     for (QMenu* sub : {file, link, view, settings})
         PopupMenu1->addMenu(sub);

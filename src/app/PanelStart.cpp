@@ -229,6 +229,7 @@ void TPanelStart::OpenPanel(const QString& home)
             emit Finished();
     });
     connect(m_panel->Menu().LoadProfileAction, &QAction::triggered, this, [this] { ShowChooser(false); });
+    emit PanelMade(m_panel.get());
     m_panel->show();
     emit PanelOpened(m_panel.get());
     if (m_ending)

@@ -44,6 +44,8 @@ public:
     QString Home() const { return m_home; }
 
 signals:
+    // A panel window was made and is about to be shown: its start's boxes are still to come.
+    void PanelMade(TRigmoMainForm* panel);
     // A panel window was made and shown (also after starting over).
     void PanelOpened(TRigmoMainForm* panel);
     // The panel closed for good, or the program is to end: quit.

@@ -13,7 +13,7 @@ bool TRigmoApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         MessageBoxes::Error(nullptr, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        MessageBoxes::Error(nullptr, QStringLiteral("Unknown error"));
+        MessageBoxes::Error(nullptr, QCoreApplication::translate("TRigmoApplication", "不明なエラー"));
     }
     return false;
 }

@@ -1,5 +1,7 @@
 #include "StartOptions.h"
 
+#include "InterfaceLanguage.h"
+
 #include <QCommandLineParser>
 
 TStartOptions ParseStartOptions(const QStringList& arguments)
@@ -19,7 +21,12 @@ TStartOptions ParseStartOptions(const QStringList& arguments)
                                      QStringLiteral("ID"));
     const QCommandLineOption listProfiles(QStringLiteral("list-profiles"),
                                           QStringLiteral("List the rig profiles (id, maker, model) and exit."));
-    parser.addOptions({help, version, home, demo, profile, listProfiles});
+    const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("Show the interface in LANG: ja or en."),
+                                  QStringLiteral("LANG"));
+    const QCommandLineOption screenshots(QStringLiteral("screenshots"),
+                                         QStringLiteral("Save every window as a picture in DIR and exit."),
+                                         QStringLiteral("DIR"));
+    parser.addOptions({help, version, home, demo, profile, listProfiles, lang, screenshots});
 
     TStartOptions out;
     if (!parser.parse(arguments)) {
@@ -64,10 +71,28 @@ TStartOptions ParseStartOptions(const QStringList& arguments)
         out.Action = TStartOptions::TAction::Error;
         out.Text = QStringLiteral("rigmo: --profile needs a profile id (see 'rigmo --list-profiles')\n");
         out.ExitCode = 2;
-    } else if (parser.isSet(profile) && out.Demo) {
+        return out;
+    }
+    if (parser.isSet(profile) && out.Demo) {
         out.Action = TStartOptions::TAction::Error;
         out.Text = QStringLiteral("rigmo: --profile and --demo cannot be used together\n");
         out.ExitCode = 2;
+        return out;
+    }
+    out.Screenshots = parser.value(screenshots);
+    if (parser.isSet(screenshots) && out.Screenshots.isEmpty()) {
+        out.Action = TStartOptions::TAction::Error;
+        out.Text = QStringLiteral("rigmo: --screenshots needs a folder\n");
+        out.ExitCode = 2;
+        return out;
+    }
+    if (parser.isSet(lang)) {
+        out.Language = NormalizeLanguageCode(parser.value(lang));
+        if (out.Language.isEmpty()) {
+            out.Action = TStartOptions::TAction::Error;
+            out.Text = QStringLiteral("rigmo: --lang takes ja or en, not '%1'\n").arg(parser.value(lang));
+            out.ExitCode = 2;
+        }
     }
     return out;
 }

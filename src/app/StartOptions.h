@@ -1,5 +1,6 @@
 #pragma once
-// The command line: rigmo [--home DIR] [--demo | --profile ID] [--list-profiles]
+// The command line: rigmo [--home DIR] [--demo | --profile ID] [--list-profiles] [--lang ja|en]
+// [--screenshots DIR]
 // [--help] [--version].
 // Parsed before any window exists, so --help works without a display.
 #include <QString>
@@ -11,6 +12,8 @@ struct TStartOptions {
     QString Home;   // --home, empty when not given
     bool Demo = false;
     QString Profile;   // --profile: loaded into the home folder before the panel starts
+    QString Language;   // --lang: "ja" or "en", empty when not given
+    QString Screenshots;   // --screenshots: the folder for the pictures, empty when not given
     QString Text;   // what to print for Help, Version and Error
     int ExitCode = 0;   // for everything but Run
 };

@@ -1,11 +1,14 @@
 #include "DemoStart.h"
 #include "HomeFolder.h"
 #include "InterfaceLanguage.h"
+#include "MainLifecycle.h"
 #include "MessageBoxes.h"
 #include "PanelStart.h"
 #include "ProfileChoice.h"
 #include "RigProfiles.h"
 #include "RigmoApplication.h"
+#include "RigmoMain.h"
+#include "Screenshots.h"
 #include "StartOptions.h"
 #include "TerminationSignals.h"
 
@@ -76,6 +79,10 @@ int main(int argc, char** argv)
         profileFolder = profile->Folder;
     }
 
+    // Relative to where the program was started; the home folder becomes the current one.
+    const QString screenshotFolder =
+        options.Screenshots.isEmpty() ? QString() : QFileInfo(options.Screenshots).absoluteFilePath();
+
     TRigmoApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rigmo"));
     QApplication::setApplicationVersion(QStringLiteral("1.4"));
@@ -100,7 +107,18 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const QString language = InterfaceLanguageCode();
+    // Before the first text is made: --lang, else the home folder's setting, else the locale.
+    const QString settingsFile =
+        TMainLifecycle::SettingsFileFor(home.endsWith(u'/') ? home : home + u'/',
+                                        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    const QString language =
+        ChooseInterfaceLanguage(options.Language, LanguageSetting(settingsFile),
+                                LanguageFromLocale(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
+                                                   qEnvironmentVariable("LANG")));
+    SetInterfaceLanguageCode(language);
+    if (!InstallTranslators(language))
+        std::fprintf(stderr, "rigmo: no translations for '%s'; texts stay as written\n", qPrintable(language));
+
     if (!profileFolder.isEmpty()) {
         const TProfileCopyResult loaded = LoadProfileAtStart(profileFolder, home, language);
         if (loaded.Outcome == TProfileCopyResult::TOutcome::Failed)
@@ -127,6 +145,19 @@ int main(int argc, char** argv)
     // The first event handled (often inside the first start warning) tells
     // scripts that the program is up and reacts to signals.
     QTimer::singleShot(0, &app, [home] { std::fprintf(stderr, "rigmo: running in %s\n", qPrintable(home)); });
+    // The first panel's start is recorded, its boxes answered, and the
+    // pictures taken; then the program ends.
+    std::unique_ptr<TScreenshotRun> screenshots;
+    if (!screenshotFolder.isEmpty()) {
+        QObject::connect(&start, &TPanelStart::PanelMade, &app, [&](TRigmoMainForm* panel) {
+            if (screenshots)
+                return;
+            screenshots = std::make_unique<TScreenshotRun>(*panel, screenshotFolder, options.Demo);
+            QObject::connect(screenshots.get(), &TScreenshotRun::Finished, &app, &QCoreApplication::exit,
+                             Qt::QueuedConnection);
+            screenshots->Start();
+        });
+    }
     if (options.Demo)
         start.StartDemo(home);
     else

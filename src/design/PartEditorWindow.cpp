@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -200,7 +201,8 @@ void TPartEditorWindow::closeEvent(QCloseEvent* event)
 
 const QString& TPartEditorWindow::ImageFilter()
 {
-    static const QString filter = QStringLiteral(
+    static const QString filter = QCoreApplication::translate(
+        "TPartEditorWindow",
         "すべてのファイル (*.gif *.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.png);;GIF 画像 (*.gif);;"
         "JPEG イメージファイル (*.jpg);;JPEG イメージファイル (*.jpeg);;ビットマップ (*.bmp);;アイコン (*.ico);;"
         "エンハンス メタファイル (*.emf);;メタファイル (*.wmf)");
@@ -314,7 +316,9 @@ QString TPartEditorWindow::SavePicture(const QString& proposal, const TPictureWr
         return {};
     QString error;
     if (!write(m_preview, file, &error))
-        throw std::runtime_error(QStringLiteral("Cannot write the picture %1: %2").arg(file, error).toStdString());
+        throw std::runtime_error(QCoreApplication::translate("TPartEditorWindow", "画像 %1 を書き込めません: %2")
+                                     .arg(file, error)
+                                     .toStdString());
     if (m_picture)
         m_picture->Name->setText(file);
     return file;

@@ -33,7 +33,7 @@ TReceiveCmdForm::TReceiveCmdForm(TMainState& state, QWidget* parent)
     ui->setupUi(this);
     ui->Edit2->setValidator(new TUpperCaseValidator(ui->Edit2));
     ui->ListBox1->addAction(ui->SortCommandListAction);
-    ui->ValueListEditor1->setHorizontalHeaderLabels({QStringLiteral("桁数"), QStringLiteral("表示パーツ")});
+    ui->ValueListEditor1->setHorizontalHeaderLabels({tr("桁数"), tr("表示パーツ")});
     ui->ValueListEditor1->setColumnWidth(0, 38);
     ui->ValueListEditor1->setColumnWidth(1, 325);
 

@@ -53,7 +53,7 @@ void SetInt(TIniDocument& doc, const QString& section, const QString& key, int v
 
 }   // namespace
 
-QString DefaultTitleText() { return QStringLiteral("Rigmo コントロール "); }
+QString DefaultTitleText() { return QCoreApplication::translate("MainSettings", "Rigmo コントロール "); }
 
 void ReadSettings(TMainState& state)
 {

@@ -1,5 +1,6 @@
 #include "TextFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -201,7 +202,8 @@ bool ReadTextFile(const QString& path, QString& text, QString* error)
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = FileError(path, QFileInfo(path).isDir() ? QStringLiteral("is a folder") : file.errorString());
+            *error = FileError(path, QFileInfo(path).isDir() ? QCoreApplication::translate("TextFile", "フォルダーです")
+                                                             : file.errorString());
         return false;
     }
     if (file.size() > MaxTextFileBytes) {

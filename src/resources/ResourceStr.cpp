@@ -3,43 +3,85 @@
 #include <QCoreApplication>
 
 namespace ResourceStr {
-QString MainCaption() { return QStringLiteral("Rigmo コントロール"); }
+QString MainCaption() { return QCoreApplication::translate("ResourceStr", "Rigmo コントロール"); }
 QString Version() { return QStringLiteral(" 1.4"); }
-QString ImageFileError() { return QStringLiteral("Cannot read the picture %1: %2"); }
+QString ImageFileError() { return QCoreApplication::translate("ResourceStr", "画像 %1 を読み込めません: %2"); }
 
+// The monitor lines make up the monitor log's format, so they are the same in
+// every interface language.
 QString DialReplySuppressed() { return QStringLiteral("受信周波数表示禁止"); }
 QString DialReplyReleased() { return QStringLiteral("受信周波数表示禁止解除"); }
 
-QString NumEditUndo() { return QStringLiteral("元に戻す(&U)"); }
-QString NumEditCut() { return QStringLiteral("切り取り(&T)"); }
-QString NumEditCopy() { return QStringLiteral("コピー(&C)"); }
-QString NumEditPaste() { return QStringLiteral("貼り付け(&P)"); }
-QString NumEditDelete() { return QStringLiteral("削除(&D)"); }
-QString NumEditSelectAll() { return QStringLiteral("すべて選択(&A)"); }
+QString NumEditUndo() { return QCoreApplication::translate("ResourceStr", "元に戻す(&U)"); }
+QString NumEditCut() { return QCoreApplication::translate("ResourceStr", "切り取り(&T)"); }
+QString NumEditCopy() { return QCoreApplication::translate("ResourceStr", "コピー(&C)"); }
+QString NumEditPaste() { return QCoreApplication::translate("ResourceStr", "貼り付け(&P)"); }
+QString NumEditDelete() { return QCoreApplication::translate("ResourceStr", "削除(&D)"); }
+QString NumEditSelectAll() { return QCoreApplication::translate("ResourceStr", "すべて選択(&A)"); }
 
 // Serial port component.
-QString CommAlreadyOpen() { return QStringLiteral("ポートは、すでにオープンされています"); }
-QString CommOpenFailed() { return QStringLiteral("ポートをオープンできませんでした"); }
-QString CommTransThreadFailed() { return QStringLiteral("送信用スレッドを生成できませんでした"); }
-QString CommReceiveThreadFailed() { return QStringLiteral("受信用スレッドを生成できませんでした"); }
-QString CommBitRateFailed() { return QStringLiteral("通信速度の設定でエラーが発生しました"); }
-QString CommCharSizeFailed() { return QStringLiteral("通信ビット数の設定でエラーが発生しました"); }
-QString CommParityFailed() { return QStringLiteral("通信パリティチェックの設定でエラーが発生しました"); }
-QString CommStopBitFailed() { return QStringLiteral("通信ストップビット数の設定でエラーが発生しました"); }
-QString CommFlowCtrlFailed() { return QStringLiteral("通信フロー制御の設定で失敗しました"); }
-QString CommTimeoutsFailed() { return QStringLiteral("通信タイムアウト時間の設定で失敗しました"); }
-QString CommXonFailed() { return QStringLiteral("Ｘｏｎ文字の設定でエラーが発生しました"); }
-QString CommXoffFailed() { return QStringLiteral("Ｘｏｆｆ文字の設定でエラーが発生しました"); }
-QString CommBufferFailed() { return QStringLiteral("通信用ポートのバッファを準備できませんでした"); }
+QString CommAlreadyOpen() { return QCoreApplication::translate("ResourceStr", "ポートは、すでにオープンされています"); }
+QString CommOpenFailed() { return QCoreApplication::translate("ResourceStr", "ポートをオープンできませんでした"); }
+QString CommTransThreadFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "送信用スレッドを生成できませんでした");
+}
+QString CommReceiveThreadFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "受信用スレッドを生成できませんでした");
+}
+QString CommBitRateFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "通信速度の設定でエラーが発生しました");
+}
+QString CommCharSizeFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "通信ビット数の設定でエラーが発生しました");
+}
+QString CommParityFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "通信パリティチェックの設定でエラーが発生しました");
+}
+QString CommStopBitFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "通信ストップビット数の設定でエラーが発生しました");
+}
+QString CommFlowCtrlFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "通信フロー制御の設定で失敗しました");
+}
+QString CommTimeoutsFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "通信タイムアウト時間の設定で失敗しました");
+}
+QString CommXonFailed() { return QCoreApplication::translate("ResourceStr", "Ｘｏｎ文字の設定でエラーが発生しました"); }
+QString CommXoffFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "Ｘｏｆｆ文字の設定でエラーが発生しました");
+}
+QString CommBufferFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "通信用ポートのバッファを準備できませんでした");
+}
 
 // Serial settings frame.
-QString SerialNotInteger(const QString& text) { return QStringLiteral("'%1' is not a valid integer value").arg(text); }
-QString SerialSettingsSaveFailed() { return QStringLiteral("シリアル設定を保存できません: %1"); }
+QString SerialNotInteger(const QString& text)
+{
+    return QCoreApplication::translate("ResourceStr", "'%1' は有効な整数ではありません").arg(text);
+}
+QString SerialSettingsSaveFailed()
+{
+    return QCoreApplication::translate("ResourceStr", "シリアル設定を保存できません: %1");
+}
 // Command engine.
-QString SendTableReadError() { return QStringLiteral("送信コマンドファイルを読込エラー"); }
-QString NotSendTable() { return QStringLiteral("送信コマンドファイルではありません"); }
-QString ReceiveTableReadError() { return QStringLiteral("受信コマンドファイルを読込エラー"); }
-QString NotReceiveTable() { return QStringLiteral("受信コマンドファイルではありません"); }
+QString SendTableReadError() { return QCoreApplication::translate("ResourceStr", "送信コマンドファイルを読込エラー"); }
+QString NotSendTable() { return QCoreApplication::translate("ResourceStr", "送信コマンドファイルではありません"); }
+QString ReceiveTableReadError()
+{
+    return QCoreApplication::translate("ResourceStr", "受信コマンドファイルを読込エラー");
+}
+QString NotReceiveTable() { return QCoreApplication::translate("ResourceStr", "受信コマンドファイルではありません"); }
+// Monitor lines: the same in every interface language.
 QString LogCommandSent() { return QStringLiteral("コマンド送信"); }
 QString LogReplyHead() { return QStringLiteral("受信コマンド=%1"); }
 QString LogReplyParam() { return QStringLiteral("受信パラメータ=%1"); }
@@ -53,72 +95,114 @@ QString LogDisconnected() { return QStringLiteral("切断しました"); }
 QString LogStartupCommands() { return QStringLiteral("起動時コマンド"); }
 QString LogPeriodicStarted() { return QStringLiteral("コマンド定期送信を開始しました"); }
 QString LogPeriodicStopped() { return QStringLiteral("コマンド定期送信を停止しました"); }
-QString ActionConnect() { return QStringLiteral("接続"); }
-QString ActionDisconnect() { return QStringLiteral("切断"); }
-QString ActionSendEnable() { return QStringLiteral("コマンド定期送信開始"); }
-QString ActionSendDisable() { return QStringLiteral("コマンド定期送信停止"); }
-QString ActionMonitor() { return QStringLiteral("モニター"); }
-QString ActionMonitorDisplay() { return QStringLiteral("モニター表示"); }
-QString LogMonitorStoppedForSave() { return QStringLiteral("モニターを停止しました。ログを保存します"); }
-QString LogSaveError() { return QStringLiteral("ログファイルを保存できません"); }
+QString ActionConnect() { return QCoreApplication::translate("ResourceStr", "接続"); }
+QString ActionDisconnect() { return QCoreApplication::translate("ResourceStr", "切断"); }
+QString ActionSendEnable() { return QCoreApplication::translate("ResourceStr", "コマンド定期送信開始"); }
+QString ActionSendDisable() { return QCoreApplication::translate("ResourceStr", "コマンド定期送信停止"); }
+QString ActionMonitor() { return QCoreApplication::translate("ResourceStr", "モニター"); }
+QString ActionMonitorDisplay() { return QCoreApplication::translate("ResourceStr", "モニター表示"); }
+QString LogMonitorStoppedForSave()
+{
+    return QCoreApplication::translate("ResourceStr", "モニターを停止しました。ログを保存します");
+}
+QString LogSaveError() { return QCoreApplication::translate("ResourceStr", "ログファイルを保存できません"); }
 // Shell.
 QString PartsFileMissing()
 {
-    return QStringLiteral("パーツファイルを読み込めません。デフォルトのファイルを使用します");
+    return QCoreApplication::translate("ResourceStr",
+                                       "パーツファイルを読み込めません。デフォルトのファイルを使用します");
 }
 QString SendCommandFileMissing()
 {
-    return QStringLiteral("送信コマンドファイルを読み込めません。デフォルトのファイルを使用します");
+    return QCoreApplication::translate("ResourceStr",
+                                       "送信コマンドファイルを読み込めません。デフォルトのファイルを使用します");
 }
 QString ReceiveCommandFileMissing()
 {
-    return QStringLiteral("受信コマンドファイルを読み込めません。デフォルトのファイルを使用します");
+    return QCoreApplication::translate("ResourceStr",
+                                       "受信コマンドファイルを読み込めません。デフォルトのファイルを使用します");
 }
-QString DesignChangedSave() { return QStringLiteral("デザインが変更されています。変更を保存しますか？"); }
-QString SettingsSaveFailed() { return QStringLiteral("設定を保存できません: %1"); }
-QString ProgramEnds() { return QStringLiteral("プログラムを終了します"); }
-QString PanelEditModeCaption() { return QStringLiteral("パネル編集モード"); }
-QString NotConnected() { return QStringLiteral("接続できません"); }
-QString NoReply() { return QStringLiteral("応答ありません"); }
-QString Monitoring() { return QStringLiteral(" モニター中"); }
-QString WarningTitle() { return QStringLiteral("警告"); }
-QString ConfirmTitle() { return QStringLiteral("確認"); }
-QString ErrorTitle() { return QStringLiteral("エラー"); }
+QString DesignChangedSave()
+{
+    return QCoreApplication::translate("ResourceStr", "デザインが変更されています。変更を保存しますか？");
+}
+QString SettingsSaveFailed() { return QCoreApplication::translate("ResourceStr", "設定を保存できません: %1"); }
+QString ProgramEnds() { return QCoreApplication::translate("ResourceStr", "プログラムを終了します"); }
+QString PanelEditModeCaption() { return QCoreApplication::translate("ResourceStr", "パネル編集モード"); }
+QString NotConnected() { return QCoreApplication::translate("ResourceStr", "接続できません"); }
+QString NoReply() { return QCoreApplication::translate("ResourceStr", "応答ありません"); }
+QString Monitoring() { return QCoreApplication::translate("ResourceStr", " モニター中"); }
+QString WarningTitle() { return QCoreApplication::translate("ResourceStr", "警告"); }
+QString ConfirmTitle() { return QCoreApplication::translate("ResourceStr", "確認"); }
+QString ErrorTitle() { return QCoreApplication::translate("ResourceStr", "エラー"); }
 
 // Command table editors and the basic settings dialog.
-QString EditorAlreadyRegistered() { return QStringLiteral("すでに登録されています"); }
-QString EditorConfirmDelete() { return QStringLiteral("%1削除しますか？"); }
-QString SendEditorSaveChanges() { return QStringLiteral("変更されています。保存しますか？"); }
-QString ReceiveEditorSaveChanges() { return QStringLiteral("変更されています。上書保存しますか？"); }
-QString EditorCommandLengthDiffers() { return QStringLiteral("コマンド長が異なります"); }
-QString EditorSaveFailed() { return QStringLiteral("ファイルを保存できません: %1"); }
-QString SendEditorFilter() { return QStringLiteral("コマンド定義ファイル|*.SCM|すべて|*.*"); }
-QString ReceiveEditorFilter() { return QStringLiteral("受信コマンド|*.RCM|すべて|*.*"); }
-QString PartsFileFilter() { return QStringLiteral("パーツファイル|*.DEF|すべてのファイル|*.*"); }
-QString SendFileFilter() { return QStringLiteral("送信コマンドファイル|*.SCM|すべて|*.*"); }
-QString ReceiveFileFilter() { return QStringLiteral("受信コマンドファイル|*.RCM|すべて|*.*"); }
-QString GridAddRow() { return QStringLiteral("行の追加"); }
-QString GridDeleteRow() { return QStringLiteral("行の削除"); }
-QString MonitorClear() { return QStringLiteral("クリア"); }
+QString EditorAlreadyRegistered() { return QCoreApplication::translate("ResourceStr", "すでに登録されています"); }
+QString EditorConfirmDelete() { return QCoreApplication::translate("ResourceStr", "%1削除しますか？"); }
+QString SendEditorSaveChanges()
+{
+    return QCoreApplication::translate("ResourceStr", "変更されています。保存しますか？");
+}
+QString ReceiveEditorSaveChanges()
+{
+    return QCoreApplication::translate("ResourceStr", "変更されています。上書保存しますか？");
+}
+QString EditorCommandLengthDiffers() { return QCoreApplication::translate("ResourceStr", "コマンド長が異なります"); }
+QString EditorSaveFailed() { return QCoreApplication::translate("ResourceStr", "ファイルを保存できません: %1"); }
+QString SendEditorFilter()
+{
+    return QCoreApplication::translate("ResourceStr", "コマンド定義ファイル|*.SCM|すべて|*.*");
+}
+QString ReceiveEditorFilter() { return QCoreApplication::translate("ResourceStr", "受信コマンド|*.RCM|すべて|*.*"); }
+QString PartsFileFilter()
+{
+    return QCoreApplication::translate("ResourceStr", "パーツファイル|*.DEF|すべてのファイル|*.*");
+}
+QString SendFileFilter() { return QCoreApplication::translate("ResourceStr", "送信コマンドファイル|*.SCM|すべて|*.*"); }
+QString ReceiveFileFilter()
+{
+    return QCoreApplication::translate("ResourceStr", "受信コマンドファイル|*.RCM|すべて|*.*");
+}
+QString GridAddRow() { return QCoreApplication::translate("ResourceStr", "行の追加"); }
+QString GridDeleteRow() { return QCoreApplication::translate("ResourceStr", "行の削除"); }
+QString MonitorClear() { return QCoreApplication::translate("ResourceStr", "クリア"); }
 
 // Parts files.
-QString PartsFileReadFailed() { return QStringLiteral("ファイルの読み込みに失敗しました"); }
-QString FileCannotBeWritten() { return QStringLiteral("ファイル %1 を作成できません。\n%2"); }
-QString PartsFieldNotInteger() { return QStringLiteral("'%1' は整数ではありません（フィールド %2、%3）"); }
-QString PartsFileOpenFilter() { return QStringLiteral("パーツファイル (*.DEF *.def);;すべてのファイル (*)"); }
+QString PartsFileReadFailed() { return QCoreApplication::translate("ResourceStr", "ファイルの読み込みに失敗しました"); }
+QString FileCannotBeWritten()
+{
+    return QCoreApplication::translate("ResourceStr", "ファイル %1 を作成できません。\n%2");
+}
+QString PartsFieldNotInteger()
+{
+    return QCoreApplication::translate("ResourceStr", "'%1' は整数ではありません（フィールド %2、%3）");
+}
+QString PartsFileOpenFilter()
+{
+    return QCoreApplication::translate("ResourceStr", "パーツファイル (*.DEF *.def);;すべてのファイル (*)");
+}
 
 // Part editors and the parts list.
-QString EditorNotInteger(const QString& text) { return QStringLiteral("'%1' は整数ではありません").arg(text); }
-QString EditorColourButton() { return QStringLiteral("色"); }
-QString EditorGradientStart() { return QStringLiteral("開始色"); }
-QString EditorImageMissing() { return QStringLiteral("指定したイメージ画像はありません"); }
-QString PartsListSaved(const QString& file) { return QStringLiteral("ファイル名%1で保存しました").arg(file); }
-QString PartsListAskSave() { return QStringLiteral("変更されています。上書保存しますか？"); }
+QString EditorNotInteger(const QString& text)
+{
+    return QCoreApplication::translate("ResourceStr", "'%1' は整数ではありません").arg(text);
+}
+QString EditorColourButton() { return QCoreApplication::translate("ResourceStr", "色"); }
+QString EditorGradientStart() { return QCoreApplication::translate("ResourceStr", "開始色"); }
+QString EditorImageMissing() { return QCoreApplication::translate("ResourceStr", "指定したイメージ画像はありません"); }
+QString PartsListSaved(const QString& file)
+{
+    return QCoreApplication::translate("ResourceStr", "ファイル名%1で保存しました").arg(file);
+}
+QString PartsListAskSave()
+{
+    return QCoreApplication::translate("ResourceStr", "変更されています。上書保存しますか？");
+}
 QString PartsListAskApply(int number)
 {
-    return QStringLiteral("パーツ番号%1変更されています。更新しますか？").arg(number);
+    return QCoreApplication::translate("ResourceStr", "パーツ番号%1変更されています。更新しますか？").arg(number);
 }
-QString PartsListSaveAsTitle() { return QStringLiteral("パーツの別名保存"); }
+QString PartsListSaveAsTitle() { return QCoreApplication::translate("ResourceStr", "パーツの別名保存"); }
 
 QString FileLineProblem() { return QCoreApplication::translate("ResourceStr", "%1 の %2 行目: %3"); }
 QString PartsFileHasNoParts() { return QCoreApplication::translate("ResourceStr", "%1 にパーツの定義がありません"); }

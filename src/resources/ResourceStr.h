@@ -1,12 +1,13 @@
 #pragma once
-// Every fixed text the program shows or writes, in one place.
+// Every fixed text the program shows or writes, in one place. Those the user
+// reads are translated (context "ResourceStr"); the monitor lines are not.
 #include <QString>
 
 namespace ResourceStr {
 QString MainCaption();   // "Rigmo コントロール"
 QString Version();   // " 1.4"
 // Part pictures.
-QString ImageFileError();   // "Cannot read the picture %1: %2"
+QString ImageFileError();   // "画像 %1 を読み込めません: %2"
 
 // Dial: monitor lines around a step by a step button or the wheel.
 QString DialReplySuppressed();   // "受信周波数表示禁止"

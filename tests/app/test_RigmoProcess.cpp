@@ -160,6 +160,10 @@ TEST_P(SignalExitTest, FirstRunEndsCleanlyAndLeavesTheDefaultSettings)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.remove(QStringLiteral("RIGMO_HOME"));
+    // The default title checked below is the Japanese interface's.
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("ja_JP.UTF-8"));
     p.setProcessEnvironment(env);
     p.setReadChannel(QProcess::StandardError);
     p.start(kExe, {QStringLiteral("--home"), home.path()});

@@ -59,3 +59,42 @@ INSTANTIATE_TEST_SUITE_P(All, StartOptionsTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
+
+namespace {
+
+struct LanguageOptionCase {
+    const char* name;
+    QStringList args;
+    A action;
+    const char* language;
+    const char* screenshots;
+};
+
+const LanguageOptionCase kLanguageCases[] = {
+    {"no_language", {"rigmo"}, A::Run, "", ""},
+    {"japanese", {"rigmo", "--lang", "ja"}, A::Run, "ja", ""},
+    {"english_any_case", {"rigmo", "--lang=EN"}, A::Run, "en", ""},
+    {"unknown_language", {"rigmo", "--lang", "de"}, A::Error, "", ""},
+    {"language_without_value", {"rigmo", "--lang"}, A::Error, "", ""},
+    {"screenshots", {"rigmo", "--screenshots", "shots", "--lang", "en"}, A::Run, "en", "shots"},
+    {"screenshots_without_folder", {"rigmo", "--screenshots="}, A::Error, "", ""},
+};
+
+class LanguageOptionTest : public ::testing::TestWithParam<LanguageOptionCase> {};
+
+TEST_P(LanguageOptionTest, Parses)
+{
+    const LanguageOptionCase& c = GetParam();
+    const TStartOptions o = ParseStartOptions(c.args);
+    EXPECT_EQ(o.Action, c.action) << o.Text.toStdString();
+    EXPECT_EQ(o.Language.toStdString(), c.language);
+    EXPECT_EQ(o.Screenshots.toStdString(), c.screenshots);
+    if (c.action == A::Error) {
+        EXPECT_EQ(o.ExitCode, 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LanguageOptionTest, ::testing::ValuesIn(kLanguageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace

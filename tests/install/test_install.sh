@@ -31,6 +31,9 @@ done
 for f in rigmo.ini Serial1.INI MyParts.DEF DialParts.DEF SC_Rigmo.SCM RC_Rigmo.RCM; do
   check "share/rigmo/$f is the sample file" cmp -s "$U/share/rigmo/$f" "$SRC/data/$f"
 done
+for f in rigmo.ini MyParts.DEF; do
+  check "share/rigmo/en/$f is the English sample file" cmp -s "$U/share/rigmo/en/$f" "$SRC/data/en/$f"
+done
 check "desktop entry" test -f "$U/share/applications/rigmo.desktop"
 check "scalable icon" cmp -s "$U/share/icons/hicolor/scalable/apps/rigmo.svg" "$SRC/data/desktop/rigmo.svg"
 check "256 px icon" cmp -s "$U/share/icons/hicolor/256x256/apps/rigmo.png" "$SRC/data/desktop/rigmo.png"
@@ -55,6 +58,8 @@ usr/share/rigmo/MyParts.DEF
 usr/share/rigmo/RC_Rigmo.RCM
 usr/share/rigmo/SC_Rigmo.SCM
 usr/share/rigmo/Serial1.INI
+usr/share/rigmo/en/MyParts.DEF
+usr/share/rigmo/en/rigmo.ini
 usr/share/rigmo/rigmo.ini"
 actual=$(cd "$STAGE" && find . -type f | sed 's|^\./||' | grep -v '^usr/share/rigmo/profiles/' | LC_ALL=C sort)
 [ "$actual" = "$expected" ] || { fail "installed files differ"; diff <(echo "$expected") <(echo "$actual"); }

@@ -1,0 +1,136 @@
+#include "Screenshots.h"
+
+#include "MainMenu.h"
+#include "MessageBoxes.h"
+#include "RigLink.h"
+#include "RigmoMain.h"
+#include "WindowGallery.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPixmap>
+
+#include <cstdio>
+
+namespace {
+
+bool Save(QWidget* widget, const QString& file)
+{
+    widget->ensurePolished();
+    return widget->grab().save(file, "PNG");
+}
+
+void ListMenu(QMenu* menu, const QString& prefix, QStringList& lines)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QString path = prefix.isEmpty() ? action->text() : prefix + QStringLiteral(" > ") + action->text();
+        lines << QStringLiteral("menu\t") + path;
+        if (action->menu())
+            ListMenu(action->menu(), path, lines);
+    }
+}
+
+}   // namespace
+
+TScreenshotRun::TScreenshotRun(TRigmoMainForm& main, QString folder, bool waitForReply, TScreenshotTimings timings)
+    : m_main(main), m_folder(std::move(folder)), m_waitForReply(waitForReply)
+{
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(timings.SettleMs);
+    m_giveUp.setSingleShot(true);
+    m_giveUp.setInterval(timings.GiveUpMs);
+    connect(&m_settle, &QTimer::timeout, this, &TScreenshotRun::Take);
+    connect(&m_giveUp, &QTimer::timeout, this, &TScreenshotRun::Take);
+}
+
+TScreenshotRun::~TScreenshotRun() { MessageBoxes::SetResponder({}); }
+
+void TScreenshotRun::Start()
+{
+    MessageBoxes::SetResponder(
+        [this](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton escape) {
+            m_messages << text;
+            return escape;
+        });
+    // Once the link has tried the port, the caption tells how that went; the
+    // demo's panel also waits for the rig's answers.
+    connect(&m_main.Link(), &TRigLink::CaptionChanged, this, [this] {
+        m_captionShown = true;
+        TakeWhenReady();
+    });
+    if (m_waitForReply) {
+        connect(&m_main.Link(), &TRigLink::Replied, this, [this] {
+            m_replied = true;
+            TakeWhenReady();
+        });
+    }
+    m_giveUp.start();
+}
+
+void TScreenshotRun::TakeWhenReady()
+{
+    if (m_taken || m_settle.isActive() || !m_captionShown || (m_waitForReply && !m_replied))
+        return;
+    if (m_waitForReply)
+        m_settle.start();
+    else
+        QTimer::singleShot(0, this, &TScreenshotRun::Take);
+}
+
+void TScreenshotRun::Take()
+{
+    if (m_taken)
+        return;
+    m_taken = true;
+    m_settle.stop();
+    m_giveUp.stop();
+    if (!QDir().mkpath(m_folder)) {
+        std::fprintf(stderr, "rigmo: cannot make the folder %s\n", qPrintable(m_folder));
+        emit Finished(1);
+        return;
+    }
+    const QDir out(m_folder);
+    bool ok = true;
+    QStringList lines{QStringLiteral("caption\t") + m_main.windowTitle()};
+    ListMenu(m_main.Menu().PopupMenu1, QString(), lines);
+
+    for (const TNamedWindow& named : AllWindows(m_main)) {
+        const bool wasVisible = named.Window->isVisible();
+        named.Window->show();
+        QApplication::processEvents();   // its layout takes its size
+        ok = Save(named.Window, out.filePath(named.Name + QStringLiteral(".png"))) && ok;
+        if (!wasVisible)
+            named.Window->hide();
+    }
+    QMenu* popup = m_main.Menu().PopupMenu1;
+    popup->adjustSize();
+    ok = Save(popup, out.filePath(QStringLiteral("menu.png"))) && ok;
+    for (QAction* action : popup->actions()) {
+        if (QMenu* sub = action->menu()) {
+            sub->adjustSize();
+            ok = Save(sub, out.filePath(QStringLiteral("menu-%1.png").arg(sub->objectName().toLower()))) && ok;
+        }
+    }
+
+    for (const QString& text : std::as_const(m_messages))
+        lines << QStringLiteral("message\t") + QString(text).replace(u'\n', u' ');
+    // Qt's own buttons, which come from Qt's translations.
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+    lines << QStringLiteral("button\t") + box.button(QMessageBox::Yes)->text()
+          << QStringLiteral("button\t") + box.button(QMessageBox::No)->text();
+
+    QFile texts(out.filePath(QStringLiteral("texts.txt")));
+    if (texts.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        ok = texts.write((lines.join(u'\n') + u'\n').toUtf8()) > 0 && ok;
+    else
+        ok = false;
+    if (!ok)
+        std::fprintf(stderr, "rigmo: cannot write every picture into %s\n", qPrintable(m_folder));
+    emit Finished(ok ? 0 : 1);
+}

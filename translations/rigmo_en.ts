@@ -1,0 +1,2417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>MainSettings</name>
+    <message>
+        <source>Rigmo コントロール </source>
+        <translation>Rigmo Control </translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目に文字でないバイトがあります</source>
+        <translation>%1, line %2: bytes that are not text</translation>
+    </message>
+    <message>
+        <source>%1 に [セクション] の行がありません</source>
+        <translation>%1 has no [section] line</translation>
+    </message>
+</context>
+<context>
+    <name>ResourceStr</name>
+    <message>
+        <source>Rigmo コントロール</source>
+        <translation>Rigmo Control</translation>
+    </message>
+    <message>
+        <source>画像 %1 を読み込めません: %2</source>
+        <translation>Cannot read the picture %1: %2</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>切り取り(&amp;T)</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>すべて選択(&amp;A)</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>ポートは、すでにオープンされています</source>
+        <translation>The port is already open</translation>
+    </message>
+    <message>
+        <source>ポートをオープンできませんでした</source>
+        <translation>Cannot open the port</translation>
+    </message>
+    <message>
+        <source>送信用スレッドを生成できませんでした</source>
+        <translation>Cannot start the transmit thread</translation>
+    </message>
+    <message>
+        <source>受信用スレッドを生成できませんでした</source>
+        <translation>Cannot start the receive thread</translation>
+    </message>
+    <message>
+        <source>通信速度の設定でエラーが発生しました</source>
+        <translation>Cannot set the bit rate</translation>
+    </message>
+    <message>
+        <source>通信ビット数の設定でエラーが発生しました</source>
+        <translation>Cannot set the data bits</translation>
+    </message>
+    <message>
+        <source>通信パリティチェックの設定でエラーが発生しました</source>
+        <translation>Cannot set the parity</translation>
+    </message>
+    <message>
+        <source>通信ストップビット数の設定でエラーが発生しました</source>
+        <translation>Cannot set the stop bits</translation>
+    </message>
+    <message>
+        <source>通信フロー制御の設定で失敗しました</source>
+        <translation>Cannot set the flow control</translation>
+    </message>
+    <message>
+        <source>通信タイムアウト時間の設定で失敗しました</source>
+        <translation>Cannot set the time-outs</translation>
+    </message>
+    <message>
+        <source>Ｘｏｎ文字の設定でエラーが発生しました</source>
+        <translation>Cannot set the XON character</translation>
+    </message>
+    <message>
+        <source>Ｘｏｆｆ文字の設定でエラーが発生しました</source>
+        <translation>Cannot set the XOFF character</translation>
+    </message>
+    <message>
+        <source>通信用ポートのバッファを準備できませんでした</source>
+        <translation>Cannot set up the port&apos;s buffers</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は有効な整数ではありません</source>
+        <translation>&apos;%1&apos; is not a valid integer</translation>
+    </message>
+    <message>
+        <source>シリアル設定を保存できません: %1</source>
+        <translation>Cannot save the serial settings: %1</translation>
+    </message>
+    <message>
+        <source>送信コマンドファイルを読込エラー</source>
+        <translation>Cannot read the send command file</translation>
+    </message>
+    <message>
+        <source>送信コマンドファイルではありません</source>
+        <translation>Not a send command file</translation>
+    </message>
+    <message>
+        <source>受信コマンドファイルを読込エラー</source>
+        <translation>Cannot read the receive command file</translation>
+    </message>
+    <message>
+        <source>受信コマンドファイルではありません</source>
+        <translation>Not a receive command file</translation>
+    </message>
+    <message>
+        <source>接続</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>切断</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>コマンド定期送信開始</source>
+        <translation>Start polling</translation>
+    </message>
+    <message>
+        <source>コマンド定期送信停止</source>
+        <translation>Stop polling</translation>
+    </message>
+    <message>
+        <source>モニター</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>モニター表示</source>
+        <translation>Show monitor</translation>
+    </message>
+    <message>
+        <source>モニターを停止しました。ログを保存します</source>
+        <translation>The monitor has stopped. Saving the log</translation>
+    </message>
+    <message>
+        <source>ログファイルを保存できません</source>
+        <translation>Cannot save the log file</translation>
+    </message>
+    <message>
+        <source>パーツファイルを読み込めません。デフォルトのファイルを使用します</source>
+        <translation>Cannot read the parts file. Using the default file</translation>
+    </message>
+    <message>
+        <source>送信コマンドファイルを読み込めません。デフォルトのファイルを使用します</source>
+        <translation>Cannot read the send command file. Using the default file</translation>
+    </message>
+    <message>
+        <source>受信コマンドファイルを読み込めません。デフォルトのファイルを使用します</source>
+        <translation>Cannot read the receive command file. Using the default file</translation>
+    </message>
+    <message>
+        <source>デザインが変更されています。変更を保存しますか？</source>
+        <translation>The panel design has changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>設定を保存できません: %1</source>
+        <translation>Cannot save the settings: %1</translation>
+    </message>
+    <message>
+        <source>プログラムを終了します</source>
+        <translation>The program will now close</translation>
+    </message>
+    <message>
+        <source>パネル編集モード</source>
+        <translation>Panel edit mode</translation>
+    </message>
+    <message>
+        <source>接続できません</source>
+        <translation>Cannot connect</translation>
+    </message>
+    <message>
+        <source>応答ありません</source>
+        <translation>Not responding</translation>
+    </message>
+    <message>
+        <source> モニター中</source>
+        <translation> Monitoring</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>すでに登録されています</source>
+        <translation>Already in the list</translation>
+    </message>
+    <message>
+        <source>%1削除しますか？</source>
+        <translation>Delete %1?</translation>
+    </message>
+    <message>
+        <source>変更されています。保存しますか？</source>
+        <translation>There are changes. Save them?</translation>
+    </message>
+    <message>
+        <source>変更されています。上書保存しますか？</source>
+        <translation>There are changes. Save over the file?</translation>
+    </message>
+    <message>
+        <source>コマンド長が異なります</source>
+        <translation>The command length differs</translation>
+    </message>
+    <message>
+        <source>ファイルを保存できません: %1</source>
+        <translation>Cannot save the file: %1</translation>
+    </message>
+    <message>
+        <source>コマンド定義ファイル|*.SCM|すべて|*.*</source>
+        <translation>Command files|*.SCM|All|*.*</translation>
+    </message>
+    <message>
+        <source>受信コマンド|*.RCM|すべて|*.*</source>
+        <translation>Receive commands|*.RCM|All|*.*</translation>
+    </message>
+    <message>
+        <source>パーツファイル|*.DEF|すべてのファイル|*.*</source>
+        <translation>Parts files|*.DEF|All files|*.*</translation>
+    </message>
+    <message>
+        <source>送信コマンドファイル|*.SCM|すべて|*.*</source>
+        <translation>Send command files|*.SCM|All|*.*</translation>
+    </message>
+    <message>
+        <source>受信コマンドファイル|*.RCM|すべて|*.*</source>
+        <translation>Receive command files|*.RCM|All|*.*</translation>
+    </message>
+    <message>
+        <source>行の追加</source>
+        <translation>Add row</translation>
+    </message>
+    <message>
+        <source>行の削除</source>
+        <translation>Delete row</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>ファイルの読み込みに失敗しました</source>
+        <translation>Cannot read the file</translation>
+    </message>
+    <message>
+        <source>ファイル %1 を作成できません。
+%2</source>
+        <translation>Cannot create the file %1.
+%2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は整数ではありません（フィールド %2、%3）</source>
+        <translation>&apos;%1&apos; is not an integer (field %2, %3)</translation>
+    </message>
+    <message>
+        <source>パーツファイル (*.DEF *.def);;すべてのファイル (*)</source>
+        <translation>Parts files (*.DEF *.def);;All files (*)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は整数ではありません</source>
+        <translation>&apos;%1&apos; is not an integer</translation>
+    </message>
+    <message>
+        <source>色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>開始色</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>指定したイメージ画像はありません</source>
+        <translation>The picture does not exist</translation>
+    </message>
+    <message>
+        <source>ファイル名%1で保存しました</source>
+        <translation>Saved as %1</translation>
+    </message>
+    <message>
+        <source>パーツ番号%1変更されています。更新しますか？</source>
+        <translation>Part %1 has changed. Apply the changes?</translation>
+    </message>
+    <message>
+        <source>パーツの別名保存</source>
+        <translation>Save parts as</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 にパーツの定義がありません</source>
+        <translation>%1 defines no parts</translation>
+    </message>
+    <message>
+        <source>行が長すぎます（%1 文字）</source>
+        <translation>the line is too long (%1 characters)</translation>
+    </message>
+    <message>
+        <source>ダイヤルの番号（100～103）がありません</source>
+        <translation>no dial number (100 to 103)</translation>
+    </message>
+    <message>
+        <source>ダイヤルパーツファイルを読めません。ダイヤルは既定値で動きます。
+%1
+保存の前に、元のファイルを %2 として残します。</source>
+        <translation>Cannot read the dial parts file. The dials use their defaults.
+%1
+Before saving, the original file is kept as %2.</translation>
+    </message>
+    <message>
+        <source>元のファイルを %1 として残しました</source>
+        <translation>The original file was kept as %1</translation>
+    </message>
+    <message>
+        <source>読めなかったファイル %1 は、控えを作れないので上書きしません。
+%2</source>
+        <translation>The unreadable file %1 is not overwritten, as no backup copy could be made.
+%2</translation>
+    </message>
+    <message>
+        <source>設定ファイルを読めません。既定値を使います。
+%1</source>
+        <translation>Cannot read the settings file. Using the defaults.
+%1</translation>
+    </message>
+    <message>
+        <source>%1 を保存できませんでした。</source>
+        <translation>Could not save %1.</translation>
+    </message>
+    <message>
+        <source>保存せずに終了</source>
+        <translation>Exit without saving</translation>
+    </message>
+</context>
+<context>
+    <name>TBasicPropertyForm</name>
+    <message>
+        <source>基本動作設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>無線機との通信設定</source>
+        <translation>Transceiver link</translation>
+    </message>
+    <message>
+        <source>受信した応答を下の一覧に表示する</source>
+        <translation>Show the received replies in the list below</translation>
+    </message>
+    <message>
+        <source>受信モニターON</source>
+        <translation>Receive monitor on</translation>
+    </message>
+    <message>
+        <source>受信した応答 (右クリックでクリア)</source>
+        <translation>The received replies (right-click to clear)</translation>
+    </message>
+    <message>
+        <source>ターミネータ</source>
+        <translation>Terminator</translation>
+    </message>
+    <message>
+        <source>応答の終わりを示す文字</source>
+        <translation>The characters that end a reply</translation>
+    </message>
+    <message>
+        <source>受信した NUL 文字を捨てる</source>
+        <translation>Drop NUL characters in the replies</translation>
+    </message>
+    <message>
+        <source>NULLを無視する</source>
+        <translation>Ignore NUL</translation>
+    </message>
+    <message>
+        <source>パーツファイル</source>
+        <translation>Parts file</translation>
+    </message>
+    <message>
+        <source>パネルのパーツファイル</source>
+        <translation>The panel&apos;s parts file</translation>
+    </message>
+    <message>
+        <source>パーツファイルを選ぶ</source>
+        <translation>Choose the parts file</translation>
+    </message>
+    <message>
+        <source>参照</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>送信コマンドファイル</source>
+        <translation>Send command file</translation>
+    </message>
+    <message>
+        <source>送信コマンドの定義ファイル</source>
+        <translation>The send command file</translation>
+    </message>
+    <message>
+        <source>送信コマンドファイルを選ぶ</source>
+        <translation>Choose the send command file</translation>
+    </message>
+    <message>
+        <source>受信コマンドファイル</source>
+        <translation>Receive command file</translation>
+    </message>
+    <message>
+        <source>受信コマンドの定義ファイル</source>
+        <translation>The receive command file</translation>
+    </message>
+    <message>
+        <source>受信コマンドファイルを選ぶ</source>
+        <translation>Choose the receive command file</translation>
+    </message>
+    <message>
+        <source>送信遅延時間</source>
+        <translation>Send delay</translation>
+    </message>
+    <message>
+        <source>周波数を変更してから装置へ変更の通知を送信する遅延時間</source>
+        <translation>How long after a frequency change the rig is told of it</translation>
+    </message>
+    <message>
+        <source>ミリ秒</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>定期送信間隔</source>
+        <translation>Polling interval</translation>
+    </message>
+    <message>
+        <source>定期送信コマンドを送る間隔 (ミリ秒)</source>
+        <translation>Time between polled commands, in milliseconds</translation>
+    </message>
+    <message>
+        <source>設定を保存して閉じる</source>
+        <translation>Save the settings and close</translation>
+    </message>
+    <message>
+        <source>更新終了</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>変更を捨てて閉じる</source>
+        <translation>Discard the changes and close</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>TDialEditForm</name>
+    <message>
+        <source>ダイヤル デザイン</source>
+        <translation>Dial design</translation>
+    </message>
+    <message>
+        <source>パーツ番号</source>
+        <translation>Part no.</translation>
+    </message>
+    <message>
+        <source>このパーツの番号</source>
+        <translation>The number of this part</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <comment>group</comment>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>パネルにこのパーツを表示しない</source>
+        <translation>Hide this part on the panel</translation>
+    </message>
+    <message>
+        <source>非表示</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>パネルにこのパーツを表示する</source>
+        <translation>Show this part on the panel</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Shown</translation>
+    </message>
+    <message>
+        <source>グラデーション</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>背景は単色</source>
+        <translation>A plain background</translation>
+    </message>
+    <message>
+        <source>使用しない</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>背景を開始色から終了色へのグラデーションにする</source>
+        <translation>A gradient from the start to the end colour</translation>
+    </message>
+    <message>
+        <source>使用する</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>パネル全体の設定に従う</source>
+        <translation>Follow the panel&apos;s setting</translation>
+    </message>
+    <message>
+        <source>下層と同じ</source>
+        <translation>As below</translation>
+    </message>
+    <message>
+        <source>数字の背景色 (グラデーションの開始色)</source>
+        <translation>Background colour of the digits (the gradient&apos;s start)</translation>
+    </message>
+    <message>
+        <source>色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>グラデーションの終了色</source>
+        <translation>The gradient&apos;s end colour</translation>
+    </message>
+    <message>
+        <source>終了色</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>立体的な標準の枠</source>
+        <translation>The standard raised frame</translation>
+    </message>
+    <message>
+        <source>標準</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>平らな枠</source>
+        <translation>A flat frame</translation>
+    </message>
+    <message>
+        <source>フラット</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <source>平らで枠なし</source>
+        <translation>Flat, without a frame</translation>
+    </message>
+    <message>
+        <source>フラットフレームなし</source>
+        <translation>Flat, no frame</translation>
+    </message>
+    <message>
+        <source>角の丸い枠</source>
+        <translation>A frame with rounded corners</translation>
+    </message>
+    <message>
+        <source>丸角</source>
+        <translation>Rounded</translation>
+    </message>
+    <message>
+        <source>角が丸く枠なし</source>
+        <translation>Rounded corners, without a frame</translation>
+    </message>
+    <message>
+        <source>丸角フレームなし</source>
+        <translation>Rounded, no frame</translation>
+    </message>
+    <message>
+        <source>ダイヤル数字</source>
+        <translation>Dial digits</translation>
+    </message>
+    <message>
+        <source>周波数の数字のフォント</source>
+        <translation>Font of the frequency digits</translation>
+    </message>
+    <message>
+        <source>フォント</source>
+        <translation>Font...</translation>
+    </message>
+    <message>
+        <source>最小周波数</source>
+        <translation>Min. freq.</translation>
+    </message>
+    <message>
+        <source>ダイヤルの下限周波数 (Hz)</source>
+        <translation>Lowest frequency of the dial, in Hz</translation>
+    </message>
+    <message>
+        <source>最大周波数</source>
+        <translation>Max. freq.</translation>
+    </message>
+    <message>
+        <source>ダイヤルの上限周波数 (Hz)</source>
+        <translation>Highest frequency of the dial, in Hz</translation>
+    </message>
+    <message>
+        <source>可変幅</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>ホイール 1 ノッチで変わる周波数 (10 Hz 単位)</source>
+        <translation>Frequency step of one wheel notch, in 10 Hz</translation>
+    </message>
+    <message>
+        <source>アップダウンボタン</source>
+        <translation>Up/down buttons</translation>
+    </message>
+    <message>
+        <source>背景にグラデーション</source>
+        <translation>Gradient background</translation>
+    </message>
+    <message>
+        <source>アップダウンボタンは単色</source>
+        <translation>Plain up/down buttons</translation>
+    </message>
+    <message>
+        <source>アップダウンボタンをグラデーションにする</source>
+        <translation>Up/down buttons with a gradient</translation>
+    </message>
+    <message>
+        <source>アップダウンボタンの色 (グラデーションの開始色)</source>
+        <translation>Colour of the up/down buttons (the gradient&apos;s start)</translation>
+    </message>
+    <message>
+        <source>アップダウンボタンのグラデーションの終了色</source>
+        <translation>The up/down buttons&apos; gradient end colour</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>周波数を上げるボタンの文字</source>
+        <translation>Caption of the buttons that tune up</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>周波数を下げるボタンの文字</source>
+        <translation>Caption of the buttons that tune down</translation>
+    </message>
+    <message>
+        <source>アップダウンボタンのフォント</source>
+        <translation>Font of the up/down buttons</translation>
+    </message>
+    <message>
+        <source>選択された桁の色</source>
+        <translation>Colour of the selected digit</translation>
+    </message>
+    <message>
+        <source>選択色</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>カンマ</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>桁の区切り文字</source>
+        <translation>The digit group separator</translation>
+    </message>
+    <message>
+        <source>区切り文字のフォント</source>
+        <translation>Font of the separator</translation>
+    </message>
+    <message>
+        <source>単位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>周波数の後ろに表示する単位</source>
+        <translation>The unit shown after the frequency</translation>
+    </message>
+    <message>
+        <source>単位のフォント</source>
+        <translation>Font of the unit</translation>
+    </message>
+    <message>
+        <source>コマンド送信</source>
+        <translation>Command sent</translation>
+    </message>
+    <message>
+        <source>周波数が変わったときに送る送信コマンド</source>
+        <translation>The send command sent when the frequency changes</translation>
+    </message>
+    <message>
+        <source>Anchors</source>
+        <translation>Anchors</translation>
+    </message>
+    <message>
+        <source>ウィンドウの大きさが変わっても左端との間隔を保つ</source>
+        <translation>Keep the distance to the window&apos;s left edge when it is resized</translation>
+    </message>
+    <message>
+        <source>akLeft</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>ウィンドウの大きさが変わっても上端との間隔を保つ</source>
+        <translation>Keep the distance to the window&apos;s top edge when it is resized</translation>
+    </message>
+    <message>
+        <source>akTop</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>ウィンドウの大きさが変わっても右端との間隔を保つ</source>
+        <translation>Keep the distance to the window&apos;s right edge when it is resized</translation>
+    </message>
+    <message>
+        <source>akRight</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>ウィンドウの大きさが変わっても下端との間隔を保つ</source>
+        <translation>Keep the distance to the window&apos;s bottom edge when it is resized</translation>
+    </message>
+    <message>
+        <source>akBottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>表示するイメージ</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>パーツに表示する画像ファイル</source>
+        <translation>The picture file the part shows</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>画像の左端の位置 (ドット)</source>
+        <translation>Left edge of the picture, in pixels</translation>
+    </message>
+    <message>
+        <source>TOP</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>画像の上端の位置 (ドット)</source>
+        <translation>Top edge of the picture, in pixels</translation>
+    </message>
+    <message>
+        <source>画像を左右の中央に置く</source>
+        <translation>Centre the picture horizontally</translation>
+    </message>
+    <message>
+        <source>横センター</source>
+        <translation>Centre H</translation>
+    </message>
+    <message>
+        <source>画像を上下の中央に置く</source>
+        <translation>Centre the picture vertically</translation>
+    </message>
+    <message>
+        <source>縦センター</source>
+        <translation>Centre V</translation>
+    </message>
+    <message>
+        <source>画像をパーツの大きさに合わせて伸縮する</source>
+        <translation>Stretch the picture to the part&apos;s size</translation>
+    </message>
+    <message>
+        <source>ストレッチ表示</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>画像ファイルを選ぶ</source>
+        <translation>Choose a picture file</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>プレビューの画像をファイルに保存する</source>
+        <translation>Save the previewed picture to a file</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>表示位置・大きさ（ドット）</source>
+        <translation>Position and size (pixels)</translation>
+    </message>
+    <message>
+        <source>パネルの左端からの位置 (ドット)</source>
+        <translation>Distance from the panel&apos;s left edge, in pixels</translation>
+    </message>
+    <message>
+        <source>パネルの上端からの位置 (ドット)</source>
+        <translation>Distance from the panel&apos;s top edge, in pixels</translation>
+    </message>
+    <message>
+        <source>幅</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>パーツの幅 (ドット)</source>
+        <translation>Width of the part, in pixels</translation>
+    </message>
+    <message>
+        <source>高さ</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>パーツの高さ (ドット)</source>
+        <translation>Height of the part, in pixels</translation>
+    </message>
+    <message>
+        <source>変更をパーツに反映して閉じる</source>
+        <translation>Apply the changes to the part and close</translation>
+    </message>
+    <message>
+        <source>更新終了</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>変更をパーツに反映する</source>
+        <translation>Apply the changes to the part</translation>
+    </message>
+    <message>
+        <source>適用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>変更を捨てて閉じる</source>
+        <translation>Discard the changes and close</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TDspEditForm</name>
+    <message>
+        <source>パーツの編集：表示窓</source>
+        <translation>Edit part: display</translation>
+    </message>
+    <message>
+        <source>パーツ番号</source>
+        <translation>Part no.</translation>
+    </message>
+    <message>
+        <source>このパーツの番号</source>
+        <translation>The number of this part</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <comment>group</comment>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>パネルにこのパーツを表示しない</source>
+        <translation>Hide this part on the panel</translation>
+    </message>
+    <message>
+        <source>非表示</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>パネルにこのパーツを表示する</source>
+        <translation>Show this part on the panel</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Shown</translation>
+    </message>
+    <message>
+        <source>カラー</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>このパーツ自身の色を使う</source>
+        <translation>Use this part&apos;s own colour</translation>
+    </message>
+    <message>
+        <source>オリジナル</source>
+        <translation>Own</translation>
+    </message>
+    <message>
+        <source>パネル全体の設定に従う</source>
+        <translation>Follow the panel&apos;s setting</translation>
+    </message>
+    <message>
+        <source>下層と同じ</source>
+        <translation>As below</translation>
+    </message>
+    <message>
+        <source>表示窓の背景色</source>
+        <translation>Background colour of the display</translation>
+    </message>
+    <message>
+        <source>表示文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>表示する文字のフォント</source>
+        <translation>Font of the shown value</translation>
+    </message>
+    <message>
+        <source>フォント</source>
+        <translation>Font...</translation>
+    </message>
+    <message>
+        <source>最小値</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>表示できる最小の値</source>
+        <translation>The lowest value shown</translation>
+    </message>
+    <message>
+        <source>最大値</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>表示できる最大の値</source>
+        <translation>The highest value shown</translation>
+    </message>
+    <message>
+        <source>ステップ値</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>1 回の上げ下げで変わる値</source>
+        <translation>How much one step up or down changes the value</translation>
+    </message>
+    <message>
+        <source>表示位置・大きさ（ドット）</source>
+        <translation>Position and size (pixels)</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>パネルの左端からの位置 (ドット)</source>
+        <translation>Distance from the panel&apos;s left edge, in pixels</translation>
+    </message>
+    <message>
+        <source>TOP</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>パネルの上端からの位置 (ドット)</source>
+        <translation>Distance from the panel&apos;s top edge, in pixels</translation>
+    </message>
+    <message>
+        <source>幅</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>パーツの幅 (ドット)</source>
+        <translation>Width of the part, in pixels</translation>
+    </message>
+    <message>
+        <source>高さ</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>パーツの高さ (ドット)</source>
+        <translation>Height of the part, in pixels</translation>
+    </message>
+    <message>
+        <source>Anchors</source>
+        <translation>Anchors</translation>
+    </message>
+    <message>
+        <source>ウィンドウの大きさが変わっても左端との間隔を保つ</source>
+        <translation>Keep the distance to the window&apos;s left edge when it is resized</translation>
+    </message>
+    <message>
+        <source>akLeft</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>ウィンドウの大きさが変わっても上端との間隔を保つ</source>
+        <translation>Keep the distance to the window&apos;s top edge when it is resized</translation>
+    </message>
+    <message>
+        <source>akTop</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>ウィンドウの大きさが変わっても右端との間隔を保つ</source>
+        <translation>Keep the distance to the window&apos;s right edge when it is resized</translation>
+    </message>
+    <message>
+        <source>akRight</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>ウィンドウの大きさが変わっても下端との間隔を保つ</source>
+        <translation>Keep the distance to the window&apos;s bottom edge when it is resized</translation>
+    </message>
+    <message>
+        <source>akBottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>UPの時のコマンド送信</source>
+        <translation>Command sent on up</translation>
+    </message>
+    <message>
+        <source>値を上げたときに送る送信コマンド</source>
+        <translation>The send command sent when the value goes up</translation>
+    </message>
+    <message>
+        <source>DOWNの時のコマンド送信</source>
+        <translation>Command sent on down</translation>
+    </message>
+    <message>
+        <source>値を下げたときに送る送信コマンド</source>
+        <translation>The send command sent when the value goes down</translation>
+    </message>
+    <message>
+        <source>変更をパーツに反映して閉じる</source>
+        <translation>Apply the changes to the part and close</translation>
+    </message>
+    <message>
+        <source>更新終了</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>変更をパーツに反映する</source>
+        <translation>Apply the changes to the part</translation>
+    </message>
+    <message>
+        <source>適用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>変更を捨てて閉じる</source>
+        <translation>Discard the changes and close</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TLogForm</name>
+    <message>
+        <source>LOG</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>制御</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>ファイル保存</source>
+        <translation>Save to file...</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TMainMenu</name>
+    <message>
+        <source>パーツの上書き保存</source>
+        <translation>Save parts</translation>
+    </message>
+    <message>
+        <source>パーツを別名で保存</source>
+        <translation>Save parts as...</translation>
+    </message>
+    <message>
+        <source>パーツファイルを読込む</source>
+        <translation>Open parts file...</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>接続</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>切断</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>表示サイズの変更を許可する</source>
+        <translation>Allow resizing the window</translation>
+    </message>
+    <message>
+        <source>パーツの表示設定</source>
+        <translation>Parts shown...</translation>
+    </message>
+    <message>
+        <source>パネルのデザイン変更</source>
+        <translation>Edit panel design...</translation>
+    </message>
+    <message>
+        <source>モニター表示</source>
+        <translation>Show monitor</translation>
+    </message>
+    <message>
+        <source>コマンド定期送信停止</source>
+        <translation>Stop polling</translation>
+    </message>
+    <message>
+        <source>コマンド定期送信開始</source>
+        <translation>Start polling</translation>
+    </message>
+    <message>
+        <source>デフォルトサイズに戻す</source>
+        <translation>Default window size</translation>
+    </message>
+    <message>
+        <source>環境設定</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>送信コマンド編集</source>
+        <translation>Edit send commands...</translation>
+    </message>
+    <message>
+        <source>受信コマンド編集</source>
+        <translation>Edit receive commands...</translation>
+    </message>
+    <message>
+        <source>定期的に出力するコマンドの編集</source>
+        <translation>Edit polled commands...</translation>
+    </message>
+    <message>
+        <source>モニター</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>デフォルト・デザイン</source>
+        <translation>Default design</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>すべて貼り付け</source>
+        <translation>Paste all</translation>
+    </message>
+    <message>
+        <source>デザインを貼り付け</source>
+        <translation>Paste design</translation>
+    </message>
+    <message>
+        <source>サイズを貼り付け</source>
+        <translation>Paste size</translation>
+    </message>
+    <message>
+        <source>横位置のペースト</source>
+        <translation>Paste left</translation>
+    </message>
+    <message>
+        <source>縦位置のペースト</source>
+        <translation>Paste top</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>接続</source>
+        <comment>menu</comment>
+        <translation>Rig</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>ペースト</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>横位置の貼り付け</source>
+        <translation>Paste left</translation>
+    </message>
+    <message>
+        <source>縦位置の貼り付け</source>
+        <translation>Paste top</translation>
+    </message>
+</context>
+<context>
+    <name>TMeterEditForm</name>
+    <message>
+        <source>パーツの編集：メーター</source>
+        <translation>Edit part: meter</translation>
+    </message>
+    <message>
+        <source>パーツ番号</source>
+        <translation>Part no.</translation>
+    </message>
+    <message>
+        <source>このパーツの番号</source>
+        <translation>The number of this part</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <comment>group</comment>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>パネルにこのパーツを表示しない</source>
+        <translation>Hide this part on the panel</translation>
+    </message>
+    <message>
+        <source>非表示</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>パネルにこのパーツを表示する</source>
+        <translation>Show this part on the panel</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Shown</translation>
+    </message>
+    <message>
+        <source>ラベル背景</source>
+        <translation>Label background</translation>
+    </message>
+    <message>
+        <source>ラベルにこのパーツ自身の背景色を使う</source>
+        <translation>Use this part&apos;s own label background</translation>
+    </message>
+    <message>
+        <source>オリジナル</source>
+        <translation>Own</translation>
+    </message>
+    <message>
+        <source>パネル全体の設定に従う</source>
+        <translation>Follow the panel&apos;s setting</translation>
+    </message>
+    <message>
+        <source>下層と同じ</source>
+        <translation>As below</translation>
+    </message>
+    <message>
+        <source>ラベルの背景色</source>
+        <translation>Background colour of the label</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>表示文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>ラベル</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>メーターの横に表示するラベル</source>
+        <translation>The label shown beside the meter</translation>
+    </message>
+    <message>
+        <source>ラベルのフォント</source>
+        <translation>Font of the label</translation>
+    </message>
+    <message>
+        <source>フォント</source>
+        <translation>Font...</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>左から右へ伸びるメーター</source>
+        <translation>A meter that grows from left to right</translation>
+    </message>
+    <message>
+        <source>横長</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>下から上へ伸びるメーター</source>
+        <translation>A meter that grows from bottom to top</translation>
+    </message>
+    <message>
+        <source>縦長</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>表示コントロール</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>レベル1</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>この値からレベル1の色になる</source>
+        <translation>From this value the bar takes the level 1 colour</translation>
+    </message>
+    <message>
+        <source>レベル2</source>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>この値からレベル2の色になる</source>
+        <translation>From this value the bar takes the level 2 colour</translation>
+    </message>
+    <message>
+        <source>ハイレベル</source>
+        <translation>High level</translation>
+    </message>
+    <message>
+        <source>この値からハイレベルの色になる</source>
+        <translation>From this value the bar takes the high colour</translation>
+    </message>
+    <message>
+        <source>最大値</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>メーターの振り切れる値</source>
+        <translation>The value at full scale</translation>
+    </message>
+    <message>
+        <source>レベル1未満の色</source>
+        <translation>Colour below level 1</translation>
+    </message>
+    <message>
+        <source>ローレベル色</source>
+        <translation>Low colour</translation>
+    </message>
+    <message>
+        <source>レベル1からの色</source>
+        <translation>Colour from level 1</translation>
+    </message>
+    <message>
+        <source>レベル1色</source>
+        <translation>Level 1 colour</translation>
+    </message>
+    <message>
+        <source>レベル2からの色</source>
+        <translation>Colour from level 2</translation>
+    </message>
+    <message>
+        <source>レベル2色</source>
+        <translation>Level 2 colour</translation>
+    </message>
+    <message>
+        <source>ハイレベルからの色</source>
+        <translation>Colour from the high level</translation>
+    </message>
+    <message>
+        <source>ハイレベル色</source>
+        <translation>High colour</translation>
+    </message>
+    <message>
+        <source>表示位置・大きさ（ドット）</source>
+        <translation>Position and size (pixels)</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>パネルの左端からの位置 (ドット)</source>
+        <translation>Distance from the panel&apos;s left edge, in pixels</translation>
+    </message>
+    <message>
+        <source>TOP</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>パネルの上端からの位置 (ドット)</source>
+        <translation>Distance from the panel&apos;s top edge, in pixels</translation>
+    </message>
+    <message>
+        <source>幅</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>パーツの幅 (ドット)</source>
+        <translation>Width of the part, in pixels</translation>
+    </message>
+    <message>
+        <source>高さ</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>パーツの高さ (ドット)</source>
+        <translation>Height of the part, in pixels</translation>
+    </message>
+    <message>
+        <source>Anchors</source>
+        <translation>Anchors</translation>
+    </message>
+    <message>
+        <source>ウィンドウの大きさが変わっても左端との間隔を保つ</source>
+        <translation>Keep the distance to the window&apos;s left edge when it is resized</translation>
+    </message>
+    <message>
+        <source>akLeft</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>ウィンドウの大きさが変わっても上端との間隔を保つ</source>
+        <translation>Keep the distance to the window&apos;s top edge when it is resized</translation>
+    </message>
+    <message>
+        <source>akTop</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>ウィンドウの大きさが変わっても右端との間隔を保つ</source>
+        <translation>Keep the distance to the window&apos;s right edge when it is resized</translation>
+    </message>
+    <message>
+        <source>akRight</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>ウィンドウの大きさが変わっても下端との間隔を保つ</source>
+        <translation>Keep the distance to the window&apos;s bottom edge when it is resized</translation>
+    </message>
+    <message>
+        <source>akBottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>変更をパーツに反映して閉じる</source>
+        <translation>Apply the changes to the part and close</translation>
+    </message>
+    <message>
+        <source>更新終了</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>変更をパーツに反映する</source>
+        <translation>Apply the changes to the part</translation>
+    </message>
+    <message>
+        <source>適用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>変更を捨てて閉じる</source>
+        <translation>Discard the changes and close</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TPartEditorWindow</name>
+    <message>
+        <source>すべてのファイル (*.gif *.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.png);;GIF 画像 (*.gif);;JPEG イメージファイル (*.jpg);;JPEG イメージファイル (*.jpeg);;ビットマップ (*.bmp);;アイコン (*.ico);;エンハンス メタファイル (*.emf);;メタファイル (*.wmf)</source>
+        <translation>All pictures (*.gif *.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.png);;GIF pictures (*.gif);;JPEG pictures (*.jpg);;JPEG pictures (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced metafiles (*.emf);;Metafiles (*.wmf)</translation>
+    </message>
+    <message>
+        <source>画像 %1 を書き込めません: %2</source>
+        <translation>Cannot write the picture %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPartsEditForm</name>
+    <message>
+        <source>パーツの編集：ボタン・パネル</source>
+        <translation>Edit part: button / panel</translation>
+    </message>
+    <message>
+        <source>パーツ番号</source>
+        <translation>Part no.</translation>
+    </message>
+    <message>
+        <source>このパーツの番号</source>
+        <translation>The number of this part</translation>
+    </message>
+    <message>
+        <source>パーツ名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>パーツ一覧に表示される名前</source>
+        <translation>The name shown in the parts list</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <comment>group</comment>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>パネルにこのパーツを表示しない</source>
+        <translation>Hide this part on the panel</translation>
+    </message>
+    <message>
+        <source>非表示</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>パネルにこのパーツを表示する</source>
+        <translation>Show this part on the panel</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Shown</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>押せない背景のパネル</source>
+        <translation>A background panel that cannot be pressed</translation>
+    </message>
+    <message>
+        <source>パネル</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>押すとコマンドを送るボタン</source>
+        <translation>A button that sends commands when pressed</translation>
+    </message>
+    <message>
+        <source>ボタン</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>背景色にグラデーション</source>
+        <translation>Gradient background</translation>
+    </message>
+    <message>
+        <source>背景は単色</source>
+        <translation>A plain background</translation>
+    </message>
+    <message>
+        <source>使用しない</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>背景を開始色から終了色へのグラデーションにする</source>
+        <translation>A gradient from the start to the end colour</translation>
+    </message>
+    <message>
+        <source>使用する</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>パネル全体の設定に従う</source>
+        <translation>Follow the panel&apos;s setting</translation>
+    </message>
+    <message>
+        <source>下層と同じ</source>
+        <translation>As below</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>背景色 (グラデーションの開始色)</source>
+        <translation>Background colour (the gradient&apos;s start)</translation>
+    </message>
+    <message>
+        <source>色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>グラデーションの終了色</source>
+        <translation>The gradient&apos;s end colour</translation>
+    </message>
+    <message>
+        <source>終了色</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>オルタネイト時の背景色</source>
+        <translation>Background when on</translation>
+    </message>
+    <message>
+        <source>オンのときの背景色 (グラデーションの開始色)</source>
+        <translation>Background colour when on (the gradient&apos;s start)</translation>
+    </message>
+    <message>
+        <source>オンのときのグラデーションの終了色</source>
+        <translation>The gradient&apos;s end colour when on</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>立体的な標準の枠</source>
+        <translation>The standard raised frame</translation>
+    </message>
+    <message>
+        <source>標準</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>平らな枠</source>
+        <translation>A flat frame</translation>
+    </message>
+    <message>
+        <source>フラット</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <source>平らで枠なし</source>
+        <translation>Flat, without a frame</translation>
+    </message>
+    <message>
+        <source>フラットフレームなし</source>
+        <translation>Flat, no frame</translation>
+    </message>
+    <message>
+        <source>角の丸い枠</source>
+        <translation>A frame with rounded corners</translation>
+    </message>
+    <message>
+        <source>丸角</source>
+        <translation>Rounded</translation>
+    </message>
+    <message>
+        <source>角が丸く枠なし</source>
+        <translation>Rounded corners, without a frame</translation>
+    </message>
+    <message>
+        <source>丸角フレームなし</source>
+        <translation>Rounded, no frame</translation>
+    </message>
+    <message>
+        <source>動作</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>押している間だけオン</source>
+        <translation>On only while held down</translation>
+    </message>
+    <message>
+        <source>モーメンタリ</source>
+        <translation>Momentary</translation>
+    </message>
+    <message>
+        <source>押すたびにオンとオフが切り替わる</source>
+        <translation>Each press switches between on and off</translation>
+    </message>
+    <message>
+        <source>オルタネイト</source>
+        <translation>Toggle</translation>
+    </message>
+    <message>
+        <source>グループ番号</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>同じ番号のボタンは一つだけオンになる (0 = グループなし)</source>
+        <translation>Only one button of a group is on (0 = no group)</translation>
+    </message>
+    <message>
+        <source>ONの時のコマンド送信</source>
+        <translation>Command sent on press / on</translation>
+    </message>
+    <message>
+        <source>押したとき (オンになったとき) に送る送信コマンド</source>
+        <translation>The send command sent on a press (or when it goes on)</translation>
+    </message>
+    <message>
+        <source>OFFの時のコマンド送信/オルタネイト動作時</source>
+        <translation>Command sent when a toggle goes off</translation>
+    </message>
+    <message>
+        <source>オフになったときに送る送信コマンド</source>
+        <translation>The send command sent when it goes off</translation>
+    </message>
+    <message>
+        <source>ボタンの文字のフォント</source>
+        <translation>Font of the caption</translation>
+    </message>
+    <message>
+        <source>フォント</source>
+        <translation>Font...</translation>
+    </message>
+    <message>
+        <source>オンのときの文字のフォント</source>
+        <translation>Font of the caption when on</translation>
+    </message>
+    <message>
+        <source>ONの時のフォント</source>
+        <translation>Font when on...</translation>
+    </message>
+    <message>
+        <source>表示位置・大きさ（ドット）</source>
+        <translation>Position and size (pixels)</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>パネルの左端からの位置 (ドット)</source>
+        <translation>Distance from the panel&apos;s left edge, in pixels</translation>
+    </message>
+    <message>
+        <source>TOP</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>パネルの上端からの位置 (ドット)</source>
+        <translation>Distance from the panel&apos;s top edge, in pixels</translation>
+    </message>
+    <message>
+        <source>幅</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>パーツの幅 (ドット)</source>
+        <translation>Width of the part, in pixels</translation>
+    </message>
+    <message>
+        <source>高さ</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>パーツの高さ (ドット)</source>
+        <translation>Height of the part, in pixels</translation>
+    </message>
+    <message>
+        <source>表示文字</source>
+        <translation>Captions</translation>
+    </message>
+    <message>
+        <source>１行目</source>
+        <translation>Line 1</translation>
+    </message>
+    <message>
+        <source>ボタンの 1 行目の文字</source>
+        <translation>First line of the caption</translation>
+    </message>
+    <message>
+        <source>２行目</source>
+        <translation>Line 2</translation>
+    </message>
+    <message>
+        <source>ボタンの 2 行目の文字</source>
+        <translation>Second line of the caption</translation>
+    </message>
+    <message>
+        <source>オンのときに下の文字を表示する</source>
+        <translation>Show the captions below while on</translation>
+    </message>
+    <message>
+        <source>押された時に表示を次のように変更する</source>
+        <translation>When pressed, show instead</translation>
+    </message>
+    <message>
+        <source>オンのときの 1 行目の文字</source>
+        <translation>First line while on</translation>
+    </message>
+    <message>
+        <source>オンのときの 2 行目の文字</source>
+        <translation>Second line while on</translation>
+    </message>
+    <message>
+        <source>Anchors</source>
+        <translation>Anchors</translation>
+    </message>
+    <message>
+        <source>ウィンドウの大きさが変わっても左端との間隔を保つ</source>
+        <translation>Keep the distance to the window&apos;s left edge when it is resized</translation>
+    </message>
+    <message>
+        <source>akLeft</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>ウィンドウの大きさが変わっても上端との間隔を保つ</source>
+        <translation>Keep the distance to the window&apos;s top edge when it is resized</translation>
+    </message>
+    <message>
+        <source>akTop</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>ウィンドウの大きさが変わっても右端との間隔を保つ</source>
+        <translation>Keep the distance to the window&apos;s right edge when it is resized</translation>
+    </message>
+    <message>
+        <source>akRight</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>ウィンドウの大きさが変わっても下端との間隔を保つ</source>
+        <translation>Keep the distance to the window&apos;s bottom edge when it is resized</translation>
+    </message>
+    <message>
+        <source>akBottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>表示するイメージ</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>パーツに表示する画像ファイル</source>
+        <translation>The picture file the part shows</translation>
+    </message>
+    <message>
+        <source>画像ファイルを選ぶ</source>
+        <translation>Choose a picture file</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>プレビューの画像をファイルに保存する</source>
+        <translation>Save the previewed picture to a file</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>画像の左端の位置 (ドット)</source>
+        <translation>Left edge of the picture, in pixels</translation>
+    </message>
+    <message>
+        <source>画像の上端の位置 (ドット)</source>
+        <translation>Top edge of the picture, in pixels</translation>
+    </message>
+    <message>
+        <source>画像を左右の中央に置く</source>
+        <translation>Centre the picture horizontally</translation>
+    </message>
+    <message>
+        <source>横センター</source>
+        <translation>Centre H</translation>
+    </message>
+    <message>
+        <source>画像を上下の中央に置く</source>
+        <translation>Centre the picture vertically</translation>
+    </message>
+    <message>
+        <source>縦センター</source>
+        <translation>Centre V</translation>
+    </message>
+    <message>
+        <source>画像をパーツの大きさに合わせて伸縮する</source>
+        <translation>Stretch the picture to the part&apos;s size</translation>
+    </message>
+    <message>
+        <source>ストレッチ表示</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>変更をパーツに反映して閉じる</source>
+        <translation>Apply the changes to the part and close</translation>
+    </message>
+    <message>
+        <source>更新終了</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>変更をパーツに反映する</source>
+        <translation>Apply the changes to the part</translation>
+    </message>
+    <message>
+        <source>適用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>変更を捨てて閉じる</source>
+        <translation>Discard the changes and close</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TPartsListForm</name>
+    <message>
+        <source>パーツリスト</source>
+        <translation>Parts list</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>編集</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>上書保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>別名保存</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TReceiveCmdForm</name>
+    <message>
+        <source>受信コマンド</source>
+        <translation>Receive commands</translation>
+    </message>
+    <message>
+        <source>コマンド一覧</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>登録されている受信コマンド</source>
+        <translation>The receive commands in the file</translation>
+    </message>
+    <message>
+        <source>コマンド文字数</source>
+        <translation>Command length</translation>
+    </message>
+    <message>
+        <source>応答の先頭でコマンドを表す文字数</source>
+        <translation>How many characters at a reply&apos;s start name the command</translation>
+    </message>
+    <message>
+        <source>コマンド</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>応答の先頭のコマンド</source>
+        <translation>The command at the start of a reply</translation>
+    </message>
+    <message>
+        <source>ターミネータ</source>
+        <translation>Terminator</translation>
+    </message>
+    <message>
+        <source>応答の終わりを示す文字</source>
+        <translation>The characters that end a reply</translation>
+    </message>
+    <message>
+        <source>応答の各フィールドの桁数と、その値を表示するパーツ</source>
+        <translation>Digits of each field of the reply and the part that shows it</translation>
+    </message>
+    <message>
+        <source>新しいコマンドとして追加する</source>
+        <translation>Add as a new command</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>選んだコマンドを書き換える</source>
+        <translation>Change the selected command</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>選んだコマンドを削除する</source>
+        <translation>Delete the selected command</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>コマンドファイルを保存する</source>
+        <translation>Save the command file</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>入力欄を空にする</source>
+        <translation>Empty the boxes</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>別のコマンドファイルを開く</source>
+        <translation>Open another command file</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>このウィンドウを閉じる</source>
+        <translation>Close this window</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>編集</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>並べ替え</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>桁数</source>
+        <translation>Digits</translation>
+    </message>
+    <message>
+        <source>表示パーツ</source>
+        <translation>Part shown</translation>
+    </message>
+</context>
+<context>
+    <name>TRigctlSettingsBox</name>
+    <message>
+        <source>rigctld サーバー (次回の起動から有効)</source>
+        <translation>rigctld server (from the next start)</translation>
+    </message>
+    <message>
+        <source>有効</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>127.0.0.1 以外にすると他のコンピューターから接続できます</source>
+        <translation>Anything but 127.0.0.1 lets other computers connect</translation>
+    </message>
+    <message>
+        <source>アドレス</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>周波数のダイアル</source>
+        <translation>Frequency dial</translation>
+    </message>
+    <message>
+        <source>モードのボタン</source>
+        <translation>Mode buttons</translation>
+    </message>
+    <message>
+        <source>送信のボタン (0 = なし)</source>
+        <translation>PTT button (0 = none)</translation>
+    </message>
+    <message>
+        <source>S メーター (0 = なし)</source>
+        <translation>S meter (0 = none)</translation>
+    </message>
+    <message>
+        <source>hamlib の rigctld と同じ TCP の問い合わせに答える</source>
+        <translation>Answer TCP requests as hamlib&apos;s rigctld does</translation>
+    </message>
+    <message>
+        <source>待ち受ける TCP ポート (rigctld は 4532)</source>
+        <translation>The TCP port to listen on (rigctld uses 4532)</translation>
+    </message>
+    <message>
+        <source>周波数を読み書きするダイアルのパーツ番号</source>
+        <translation>Part number of the dial that holds the frequency</translation>
+    </message>
+    <message>
+        <source>モード名とそのモードを選ぶボタンのパーツ番号</source>
+        <translation>Each mode&apos;s name and the part number of the button that selects it</translation>
+    </message>
+    <message>
+        <source>送信と受信を切り替えるボタンのパーツ番号</source>
+        <translation>Part number of the button that switches between transmit and receive</translation>
+    </message>
+    <message>
+        <source>信号強度を読むメーターのパーツ番号</source>
+        <translation>Part number of the meter that shows the signal strength</translation>
+    </message>
+</context>
+<context>
+    <name>TRigmoApplication</name>
+    <message>
+        <source>不明なエラー</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>TSKEDSendForm</name>
+    <message>
+        <source>定期的に送信するコマンドリスト</source>
+        <translation>Polled commands</translation>
+    </message>
+    <message>
+        <source>登録されている送信コマンド</source>
+        <translation>Send commands</translation>
+    </message>
+    <message>
+        <source>実行するコマンド</source>
+        <translation>Commands polled</translation>
+    </message>
+    <message>
+        <source>送信コマンドファイルのコマンド</source>
+        <translation>The commands of the send command file</translation>
+    </message>
+    <message>
+        <source>選んだコマンドを定期送信に加える</source>
+        <translation>Add the selected command to the polled ones</translation>
+    </message>
+    <message>
+        <source>＞＞</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>選んだコマンドを定期送信から外す</source>
+        <translation>Remove the selected command from the polled ones</translation>
+    </message>
+    <message>
+        <source>＜＜</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>定期的に送るコマンド</source>
+        <translation>The commands sent over and over</translation>
+    </message>
+    <message>
+        <source>一覧を保存して閉じる</source>
+        <translation>Save the list and close</translation>
+    </message>
+    <message>
+        <source>更新して終了</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>変更を捨てて閉じる</source>
+        <translation>Discard the changes and close</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TSendCmdForm</name>
+    <message>
+        <source>送信コマンド</source>
+        <translation>Send commands</translation>
+    </message>
+    <message>
+        <source>コマンド一覧</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>登録されている送信コマンド</source>
+        <translation>Send commands</translation>
+    </message>
+    <message>
+        <source>タイトル</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>コマンドの名前 (パーツから選ぶときの名前)</source>
+        <translation>The command&apos;s name, as the parts choose it</translation>
+    </message>
+    <message>
+        <source>コマンド</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>無線機へ送る CAT コマンド</source>
+        <translation>The CAT command sent to the rig</translation>
+    </message>
+    <message>
+        <source>パラメータ</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>コマンドに続くパラメータ ([n] はパーツ n の値)</source>
+        <translation>The parameter after the command ([n] is part n&apos;s value)</translation>
+    </message>
+    <message>
+        <source>コマンド区切り</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>コマンドの終わりに付ける文字</source>
+        <translation>The characters that end each command</translation>
+    </message>
+    <message>
+        <source>起動時にこのコマンドを送る</source>
+        <translation>Send this command when the program starts</translation>
+    </message>
+    <message>
+        <source>起動時送信する</source>
+        <translation>Send at start</translation>
+    </message>
+    <message>
+        <source>このコマンドを今すぐ無線機へ送る</source>
+        <translation>Send this command to the rig now</translation>
+    </message>
+    <message>
+        <source>コマンド実行</source>
+        <translation>Send now</translation>
+    </message>
+    <message>
+        <source>新しいコマンドとして追加する</source>
+        <translation>Add as a new command</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>選んだコマンドを書き換える</source>
+        <translation>Change the selected command</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>選んだコマンドを削除する</source>
+        <translation>Delete the selected command</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>コマンドファイルを保存する</source>
+        <translation>Save the command file</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>入力欄を空にする</source>
+        <translation>Empty the boxes</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>別のコマンドファイルを開く</source>
+        <translation>Open another command file</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>このウィンドウを閉じる</source>
+        <translation>Close this window</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>送ったコマンド</source>
+        <translation>The commands sent</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>編集</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>並べ替え</source>
+        <translation>Sort</translation>
+    </message>
+</context>
+<context>
+    <name>TSetSerialFrame</name>
+    <message>
+        <source>ＣＯＭポート</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>無線機がつながっているシリアルポート</source>
+        <translation>The serial port the rig is on</translation>
+    </message>
+    <message>
+        <source>ビット/秒</source>
+        <translation>Bits/s</translation>
+    </message>
+    <message>
+        <source>通信速度 (無線機の設定に合わせる)</source>
+        <translation>The bit rate (as set on the rig)</translation>
+    </message>
+    <message>
+        <source>データ ビット</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <source>1 文字のデータビット数</source>
+        <translation>Data bits per character</translation>
+    </message>
+    <message>
+        <source>パリティ</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>ストップビット</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>ストップビット数</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>フロー制御</source>
+        <translation>Flow control</translation>
+    </message>
+    <message>
+        <source>設定内容が保存されます</source>
+        <translation>Saves and applies these settings</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>設定内容をキャンセルします</source>
+        <translation>Discards the changes</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>フォルダーです</source>
+        <translation>is a folder</translation>
+    </message>
+</context>
+</TS>
