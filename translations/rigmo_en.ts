@@ -17,6 +17,21 @@
     </message>
 </context>
 <context>
+    <name>ProfileCopy</name>
+    <message>
+        <source>%1 を読めません: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 は大きすぎます (%2 バイト)</source>
+        <translation>%1 is too large (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>フォルダー %1 を作れません</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+</context>
+<context>
     <name>ResourceStr</name>
     <message>
         <source>Rigmo コントロール</source>
@@ -362,6 +377,37 @@ Before saving, the original file is kept as %2.</translation>
     </message>
 </context>
 <context>
+    <name>RigProfiles</name>
+    <message>
+        <source>profile.ini がありません</source>
+        <translation>profile.ini is missing</translation>
+    </message>
+    <message>
+        <source>profile.ini に [Profile] がありません</source>
+        <translation>profile.ini has no [Profile] section</translation>
+    </message>
+    <message>
+        <source>profile.ini に Maker または Model がありません</source>
+        <translation>profile.ini has no Maker or Model</translation>
+    </message>
+    <message>
+        <source>%1 がありません</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>BitRate %1 は速度ではありません</source>
+        <translation>BitRate %1 is not a bit rate</translation>
+    </message>
+    <message>
+        <source>名前に使えない文字があります</source>
+        <translation>the name holds characters a profile id cannot have</translation>
+    </message>
+    <message>
+        <source>プロファイル %1 を飛ばしました: %2</source>
+        <translation>Skipped the profile %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TBasicPropertyForm</name>
     <message>
         <source>基本動作設定</source>
@@ -478,6 +524,10 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>クリア</source>
         <translation>Clear</translation>
+    </message>
+    <message>
+        <source>通信設定を適用しました（%1、%2 bps）</source>
+        <translation>Serial settings applied (%1, %2 bps)</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1139,17 @@ Before saving, the original file is kept as %2.</translation>
     </message>
 </context>
 <context>
+    <name>TLinkIndicator</name>
+    <message>
+        <source>無線機との接続状態（ドラッグで移動できます）</source>
+        <translation>Link to the radio (drag to move)</translation>
+    </message>
+    <message>
+        <source>接続中</source>
+        <translation>Connected</translation>
+    </message>
+</context>
+<context>
     <name>TLogForm</name>
     <message>
         <source>LOG</source>
@@ -1113,6 +1174,14 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>閉じる</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>モニターがオフです。新しい行は記録されません。</source>
+        <translation>The monitor is off. New lines are not recorded.</translation>
+    </message>
+    <message>
+        <source>モニターをオンにする</source>
+        <translation>Switch the monitor on</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1314,14 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>縦位置の貼り付け</source>
         <translation>Paste top</translation>
+    </message>
+    <message>
+        <source>プロファイルを読み込む…</source>
+        <translation>Load a Rig Profile…</translation>
+    </message>
+    <message>
+        <source>接続状態の表示</source>
+        <translation>Show Link State</translation>
     </message>
 </context>
 <context>
@@ -1513,6 +1590,21 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TPanelStart</name>
+    <message>
+        <source>ホームフォルダーの次のファイルを置き換えます。よろしいですか?
+
+%1</source>
+        <translation>These files in the home folder will be replaced. Go ahead?
+
+%1</translation>
+    </message>
+    <message>
+        <source>プロファイルを書き込めませんでした: %1</source>
+        <translation>Could not write the profile: %1</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +2062,124 @@ Before saving, the original file is kept as %2.</translation>
     </message>
 </context>
 <context>
+    <name>TPeerLink</name>
+    <message>
+        <source>ピアからの周波数指定を無視しました（9文字未満）: %1</source>
+        <translation>Ignored a frequency from the peer (fewer than nine characters): %1</translation>
+    </message>
+    <message>
+        <source>ピアからの周波数指定を無視しました（周波数が数字ではありません）: %1</source>
+        <translation>Ignored a frequency from the peer (the frequency is not digits): %1</translation>
+    </message>
+    <message>
+        <source>ピアからの周波数指定を無視しました（%2 Hz はダイヤルの範囲 %3〜%4 Hz の外です）: %1</source>
+        <translation>Ignored a frequency from the peer (%2 Hz is outside the dial&apos;s range %3–%4 Hz): %1</translation>
+    </message>
+    <message>
+        <source>（ほか%1件）</source>
+        <translation> (and %1 more)</translation>
+    </message>
+</context>
+<context>
+    <name>TProfileChooser</name>
+    <message>
+        <source>Rigmo: 無線機を選ぶ</source>
+        <translation>Rigmo: Choose Your Radio</translation>
+    </message>
+    <message>
+        <source>使う無線機を選んでください。パネルのファイルをホームフォルダーに書き込み、接続します。</source>
+        <translation>Choose your radio. Its panel files go into the home folder and the panel connects.</translation>
+    </message>
+    <message>
+        <source>読み込むプロファイルを選んでください。パネルのファイルを置き換えて、開き直します。</source>
+        <translation>Choose the profile to load. The panel files are replaced and the panel opens again.</translation>
+    </message>
+    <message>
+        <source>メーカー</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>機種</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>ほかに使える機種</source>
+        <translation>Also fits</translation>
+    </message>
+    <message>
+        <source>デモ</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>シミュレーターの無線機 (rigsim)</source>
+        <translation>Simulated transceiver (rigsim)</translation>
+    </message>
+    <message>
+        <source>無線機のプロファイルが見つかりません。</source>
+        <translation>No rig profiles were found.</translation>
+    </message>
+    <message>
+        <source>無線機のつなぎ方</source>
+        <translation>How the radio is connected</translation>
+    </message>
+    <message>
+        <source>シリアルポート</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>/dev/ttyUSB0 など</source>
+        <translation>e.g. /dev/ttyUSB0</translation>
+    </message>
+    <message>
+        <source>ネットワーク (ser2net)</source>
+        <translation>Network (ser2net)</translation>
+    </message>
+    <message>
+        <source>ホスト名または IP アドレス</source>
+        <translation>Host name or IP address</translation>
+    </message>
+    <message>
+        <source>ポート </source>
+        <translation>Port </translation>
+    </message>
+    <message>
+        <source>RFC 2217 (速度なども送る)</source>
+        <translation>RFC 2217 (sends the bit rate and line settings too)</translation>
+    </message>
+    <message>
+        <source>速度 (bps)</source>
+        <translation>Bit rate (bps)</translation>
+    </message>
+    <message>
+        <source>シリアル設定 (ポートと速度) は今のまま使います。</source>
+        <translation>The serial settings (port and bit rate) stay as they are.</translation>
+    </message>
+    <message>
+        <source>選ぶ</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>無線機の既定の速度: %1 bps</source>
+        <translation>The radio&apos;s default rate: %1 bps</translation>
+    </message>
+    <message>
+        <source>、ストップビット %1</source>
+        <translation>, stop bits %1</translation>
+    </message>
+    <message>
+        <source>、フロー制御 %1</source>
+        <translation>, flow control %1</translation>
+    </message>
+    <message>
+        <source>シミュレーターの無線機を起動して、見本のパネルで試します。このホームフォルダーのファイルは変えません。</source>
+        <translation>Starts the simulated transceiver to try the sample panel. The files in this home folder are not changed.</translation>
+    </message>
+</context>
+<context>
     <name>TReceiveCmdForm</name>
     <message>
         <source>受信コマンド</source>
@@ -2087,6 +2297,32 @@ Before saving, the original file is kept as %2.</translation>
         <source>表示パーツ</source>
         <translation>Part shown</translation>
     </message>
+    <message>
+        <source>別名で保存</source>
+        <translation>Save As…</translation>
+    </message>
+</context>
+<context>
+    <name>TRigLink</name>
+    <message>
+        <source>無線機がまたコマンドを受け取っています</source>
+        <translation>The rig is taking commands again.</translation>
+    </message>
+    <message>
+        <source>無線機がコマンドを受け取っていません。古くなったコマンドは送らずに捨てます</source>
+        <translation>The rig is not taking commands. Stale commands are dropped instead of sent.</translation>
+    </message>
+</context>
+<context>
+    <name>TRigctlModule</name>
+    <message>
+        <source>rigctld サーバーを開始できません: アドレス %1 ポート %2 は使えません</source>
+        <translation>The rigctld server cannot start: address %1 port %2 cannot be used</translation>
+    </message>
+    <message>
+        <source>rigctld サーバーは %1:%2 で待ち受けできません: %3</source>
+        <translation>rigctld: cannot listen on %1:%2: %3</translation>
+    </message>
 </context>
 <context>
     <name>TRigctlSettingsBox</name>
@@ -2149,6 +2385,98 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>信号強度を読むメーターのパーツ番号</source>
         <translation>Part number of the meter that shows the signal strength</translation>
+    </message>
+    <message>
+        <source>VFO B の周波数を読み書きするダイアルのパーツ番号 (0 = なし)</source>
+        <translation>Part number of the dial that reads and sets VFO B (0 = none)</translation>
+    </message>
+    <message>
+        <source>スプリットを切り替えるボタンのパーツ番号 (0 = なし)</source>
+        <translation>Part number of the button that switches split (0 = none)</translation>
+    </message>
+    <message>
+        <source>スプリットのボタンがないとき、スプリットにするコマンド (そのまま送ります)</source>
+        <translation>Without a split button: the command that turns split on (sent as written)</translation>
+    </message>
+    <message>
+        <source>スプリットのボタンがないとき、スプリットを解除するコマンド (そのまま送ります)</source>
+        <translation>Without a split button: the command that turns split off (sent as written)</translation>
+    </message>
+    <message>
+        <source>VFO A と B を入れ替えるボタンのパーツ番号 (0 = なし)</source>
+        <translation>Part number of the button that swaps VFO A and B (0 = none)</translation>
+    </message>
+    <message>
+        <source>無線機の電源を入り切りするボタンのパーツ番号 (0 = なし)</source>
+        <translation>Part number of the button that switches the radio on and off (0 = none)</translation>
+    </message>
+    <message>
+        <source>通過帯域幅を表すディスプレイのパーツ番号 (0 = なし)</source>
+        <translation>Part number of the display that holds the passband (0 = none)</translation>
+    </message>
+    <message>
+        <source>パーツの値 0, 1, 2 … の通過帯域幅 (Hz)。空欄ならパーツの値が Hz です</source>
+        <translation>Passband in Hz for the part&apos;s values 0, 1, 2, …; empty: the value is in Hz</translation>
+    </message>
+    <message>
+        <source>Hamlib のレベル名:パーツ番号[:0 の値:1 の値]</source>
+        <translation>Hamlib level:part number[:value at 0:value at 1]</translation>
+    </message>
+    <message>
+        <source>設定のたびに送る問い合わせ。その応答で無線機が受け付けたと判断します</source>
+        <translation>Sent after every set; its answer shows that the radio took the set</translation>
+    </message>
+    <message>
+        <source>この秒数なにも送ってこないクライアントを切断します (0 = 切断しない)</source>
+        <translation>A client silent for this many seconds is closed (0 = never)</translation>
+    </message>
+    <message>
+        <source> 秒</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>VFO B のダイアル (0 = なし)</source>
+        <translation>VFO B dial (0 = none)</translation>
+    </message>
+    <message>
+        <source>スプリットのボタン (0 = なし)</source>
+        <translation>Split button (0 = none)</translation>
+    </message>
+    <message>
+        <source>スプリット開始のコマンド</source>
+        <translation>Split on command</translation>
+    </message>
+    <message>
+        <source>スプリット解除のコマンド</source>
+        <translation>Split off command</translation>
+    </message>
+    <message>
+        <source>VFO 入れ替えのボタン (0 = なし)</source>
+        <translation>VFO swap button (0 = none)</translation>
+    </message>
+    <message>
+        <source>電源のボタン (0 = なし)</source>
+        <translation>Power button (0 = none)</translation>
+    </message>
+    <message>
+        <source>通過帯域のパーツ (0 = なし)</source>
+        <translation>Passband part (0 = none)</translation>
+    </message>
+    <message>
+        <source>通過帯域幅の表</source>
+        <translation>Passband widths</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>確認の問い合わせ</source>
+        <translation>Confirming query</translation>
+    </message>
+    <message>
+        <source>無通信で切断</source>
+        <translation>Close when silent for</translation>
     </message>
 </context>
 <context>
@@ -2347,6 +2675,10 @@ Before saving, the original file is kept as %2.</translation>
         <source>並べ替え</source>
         <translation>Sort</translation>
     </message>
+    <message>
+        <source>別名で保存</source>
+        <translation>Save As…</translation>
+    </message>
 </context>
 <context>
     <name>TSetSerialFrame</name>
@@ -2405,6 +2737,10 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>ｷｬﾝｾﾙ</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>COM番号、デバイスのパス、またはネットワーク上のポート（tcp://ホスト:ポート、rfc2217://ホスト:ポート）</source>
+        <translation>COM number, device path, or a port on the network (tcp://host:port, rfc2217://host:port)</translation>
     </message>
 </context>
 <context>

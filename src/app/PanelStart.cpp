@@ -73,7 +73,7 @@ TProfileChooser* TPanelStart::Chooser() const { return m_chooser.data(); }
 
 void TPanelStart::Start()
 {
-    if (HomeHasPartsFile(m_home, m_settings.ProgramName))
+    if (!m_settings.Chooser || HomeHasPartsFile(m_home, m_settings.ProgramName))
         OpenPanel(m_home);
     else
         ShowChooser(true);

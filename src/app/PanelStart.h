@@ -23,6 +23,7 @@ struct TPanelStartSettings {
     QString ExecutableDir;   // rigsim and the installed samples beside it
     QString Language = QStringLiteral("ja");
     QString DevRoot = QStringLiteral("/dev");   // where ports are detected
+    bool Chooser = true;   // false: an empty home opens the empty panel (pictures of the panel itself)
 };
 
 class TPanelStart : public QObject {

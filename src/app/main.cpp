@@ -135,6 +135,7 @@ int main(int argc, char** argv)
     settings.DemoHome = DemoHomeFolder(QString(), qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
     settings.ExecutableDir = QCoreApplication::applicationDirPath();
     settings.Language = language;
+    settings.Chooser = screenshotFolder.isEmpty();
     TPanelStart start(settings);
     QObject::connect(&start, &TPanelStart::Finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&termination, &TTerminationSignals::Received, &start, [&start] {

@@ -45,6 +45,7 @@ TRigctlSettingsBox::TRigctlSettingsBox(QWidget* parent) : QGroupBox(parent)
     RigctlFreqDial = NumberBox(this, "RigctlFreqDial", PartNumbers::FirstDial, PartNumbers::LastDial);
     RigctlFreqDial->setToolTip(tr("周波数を読み書きするダイアルのパーツ番号"));
     RigctlVfoBDial = NumberBox(this, "RigctlVfoBDial", kNoPart, PartNumbers::LastDial);
+    RigctlVfoBDial->setToolTip(tr("VFO B の周波数を読み書きするダイアルのパーツ番号 (0 = なし)"));
     RigctlModeButtons = TextBox(this, "RigctlModeButtons", QStringLiteral("USB:231,LSB:230,PKTUSB:231"));
     RigctlModeButtons->setToolTip(tr("モード名とそのモードを選ぶボタンのパーツ番号"));
     RigctlPttButton = NumberBox(this, "RigctlPttButton", kNoPart, PartNumbers::LastButton);
@@ -52,13 +53,17 @@ TRigctlSettingsBox::TRigctlSettingsBox(QWidget* parent) : QGroupBox(parent)
     RigctlStrengthMeter = NumberBox(this, "RigctlStrengthMeter", kNoPart, kLastPart);
     RigctlStrengthMeter->setToolTip(tr("信号強度を読むメーターのパーツ番号"));
     RigctlSplitButton = NumberBox(this, "RigctlSplitButton", kNoPart, PartNumbers::LastButton);
+    RigctlSplitButton->setToolTip(tr("スプリットを切り替えるボタンのパーツ番号 (0 = なし)"));
     RigctlSplitOnText = TextBox(this, "RigctlSplitOnText", QStringLiteral("FR0;FT1;"));
     RigctlSplitOnText->setToolTip(tr("スプリットのボタンがないとき、スプリットにするコマンド (そのまま送ります)"));
     RigctlSplitOffText = TextBox(this, "RigctlSplitOffText", QStringLiteral("FR0;FT0;"));
     RigctlSplitOffText->setToolTip(tr("スプリットのボタンがないとき、スプリットを解除するコマンド (そのまま送ります)"));
     RigctlSwapButton = NumberBox(this, "RigctlSwapButton", kNoPart, PartNumbers::LastButton);
+    RigctlSwapButton->setToolTip(tr("VFO A と B を入れ替えるボタンのパーツ番号 (0 = なし)"));
     RigctlPowerButton = NumberBox(this, "RigctlPowerButton", kNoPart, PartNumbers::LastButton);
+    RigctlPowerButton->setToolTip(tr("無線機の電源を入り切りするボタンのパーツ番号 (0 = なし)"));
     RigctlPassbandPart = NumberBox(this, "RigctlPassbandPart", kNoPart, kLastPart);
+    RigctlPassbandPart->setToolTip(tr("通過帯域幅を表すディスプレイのパーツ番号 (0 = なし)"));
     RigctlPassbandWidths = TextBox(this, "RigctlPassbandWidths", QStringLiteral("1400,1600,1800,2000"));
     RigctlPassbandWidths->setToolTip(tr("パーツの値 0, 1, 2 … の通過帯域幅 (Hz)。空欄ならパーツの値が Hz です"));
     RigctlLevels = TextBox(this, "RigctlLevels", QStringLiteral("AF:300:0:255,RFPOWER:304:0:100"));
@@ -66,6 +71,7 @@ TRigctlSettingsBox::TRigctlSettingsBox(QWidget* parent) : QGroupBox(parent)
     RigctlConfirmQuery = TextBox(this, "RigctlConfirmQuery", QStringLiteral("ID;"));
     RigctlConfirmQuery->setToolTip(tr("設定のたびに送る問い合わせ。その応答で無線機が受け付けたと判断します"));
     RigctlIdleTimeout = NumberBox(this, "RigctlIdleTimeout", 0, 86400);
+    RigctlIdleTimeout->setToolTip(tr("この秒数なにも送ってこないクライアントを切断します (0 = 切断しない)"));
     RigctlIdleTimeout->setSuffix(tr(" 秒"));
     RigctlProblem = new QLabel(this);
     RigctlProblem->setObjectName(QStringLiteral("RigctlProblem"));

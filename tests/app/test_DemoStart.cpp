@@ -1,4 +1,5 @@
 #include "DemoStart.h"
+#include "InterfaceLanguage.h"
 #include "MyutyFiles.h"
 #include "RigsimProcess.h"
 
@@ -10,6 +11,12 @@
 #include <QTemporaryDir>
 
 namespace {
+
+// The samples compared here are the Japanese ones, whatever the machine's locale.
+const bool kJapanese = [] {
+    SetInterfaceLanguageCode(QStringLiteral("ja"));
+    return true;
+}();
 
 QByteArray Bytes(const QString& path)
 {

@@ -128,7 +128,7 @@ check "installed rigmo-peer --help" "$U/bin/rigmo-peer" --help >/dev/null
 mark="INSTALL TEST MARK=ID,,;"
 printf '%s\r\n' "$mark" >>"$U/share/rigmo/SC_Rigmo.SCM"
 home=$WORK/demo
-"$U/bin/rigmo" --demo --home "$home" 2>"$WORK/rigmo.err" &
+"$U/bin/rigmo" --demo --lang ja --home "$home" 2>"$WORK/rigmo.err" &
 RIGMO_PID=$!
 # Wait for the line the program prints once it handles events; the bound
 # only ends a hung run.
