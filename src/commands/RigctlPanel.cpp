@@ -416,17 +416,17 @@ bool TRigctlPanel::StepDisplay(int number, int value)
     return true;
 }
 
-std::optional<bool> TRigctlPanel::Ptt()
+std::optional<bool> TRigctlPanel::SwitchState(int number)
 {
-    const TikButton* b = ButtonOf(m_parts, m_settings.PttButton);
+    const TikButton* b = ButtonOf(m_parts, number);
     if (!b)
         return std::nullopt;
     return b->Push();
 }
 
-int TRigctlPanel::SetPtt(bool on)
+int TRigctlPanel::SetSwitch(int number, bool on, bool mustShow)
 {
-    TikButton* b = ButtonOf(m_parts, m_settings.PttButton);
+    TikButton* b = ButtonOf(m_parts, number);
     if (!b)
         return RigctlError::NotAvailable;
     if (b->Alternative() && b->Push() == on)
@@ -434,10 +434,16 @@ int TRigctlPanel::SetPtt(bool on)
     if (!m_link.PortOpen())
         return RigctlError::Io;
     PressTo(*b, on);
-    if (b->Push() != on)
+    if (mustShow && b->Push() != on)
         return RigctlError::Rejected;
     return AwaitVerdict();
 }
+
+std::optional<bool> TRigctlPanel::Ptt() { return SwitchState(m_settings.PttButton); }
+
+// A button that cannot stay down cannot key the transmitter: refused, though
+// its click has gone out.
+int TRigctlPanel::SetPtt(bool on) { return SetSwitch(m_settings.PttButton, on, true); }
 
 std::optional<bool> TRigctlPanel::Split()
 {
@@ -552,26 +558,10 @@ int TRigctlPanel::SetLevel(const std::string& token, double value)
     return StepDisplay(l->Part, raw) ? AwaitVerdict() : RigctlError::Ok;
 }
 
-std::optional<bool> TRigctlPanel::Power()
-{
-    const TikButton* b = ButtonOf(m_parts, m_settings.PowerButton);
-    if (!b)
-        return std::nullopt;
-    return b->Push();
-}
+std::optional<bool> TRigctlPanel::Power() { return SwitchState(m_settings.PowerButton); }
 
-int TRigctlPanel::SetPower(bool on)
-{
-    TikButton* b = ButtonOf(m_parts, m_settings.PowerButton);
-    if (!b)
-        return RigctlError::NotAvailable;
-    if (b->Alternative() && b->Push() == on)
-        return RigctlError::Ok;
-    if (!m_link.PortOpen())
-        return RigctlError::Io;
-    PressTo(*b, on);
-    return AwaitVerdict();
-}
+// A momentary power button's click is the set, whatever the button shows after.
+int TRigctlPanel::SetPower(bool on) { return SetSwitch(m_settings.PowerButton, on, false); }
 
 TRigctlModule::TRigctlModule(QObject* owner, const QString& settingsFile, TLinkControl& link, TRigctlParts& parts,
                              TRigctlTimings timings)

@@ -124,6 +124,10 @@ private:
     const TRigctlLevel* LevelOf(const std::string& token) const;
     // Sets a display part as a step of the user would, so its command goes out.
     bool StepDisplay(int number, int value);
+    // A mapped on/off button (PTT, power): its state, and a press to the state
+    // asked; mustShow refuses the set when the button does not show it after.
+    std::optional<bool> SwitchState(int number);
+    int SetSwitch(int number, bool on, bool mustShow);
 
     TLinkControl& m_link;
     TRigctlParts& m_parts;

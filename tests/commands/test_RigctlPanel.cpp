@@ -284,6 +284,7 @@ TEST_F(RigctlPanelTest, SetsWithThePortClosedSendNothing)
     EXPECT_EQ(panel->SetMode("LSB", 0), RigctlError::Io);
     EXPECT_EQ(panel->SetPtt(true), RigctlError::Io);
     EXPECT_EQ(panel->SetSplit(true), RigctlError::Io);
+    EXPECT_EQ(panel->SetPower(true), RigctlError::Io);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(panel->Frequency(TRigctlVfo::A), 14074000);
 }
@@ -336,6 +337,7 @@ TEST_F(RigctlPanelTest, NoDialNoButtonsNoMeter)
     EXPECT_EQ(panel->SetSplit(true), RigctlError::NotAvailable);
     EXPECT_FALSE(panel->CanSwapVfos());
     EXPECT_EQ(panel->Power(), std::nullopt);
+    EXPECT_EQ(panel->SetPower(true), RigctlError::NotAvailable);
     EXPECT_EQ(panel->Passband(), std::nullopt);
     EXPECT_EQ(panel->Level("STRENGTH"), std::nullopt);
     EXPECT_TRUE(panel->Levels(false).empty());
@@ -408,6 +410,21 @@ TEST_F(RigctlPanelTest, PttFlipsTheAlternativeButtonAsAPressWould)
     EXPECT_EQ(panel->SetPtt(false), RigctlError::Pending);
     EXPECT_EQ(panel->Ptt(), false);
     EXPECT_EQ(calls, (std::vector<std::string>{"click 241 on", "click 241 off"}));
+}
+
+// A PTT button that does not stay down has its click sent but the set refused;
+// a momentary power button's click is the set and waits for the radio.
+TEST_F(RigctlPanelTest, MomentaryPttIsRefusedMomentaryPowerIsSent)
+{
+    buttons[241]->SetAlternative(false);
+    buttons[244]->SetAlternative(false);
+    auto panel = Panel();
+    EXPECT_EQ(panel->SetPtt(true), RigctlError::Rejected);
+    EXPECT_EQ(panel->Ptt(), false);
+    EXPECT_EQ(panel->WaitingSets(), 0);
+    EXPECT_EQ(panel->SetPower(true), RigctlError::Pending);
+    EXPECT_EQ(panel->WaitingSets(), 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"click 241 off", "click 244 off"}));
 }
 
 TEST_F(RigctlPanelTest, SplitSwapAndPowerButtons)
