@@ -147,6 +147,19 @@ void TPanelStart::CloseChooser()
         m_chooser->accept();
 }
 
+bool TPanelStart::CopyChosen(const TRigProfile& profile, TProfileCopyRequest& request, TProfileCopyHost& host)
+{
+    request.Source = profile.Folder;
+    request.Home = m_home;
+    request.Language = m_settings.Language;
+    const TProfileCopyResult result = CopyProfile(request, host);
+    if (result.Outcome == TProfileCopyResult::TOutcome::Failed)
+        MessageBoxes::Error(
+            m_chooser,
+            QCoreApplication::translate("TPanelStart", "プロファイルを書き込めませんでした: %1").arg(result.Error));
+    return result.Outcome == TProfileCopyResult::TOutcome::Copied;
+}
+
 void TPanelStart::FirstRunChosen()
 {
     if (m_chooser->DemoChosen()) {
@@ -158,23 +171,12 @@ void TPanelStart::FirstRunChosen()
     if (!profile)
         return;
     TProfileCopyRequest request;
-    request.Source = profile->Folder;
-    request.Home = m_home;
-    request.Language = m_settings.Language;
     // The port and rate just chosen are what the user set.
     request.KeepSerialSettings = false;
     request.Serial = m_chooser->SerialChoice();
     TBoxHost host(m_chooser);
-    const TProfileCopyResult result = CopyProfile(request, host);
-    switch (result.Outcome) {
-    case TProfileCopyResult::TOutcome::Refused: return;   // choose again or cancel
-    case TProfileCopyResult::TOutcome::Failed:
-        MessageBoxes::Error(
-            m_chooser,
-            QCoreApplication::translate("TPanelStart", "プロファイルを書き込めませんでした: %1").arg(result.Error));
-        return;
-    case TProfileCopyResult::TOutcome::Copied: break;
-    }
+    if (!CopyChosen(*profile, request, host))
+        return;   // choose again or cancel
     CloseChooser();
     OpenPanel(m_home);
 }
@@ -185,19 +187,12 @@ void TPanelStart::RestartChosen()
     if (!profile)
         return;
     TProfileCopyRequest request;
-    request.Source = profile->Folder;
-    request.Home = m_home;
-    request.Language = m_settings.Language;
     request.KeepSerialSettings = true;
     // Without serial settings to keep, the chooser asked for the port.
     if (!QFileInfo::exists(SerialSettingsFileIn(m_home)))
         request.Serial = m_chooser->SerialChoice();
     TRestartHost host(*this, m_chooser);
-    const TProfileCopyResult result = CopyProfile(request, host);
-    if (result.Outcome == TProfileCopyResult::TOutcome::Failed)
-        MessageBoxes::Error(
-            m_chooser,
-            QCoreApplication::translate("TPanelStart", "プロファイルを書き込めませんでした: %1").arg(result.Error));
+    CopyChosen(*profile, request, host);
     if (m_panel)
         return;   // refused, or nothing written: the panel runs on
     // The session has ended: a new one on what is in the folder now.

@@ -13,6 +13,7 @@
 
 class TDemoRig;
 class TProfileChooser;
+struct TRigProfile;
 class TRigmoMainForm;
 
 struct TPanelStartSettings {
@@ -56,6 +57,10 @@ private:
     class TRestartHost;
 
     void ShowChooser(bool firstRun);
+    // The chosen profile into home in the program's language (filled into the
+    // request beside the serial part); a failure is told over the chooser. True
+    // when copied.
+    bool CopyChosen(const TRigProfile& profile, TProfileCopyRequest& request, TProfileCopyHost& host);
     void FirstRunChosen();
     void RestartChosen();
     void OpenPanel(const QString& home);

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -220,6 +221,45 @@ TEST_F(FirstRunTest, TheChoiceNeedsAPortOrAHostAndMakesTheNetworkName)
     EXPECT_FALSE(Child<QWidget>("PortBox")->isEnabled());
     Child<QComboBox>("PortBox")->setEditText("");
     EXPECT_TRUE(choose->isEnabled());
+}
+
+// A profile that cannot be read is told, and the user chooses again: the
+// first run's chooser stays, and a start-over leaves the panel running.
+TEST_F(FirstRunTest, AProfileThatCannotBeCopiedIsToldAndTheChooserStays)
+{
+    TPtyPair pty;
+    const QString commands = Profile("fix", "SC_Rigmo.SCM");
+    Begin();
+    // Gone after the chooser read the profiles.
+    ASSERT_TRUE(QFile::rename(commands, commands + ".aside"));
+    Pick("FX-100");
+    Child<QComboBox>("PortBox")->setEditText(QString::fromStdString(pty.SlavePath()));
+    QTest::keyClick(Child<QTreeWidget>("ProfileList"), Qt::Key_Return);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_THAT(S(boxes[0]), HasSubstr("プロファイルを書き込めませんでした"));
+    EXPECT_EQ(start->Panel(), nullptr);
+    EXPECT_NE(start->Chooser(), nullptr);
+    EXPECT_THAT(QDir(home).entryList(QDir::Files), ElementsAre());
+
+    Pick("FX-200");
+    QTest::keyClick(Child<QTreeWidget>("ProfileList"), Qt::Key_Return);
+    ASSERT_TRUE(QFile::rename(commands + ".aside", commands));
+    QPointer<TRigmoMainForm> panel = start->Panel();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(PumpUntil([&] { return start->Chooser() == nullptr; }));
+    EXPECT_EQ(boxes.size(), 1) << S(boxes.join(" / "));
+
+    boxes.clear();
+    panel->Menu().LoadProfileAction->trigger();
+    ASSERT_NE(start->Chooser(), nullptr);
+    ASSERT_TRUE(QFile::rename(commands, commands + ".aside"));
+    Pick("FX-100");
+    QTest::keyClick(Child<QTreeWidget>("ProfileList"), Qt::Key_Return);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_THAT(S(boxes[0]), HasSubstr("プロファイルを書き込めませんでした"));
+    EXPECT_EQ(start->Panel(), panel.data());
+    EXPECT_NE(start->Chooser(), nullptr);
+    EXPECT_EQ(ReadSettingString(home + "/rigmo.ini", "Machine", "name", ""), QStringLiteral("FX-200"));
 }
 
 TEST_F(FirstRunTest, TheDemoRunsInItsOwnFolderAndLeavesTheHomeAlone)
