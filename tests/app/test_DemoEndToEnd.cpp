@@ -13,24 +13,22 @@
 #include "RigmoMain.h"
 #include "ikButton.h"
 #include "support/PumpUntil.h"
+#include "support/RigsimWatch.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
-
 namespace {
 
 // Waits take PumpUntil's 30 s bound, generous here: the link's time-out tick
 // is 3 s and a reconnect takes one or two.
-class DemoEndToEnd : public ::testing::Test {
+class DemoEndToEnd : public ::testing::Test, protected TRigsimWatch {
 protected:
     void SetUp() override { StartPanel({}); }
     // rigsimArguments: a fault for rigsim to play from its start.
@@ -41,6 +39,7 @@ protected:
         rig_ = std::make_unique<TDemoRig>(home_);
         QString error;
         ASSERT_TRUE(rig_->Start(QStringLiteral(RIGSIM_PATH), &error, rigsimArguments)) << error.toStdString();
+        Watch(*rig_);
         Control("trace on");
         // The sample's rigctld port is the well-known one; tests take a free port.
         WriteSettingInt(home_ + "/rigmo.ini", QStringLiteral("Rigctld"), QStringLiteral("Port"), 0);
@@ -58,46 +57,6 @@ protected:
         rig_.reset();
     }
 
-    void Control(const QString& line)
-    {
-        QFile pipe(rig_->ControlPath());
-        ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
-        pipe.write((line + "\n").toUtf8());
-    }
-    // The log from where the last wait stopped; true once a line satisfies ok.
-    bool WaitForLog(const std::function<bool(const QString&)>& ok)
-    {
-        return PumpUntil([&] {
-            QFile log(rig_->LogPath());
-            if (!log.open(QIODevice::ReadOnly))
-                return false;
-            log.seek(logOffset_);
-            const QByteArray data = log.readAll();
-            // Only whole lines: rigsim may be in the middle of one.
-            qsizetype start = 0;
-            for (qsizetype end; (end = data.indexOf('\n', start)) >= 0; start = end + 1) {
-                const QString line = QString::fromLatin1(data.mid(start, end - start)).trimmed();
-                logOffset_ += end + 1 - start;
-                if (ok(line))
-                    return true;
-            }
-            return false;
-        });
-    }
-    bool WaitForState(const QString& contains)
-    {
-        return PumpUntil([&] {
-            Control("state");
-            bool found = false;
-            WaitForLog([&](const QString& line) {
-                if (!line.startsWith("state "))
-                    return false;
-                found = line.contains(contains);
-                return true;
-            });
-            return found;
-        });
-    }
     // What the rig received after the marker line of a control word.
     bool WaitForTrafficAfter(const QString& marker, const QString& command)
     {
@@ -116,7 +75,6 @@ protected:
     QString home_;
     std::unique_ptr<TDemoRig> rig_;
     std::unique_ptr<TRigmoMainForm> window_;
-    qint64 logOffset_ = 0;
     int deviceLost_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "RigmoMain.h"
 #include "ikButton.h"
 #include "support/PumpUntil.h"
+#include "support/RigsimWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,6 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -34,7 +34,7 @@ const QString kProfiles = QStringLiteral(RIGMO_PROFILES_DIR);
 constexpr long long kStart = 14195000;
 constexpr int kCarrier = 28;
 
-class ProfileOnRigsim : public ::testing::TestWithParam<const char*> {
+class ProfileOnRigsim : public ::testing::TestWithParam<const char*>, protected TRigsimWatch {
 protected:
     void SetUp() override
     {
@@ -54,6 +54,7 @@ protected:
         ASSERT_TRUE(rig_->Start(QStringLiteral(RIGSIM_PATH), &error,
                                 {"--model", id_, "--signal", QStringLiteral("%1:%2").arg(kStart).arg(kCarrier)}))
             << error.toStdString();
+        Watch(*rig_);
         Control("trace on");
         before_ = QDir::currentPath();
         QDir::setCurrent(home_);
@@ -98,55 +99,9 @@ protected:
         return QStringLiteral("%1").arg(hz, radio_->frequencyDigits, 10, QLatin1Char('0'));
     }
 
-    void Control(const QString& line)
-    {
-        QFile pipe(rig_->ControlPath());
-        ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
-        pipe.write((line + "\n").toUtf8());
-    }
-    // The log from where the last wait stopped; true once a line satisfies ok.
-    // Every answer line on the way is kept for the refusal check.
-    bool WaitForLog(const std::function<bool(const QString&)>& ok)
-    {
-        return PumpUntil([&] {
-            QFile log(rig_->LogPath());
-            if (!log.open(QIODevice::ReadOnly))
-                return false;
-            log.seek(logOffset_);
-            const QByteArray data = log.readAll();
-            qsizetype start = 0;
-            for (qsizetype end; (end = data.indexOf('\n', start)) >= 0; start = end + 1) {
-                const QString line = QString::fromLatin1(data.mid(start, end - start)).trimmed();
-                logOffset_ += end + 1 - start;
-                if (line.startsWith("> ") && line.contains('?'))
-                    refused_ << line;
-                if (ok(line))
-                    return true;
-            }
-            return false;
-        });
-    }
     bool WaitForSent(const QString& command)
     {
         return WaitForLog([&](const QString& line) { return line.startsWith("< ") && line.contains(command); });
-    }
-    bool WaitForState(const std::function<bool(const QString&)>& ok)
-    {
-        return PumpUntil([&] {
-            Control("state");
-            bool found = false;
-            WaitForLog([&](const QString& line) {
-                if (!line.startsWith("state "))
-                    return false;
-                found = ok(line.mid(6));
-                return true;
-            });
-            return found;
-        });
-    }
-    bool WaitForState(const QString& contains)
-    {
-        return WaitForState([&](const QString& state) { return state.contains(contains); });
     }
     // Whether the radio transmits, from its own answers in the state line:
     // the TX read on a Yaesu, the information answer's TX flag elsewhere.
@@ -179,8 +134,6 @@ protected:
     QString before_;
     std::unique_ptr<TDemoRig> rig_;
     std::unique_ptr<TRigmoMainForm> window_;
-    qint64 logOffset_ = 0;
-    QStringList refused_;
 };
 
 }   // namespace
@@ -256,7 +209,7 @@ TEST_P(ProfileOnRigsim, ThePanelDrivesItsRadioInTheRadiosOwnFormat)
     // A few more rounds, then not one answer was a refusal.
     for (int round = 0; round < 2; ++round)
         ASSERT_TRUE(WaitForSent(Sent(poll.last())));
-    EXPECT_TRUE(refused_.isEmpty()) << refused_.join(" | ").toStdString();
+    EXPECT_TRUE(RefusedAnswers().isEmpty()) << RefusedAnswers().join(" | ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Radios, ProfileOnRigsim,
