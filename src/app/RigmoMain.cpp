@@ -49,9 +49,11 @@ public:
     explicit TRegistryPeerDial(TPartRegistry& registry) : m_registry(registry) {}
     TPeerFrequencyRange FrequencyRange() override
     {
-        TPeerFrequencyRange range{DialMath::DefaultMinFrequency, DialMath::DefaultMaxFrequency};
+        // The dial keeps its limits in 10 Hz units; the peer's range is in Hz.
+        TPeerFrequencyRange range{DialMath::DefaultMinFrequency * 10, DialMath::DefaultMaxFrequency * 10};
         if (const QWidget* dial = m_registry.FindPartByNumber(100); dial && dial->property("MinFrequency").isValid())
-            range = {dial->property("MinFrequency").toLongLong(), dial->property("MaxFrequency").toLongLong()};
+            range = {dial->property("MinFrequency").toLongLong() * 10,
+                     dial->property("MaxFrequency").toLongLong() * 10};
         return range;
     }
 

@@ -47,7 +47,7 @@ TPeerFrequencyRange TPeerLink::Range()
 {
     if (m_dial)
         return m_dial->FrequencyRange();
-    return {DialMath::DefaultMinFrequency, DialMath::DefaultMaxFrequency};
+    return {DialMath::DefaultMinFrequency * 10, DialMath::DefaultMaxFrequency * 10};   // 10 Hz units to Hz
 }
 
 void TPeerLink::HandleMessage(unsigned tag, const QByteArray& data)

@@ -65,8 +65,11 @@ Q_SIGNALS:
     // A send went out (tests and benchmarks follow the coalescing with it).
     void PendingSent(const QString& sent);
 
-private:
+public:
+    // The frequencies a peer may tune to now, in Hz: the main dial's limits.
     TPeerFrequencyRange Range();
+
+private:
     void Reject(const TPeerMessage& message, const TPeerFrequencyRange& range);
     void LogRejected();
 

@@ -1,5 +1,6 @@
 // The main window with its peer link on a private session bus: a reply that
 // moves dial 100 reaches the peer program (played by rigmo-peer).
+#include "PartRegistry.h"
 #include "PeerBus.h"
 #include "PeerCodec.h"
 #include "PeerLink.h"
@@ -43,6 +44,24 @@ TEST(PeerMainWindow, ReplyThatMovesDial100IsReportedBelow60MHz)
 
     peer.kill();
     peer.waitForFinished();
+}
+
+// The dial keeps its limits in 10 Hz units; a peer's frequency is checked
+// against them in Hz.
+TEST(PeerMainWindow, APeersFrequencyIsHeldToTheMainDialsLimitsInHz)
+{
+    QTemporaryDir home;
+    TRigmoMainForm form(home.path());
+    QWidget* dial = form.Parts().FindPartByNumber(100);
+    ASSERT_NE(dial, nullptr);
+    dial->setProperty("MinFrequency", 180000);   // 1.8 MHz
+    dial->setProperty("MaxFrequency", 5400000);   // 54 MHz
+    const TPeerFrequencyRange range = form.Peer().Range();
+    EXPECT_EQ(range.Min, 1800000);
+    EXPECT_EQ(range.Max, 54000000);
+    EXPECT_TRUE(range.Holds(50313000));
+    EXPECT_FALSE(range.Holds(145000000));
+    EXPECT_FALSE(range.Holds(1500));
 }
 
 // The window watches the bus: a peer started after it hears the next change.
