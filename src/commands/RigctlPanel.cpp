@@ -195,6 +195,16 @@ bool WriteRigctlSettings(const QString& file, const TRigctlSettings& s)
     });
 }
 
+bool RigctlIsRefusal(const QString& reply, const QString& form)
+{
+    const qsizetype star = form.indexOf('*');
+    if (star < 0)
+        return reply == form;
+    const QString head = form.left(star);
+    const QString tail = form.mid(star + 1);
+    return reply.size() >= head.size() + tail.size() && reply.startsWith(head) && reply.endsWith(tail);
+}
+
 int RigctlStrengthFromMeter(int value)
 {
     if (value < 0)
@@ -256,7 +266,7 @@ void TRigctlPanel::RigReplied(const QString& reply)
     // The radio answers in order: a refusal or the query's answer is the
     // oldest waiting set's.
     const long oldest = m_pending.front()->Ticket;
-    if (!m_settings.RefusalReply.isEmpty() && reply == m_settings.RefusalReply) {
+    if (!m_settings.RefusalReply.isEmpty() && RigctlIsRefusal(reply, m_settings.RefusalReply)) {
         Decide(oldest, RigctlError::Rejected);
         return;
     }

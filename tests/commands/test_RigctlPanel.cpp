@@ -310,6 +310,34 @@ TEST_F(RigctlPanelTest, VerdictsFromTheRadiosReplies)
     EXPECT_EQ(panel->WaitingSets(), 0);
 }
 
+// A radio that echoes what it refused ("FA00099999999?") is matched by a
+// refusal form with "*"; a plain form matches only itself.
+TEST_F(RigctlPanelTest, RefusalFormsWithAnEcho)
+{
+    struct TCase {
+        const char* form;
+        const char* reply;
+        bool refused;
+    };
+    const TCase cases[] = {
+        {"?", "?", true},      {"?", "FA00099999999?", false}, {"*?", "FA00099999999?", true},
+        {"*?", "?", true},     {"*?", "FA00099999999", false}, {"FA*?", "MD9?", false},
+        {"FA*?", "FA?", true},
+    };
+    settings.ConfirmQuery = QStringLiteral("ID;");
+    long long hz = 7000000;
+    for (const auto& [form, reply, refused] : cases) {
+        settings.RefusalReply = QString::fromLatin1(form);
+        verdicts.clear();
+        auto panel = Panel();
+        ASSERT_EQ(panel->SetFrequency(TRigctlVfo::A, ++hz), RigctlError::Pending);
+        panel->RigReplied(QString::fromLatin1(reply));
+        panel->RigReplied(QStringLiteral("ID017"));
+        ASSERT_TRUE(WaitVerdicts(1));
+        EXPECT_EQ(verdicts[0].second, refused ? RigctlError::Rejected : RigctlError::Ok) << form << " " << reply;
+    }
+}
+
 TEST_F(RigctlPanelTest, RadioThatDoesNotAnswerTheQueryTimesTheSetOut)
 {
     settings.ConfirmQuery = QStringLiteral("ID;");
