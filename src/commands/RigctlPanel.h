@@ -73,6 +73,7 @@ bool WriteRigctlSettings(const QString& settingsFile, const TRigctlSettings& set
 bool RigctlIsRefusal(const QString& reply, const QString& form);
 // The meter's S-meter reading (0 to 30, S9 at 15, as the sample's SM reply
 // gives it) in dB relative to S9: 6 dB an S unit below S9, 4 dB a step above.
+// A meter part with another full scale is read on 0 to 30 first.
 int RigctlStrengthFromMeter(int value);
 
 class QWidget;
