@@ -23,6 +23,12 @@ ELECRAFT_MODES = [('LSB', '1', 'LSB'), ('USB', '2', 'USB'), ('CW', '3', 'CW'), (
                   ('DATA', '6', 'PKTUSB'), ('CW-R', '7', 'CWR'), ('DATA-R', '9', 'PKTLSB')]
 QMX_MODES = [('LSB', '1', 'LSB'), ('USB', '2', 'USB'), ('CW', '3', 'CW'), ('CW-R', '7', 'CWR'), ('DIGI', '6', 'PKTUSB')]
 
+# Hamlib's RFPOWER is a fraction of the radio's full power: the power display
+# shows watts, and 100 W is full power (0 W is the bottom of the scale even
+# where the radio goes no lower than 5 W). AF and RF gain run over the
+# display's range unless a radio says otherwise.
+HAMLIB_POWER = {'RFPOWER': (0, 100)}
+
 
 def kenwood(**kw):
     r = dict(family='kenwood', digits=11, mode_set='MD,{},;', mode_read='MD,,;', mode_rule='1',
@@ -31,7 +37,7 @@ def kenwood(**kw):
              pc=('PC,,;', 'PC,3[304],;', '3[304d]', 5, 100), tx=('TX,,;', 'RX,,;'), tx_read=None,
              split=('FT,1,;', 'FT,0,;'), split_read=None, ai=('AI,2,;', 'AI,0,;'), swap=None, copy=None,
              info='11,15,1[241],{modes},2,1[242]', tx_meters=[], extra_start=[], bands=HF_BANDS,
-             modes=KENWOOD_MODES, stop_bits=1, flow='NONE')
+             modes=KENWOOD_MODES, stop_bits=1, flow='NONE', rigctld_scale=HAMLIB_POWER)
     r.update(kw)
     return r
 
@@ -44,7 +50,7 @@ def yaesu(**kw):
              ai=('AI,1,;', 'AI,0,;'), swap='SV,,;', copy='AB,,;', info='19,{modes}',
              tx_meters=[('PO', 'RM,5,;', 255), ('SWR', 'RM,6,;', 255)],
              tx_meter_rule='1[000;000;000;000;000;321d;322d;000;000;000],3', extra_start=[], bands=HF_BANDS,
-             modes=YAESU_MODES, stop_bits=1, flow='NONE')
+             modes=YAESU_MODES, stop_bits=1, flow='NONE', rigctld_scale=HAMLIB_POWER)
     r.update(kw)
     return r
 
@@ -92,7 +98,9 @@ RADIOS = [
              dial=(100000, 54000000), af=('AG,,;', 'AG,3[300],;', '3[300d]', 0, 60),
              # The RF gain is given as dB below full gain: RG-12 is 12 dB down.
              rf=('RG,,;', 'RG,-,2[301],;', '1,2[301d]', 0, 60), rf_label=('RF -dB', 'RF -dB'),
-             meter_rule='2[320d]', meter_max=42, swap='AB,2,;', copy='AB,0,;'),
+             meter_rule='2[320d]', meter_max=42, swap='AB,2,;', copy='AB,0,;',
+             # The least attenuation is the most gain; a refusal echoes the command before its "?".
+             rigctld_scale=dict(HAMLIB_POWER, RF=(60, 0)), refusal='*?'),
     kenwood(id='qmx', maker='QRP Labs', model='QMX/QDX', also='QMX, QMX+, QDX', rate=38400,
             note='USB serial: any rate works; the radio speaks the Kenwood TS-480 subset',
             note_ja='USB シリアルはどの速度でも動作します。Kenwood TS-480 互換のコマンドを使います',
@@ -348,7 +356,25 @@ def rigmo_ini(r, name):
     lines += ['[Rigctld]', 'Enabled=1', 'Address=127.0.0.1', 'Port=4532', 'FreqDial=100', f'ModeButtons={modes}',
               'PttButton=241', 'StrengthMeter=320', 'VfoBDial=101', 'SplitButton=242',
               f"SwapButton={243 if r['swap'] else 0}"]
+    levels = rigctld_levels(r)
+    if levels:
+        lines.append(f'Levels={levels}')
+    # Every radio answers ID; and it changes nothing, so it is the query that
+    # tells a set was taken.
+    lines += ['ConfirmQuery=ID;']
+    if r.get('refusal', '?') != '?':
+        lines.append(f"RefusalReply={r['refusal']}")
     return lines
+
+
+def rigctld_levels(r):
+    """The gain and power displays as Hamlib levels, each on the radio's own scale."""
+    out = []
+    for token, key, part in (('AF', 'af', 300), ('RF', 'rf', 301), ('RFPOWER', 'pc', 304)):
+        if r[key]:
+            low, high = r.get('rigctld_scale', {}).get(token, r[key][3:5])
+            out.append(f'{token}:{part}:{low}:{high}')
+    return ','.join(out)
 
 
 def serial_ini(r):
@@ -398,6 +424,26 @@ def read_lines(path):
         return f.read().replace('\r\n', '\n').rstrip('\n').split('\n')
 
 
+def rigctld_keys(ini, values):
+    """The [Rigctld] section with the keys given set in place (None: taken out), the others kept."""
+    out, section, seen = [], '', set()
+    for l in ini:
+        if l.startswith('['):
+            section = l
+        key = l.split('=', 1)[0]
+        if section == '[Rigctld]' and key in values:
+            seen.add(key)
+            if values[key] is not None:
+                out.append(f'{key}={values[key]}')
+            continue
+        out.append(l)
+    missing = [f'{k}={v}' for k, v in values.items() if k not in seen and v is not None]
+    at = out.index('[Rigctld]') + 1
+    while at < len(out) and not out[at].startswith('['):
+        at += 1
+    return out[:at] + missing + out[at:]
+
+
 def write_ts2000():
     r = TS2000
     folder = os.path.join(HERE, 'ts2000')
@@ -433,7 +479,12 @@ def write_ts2000():
                                                 'ParityBit=NONE', 'StopBit=1', 'FlowControl=NONE'])
     ini = read_lines(os.path.join(DEMO, 'rigmo.ini'))
     ini = [f'name={name}' if l.startswith('name=') else l for l in ini]
-    ini += ['VfoBDial=101', 'SplitButton=242', 'SwapButton=0']
+    # The radio's own panel has a split button, no power button, and no data
+    # mode: the demo's data tokens on its voice buttons are left out.
+    modes = next(l for l in ini if l.startswith('ModeButtons='))[len('ModeButtons='):]
+    modes = ','.join(m for m in modes.split(',') if not m.startswith('PKT'))
+    ini = rigctld_keys(ini, {'ModeButtons': modes, 'VfoBDial': '101', 'SplitButton': '242', 'SplitOnText': None,
+                             'SplitOffText': None, 'SwapButton': '0', 'PowerButton': None, 'RefusalReply': None})
     write(os.path.join(folder, 'rigmo.ini'), ini)
     write(os.path.join(folder, 'en', 'rigmo.ini'), ini)
     write(os.path.join(folder, 'profile.ini'), profile_ini(r))

@@ -1,6 +1,7 @@
 #include "RigctlPanel.h"
 
 #include "IniDocument.h"
+#include "Meter.h"
 #include "MyutyFiles.h"
 #include "Myutyfunc.h"
 #include "RigctlServer.h"
@@ -39,6 +40,12 @@ void PressTo(TikButton& b, bool push)
         b.Click();
     }
 }
+
+// The scale RigctlStrengthFromMeter reads.
+constexpr int kStrengthFullScale = 30;
+
+// A dial's frequency is in Hz, its limits in the 10 Hz units of the dial parts file.
+constexpr long long kDialUnitHz = 10;
 
 bool IsDisplay(const QWidget* part) { return part && part->property("SpinDirection").isValid(); }
 
@@ -195,6 +202,16 @@ bool WriteRigctlSettings(const QString& file, const TRigctlSettings& s)
     });
 }
 
+bool RigctlIsRefusal(const QString& reply, const QString& form)
+{
+    const qsizetype star = form.indexOf('*');
+    if (star < 0)
+        return reply == form;
+    const QString head = form.left(star);
+    const QString tail = form.mid(star + 1);
+    return reply.size() >= head.size() + tail.size() && reply.startsWith(head) && reply.endsWith(tail);
+}
+
 int RigctlStrengthFromMeter(int value)
 {
     if (value < 0)
@@ -256,7 +273,7 @@ void TRigctlPanel::RigReplied(const QString& reply)
     // The radio answers in order: a refusal or the query's answer is the
     // oldest waiting set's.
     const long oldest = m_pending.front()->Ticket;
-    if (!m_settings.RefusalReply.isEmpty() && reply == m_settings.RefusalReply) {
+    if (!m_settings.RefusalReply.isEmpty() && RigctlIsRefusal(reply, m_settings.RefusalReply)) {
         Decide(oldest, RigctlError::Rejected);
         return;
     }
@@ -291,7 +308,8 @@ int TRigctlPanel::SetFrequency(TRigctlVfo vfo, long long hz)
         return RigctlError::NotAvailable;
     const QVariant lo = dial->property("MinFrequency");
     const QVariant hi = dial->property("MaxFrequency");
-    if ((lo.isValid() && hz < lo.toLongLong()) || (hi.isValid() && hi.toLongLong() > 0 && hz > hi.toLongLong()))
+    if ((lo.isValid() && hz < lo.toLongLong() * kDialUnitHz) ||
+        (hi.isValid() && hi.toLongLong() > 0 && hz > hi.toLongLong() * kDialUnitHz))
         return RigctlError::Invalid;
     if (dial->property("Frequency").toLongLong() == hz)
         return RigctlError::Ok;
@@ -311,8 +329,8 @@ std::pair<long long, long long> TRigctlPanel::FrequencyRange()
         const long long lo = dial->property("MinFrequency").toLongLong();
         const long long hi = dial->property("MaxFrequency").toLongLong();
         if (hi > 0 && hi > lo) {
-            low = std::max(0LL, lo);
-            high = hi;
+            low = std::max(0LL, lo) * kDialUnitHz;
+            high = hi * kDialUnitHz;
         }
     }
     return {low, high};
@@ -514,7 +532,12 @@ std::optional<double> TRigctlPanel::Level(const std::string& token)
     if (!l) {
         if (token != "STRENGTH" || m_settings.StrengthMeter <= 0 || !m_parts.FindPartByNumber(m_settings.StrengthMeter))
             return std::nullopt;
-        return RigctlStrengthFromMeter(m_parts.FormatPartValue(m_settings.StrengthMeter, 0).trimmed().toInt());
+        int reading = m_parts.FormatPartValue(m_settings.StrengthMeter, 0).trimmed().toInt();
+        // A meter on another full scale (a Yaesu's 255) has S9 at its half as well.
+        const auto* meter = qobject_cast<const TMeter*>(m_parts.FindPartByNumber(m_settings.StrengthMeter));
+        if (const int full = meter && meter->LedBar() ? meter->LedBar()->MaxValue() : 0; full > 0)
+            reading = static_cast<int>(std::lround(reading * double(kStrengthFullScale) / full));
+        return RigctlStrengthFromMeter(reading);
     }
     QWidget* part = m_parts.FindPartByNumber(l->Part);
     if (!part)

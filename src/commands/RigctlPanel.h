@@ -49,7 +49,8 @@ struct TRigctlSettings {
     std::vector<TRigctlLevel> Levels;
     // Sent after every set; its answer says the radio took the set.
     QString ConfirmQuery;
-    // The reply (without its terminator) of a radio refusing a command.
+    // The reply (without its terminator) of a radio refusing a command; a "*"
+    // in it stands for any text ("*?": the command echoed before the "?").
     QString RefusalReply = QStringLiteral("?");
     int IdleTimeoutSeconds = 60;   // 0: never
 };
@@ -66,8 +67,13 @@ QString FormatRigctlWidths(const std::vector<int>& widths);
 TRigctlSettings ReadRigctlSettings(const QString& settingsFile);
 // False when the file could not be written.
 bool WriteRigctlSettings(const QString& settingsFile, const TRigctlSettings& settings);
+// Whether a reply (without its terminator) is the refusal form: the form
+// itself, or with a "*" in the form standing for any text ("*?" for a radio
+// that answers the refused command followed by "?").
+bool RigctlIsRefusal(const QString& reply, const QString& form);
 // The meter's S-meter reading (0 to 30, S9 at 15, as the sample's SM reply
 // gives it) in dB relative to S9: 6 dB an S unit below S9, 4 dB a step above.
+// A meter part with another full scale is read on 0 to 30 first.
 int RigctlStrengthFromMeter(int value);
 
 class QWidget;

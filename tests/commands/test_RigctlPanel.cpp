@@ -4,6 +4,7 @@
 #include "RigctlPanel.h"
 
 #include "DspEdit.h"
+#include "Meter.h"
 #include "MyutyFiles.h"
 #include "RigctlServer.h"
 #include "ikButton.h"
@@ -183,8 +184,9 @@ protected:
         for (auto [n, f] : {std::pair{100, 14074000LL}, std::pair{101, 14080000LL}}) {
             QWidget* dial = new QWidget(&owner);
             dial->setProperty("Frequency", QVariant::fromValue<qlonglong>(f));
-            dial->setProperty("MinFrequency", QVariant::fromValue<qlonglong>(30000));
-            dial->setProperty("MaxFrequency", QVariant::fromValue<qlonglong>(470000000));
+            // The limits in the dial's 10 Hz units: 30 kHz to 470 MHz.
+            dial->setProperty("MinFrequency", QVariant::fromValue<qlonglong>(3000));
+            dial->setProperty("MaxFrequency", QVariant::fromValue<qlonglong>(47000000));
             parts.Parts[n] = dial;
         }
         for (auto [n, low, high] : {std::tuple{300, 0, 255}, std::tuple{303, 0, 11}}) {
@@ -268,12 +270,18 @@ TEST_F(RigctlPanelTest, FrequencyOutsideTheDialLimitsIsRefusedUntouched)
 {
     auto panel = Panel();
     EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 10), RigctlError::Invalid);
+    EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 29990), RigctlError::Invalid);
+    EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 470000010), RigctlError::Invalid);
     EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 900000000), RigctlError::Invalid);
     // The frequency the dial already shows: nothing to send.
     EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 14074000), RigctlError::Ok);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(panel->Frequency(TRigctlVfo::A), 14074000);
     EXPECT_EQ(panel->FrequencyRange(), std::make_pair(30000LL, 470000000LL));
+    // The ends themselves are tuned: limits in 10 Hz units, frequencies in Hz.
+    EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 470000000), RigctlError::Pending);
+    EXPECT_EQ(panel->SetFrequency(TRigctlVfo::B, 30000), RigctlError::Pending);
+    EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 145890000), RigctlError::Pending);
 }
 
 TEST_F(RigctlPanelTest, SetsWithThePortClosedSendNothing)
@@ -309,6 +317,34 @@ TEST_F(RigctlPanelTest, VerdictsFromTheRadiosReplies)
     ASSERT_TRUE(WaitVerdicts(2));
     EXPECT_EQ(verdicts, (std::vector<std::pair<long, int>>{{first, RigctlError::Rejected}, {second, RigctlError::Ok}}));
     EXPECT_EQ(panel->WaitingSets(), 0);
+}
+
+// A radio that echoes what it refused ("FA00099999999?") is matched by a
+// refusal form with "*"; a plain form matches only itself.
+TEST_F(RigctlPanelTest, RefusalFormsWithAnEcho)
+{
+    struct TCase {
+        const char* form;
+        const char* reply;
+        bool refused;
+    };
+    const TCase cases[] = {
+        {"?", "?", true},      {"?", "FA00099999999?", false}, {"*?", "FA00099999999?", true},
+        {"*?", "?", true},     {"*?", "FA00099999999", false}, {"FA*?", "MD9?", false},
+        {"FA*?", "FA?", true},
+    };
+    settings.ConfirmQuery = QStringLiteral("ID;");
+    long long hz = 7000000;
+    for (const auto& [form, reply, refused] : cases) {
+        settings.RefusalReply = QString::fromLatin1(form);
+        verdicts.clear();
+        auto panel = Panel();
+        ASSERT_EQ(panel->SetFrequency(TRigctlVfo::A, ++hz), RigctlError::Pending);
+        panel->RigReplied(QString::fromLatin1(reply));
+        panel->RigReplied(QStringLiteral("ID017"));
+        ASSERT_TRUE(WaitVerdicts(1));
+        EXPECT_EQ(verdicts[0].second, refused ? RigctlError::Rejected : RigctlError::Ok) << form << " " << reply;
+    }
 }
 
 TEST_F(RigctlPanelTest, RadioThatDoesNotAnswerTheQueryTimesTheSetOut)
@@ -483,6 +519,26 @@ TEST_F(RigctlPanelTest, StrengthFromTheMeter)
     EXPECT_EQ(panel->Level("STRENGTH"), 20);
     parts.MeterValue = QStringLiteral("0005");
     EXPECT_EQ(panel->Level("STRENGTH"), -36);
+}
+
+// A meter part on another full scale has S9 at its half too: a Yaesu's 0-255,
+// the K3's 0-15.
+TEST_F(RigctlPanelTest, StrengthOnTheMetersOwnFullScale)
+{
+    struct TCase {
+        int full;
+        const char* value;
+        int db;
+    };
+    const TCase cases[] = {{255, "000", -54}, {255, "128", 0},  {255, "255", 60}, {15, "0003", -32},
+                           {15, "0015", 60},  {30, "0020", 20}, {42, "21", 0}};
+    for (const auto& [full, value, db] : cases) {
+        auto* scaled = new TMeter(&owner);
+        scaled->LedBar()->SetMaxValue(full);
+        parts.Parts[320] = scaled;
+        parts.MeterValue = QString::fromLatin1(value);
+        EXPECT_EQ(Panel()->Level("STRENGTH"), db) << full << " " << value;
+    }
 }
 
 // The module from the [Rigctld] settings, logging through the rig link.

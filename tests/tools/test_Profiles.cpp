@@ -9,6 +9,7 @@
 #include "PartsCommaText.h"
 #include "PartsFields.h"
 #include "RigModel.h"
+#include "RigctlPanel.h"
 #include "TextFile.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,8 @@ QMap<int, QStringList> Parts(const QString& path)
 // The text a send entry puts on the line, with a part reference given a
 // value such a part holds: a dial a frequency in the radio's range, a
 // display the middle of its range.
-QString Sent(const QString& value, const QMap<int, QStringList>& parts, const rigsim::TRigDialect& radio)
+QString Sent(const QString& value, const QMap<int, QStringList>& parts, const rigsim::TRigDialect& radio,
+             const QMap<int, long long>& given = {})
 {
     QString text;
     for (const QString& piece : SplitPartsCommaText(value)) {
@@ -72,7 +74,9 @@ QString Sent(const QString& value, const QMap<int, QStringList>& parts, const ri
         }
         const int part = piece.mid(open + 1, 3).toInt();
         long long v = 0;
-        if (PartNumbers::IsDial(part))
+        if (given.contains(part))
+            v = given[part];
+        else if (PartNumbers::IsDial(part))
             v = 14100000;
         else if (PartNumbers::IsDisplay(part) && parts.contains(part))
             v = (parts[part].value(18).toInt() + parts[part].value(19).toInt()) / 2;
@@ -461,5 +465,111 @@ TEST_P(EachProfile, DialLimitsAreTheRadiosTuningRange)
         EXPECT_EQ(f[2].toLongLong() * 10, lowest) << l.toStdString();
         EXPECT_LE(highest - f[3].toLongLong() * 10, 10) << l.toStdString();
         EXPECT_LE(f[3].toLongLong() * 10, highest) << l.toStdString();
+    }
+}
+
+// What the rigctld server is given to work with: every level a gain or power
+// display of the panel, on a scale whose ends are the radio's least and most,
+// data tokens only on the radio's own data buttons, a confirming query the
+// radio answers and a refusal form that matches what the radio refuses with.
+TEST_P(EachProfile, TheRigctldMappingIsWhatTheRadioHas)
+{
+    TProfile p(GetParam());
+    const TRigctlSettings s = ReadRigctlSettings(p.Ini());
+    const QString written = ReadSettingString(p.Ini(), "Rigctld", "Levels", "");
+    EXPECT_EQ(static_cast<qsizetype>(s.Levels.size()), written.split(',', Qt::SkipEmptyParts).size())
+        << "unusable entries in " << written.toStdString();
+
+    // Each token's display, the radio's command behind it, and what the radio
+    // holds at the scale's top: the most gain, or 100 W of power.
+    struct TLevelPart {
+        const char* token;
+        int part;
+        const char* command;
+    };
+    const TLevelPart kinds[] = {{"AF", 300, "AG"}, {"RF", 301, "RG"}, {"RFPOWER", 304, "PC"}};
+    for (const auto& [token, part, command] : kinds) {
+        const auto it =
+            std::find_if(s.Levels.begin(), s.Levels.end(), [&](const TRigctlLevel& l) { return l.Token == token; });
+        EXPECT_EQ(it != s.Levels.end(), p.Visible(part)) << token << ": mapped exactly where the panel shows it";
+        if (it == s.Levels.end())
+            continue;
+        EXPECT_EQ(it->Part, part) << token;
+        ASSERT_TRUE(PartNumbers::IsDisplay(it->Part) && p.Visible(it->Part)) << token;
+        const rigsim::TRigLevel* level = p.radio->Level(command);
+        ASSERT_NE(level, nullptr) << token;
+        const int shownLow = p.Field(part, 18), shownHigh = p.Field(part, 19);
+        ASSERT_NE(it->Low, it->High) << token << " has a scale";
+        for (int end : {it->Low, it->High})
+            EXPECT_TRUE(end >= 0 && end <= shownHigh) << token << " scale end " << end;
+        // The ends of the scale as the server sets them: through the display,
+        // whose range holds the value.
+        const auto held = [&](int raw) {
+            rigsim::TRigModel rig(1, *p.radio);
+            const QString set = p.SendValue(QString::fromLatin1(token) == "RFPOWER" ? "PC SET"
+                                            : QString::fromLatin1(token) == "AF"    ? "AF SET"
+                                                                                    : "RF SET");
+            const QString text = Sent(set, p.parts, *p.radio, {{part, std::clamp(raw, shownLow, shownHigh)}});
+            const std::string answer = rig.Feed(text.toStdString());
+            EXPECT_EQ(answer.find('?'), std::string::npos) << token << ": " << text.toStdString() << " " << answer;
+            return rig.State().*(level->field);
+        };
+        if (QString::fromLatin1(token) == "RFPOWER") {
+            // Hamlib's fraction is of 100 W: half is 50 W, whatever the radio's least.
+            EXPECT_EQ(held(it->High), 100) << "full power is 100 W";
+            EXPECT_EQ(held((it->Low + it->High) / 2), 50) << "half power is 50 W";
+            EXPECT_EQ(held(it->Low), level->low);
+        } else {
+            EXPECT_EQ(held(it->High), level->attenuation ? level->low : level->high) << token << " at 1 is the most";
+            EXPECT_EQ(held(it->Low), level->attenuation ? level->high : level->low) << token << " at 0 is the least";
+        }
+    }
+
+    // A data token shares no button with a voice token: the button is the
+    // radio's data mode, not a voice mode standing in for it.
+    QMap<int, QStringList> tokens;
+    for (const auto& [token, button] : s.ModeButtons)
+        tokens[button] << QString::fromStdString(token);
+    EXPECT_EQ(static_cast<qsizetype>(s.ModeButtons.size()),
+              ReadSettingString(p.Ini(), "Rigctld", "ModeButtons", "").split(',', Qt::SkipEmptyParts).size());
+    for (auto it = tokens.cbegin(); it != tokens.cend(); ++it) {
+        const bool data = std::any_of(it->begin(), it->end(), [](const QString& t) { return t.startsWith("PKT"); });
+        const bool voice = std::any_of(it->begin(), it->end(), [](const QString& t) { return !t.startsWith("PKT"); });
+        EXPECT_FALSE(data && voice) << "button " << it.key() << ": " << it->join(',').toStdString();
+    }
+    for (int n = 230; n < 240; ++n)
+        EXPECT_EQ(p.parts.contains(n), tokens.contains(n)) << "mode button " << n << " has a token";
+
+    // The confirming query is answered, under its own head, and its answer is
+    // no refusal; what the radio cannot take is answered in the refusal form.
+    ASSERT_FALSE(s.ConfirmQuery.isEmpty());
+    {
+        rigsim::TRigModel rig(1, *p.radio);
+        QString answer = QString::fromStdString(rig.Feed(s.ConfirmQuery.toStdString()));
+        ASSERT_TRUE(answer.endsWith(';')) << answer.toStdString();
+        answer.chop(1);
+        EXPECT_TRUE(answer.startsWith(s.ConfirmQuery.chopped(1))) << answer.toStdString();
+        EXPECT_FALSE(answer.contains(';')) << "one reply: " << answer.toStdString();
+        EXPECT_FALSE(RigctlIsRefusal(answer, s.RefusalReply)) << answer.toStdString();
+    }
+    const QString tooLow = "FA" + QString::number(1).rightJustified(p.radio->frequencyDigits, '0') + ";";
+    for (const QString& refused : {tooLow, QStringLiteral("ZZ;"), QStringLiteral("MDZ;")}) {
+        rigsim::TRigModel rig(1, *p.radio);
+        QString answer = QString::fromStdString(rig.Feed(refused.toStdString()));
+        answer.chop(1);
+        EXPECT_TRUE(RigctlIsRefusal(answer, s.RefusalReply))
+            << refused.toStdString() << " answered " << answer.toStdString() << ", refusal form "
+            << s.RefusalReply.toStdString();
+    }
+
+    // A power button or a passband display only where the panel has one.
+    EXPECT_TRUE(s.PowerButton == 0 || (PartNumbers::IsButton(s.PowerButton) && p.Visible(s.PowerButton)));
+    if (s.PassbandPart != 0) {
+        ASSERT_TRUE(PartNumbers::IsDisplay(s.PassbandPart) && p.Visible(s.PassbandPart));
+        if (!s.PassbandWidths.empty()) {
+            EXPECT_EQ(static_cast<int>(s.PassbandWidths.size()),
+                      p.Field(s.PassbandPart, 19) - p.Field(s.PassbandPart, 18) + 1)
+                << "a width for every value of the display";
+        }
     }
 }
