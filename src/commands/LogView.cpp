@@ -4,11 +4,13 @@
 
 #include <QAbstractItemDelegate>
 #include <QHash>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStaticText>
 #include <QStyleOptionSlider>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -145,25 +147,242 @@ private:
 
 }   // namespace
 
-TLogView::TLogView(QWidget* parent) : QListView(parent)
+TLogView::TLogView(QWidget* parent) : QAbstractItemView(parent)
 {
     setVerticalScrollBar(new TLogScrollBar(Qt::Vertical, this));
     setItemDelegate(new TLogRowDelegate(this));
-    setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setWordWrap(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setAutoScroll(false);
+}
+
+int TLogView::RowHeight() const { return fontMetrics().height() + 2; }
+
+int TLogView::Rows() const { return model() ? model()->rowCount(rootIndex()) : 0; }
+
+int TLogView::TopRow() const { return verticalScrollBar()->value(); }
+
+int TLogView::RowsInView() const { return std::max(1, viewport()->height() / RowHeight()); }
+
+QRect TLogView::visualRect(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.parent() != rootIndex())
+        return {};
+    const int h = RowHeight();
+    return {-horizontalOffset(), (index.row() - TopRow()) * h, std::max(viewport()->width(), m_width), h};
+}
+
+QModelIndex TLogView::indexAt(const QPoint& point) const
+{
+    if (!model() || point.y() < 0)
+        return {};
+    const int row = TopRow() + point.y() / RowHeight();
+    return row < Rows() ? model()->index(row, 0, rootIndex()) : QModelIndex();
+}
+
+void TLogView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (!index.isValid())
+        return;
+    const int row = index.row();
+    const int top = TopRow();
+    const int inView = RowsInView();
+    QScrollBar* bar = verticalScrollBar();
+    switch (hint) {
+    case PositionAtTop: bar->setValue(row); break;
+    case PositionAtBottom: bar->setValue(row - inView + 1); break;
+    case PositionAtCenter: bar->setValue(row - inView / 2); break;
+    case EnsureVisible:
+        if (row < top)
+            bar->setValue(row);
+        else if (row >= top + inView)
+            bar->setValue(row - inView + 1);
+        break;
+    }
+}
+
+QModelIndex TLogView::moveCursor(CursorAction action, Qt::KeyboardModifiers)
+{
+    const int rows = Rows();
+    if (rows == 0)
+        return {};
+    const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+    int row = current;
+    switch (action) {
+    case MoveUp:
+    case MovePrevious: row = current - 1; break;
+    case MoveDown:
+    case MoveNext: row = current + 1; break;
+    case MovePageUp: row = current - RowsInView(); break;
+    case MovePageDown: row = current + RowsInView(); break;
+    case MoveHome: row = 0; break;
+    case MoveEnd: row = rows - 1; break;
+    default: break;
+    }
+    return model()->index(std::clamp(row, 0, rows - 1), 0, rootIndex());
+}
+
+int TLogView::horizontalOffset() const { return horizontalScrollBar()->value(); }
+
+int TLogView::verticalOffset() const { return TopRow() * RowHeight(); }
+
+bool TLogView::isIndexHidden(const QModelIndex&) const { return false; }
+
+void TLogView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags)
+{
+    if (!model() || !selectionModel())
+        return;
+    const int rows = Rows();
+    if (rows == 0)
+        return;
+    const QRect r = rect.normalized();
+    const int h = RowHeight();
+    const int first = std::clamp(TopRow() + std::max(0, r.top()) / h, 0, rows - 1);
+    const int last = std::clamp(TopRow() + std::max(0, r.bottom()) / h, 0, rows - 1);
+    selectionModel()->select(
+        QItemSelection(model()->index(first, 0, rootIndex()), model()->index(last, 0, rootIndex())), flags);
+}
+
+QRegion TLogView::visualRegionForSelection(const QItemSelection& selection) const
+{
+    QRegion region;
+    for (const QItemSelectionRange& range : selection) {
+        if (range.parent() != rootIndex())
+            continue;
+        const int first = std::max(range.top(), TopRow());
+        const int last = std::min(range.bottom(), TopRow() + RowsInView());
+        if (first <= last)
+            region += visualRect(model()->index(first, 0, rootIndex()))
+                          .united(visualRect(model()->index(last, 0, rootIndex())));
+    }
+    return region;
+}
+
+void TLogView::updateGeometries()
+{
+    const int rows = Rows();
+    if (rows > 0) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        m_width = std::max(m_width, itemDelegate()->sizeHint(option, model()->index(0, 0, rootIndex())).width());
+    }
+    const int inView = RowsInView();
+    QScrollBar* bar = verticalScrollBar();
+    bar->setSingleStep(1);
+    bar->setPageStep(inView);
+    bar->setRange(0, std::max(0, rows - inView));
+    QScrollBar* across = horizontalScrollBar();
+    across->setSingleStep(std::max(1, RowHeight()));
+    across->setPageStep(viewport()->width());
+    across->setRange(0, std::max(0, m_width - viewport()->width()));
+    QAbstractItemView::updateGeometries();
+}
+
+void TLogView::reset()
+{
+    m_width = 0;
+    QAbstractItemView::reset();
+    updateGeometries();
+    viewport()->update();
+}
+
+void TLogView::scrollContentsBy(int dx, int dy)
+{
+    if (m_shifting)
+        return;
+    viewport()->scroll(isRightToLeft() ? -dx : dx, dy * RowHeight());
 }
 
 void TLogView::rowsInserted(const QModelIndex& parent, int start, int end)
 {
-    QScrollBar* bar = verticalScrollBar();
-    const int value = bar->value();
-    QListView::rowsInserted(parent, start, end);
-    // At the top the newest lines show; further down the same lines stay in view.
-    if (value > 0 && start == 0) {
-        bar->setMaximum(bar->maximum() + (end - start + 1));
-        bar->setValue(value + (end - start + 1));
+    QAbstractItemView::rowsInserted(parent, start, end);
+    if (parent != rootIndex())
+        return;
+    const int added = end - start + 1;
+    const int top = TopRow();
+    if (top > 0 && start == 0) {
+        // Further down the same lines stay in view; nothing there is painted again.
+        m_shifting = true;
+        updateGeometries();
+        verticalScrollBar()->setValue(top + added);
+        m_shifting = false;
+        return;
+    }
+    // At the top the rows already drawn move down and only the new ones are painted.
+    const int y = (start - top) * RowHeight();
+    updateGeometries();
+    if (start == top && added * RowHeight() < viewport()->height())
+        viewport()->scroll(0, added * RowHeight());
+    else if (y < viewport()->height())
+        viewport()->update(QRect(0, std::max(0, y), viewport()->width(), viewport()->height()));
+}
+
+void TLogView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
+    if (parent != rootIndex())
+        return;
+    m_removing = end >= TopRow() && start <= TopRow() + RowsInView();
+}
+
+void TLogView::RowsRemoved()
+{
+    const int top = TopRow();
+    m_shifting = true;
+    updateGeometries();
+    m_shifting = false;
+    if (m_removing || TopRow() != top)
+        viewport()->update();
+    m_removing = false;
+}
+
+void TLogView::setModel(QAbstractItemModel* model)
+{
+    if (this->model())
+        disconnect(this->model(), nullptr, this, nullptr);
+    QAbstractItemView::setModel(model);
+    if (model)
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &TLogView::RowsRemoved);
+    m_width = 0;
+    updateGeometries();
+}
+
+void TLogView::paintEvent(QPaintEvent* event)
+{
+    if (!model())
+        return;
+    QPainter painter(viewport());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int h = RowHeight();
+    const QRect area = event->rect();
+    const int rows = Rows();
+    const int first = TopRow() + std::max(0, area.top()) / h;
+    const int last = std::min(rows - 1, TopRow() + area.bottom() / h);
+    const QModelIndex current = currentIndex();
+    QItemSelectionModel* selection = selectionModel();
+    const QStyle::State base = option.state;
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = model()->index(row, 0, rootIndex());
+        option.rect = visualRect(index);
+        option.state = base;
+        if (selection && selection->isSelected(index))
+            option.state |= QStyle::State_Selected;
+        if (index == current && hasFocus())
+            option.state |= QStyle::State_HasFocus;
+        itemDelegate()->paint(&painter, option, index);
+    }
+}
+
+void TLogView::changeEvent(QEvent* event)
+{
+    QAbstractItemView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_width = 0;
+        updateGeometries();
+        viewport()->update();
     }
 }
