@@ -4,104 +4,148 @@
 
 #include <QAbstractItemDelegate>
 #include <QHash>
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStaticText>
 #include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
 // Plain text on one line: no eliding, no icons, no wrapping. At a busy poll
-// every row in view is new at each frame, so what a row draws is shaped once
-// and kept: its text (the same few commands and replies come again and
-// again), the stamp's second (shared by a second's lines) and its
-// milliseconds (a thousand of them). The time is read from the model as a
-// number, so no line's stamp is written just to be drawn.
+// every row in view is new at each frame, and drawing glyphs is most of what
+// a shown monitor costs, so a row is put together from small pictures of its
+// parts drawn once and kept, each copied in one go: its text (the same few
+// commands and replies come again and again), the stamp's second (shared by
+// a second's lines) and the characters of its milliseconds. The time is read
+// from the model as a number, so no line's stamp is written just to be drawn.
+// A selected row, in other colours, is drawn as text.
 class TLogRowDelegate : public QAbstractItemDelegate {
 public:
     using QAbstractItemDelegate::QAbstractItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        Follow(option.font);
-        const bool selected = option.state & QStyle::State_Selected;
         const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
-        if (selected)
+        if (option.state & QStyle::State_Selected) {
             painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
-        painter->save();
-        painter->setFont(option.font);
-        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        QPointF at(option.rect.left() + kMargin, option.rect.top() + 1);
-        for (const QStaticText* part : Parts(index)) {
-            if (!part)
-                continue;
-            painter->drawStaticText(at, *part);
-            at.rx() += part->size().width();
+            painter->save();
+            painter->setFont(option.font);
+            painter->setPen(option.palette.color(group, QPalette::HighlightedText));
+            const QFontMetrics metrics(option.font);
+            painter->drawText(option.rect.left() + kMargin, option.rect.top() + 1 + metrics.ascent(),
+                              index.data(Qt::DisplayRole).toString());
+            painter->restore();
+            return;
         }
-        painter->restore();
+        Follow(option, group, painter->device()->devicePixelRatioF());
+        const QPoint origin(option.rect.left() + kMargin, option.rect.top());
+        qreal advance = 0;
+        ForEachPiece(index, [&](const TPiece& piece) {
+            painter->drawImage(origin + QPoint(qRound(advance), 0), piece.Image);
+            advance += piece.Advance;
+        });
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        Follow(option.font);
+        const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+        Follow(option, group, m_ratio);
         qreal width = 0;
-        for (const QStaticText* part : Parts(index))
-            width += part ? part->size().width() : 0;
-        return {int(std::ceil(width)) + 2 * kMargin, QFontMetrics(option.font).height() + 2};
+        ForEachPiece(index, [&](const TPiece& piece) { width += piece.Advance; });
+        return {int(std::ceil(width)) + 2 * kMargin, RowHeight()};
     }
 
 private:
     static constexpr int kMargin = 3;
-    // Far more rows than a screen shows; past it a cache starts again.
-    static constexpr qsizetype kKept = 1024;
+    // Pictures of texts past this many bytes are dropped and drawn again as they come.
+    static constexpr qsizetype kTextBytes = 1024 * 1024;
+    // More seconds than a screen of rows spans at any rate.
+    static constexpr qsizetype kSeconds = 8;
 
-    std::array<const QStaticText*, 3> Parts(const QModelIndex& index) const
+    struct TPiece {
+        QImage Image;
+        qreal Advance = 0;
+    };
+
+    int RowHeight() const { return QFontMetrics(m_font).height() + 2; }
+
+    template <class Use>
+    void ForEachPiece(const QModelIndex& index, Use use) const
     {
-        std::array<const QStaticText*, 3> parts{};
         const QVariant time = index.data(TLogModel::TimeRole);
         if (time.isValid()) {
             const qint64 ms = time.toLongLong();
-            parts[0] = &Shaped(m_seconds, ms / 1000, [ms] { return TLogModel::StampSecond(ms); });
-            parts[1] = &Shaped(m_millis, ms % 1000, [ms] { return TLogModel::StampMillisecond(ms); });
+            use(Piece(m_seconds, ms / 1000, kSeconds, [ms] { return TLogModel::StampSecond(ms); }));
+            for (const QChar c : TLogModel::StampMillisecond(ms))
+                use(Piece(m_chars, c, 64, [c] { return QString(c); }));
         }
         const QString text = index.data(TLogModel::TextRole).toString();
-        parts[2] = &Shaped(m_texts, text, [&text] { return text; });
-        return parts;
+        if (m_textBytes > kTextBytes) {
+            m_texts.clear();
+            m_textBytes = 0;
+        }
+        const TPiece& piece = Piece(m_texts, text, -1, [&text] { return text; });
+        use(piece);
     }
 
     template <class Key, class Make>
-    const QStaticText& Shaped(QHash<Key, QStaticText>& cache, const Key& key, Make make) const
+    const TPiece& Piece(QHash<Key, TPiece>& cache, const Key& key, qsizetype kept, Make make) const
     {
         auto it = cache.constFind(key);
         if (it != cache.constEnd())
             return *it;
-        if (cache.size() >= kKept)
+        if (kept >= 0 && cache.size() >= kept)
             cache.clear();
-        QStaticText text(make());
-        text.setTextFormat(Qt::PlainText);
-        text.prepare(QTransform(), m_font);
-        return *cache.insert(key, text);
+        const QString text = make();
+        TPiece piece;
+        piece.Advance = QFontMetricsF(m_font).horizontalAdvance(text);
+        // Opaque, so that drawing it is a copy; a pixel wider than its advance
+        // for what antialiasing puts past it, covered by the next piece.
+        const QSize size(int(std::ceil((piece.Advance + 1) * m_ratio)), int(std::ceil(RowHeight() * m_ratio)));
+        piece.Image = QImage(size, QImage::Format_RGB32);
+        piece.Image.setDevicePixelRatio(m_ratio);
+        piece.Image.fill(m_base);
+        {
+            QPainter p(&piece.Image);
+            p.setFont(m_font);
+            p.setPen(m_text);
+            p.drawText(QPointF(0, 1 + QFontMetricsF(m_font).ascent()), text);
+        }
+        if constexpr (std::is_same_v<Key, QString>)
+            m_textBytes += piece.Image.sizeInBytes();
+        return *cache.insert(key, piece);
     }
 
-    void Follow(const QFont& font) const
+    void Follow(const QStyleOptionViewItem& option, QPalette::ColorGroup group, qreal ratio) const
     {
-        if (font == m_font)
+        const QColor base = option.palette.color(group, QPalette::Base);
+        const QColor text = option.palette.color(group, QPalette::Text);
+        if (option.font == m_font && base == m_base && text == m_text && ratio == m_ratio)
             return;
-        m_font = font;
+        m_font = option.font;
+        m_base = base;
+        m_text = text;
+        m_ratio = ratio;
         m_seconds.clear();
-        m_millis.clear();
+        m_chars.clear();
         m_texts.clear();
+        m_textBytes = 0;
     }
 
     mutable QFont m_font;
-    mutable QHash<qint64, QStaticText> m_seconds;
-    mutable QHash<qint64, QStaticText> m_millis;
-    mutable QHash<QString, QStaticText> m_texts;
+    mutable QColor m_base;
+    mutable QColor m_text;
+    mutable qreal m_ratio = 1;
+    mutable QHash<qint64, TPiece> m_seconds;
+    mutable QHash<QChar, TPiece> m_chars;
+    mutable QHash<QString, TPiece> m_texts;
+    mutable qsizetype m_textBytes = 0;
 };
 
 // The log's length changes at every frame, which changes the bar's range;

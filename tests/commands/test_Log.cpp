@@ -300,6 +300,13 @@ TEST(LogViewTest, RowsArePickedWithTheMouseAndTheKeys)
         picked << i.row();
     std::sort(picked.begin(), picked.end());
     EXPECT_EQ(picked, QList<int>({3, 4, 5}));
+    const QPoint inPicked = view.viewport()->mapTo(&view, QPoint(view.viewport()->width() - 4, 4 * h + h / 2));
+    const QPoint inOther = view.viewport()->mapTo(&view, QPoint(view.viewport()->width() - 4, 7 * h + h / 2));
+    const QColor highlight = view.palette().color(QPalette::Active, QPalette::Highlight);
+    EXPECT_TRUE(PumpUntil([&] {
+        const QImage shown = OnScreen(view);
+        return shown.pixelColor(inPicked) == highlight && shown.pixelColor(inOther) != highlight;
+    })) << "the picked rows are not shown picked";
     QTest::keyClick(&view, Qt::Key_Down);
     EXPECT_EQ(view.currentIndex().row(), 6);
     QTest::keyClick(&view, Qt::Key_End);
