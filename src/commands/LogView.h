@@ -2,11 +2,11 @@
 // The one view of a monitor's lines (the monitor log window and the basic
 // settings dialog's receive monitor): rows of one height, a single column,
 // no editing. Nothing is laid out per row: a row's place follows from its
-// number, so a frame's new lines cost no layout of the rows held. A row's
-// text is shaped once and drawn from that as long as it stays in view. At
-// the top, new lines move the rows already drawn down and only the new ones
-// are painted; while the user reads older lines further down, new lines at
-// the top do not push them away and nothing in view is painted again.
+// number, so a frame's new lines cost no layout of the rows held. A row is
+// copied from pictures of its parts, drawn once. At the top, new lines move
+// the rows already drawn down and only the new ones are painted; while the
+// user reads older lines further down, new lines at the top do not push them
+// away and nothing in view is painted again.
 #include <QAbstractItemView>
 
 class TLogView : public QAbstractItemView {
