@@ -16,11 +16,11 @@
 #include "RigmoApplication.h"
 #include "RigmoMain.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QListView>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -393,7 +393,7 @@ int main(int argc, char** argv)
         }
         TBasicPropertyForm& basic = *window.Forms().BasicPropertyForm;
         auto* receiveMonitor = basic.findChild<QCheckBox*>(QStringLiteral("CheckBox2"));
-        if (!receiveMonitor || !basic.findChild<QListView*>(QStringLiteral("ListBox1"))) {
+        if (!receiveMonitor || !basic.findChild<QAbstractItemView*>(QStringLiteral("ListBox1"))) {
             std::fputs("bench_soak: the receive monitor is not in the basic settings dialog\n", stderr);
             return 2;
         }

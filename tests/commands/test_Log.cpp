@@ -8,17 +8,21 @@
 #include "support/PumpUntil.h"
 #include "support/SaveFaults.h"
 
+#include <QAbstractItemView>
 #include <QFile>
 #include <QLabel>
-#include <QListView>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -217,6 +221,103 @@ TEST(LogModelTest, TheScrollBarIsPaintedOnlyWhenItsHandleMoves)
     EXPECT_TRUE(PumpUntil([&] { return bar.Paints > barPainted; })) << "a moved handle must be painted";
 }
 
+// Records what a widget was asked to paint.
+class TPaintRecorder : public QObject {
+public:
+    explicit TPaintRecorder(QWidget* w) { w->installEventFilter(this); }
+    int Paints = 0;
+    QRegion Painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++Paints;
+            Painted += static_cast<QPaintEvent*>(e)->region();
+        }
+        return false;
+    }
+};
+
+// What the window shows, as the screen has it (not painted again for the look).
+QImage OnScreen(QWidget& w) { return w.screen()->grabWindow(w.winId()).toImage(); }
+
+// At the top a frame's new rows are the only ones painted: the rows already
+// drawn move down, and the result is what a view painted afresh shows.
+TEST(LogViewTest, AtTheTopOnlyTheNewRowsArePainted)
+{
+    TLogModel model(nullptr, false);
+    for (int i = 0; i < 200; ++i)
+        model.AddLogLine("old " + QString::number(i));
+    model.Flush();
+    TLogView view;
+    view.setModel(&model);
+    view.resize(300, 200);
+    view.show();
+    TPaintRecorder rows(view.viewport());
+    ASSERT_TRUE(PumpUntil([&] { return rows.Paints > 0; })) << "never painted";
+    const int h = view.visualRect(model.index(0, 0)).height();
+    ASSERT_GT(h, 0);
+    rows.Painted = QRegion();
+    const int painted = rows.Paints;
+    model.AddLogLine("new 0");
+    model.AddLogLine("new 1");
+    model.Flush();
+    ASSERT_TRUE(PumpUntil([&] { return rows.Paints > painted; })) << "the new lines were not painted";
+    EXPECT_EQ(rows.Painted.boundingRect(), QRect(0, 0, view.viewport()->width(), 2 * h));
+    EXPECT_EQ(view.indexAt(QPoint(2, 2)).data().toString(), "new 1");
+    EXPECT_EQ(view.indexAt(QPoint(2, 2 * h + 2)).data().toString(), "old 199");
+
+    TLogView fresh;
+    fresh.setModel(&model);
+    fresh.resize(view.size());
+    fresh.move(view.pos() + QPoint(0, view.height() + 20));
+    fresh.show();
+    TPaintRecorder freshRows(fresh.viewport());
+    ASSERT_TRUE(PumpUntil([&] { return freshRows.Paints > 0; })) << "never painted";
+    EXPECT_EQ(OnScreen(view), OnScreen(fresh)) << "the moved rows are not where a fresh view draws them";
+}
+
+// A click picks a row, a shift-click the rows up to it, and the keys move
+// from row to row, as in any list.
+TEST(LogViewTest, RowsArePickedWithTheMouseAndTheKeys)
+{
+    TLogModel model(nullptr, false);
+    for (int i = 0; i < 200; ++i)
+        model.AddLogLine(QString::number(i));
+    model.Flush();
+    TLogView view;
+    view.setModel(&model);
+    view.resize(300, 200);
+    view.show();
+    view.doItemsLayout();
+    const int h = view.visualRect(model.index(0, 0)).height();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(5, 3 * h + h / 2));
+    EXPECT_EQ(view.currentIndex().row(), 3);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5 * h + 1));
+    QList<int> picked;
+    for (const QModelIndex& i : view.selectionModel()->selectedIndexes())
+        picked << i.row();
+    std::sort(picked.begin(), picked.end());
+    EXPECT_EQ(picked, QList<int>({3, 4, 5}));
+    const QPoint inPicked = view.viewport()->mapTo(&view, QPoint(view.viewport()->width() - 4, 4 * h + h / 2));
+    const QPoint inOther = view.viewport()->mapTo(&view, QPoint(view.viewport()->width() - 4, 7 * h + h / 2));
+    const QColor highlight = view.palette().color(QPalette::Active, QPalette::Highlight);
+    EXPECT_TRUE(PumpUntil([&] {
+        const QImage shown = OnScreen(view);
+        return shown.pixelColor(inPicked) == highlight && shown.pixelColor(inOther) != highlight;
+    })) << "the picked rows are not shown picked";
+    QTest::keyClick(&view, Qt::Key_Down);
+    EXPECT_EQ(view.currentIndex().row(), 6);
+    QTest::keyClick(&view, Qt::Key_End);
+    EXPECT_EQ(view.currentIndex().row(), 199);
+    EXPECT_EQ(view.indexAt(QPoint(2, view.visualRect(view.currentIndex()).center().y())).row(), 199)
+        << "the last row was not scrolled into view";
+    QTest::keyClick(&view, Qt::Key_Home);
+    EXPECT_EQ(view.currentIndex().row(), 0);
+    EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+}
+
 class LogFormTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -317,7 +418,7 @@ TEST_F(LogFormTest, TheSavedLogIsExactlyTheLinesHeldInUtf8)
     EXPECT_TRUE(QRegularExpression("^\\d{4} \\d\\d:\\d\\d:\\d\\d\\.\\d{3}>接続しました$").match(held[0]).hasMatch())
         << held[0].toStdString();
     EXPECT_TRUE(held.last().endsWith(QStringLiteral(">FA%1;").arg(3500 - held.size(), 11, 10, QLatin1Char('0'))));
-    auto* list = Log().findChild<QListView*>("ListBox1");
+    auto* list = Log().findChild<QAbstractItemView*>("ListBox1");
     ASSERT_EQ(list->model()->rowCount(), held.size()) << "the window shows what was saved";
     EXPECT_EQ(list->model()->index(0, 0).data().toString(), held[0]);
 }
@@ -390,7 +491,7 @@ TEST_F(LogFormTest, LinesGatheredWhileHiddenShowAndGeometryIsKept)
 
     module->Actions().DebugDispAction->trigger();
     ASSERT_TRUE(Log().isVisible());
-    auto* list = Log().findChild<QListView*>("ListBox1");
+    auto* list = Log().findChild<QAbstractItemView*>("ListBox1");
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return list->model()->rowCount() == 1; }));
     EXPECT_TRUE(list->model()->index(0, 0).data().toString().endsWith(">early"));

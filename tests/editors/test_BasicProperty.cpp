@@ -11,8 +11,8 @@
 #include "SetSerial.h"
 #include "support/EngineFakes.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QListView>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -192,7 +192,7 @@ TEST_F(BasicPropertyTest, TheShownMonitorMeasuresAFewLinesPerNewLineNotAll)
         mutable int Calls = 0;
     };
     Make();
-    auto* monitor = Find<QListView>(*dialog, "ListBox1");
+    auto* monitor = Find<QAbstractItemView>(*dialog, "ListBox1");
     auto* counting = new TCountingDelegate(monitor);
     monitor->setItemDelegate(counting);
     TLogModel& lines = dialog->ReceiveMonitor();
@@ -264,7 +264,7 @@ TEST_F(BasicPropertyFramingTest, NulBytesAreDroppedOnlyWhileTheBoxIsChecked)
 
 TEST_F(BasicPropertyFramingTest, TheMonitorShowsRepliesWhileOnAndClearEmptiesIt)
 {
-    auto* monitor = Find<QListView>(*dialog, "ListBox1");
+    auto* monitor = Find<QAbstractItemView>(*dialog, "ListBox1");
     ASSERT_EQ(monitor->model(), &dialog->ReceiveMonitor());
     pty.WriteMaster("AB;");
     ASSERT_TRUE(RepliesReach(1));
