@@ -19,14 +19,6 @@
 <context>
     <name>ProfileCopy</name>
     <message>
-        <source>%1 を読めません: %2</source>
-        <translation>Cannot read %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 は大きすぎます (%2 バイト)</source>
-        <translation>%1 is too large (%2 bytes)</translation>
-    </message>
-    <message>
         <source>フォルダー %1 を作れません</source>
         <translation>Cannot create the folder %1</translation>
     </message>

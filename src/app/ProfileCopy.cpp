@@ -7,33 +7,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <map>
 
 namespace {
-
-bool ReadBytes(const QString& path, QByteArray& out, QString* error)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QCoreApplication::translate("ProfileCopy", "%1 を読めません: %2")
-                         .arg(QDir::toNativeSeparators(path), f.errorString());
-        return false;
-    }
-    // The panel's files are text files; one this large is not one of them.
-    if (f.size() > MaxTextFileBytes) {
-        if (error)
-            *error = QCoreApplication::translate("ProfileCopy", "%1 は大きすぎます (%2 バイト)")
-                         .arg(QDir::toNativeSeparators(path))
-                         .arg(f.size());
-        return false;
-    }
-    out = f.readAll();
-    return true;
-}
 
 // The source's version of name in the language.
 QString SourceFile(const TProfileCopyRequest& r, const QString& name)
@@ -78,13 +56,13 @@ bool Prepare(const TProfileCopyRequest& r, TPrepared& out, QString* error)
             continue;
         }
         QByteArray bytes;
-        if (!ReadBytes(SourceFile(r, name), bytes, error))
+        if (!ReadFileBytes(SourceFile(r, name), bytes, error))
             return false;
         if (serial)
             bytes = SerialBytes(r, bytes);
         if (exists) {
             QByteArray old;
-            if (ReadBytes(target, old, nullptr) && old == bytes) {
+            if (ReadFileBytes(target, old, nullptr) && old == bytes) {
                 out.Plan.Kept << targetName;
                 continue;
             }

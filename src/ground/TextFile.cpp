@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <iconv.h>
+#include <utility>
 
 namespace {
 
@@ -197,7 +198,7 @@ QString JoinTextLines(const QStringList& lines)
     return text;
 }
 
-bool ReadTextFile(const QString& path, QString& text, QString* error)
+bool ReadFileBytes(const QString& path, QByteArray& bytes, QString* error)
 {
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
@@ -215,8 +216,8 @@ bool ReadTextFile(const QString& path, QString& text, QString* error)
         return false;
     }
     // A file that grows while it is read is cut at the limit.
-    const QByteArray bytes = file.read(MaxTextFileBytes + 1);
-    if (bytes.size() > MaxTextFileBytes) {
+    QByteArray read = file.read(MaxTextFileBytes + 1);
+    if (read.size() > MaxTextFileBytes) {
         if (error)
             *error = FileError(path, QStringLiteral("is too large (more than %1 bytes)").arg(MaxTextFileBytes));
         return false;
@@ -226,6 +227,15 @@ bool ReadTextFile(const QString& path, QString& text, QString* error)
             *error = FileError(path, file.errorString());
         return false;
     }
+    bytes = std::move(read);
+    return true;
+}
+
+bool ReadTextFile(const QString& path, QString& text, QString* error)
+{
+    QByteArray bytes;
+    if (!ReadFileBytes(path, bytes, error))
+        return false;
     text = DecodeText(bytes);
     return true;
 }

@@ -33,6 +33,8 @@ QString JoinTextLines(const QStringList& lines);   // every line + CR LF
 // unread (an error naming the file and its size), so a wrong or damaged file
 // can neither stall the start nor take the memory.
 constexpr qint64 MaxTextFileBytes = 8 * 1024 * 1024;
+// The bytes of a file under the same limit, undecoded (files copied as they are).
+bool ReadFileBytes(const QString& path, QByteArray& bytes, QString* error = nullptr);
 bool ReadTextFile(const QString& path, QString& text, QString* error = nullptr);
 bool ReadTextLines(const QString& path, QStringList& lines, QString* error = nullptr);
 bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
