@@ -108,13 +108,10 @@ int main(int argc, char** argv)
     }
 
     // Before the first text is made: --lang, else the home folder's setting, else the locale.
-    const QString settingsFile =
-        TMainLifecycle::SettingsFileFor(home.endsWith(u'/') ? home : home + u'/',
-                                        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QString settingsFile = TMainLifecycle::SettingsFileFor(home.endsWith(u'/') ? home : home + u'/', programName);
     const QString language =
-        ChooseInterfaceLanguage(options.Language, LanguageSetting(settingsFile),
-                                LanguageFromLocale(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
-                                                   qEnvironmentVariable("LANG")));
+        ChooseInterfaceLanguage(options.Language, LanguageSetting(settingsFile), LanguageFromEnvironment());
     SetInterfaceLanguageCode(language);
     if (!InstallTranslators(language))
         std::fprintf(stderr, "rigmo: no translations for '%s'; texts stay as written\n", qPrintable(language));
@@ -130,7 +127,7 @@ int main(int argc, char** argv)
 
     TPanelStartSettings settings;
     settings.Home = home;
-    settings.ProgramName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    settings.ProgramName = programName;
     settings.ProfileFolder = ProfileFolder();
     settings.DemoHome = DemoHomeFolder(QString(), qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
     settings.ExecutableDir = QCoreApplication::applicationDirPath();

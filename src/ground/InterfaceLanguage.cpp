@@ -33,6 +33,12 @@ QString LanguageFromLocale(const QString& lcAll, const QString& lcMessages, cons
     return QStringLiteral("en");
 }
 
+QString LanguageFromEnvironment()
+{
+    return LanguageFromLocale(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
+                              qEnvironmentVariable("LANG"));
+}
+
 QString NormalizeLanguageCode(const QString& text)
 {
     const QString code = text.trimmed().toLower();
@@ -55,13 +61,7 @@ QString LanguageSetting(const QString& settingsFile)
     return ReadSettingString(settingsFile, QStringLiteral("Interface"), QStringLiteral("Language"), QString());
 }
 
-QString InterfaceLanguageCode()
-{
-    if (!g_chosen.isEmpty())
-        return g_chosen;
-    return LanguageFromLocale(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
-                              qEnvironmentVariable("LANG"));
-}
+QString InterfaceLanguageCode() { return g_chosen.isEmpty() ? LanguageFromEnvironment() : g_chosen; }
 
 void SetInterfaceLanguageCode(const QString& code)
 {

@@ -7,6 +7,8 @@
 // What the locale asks for: the first of LC_ALL, LC_MESSAGES and LANG that is
 // set and not empty; "ja..." gives "ja", anything else (or nothing) "en".
 QString LanguageFromLocale(const QString& lcAll, const QString& lcMessages, const QString& lang);
+// The same for this process's LC_ALL, LC_MESSAGES and LANG.
+QString LanguageFromEnvironment();
 // "ja" or "en" for a name the user wrote (--lang, the setting), case and
 // blanks ignored; empty for anything else.
 QString NormalizeLanguageCode(const QString& text);
