@@ -10,6 +10,7 @@
 #include "PartsFields.h"
 #include "RigModel.h"
 #include "TextFile.h"
+#include "support/PanelLayoutCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -90,31 +91,7 @@ TEST(DemoSamplePanel, EveryLineLoadsWholeIntoItsPart)
 TEST(DemoSamplePanel, PartsFitTheWindowAndNothingActiveOverlaps)
 {
     TSample s;
-    const QRect window(0, 0, s.Field(0, 6), s.Field(0, 7));
-    auto rect = [&](int n) { return QRect(s.Field(n, 4), s.Field(n, 5), s.Field(n, 6), s.Field(n, 7)); };
-    // Buttons that do nothing and have the round style are frames behind other parts.
-    auto isFrame = [&](int n) { return PartNumbers::IsButton(n) && s.Field(n, 29) == 0 && s.Field(n, 9) == 3; };
-    QList<int> shown;
-    for (int n : s.parts.keys())
-        if (n != 0 && s.Visible(n))
-            shown << n;
-    for (int n : shown)
-        EXPECT_TRUE(window.contains(rect(n))) << "part " << n << " leaves the window";
-    for (int a : shown) {
-        for (int b : shown) {
-            if (a >= b || !rect(a).intersects(rect(b)))
-                continue;
-            if (isFrame(a) || isFrame(b)) {
-                // A frame must lie below what is on it: dials are always lowest.
-                const int frame = isFrame(a) ? a : b;
-                const int other = frame == a ? b : a;
-                EXPECT_FALSE(PartNumbers::IsDial(other)) << "dial " << other << " under frame " << frame;
-                EXPECT_GT(other, frame) << "part " << other << " lies under frame " << frame;
-                continue;
-            }
-            ADD_FAILURE() << "parts " << a << " and " << b << " overlap";
-        }
-    }
+    ExpectPartsInsideAndApart(s, QRect(0, 0, s.Field(0, 6), s.Field(0, 7)));
 }
 
 TEST(DemoSamplePanel, EveryTitleNamedByPartsAndListsExists)

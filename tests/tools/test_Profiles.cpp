@@ -11,6 +11,7 @@
 #include "RigModel.h"
 #include "RigctlPanel.h"
 #include "TextFile.h"
+#include "support/PanelLayoutCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -212,28 +213,7 @@ TEST_P(EachProfile, PartsFitTheWindowAndNothingActiveOverlaps)
     // The window is as large as the background panel, so nothing is cut off.
     EXPECT_GE(ReadSettingInt(p.Ini(), "Window", "Main_Width", 0), panel.width());
     EXPECT_GE(ReadSettingInt(p.Ini(), "Window", "Main_Height", 0), panel.height());
-    auto rect = [&](int n) { return QRect(p.Field(n, 4), p.Field(n, 5), p.Field(n, 6), p.Field(n, 7)); };
-    auto isFrame = [&](int n) { return PartNumbers::IsButton(n) && p.Field(n, 29) == 0 && p.Field(n, 9) == 3; };
-    QList<int> shown;
-    for (int n : p.parts.keys())
-        if (n != 0 && p.Visible(n))
-            shown << n;
-    for (int n : shown)
-        EXPECT_TRUE(panel.contains(rect(n))) << "part " << n << " leaves the panel";
-    for (int a : shown) {
-        for (int b : shown) {
-            if (a >= b || !rect(a).intersects(rect(b)))
-                continue;
-            if (isFrame(a) || isFrame(b)) {
-                const int frame = isFrame(a) ? a : b;
-                const int other = frame == a ? b : a;
-                EXPECT_FALSE(PartNumbers::IsDial(other)) << "dial " << other << " under frame " << frame;
-                EXPECT_GT(other, frame) << "part " << other << " lies under frame " << frame;
-                continue;
-            }
-            ADD_FAILURE() << "parts " << a << " and " << b << " overlap";
-        }
-    }
+    ExpectPartsInsideAndApart(p, panel);
 }
 
 // The English panel differs in its captions only.
