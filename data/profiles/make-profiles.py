@@ -368,7 +368,9 @@ def rigmo_ini(r, name):
         poll += ['MD READ', 'TX READ', 'SPLIT READ']
     poll += [f'{c} READ' for c, _, _ in r['tx_meters']]
     modes = ','.join(f'{rig}:{230 + i}' for i, (_, _, rig) in enumerate(r['modes']))
-    lines = ['[Machine]', f'name={name}', '[Window]', f'Main_Width={WIDTH + 16}', f'Main_Height={height(r)}', '[Files]',
+    # The link's badge in the free strip beside the title, clear of every part.
+    lines = ['[Machine]', f'name={name}', '[Window]', f'Main_Width={WIDTH + 16}', f'Main_Height={height(r)}',
+             '[LinkIndicator]', 'Left=640', 'Top=6', '[Files]',
              'PartsFile=MyParts.DEF', 'DialPartsFile=DialParts.DEF', 'SendCommand=SC_Rigmo.SCM',
              'ReceiveCommand=RC_Rigmo.RCM', '[Parameter]', 'CommandLength=2', 'Terminator=;', '[Initial]']
     lines += [f'SendIniList{i}={t}' for i, t in enumerate(start)]
