@@ -1,5 +1,7 @@
 #include "CivText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -181,6 +183,29 @@ TEncoded Encode(const QString& text, const TAddresses& addresses, const TPartVal
     return out;
 }
 
+QString ErrorText(const TTextError& error)
+{
+    const int at = error.Position + 1;
+    switch (error.Code) {
+    case TTextError::TCode::UnknownToken:
+        return QCoreApplication::translate(
+                   "CivText", "%1 文字目: $XX のバイト、$RIG、$PC、bcd5le[100] のような部品の値のどれでもありません")
+            .arg(at);
+    case TTextError::TCode::BadHexByte:
+        return QCoreApplication::translate("CivText", "%1 文字目: $ の後に 16 進 2 桁 (または RIG、PC) がありません")
+            .arg(at);
+    case TTextError::TCode::BadReference:
+        return QCoreApplication::translate("CivText",
+                                           "%1 文字目: 部品の値は bcd5le[100] のように符号化と部品番号で書きます")
+            .arg(at);
+    case TTextError::TCode::ValueDoesNotFit:
+        return QCoreApplication::translate("CivText", "%1 文字目: 部品 %2 の値がこの符号化に入りません")
+            .arg(at)
+            .arg(error.Part);
+    }
+    return {};
+}
+
 std::optional<TTextError> CheckSendText(const QString& text)
 {
     // Zero fits every encoding, so only the form can fail.
@@ -286,6 +311,16 @@ QString CommandName(QByteArrayView body)
     case 0xFB: return QStringLiteral("OK");
     default: return {};
     }
+}
+
+QString DescribeFrame(QByteArrayView frame)
+{
+    qsizetype at = 0;
+    while (at < frame.size() && static_cast<unsigned char>(frame[at]) == 0xFE)
+        ++at;
+    const QString name = at + 2 < frame.size() ? CommandName(frame.sliced(at + 2)) : QString();
+    const QString hex = HexBytes(frame);
+    return name.isEmpty() ? hex : hex + QStringLiteral(" (") + name + u')';
 }
 
 }   // namespace CivText

@@ -83,6 +83,9 @@ using TPartValue = std::function<std::optional<long long>(int part)>;
 // reads as 0 (for checking a text's form alone).
 TEncoded Encode(const QString& text, const TAddresses& addresses, const TPartValue& partValue);
 
+// The error for the user (the monitor, the editors), its position counted from 1.
+QString ErrorText(const TTextError& error);
+
 // Only the form of a send text (as the editors check it): nullopt when it reads.
 std::optional<TTextError> CheckSendText(const QString& text);
 
@@ -101,6 +104,10 @@ QString HexBytes(QByteArrayView bytes);
 // What a frame's command does, from the bytes after the addresses (command,
 // sub-command, data); empty for a command this list does not know.
 QString CommandName(QByteArrayView body);
+
+// A whole frame for the monitor: its bytes in hex and, when known, what its
+// command does ("FE FE 94 E0 03 FD (frequency)").
+QString DescribeFrame(QByteArrayView frame);
 
 // Texts whose characters are bytes, both ways.
 inline QByteArray BytesOf(const QString& text) { return text.toLatin1(); }

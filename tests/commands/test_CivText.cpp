@@ -165,6 +165,9 @@ TEST(CivText, NotationHexAndNamesOfBytes)
     EXPECT_EQ(CommandName(Hex("03")), QStringLiteral("frequency"));
     EXPECT_EQ(CommandName(Hex("FA")), QStringLiteral("NG"));
     EXPECT_EQ(CommandName(Hex("77")), QString());
+    EXPECT_EQ(DescribeFrame(Hex("FEFE94E0150211FD")), QStringLiteral("FE FE 94 E0 15 02 11 FD (S meter)"));
+    EXPECT_EQ(DescribeFrame(Hex("FEFE94E077FD")), QStringLiteral("FE FE 94 E0 77 FD"));
+    EXPECT_EQ(DescribeFrame(Hex("FEFE")), QStringLiteral("FE FE"));
     EXPECT_EQ(TextOf(BytesOf(TextOf(Hex("00FE7F80")))), TextOf(Hex("00FE7F80")));
 }
 
