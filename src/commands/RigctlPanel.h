@@ -52,6 +52,10 @@ struct TRigctlSettings {
     // The reply (without its terminator) of a radio refusing a command; a "*"
     // in it stands for any text ("*?": the command echoed before the "?").
     QString RefusalReply = QStringLiteral("?");
+    // The reply of a radio taking a set (CI-V's "$FB"); empty: none. With
+    // it, a set waits for it (or a refusal) as for a confirming query.
+    // Either reply may be written as $XX bytes.
+    QString AcceptReply;
     // The head of a reply that brings a set's verdict as Hamlib's code
     // ("RPRT" for a radio behind Hamlib's rigctld: "RPRT -9"); empty: none.
     QString VerdictReply;
@@ -144,6 +148,8 @@ private:
     TLinkControl& m_link;
     TRigctlParts& m_parts;
     TRigctlSettings m_settings;
+    QString m_refusal;   // the two replies as they arrive ($XX read as bytes)
+    QString m_accept;
     TRigctlTimings m_timings;
     std::unique_ptr<QObject> m_context;   // owns the sets' timers
     std::deque<std::unique_ptr<TPendingSet>> m_pending;

@@ -145,13 +145,12 @@ TEST(HamlibAdapter, AnswersSplitAcrossReadsAreJoined)
         THamlibAdapter adapter;
         adapter.Outgoing(QStringLiteral(";f\n+m\n;T 1\n"));
         TReplyFramer framer;
-        TReplyFramer::TSource source;
-        source.Terminator = [] { return QStringLiteral("LF"); };
+        framer.SetTerminator(QStringLiteral("LF"));
         QStringList replies;
         std::vector<THamlibFailure> failures;
         for (qsizetype off = 0; off < stream.size(); off += chunk)
             framer.Feed(stream.constData() + off, static_cast<int>(std::min<qsizetype>(chunk, stream.size() - off)),
-                        source, [&](const QString& line) {
+                        [&](const QString& line) {
                             const THamlibOutput out = adapter.Incoming(line);
                             for (const QString& r : out.Replies)
                                 replies << r;
