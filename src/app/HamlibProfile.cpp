@@ -356,3 +356,46 @@ std::optional<int> HamlibProfileModel(const QString& id)
     const int model = id.mid(7).toInt(&ok);
     return ok && model > 0 ? std::optional<int>(model) : std::nullopt;
 }
+
+bool WriteHamlibProfile(const THamlibProfileRequest& request, const QString& folder, QString* error)
+{
+    if (request.Template.isEmpty()) {
+        if (error)
+            *error = Tr("Hamlib のパネルのひな形 (data/hamlib) が見つかりません");
+        return false;
+    }
+    const auto models = ListHamlibModels(error, request.Rigctl);
+    if (!models)
+        return false;
+    const auto it = std::find_if(models->begin(), models->end(),
+                                 [&](const THamlibModel& m) { return m.Number == request.Model; });
+    if (it == models->end()) {
+        if (error)
+            *error = Tr("Hamlib に機種 %1 がありません").arg(request.Model);
+        return false;
+    }
+    const auto caps = ReadHamlibCaps(request.Model, error, request.Rigctl);
+    if (!caps || !WriteHamlibPanel(request.Template, *it, *caps, folder, error))
+        return false;
+    if (request.Host.isEmpty())
+        return true;
+    for (const QString& ini : {QDir(folder).filePath(QStringLiteral("rigmo.ini")),
+                               QDir(folder).filePath(QStringLiteral("en/rigmo.ini"))}) {
+        const bool written = UpdateSettingsFile(
+            ini,
+            [&](TIniDocument& doc) {
+                doc.SetValue(QStringLiteral("Hamlib"), QStringLiteral("Host"), request.Host);
+                doc.SetValue(QStringLiteral("Hamlib"), QStringLiteral("Port"), QString::number(request.Port));
+            },
+            error);
+        if (!written)
+            return false;
+    }
+    return true;
+}
+
+QString HamlibProfileListLine()
+{
+    return QStringLiteral("hamlib:N  any radio Hamlib drives, through Debian's rigctld "
+                          "(N from 'rigctl -l'; 1 is Hamlib's dummy radio)\n");
+}

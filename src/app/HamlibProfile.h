@@ -59,5 +59,19 @@ QString FindHamlibTemplate(const QString& profileFolder);
 bool WriteHamlibPanel(const QString& templateFolder, const THamlibModel& model, const THamlibCaps& caps,
                       const QString& folder, QString* error);
 
+// A whole Hamlib profile for one model: its name and capabilities asked of
+// rigctl, the panel written, and the user's own rigctld when Host is set.
+struct THamlibProfileRequest {
+    QString Template;
+    int Model = 1;
+    QString Host;   // empty: Rigmo starts rigctld
+    int Port = 4532;
+    QString Rigctl = QStringLiteral("rigctl");
+};
+bool WriteHamlibProfile(const THamlibProfileRequest& request, const QString& folder, QString* error);
+
+// The --list-profiles line for Hamlib's models.
+QString HamlibProfileListLine();
+
 // "hamlib:2014" → 2014; nullopt for another id.
 std::optional<int> HamlibProfileModel(const QString& id);
