@@ -367,8 +367,8 @@ bool WriteHamlibProfile(const THamlibProfileRequest& request, const QString& fol
     const auto models = ListHamlibModels(error, request.Rigctl);
     if (!models)
         return false;
-    const auto it = std::find_if(models->begin(), models->end(),
-                                 [&](const THamlibModel& m) { return m.Number == request.Model; });
+    const auto it =
+        std::find_if(models->begin(), models->end(), [&](const THamlibModel& m) { return m.Number == request.Model; });
     if (it == models->end()) {
         if (error)
             *error = Tr("Hamlib に機種 %1 がありません").arg(request.Model);
@@ -379,8 +379,8 @@ bool WriteHamlibProfile(const THamlibProfileRequest& request, const QString& fol
         return false;
     if (request.Host.isEmpty())
         return true;
-    for (const QString& ini : {QDir(folder).filePath(QStringLiteral("rigmo.ini")),
-                               QDir(folder).filePath(QStringLiteral("en/rigmo.ini"))}) {
+    for (const QString& ini :
+         {QDir(folder).filePath(QStringLiteral("rigmo.ini")), QDir(folder).filePath(QStringLiteral("en/rigmo.ini"))}) {
         const bool written = UpdateSettingsFile(
             ini,
             [&](TIniDocument& doc) {

@@ -178,8 +178,9 @@ bool TPanelStart::CopyChosenHamlib(TProfileCopyRequest& request, TProfileCopyHos
     QTemporaryDir folder;
     QString error;
     if (!folder.isValid() || !WriteHamlibProfile(hamlib, folder.path(), &error)) {
-        MessageBoxes::Error(m_chooser, QCoreApplication::translate("TPanelStart", "プロファイルを書き込めませんでした: %1")
-                                           .arg(error.isEmpty() ? folder.errorString() : error));
+        MessageBoxes::Error(m_chooser,
+                            QCoreApplication::translate("TPanelStart", "プロファイルを書き込めませんでした: %1")
+                                .arg(error.isEmpty() ? folder.errorString() : error));
         return false;
     }
     return CopyFolder(folder.path(), request, host);

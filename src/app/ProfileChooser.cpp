@@ -336,9 +336,11 @@ void TProfileChooser::SelectionChanged()
         const auto model = ChosenHamlibModel();
         QString text = !m_options.HamlibProblem.isEmpty()
                            ? m_options.HamlibProblem
-                           : tr("Rigmo が rigctld を起動してつなぎます。Rigmo のプロファイルがある無線機は、そちらの方が直接で速く動きます。");
+                           : tr("Rigmo が rigctld を起動してつなぎます。Rigmo "
+                                "のプロファイルがある無線機は、そちらの方が直接で速く動きます。");
         if (model)
-            text = tr("%1 (Hamlib の機種 %2、%3)").arg(model->Title()).arg(model->Number).arg(model->Status) + u'\n' + text;
+            text = tr("%1 (Hamlib の機種 %2、%3)").arg(model->Title()).arg(model->Number).arg(model->Status) + u'\n' +
+                   text;
         m_noteLabel->setText(text);
     } else if (DemoChosen()) {
         m_noteLabel->setText(tr("シミュレーターの無線機を起動して、見本のパネルで試します。"
