@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>CivText</name>
+    <message>
+        <source>%1 文字目: $XX のバイト、$RIG、$PC、bcd5le[100] のような部品の値のどれでもありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 文字目: $ の後に 16 進 2 桁 (または RIG、PC) がありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 文字目: 部品の値は bcd5le[100] のように符号化と部品番号で書きます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 文字目: 部品 %2 の値がこの符号化に入りません</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HamlibProfile</name>
+    <message>
+        <source>%1 を起動できません。Debian のパッケージ libhamlib-utils を入れてください（sudo apt install libhamlib-utils）</source>
+        <translation>Cannot start %1. Install the Debian package libhamlib-utils (sudo apt install libhamlib-utils).</translation>
+    </message>
+    <message>
+        <source>%1 が終わりませんでした</source>
+        <translation>%1 did not finish</translation>
+    </message>
+    <message>
+        <source>Hamlib に機種 %1 がありません</source>
+        <translation>Hamlib has no model %1</translation>
+    </message>
+    <message>
+        <source>Hamlib のパネルのひな形 (data/hamlib) が見つかりません</source>
+        <translation>The Hamlib panel&apos;s template (data/hamlib) is missing</translation>
+    </message>
+</context>
+<context>
     <name>MainSettings</name>
     <message>
         <source>Rigmo コントロール </source>
@@ -1131,6 +1169,233 @@ Before saving, the original file is kept as %2.</translation>
     </message>
 </context>
 <context>
+    <name>THelpForm</name>
+    <message>
+        <source>ダイヤル</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ホイール</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ポインターの下の桁で周波数を上下します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>桁の上下のボタン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クリックでその桁を 1 つ上下します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>↑ ↓ キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選んだ桁で周波数を上下します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>← → キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上下する桁を選び直します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>周波数を入力します (7030 は kHz、14.074 は MHz)。Enter で同調、Esc で取り消し</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パネル</source>
+        <translation type="unfinished">Panel</translation>
+    </message>
+    <message>
+        <source>ボタンのクリック</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ボタンのコマンドを送ります</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示窓の上下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>値を変えてコマンドを送ります</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右クリック</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>メニュー (接続、表示、設定、ヘルプ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パーツの上で止める</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クリックや上下で送るコマンドを表示します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パネル編集モード</source>
+        <translation type="unfinished">Panel edit mode</translation>
+    </message>
+    <message>
+        <source>クリック</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パーツを選びます (エディタが開いていればそのパーツを読み込みます)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ダブルクリック</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パーツのエディタを開きます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ドラッグ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パーツを動かします。縁をドラッグすると大きさを変えます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>矢印キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選んだパーツを 4 ドット動かします</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl + 矢印キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選んだパーツを 1 ドット動かします</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift + 矢印キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選んだパーツの幅と高さを 1 ドット変えます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>メモリー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VFO A の周波数とモードを登録します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter、ダブルクリック</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選んだチャンネルを呼び出します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名前やメモを編集します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選んだチャンネルを削除します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ホームフォルダーを開く(&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>設定やパネルのファイルがあるフォルダーをファイルマネージャーで開きます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>README を開く(&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使い方の説明をデスクトップのビューアーで開きます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>マウスとキーボード</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>無線機の CAT コマンドで動くコントロールパネル</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ライセンス: まだ決まっていません。それまではすべての権利を開発者が保有します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ホームフォルダー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>シリアルポート</source>
+        <translation type="unfinished">Serial port</translation>
+    </message>
+    <message>
+        <source>README が見つかりません。`man rigmo` で説明を読めます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 を開けるプログラムがありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TLinkIndicator</name>
     <message>
         <source>無線機との接続状態（ドラッグで移動できます）</source>
@@ -1314,6 +1579,193 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>接続状態の表示</source>
         <translation>Show Link State</translation>
+    </message>
+    <message>
+        <source>メモリー…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>バージョン情報…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>マウスとキーボード…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>README を開く</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMemoryForm</name>
+    <message>
+        <source>CSV ファイル (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>メモリー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>周波数 (MHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>メモ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter またはダブルクリックで呼び出し、F2 で名前やメモを編集、Delete で削除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登録(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VFO A の周波数と点灯中のモードを新しいチャンネルに登録します (Insert)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>呼び出し(&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選んだチャンネルの周波数とモードをリグに送ります (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名前の変更(&amp;N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選んだチャンネルの名前を編集します (F2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation type="unfinished">&amp;Delete</translation>
+    </message>
+    <message>
+        <source>選んだチャンネルを削除します (Delete)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み込み(&amp;I)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV ファイル (CHIRP の列名) からチャンネルを追加します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>書き出し(&amp;E)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>すべてのチャンネルを CHIRP の列名の CSV ファイルに書き出します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>番号順</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>周波数順</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名前順</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>チャンネルの並べ方</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>並べ替え(&amp;O):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>メモリーの読み込み</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>メモリーの書き出し</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読めない行を飛ばしました:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VFO A のダイヤルがないので登録できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>チャンネル %1 に %2 MHz %3 を登録しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>チャンネルを選んでください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VFO A のダイヤルがないので呼び出せません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リグに接続していないので呼び出せません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MHz はダイヤルの範囲の外です</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>チャンネル %1 を呼び出しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(モード %1 のボタンがこのパネルにありません)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>チャンネル %1 を削除しますか？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>チャンネル %1 を削除しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 件のチャンネルを追加しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ほか %1 行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 件のチャンネルを書き出しました</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2170,6 +2622,50 @@ Before saving, the original file is kept as %2.</translation>
         <source>シミュレーターの無線機を起動して、見本のパネルで試します。このホームフォルダーのファイルは変えません。</source>
         <translation>Starts the simulated transceiver to try the sample panel. The files in this home folder are not changed.</translation>
     </message>
+    <message>
+        <source>その他</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Hamlib を通して使うほかの無線機</source>
+        <translation>Other radio (through Hamlib)</translation>
+    </message>
+    <message>
+        <source>Debian の rigctld (libhamlib-utils) が動かす約 300 機種から選びます</source>
+        <translation>Choose among the about 300 models that Debian&apos;s rigctld (libhamlib-utils) drives</translation>
+    </message>
+    <message>
+        <source>Hamlib の機種</source>
+        <translation>Hamlib model</translation>
+    </message>
+    <message>
+        <source>メーカーや機種で探す (例: icom 7300)</source>
+        <translation>Search by maker or model (e.g. icom 7300)</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>動いている rigctld を使う</source>
+        <translation>Use a running rigctld</translation>
+    </message>
+    <message>
+        <source>Rigmo は rigctld を起動せず、このホストとポートにつなぎます</source>
+        <translation>Rigmo starts no rigctld and connects to this host and port</translation>
+    </message>
+    <message>
+        <source>Rigmo が rigctld を起動してつなぎます。Rigmo のプロファイルがある無線機は、そちらの方が直接で速く動きます。</source>
+        <translation>Rigmo starts rigctld and connects to it. A radio with a Rigmo profile of its own works more directly and faster with that one.</translation>
+    </message>
+    <message>
+        <source>%1 (Hamlib の機種 %2、%3)</source>
+        <translation>%1 (Hamlib model %2, %3)</translation>
+    </message>
 </context>
 <context>
     <name>TReceiveCmdForm</name>
@@ -2307,6 +2803,18 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>無線機が設定を受け付けませんでした: %1（RPRT %2）</source>
         <translation>The rig did not take a setting: %1 (RPRT %2)</translation>
+    </message>
+    <message>
+        <source> エコー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 衝突</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 無視</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2491,6 +2999,13 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>不明なエラー</source>
         <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>TRigmoMainForm</name>
+    <message>
+        <source>%1、%2 bps</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
