@@ -67,6 +67,7 @@ THelpForm::THelpForm(const QString& settingsFile, QWidget* parent)
 
     Tabs = new QTabWidget(this);
     Tabs->setObjectName(QStringLiteral("Tabs"));
+    Tabs->setUsesScrollButtons(false);   // the window is as wide as its tabs
     auto* about = new QWidget(Tabs);
     AboutText = new QLabel(about);
     AboutText->setObjectName(QStringLiteral("AboutText"));
@@ -96,6 +97,7 @@ THelpForm::THelpForm(const QString& settingsFile, QWidget* parent)
 
     auto* close = new QPushButton(tr("閉じる"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
+    close->setToolTip(tr("このウィンドウを閉じる"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Tabs);
     layout->addWidget(close, 0, Qt::AlignRight);
