@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -87,13 +88,17 @@ THelpForm::THelpForm(const QString& settingsFile, QWidget* parent)
     aboutLayout->addStretch();
     Tabs->addTab(about, tr("バージョン情報"));
 
-    KeysText = new QLabel(KeysPage(), Tabs);
+    auto* keysArea = new QScrollArea(Tabs);
+    keysArea->setWidgetResizable(true);
+    keysArea->setFrameShape(QFrame::NoFrame);
+    KeysText = new QLabel(KeysPage(), keysArea);
     KeysText->setObjectName(QStringLiteral("KeysText"));
     KeysText->setTextFormat(Qt::RichText);
     KeysText->setWordWrap(true);
     KeysText->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     KeysText->setMargin(8);
-    Tabs->addTab(KeysText, tr("マウスとキーボード"));
+    keysArea->setWidget(KeysText);
+    Tabs->addTab(keysArea, tr("マウスとキーボード"));
 
     auto* close = new QPushButton(tr("閉じる"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
@@ -105,6 +110,7 @@ THelpForm::THelpForm(const QString& settingsFile, QWidget* parent)
     connect(OpenHomeButton, &QPushButton::clicked, this, &THelpForm::OpenHomeFolder);
     connect(readme, &QPushButton::clicked, this, &THelpForm::OpenReadme);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    resize(580, 560);
     RestoreFormGeometry(*this, m_settingsFile, WindowKeys::Help());
 }
 
