@@ -2060,6 +2060,33 @@ Before saving, the original file is kept as %2.</translation>
     </message>
 </context>
 <context>
+    <name>TPartTipsView</name>
+    <message>
+        <source>同調</source>
+        <translation>Tune</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>クリック</source>
+        <translation>Click</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+</context>
+<context>
     <name>TPartsEditForm</name>
     <message>
         <source>パーツの編集：ボタン・パネル</source>
@@ -2473,6 +2500,14 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ヒント (空欄なら送るコマンドの名前)</source>
+        <translation>Tooltip (empty: the names of the commands sent)</translation>
+    </message>
+    <message>
+        <source>パーツの上でポインターを止めたときに出す説明</source>
+        <translation>The text shown when the pointer rests on the part</translation>
     </message>
 </context>
 <context>
