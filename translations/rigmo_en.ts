@@ -367,6 +367,66 @@ Before saving, the original file is kept as %2.</translation>
         <source>保存せずに終了</source>
         <translation>Exit without saving</translation>
     </message>
+    <message>
+        <source>受信周波数表示禁止</source>
+        <translation>Frequency from replies held</translation>
+    </message>
+    <message>
+        <source>受信周波数表示禁止解除</source>
+        <translation>Frequency from replies released</translation>
+    </message>
+    <message>
+        <source>コマンド送信</source>
+        <translation>Command sent</translation>
+    </message>
+    <message>
+        <source>受信コマンド=%1</source>
+        <translation>Reply command=%1</translation>
+    </message>
+    <message>
+        <source>受信パラメータ=%1</source>
+        <translation>Reply parameters=%1</translation>
+    </message>
+    <message>
+        <source>桁数=%1</source>
+        <translation>Digits=%1</translation>
+    </message>
+    <message>
+        <source>データの切り出し=%1</source>
+        <translation>Field cut=%1</translation>
+    </message>
+    <message>
+        <source>パーツ[%1]d=%2</source>
+        <translation>Part[%1]d=%2</translation>
+    </message>
+    <message>
+        <source>パーツ[%1]s=%2</source>
+        <translation>Part[%1]s=%2</translation>
+    </message>
+    <message>
+        <source>表示パーツ[%1]d</source>
+        <translation>Display part[%1]d</translation>
+    </message>
+    <message>
+        <source>接続しました</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>切断しました</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>起動時コマンド</source>
+        <translation>Start-up commands</translation>
+    </message>
+    <message>
+        <source>コマンド定期送信を開始しました</source>
+        <translation>Polling started</translation>
+    </message>
+    <message>
+        <source>コマンド定期送信を停止しました</source>
+        <translation>Polling stopped</translation>
+    </message>
 </context>
 <context>
     <name>RigProfiles</name>
