@@ -171,6 +171,7 @@ TRigctlSettings ReadRigctlSettings(const QString& file)
     s.ConfirmQuery = text("ConfirmQuery", s.ConfirmQuery);
     s.RefusalReply = text("RefusalReply", s.RefusalReply);
     s.AcceptReply = text("AcceptReply", s.AcceptReply);
+    s.VerdictReply = text("VerdictReply", s.VerdictReply).trimmed();
     s.IdleTimeoutSeconds = std::max(0, number("IdleTimeout", s.IdleTimeoutSeconds));
     return s;
 }
@@ -203,6 +204,9 @@ bool WriteRigctlSettings(const QString& file, const TRigctlSettings& s)
         set("RefusalReply", s.RefusalReply);
         if (!s.AcceptReply.isEmpty() || doc.Value(Section, QStringLiteral("AcceptReply")))
             set("AcceptReply", s.AcceptReply);
+        // Only panels behind rigctld have it; other files stay as they were.
+        if (!s.VerdictReply.isEmpty())
+            set("VerdictReply", s.VerdictReply);
         number("IdleTimeout", s.IdleTimeoutSeconds);
     });
 }
@@ -215,6 +219,18 @@ bool RigctlIsRefusal(const QString& reply, const QString& form)
     const QString head = form.left(star);
     const QString tail = form.mid(star + 1);
     return reply.size() >= head.size() + tail.size() && reply.startsWith(head) && reply.endsWith(tail);
+}
+
+std::optional<int> VerdictCode(const QString& reply, const QString& head)
+{
+    if (head.isEmpty() || !reply.startsWith(head + u' '))
+        return std::nullopt;
+    bool ok = false;
+    const int code = reply.mid(head.size() + 1).trimmed().toInt(&ok);
+    // A positive code is none of Hamlib's; Pending must never come from the radio.
+    if (!ok || code > 0)
+        return std::nullopt;
+    return code;
 }
 
 int RigctlStrengthFromMeter(int value)
@@ -249,8 +265,9 @@ int TRigctlPanel::AwaitVerdict()
 {
     auto set = std::make_unique<TPendingSet>();
     set->Ticket = NewTicket();
-    const bool confirming = !m_settings.ConfirmQuery.isEmpty() || !m_accept.isEmpty();
-    if (!m_settings.ConfirmQuery.isEmpty())
+    const bool querying = !m_settings.ConfirmQuery.isEmpty();
+    const bool confirming = querying || !m_accept.isEmpty() || !m_settings.VerdictReply.isEmpty();
+    if (querying)
         m_link.SendString(m_settings.ConfirmQuery);
     set->Deadline.setSingleShot(true);
     // A radio that does not answer its query took nothing; without a query,
@@ -284,6 +301,10 @@ void TRigctlPanel::RigReplied(const QString& reply)
     // The radio answers in order: a refusal or the query's answer is the
     // oldest waiting set's.
     const long oldest = m_pending.front()->Ticket;
+    if (const auto code = VerdictCode(reply, m_settings.VerdictReply)) {
+        Decide(oldest, *code);
+        return;
+    }
     if (!m_refusal.isEmpty() && RigctlIsRefusal(reply, m_refusal)) {
         Decide(oldest, RigctlError::Rejected);
         return;
