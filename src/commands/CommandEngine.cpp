@@ -6,6 +6,7 @@
 #include "ResourceStr.h"
 #include "ScopeGuard.h"
 
+#include <algorithm>
 #include <exception>
 
 using namespace CommandText;
@@ -203,7 +204,8 @@ void TCommandEngine::DispatchReply(const QString& reply)
     LogMade([&] { return ResourceStr::LogReplyParam().arg(param); });
     Log(entry.RuleText);
 
-    TFlagGuard suppressed(m_flags.ReplySuppressed);
+    ++m_flags.ReplySuppressed;
+    TScopeExit suppressed([this] { m_flags.ReplySuppressed = std::max(0, m_flags.ReplySuppressed - 1); });
     long long pos = 1;
     std::optional<int> pending;
     for (const TReplyRule& rule : entry.Parsed) {
