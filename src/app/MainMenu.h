@@ -35,6 +35,7 @@ struct TMainMenu {
     QAction* SendEnableAction;
     QAction* DefaultSizeAction;
     QAction* LinkIndicatorAction;   // shows or hides the link's badge on the panel
+    QAction* MemoryShowAction;   // the memory channels' window
     // Settings.
     QAction* SetBasicPropertyAction;
     QAction* SendCmdEditAction;
@@ -49,6 +50,11 @@ struct TMainMenu {
     QAction* PartsSizePasteAction;
     QAction* PartsLeftPasteAction;
     QAction* PartsTopPasteAction;
+
+    // Help.
+    QAction* HelpAboutAction;
+    QAction* HelpKeysAction;
+    QAction* HelpReadmeAction;
 
     QMenu* PopupMenu1;
     QMenu* N20;   // the paste submenu

@@ -85,6 +85,8 @@ public:
     // item gives way to the same item (by its place in the list) of the next
     // run, and an item listed twice is sent twice.
     int ExecuteListText(const QString& text, TCommandList list);
+    // A CI-V panel's value is read as bytes (the result's characters), with
+    // no terminator added; a value that does not read gives nothing.
     QString SubstitutePartValues(const QString& value);
     void ComponentClick(int number);
     void EditorOnChange(int number);
@@ -106,6 +108,13 @@ private:
     // The key under which a newer command makes this one stale (empty: never).
     QString StaleKey(const QString& title, bool carriesValue) const;
     void PushFromReply(int number, bool push);
+    QString EncodeCiv(const QString& value);
+    // The field of a reply's parameter at pos (1-based) that a rule cuts:
+    // characters, or in a CI-V reply bytes read in the rule's encoding (empty
+    // when they are not of it); n is how far the position moves.
+    std::optional<QString> CutField(const QString& param, long long pos, const CommandText::TReplyRule& rule,
+                                    bool pendingCount, long long& n) const;
+    void ApplyRules(const QString& param, const TReceiveRules::TEntry& entry);
     bool EditModeActive() const { return m_editors && m_editors->EditModeActive(); }
 
     TMainState& m_state;

@@ -1,5 +1,7 @@
 #include "RigctlPanel.h"
 
+#include "CivText.h"
+
 #include "IniDocument.h"
 #include "Meter.h"
 #include "MyutyFiles.h"
@@ -168,6 +170,7 @@ TRigctlSettings ReadRigctlSettings(const QString& file)
     s.Levels = ParseRigctlLevels(text("Levels", QString()));
     s.ConfirmQuery = text("ConfirmQuery", s.ConfirmQuery);
     s.RefusalReply = text("RefusalReply", s.RefusalReply);
+    s.AcceptReply = text("AcceptReply", s.AcceptReply);
     s.IdleTimeoutSeconds = std::max(0, number("IdleTimeout", s.IdleTimeoutSeconds));
     return s;
 }
@@ -198,6 +201,8 @@ bool WriteRigctlSettings(const QString& file, const TRigctlSettings& s)
         set("Levels", FormatRigctlLevels(s.Levels));
         set("ConfirmQuery", s.ConfirmQuery);
         set("RefusalReply", s.RefusalReply);
+        if (!s.AcceptReply.isEmpty() || doc.Value(Section, QStringLiteral("AcceptReply")))
+            set("AcceptReply", s.AcceptReply);
         number("IdleTimeout", s.IdleTimeoutSeconds);
     });
 }
@@ -230,6 +235,12 @@ TRigctlPanel::TRigctlPanel(TLinkControl& link, TRigctlParts& parts, TRigctlSetti
     : m_link(link), m_parts(parts), m_settings(std::move(settings)), m_timings(timings),
       m_context(std::make_unique<QObject>())
 {
+    const auto form = [](const QString& text) {
+        const auto bytes = CivText::ParseBytes(text);
+        return bytes ? CivText::TextOf(*bytes) : text;
+    };
+    m_refusal = form(m_settings.RefusalReply);
+    m_accept = form(m_settings.AcceptReply);
 }
 
 TRigctlPanel::~TRigctlPanel() = default;
@@ -238,8 +249,8 @@ int TRigctlPanel::AwaitVerdict()
 {
     auto set = std::make_unique<TPendingSet>();
     set->Ticket = NewTicket();
-    const bool confirming = !m_settings.ConfirmQuery.isEmpty();
-    if (confirming)
+    const bool confirming = !m_settings.ConfirmQuery.isEmpty() || !m_accept.isEmpty();
+    if (!m_settings.ConfirmQuery.isEmpty())
         m_link.SendString(m_settings.ConfirmQuery);
     set->Deadline.setSingleShot(true);
     // A radio that does not answer its query took nothing; without a query,
@@ -273,8 +284,12 @@ void TRigctlPanel::RigReplied(const QString& reply)
     // The radio answers in order: a refusal or the query's answer is the
     // oldest waiting set's.
     const long oldest = m_pending.front()->Ticket;
-    if (!m_settings.RefusalReply.isEmpty() && RigctlIsRefusal(reply, m_settings.RefusalReply)) {
+    if (!m_refusal.isEmpty() && RigctlIsRefusal(reply, m_refusal)) {
         Decide(oldest, RigctlError::Rejected);
+        return;
+    }
+    if (!m_accept.isEmpty() && reply == m_accept) {
+        Decide(oldest, RigctlError::Ok);
         return;
     }
     const QString head = QueryHead(m_settings.ConfirmQuery);

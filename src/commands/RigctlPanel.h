@@ -52,6 +52,10 @@ struct TRigctlSettings {
     // The reply (without its terminator) of a radio refusing a command; a "*"
     // in it stands for any text ("*?": the command echoed before the "?").
     QString RefusalReply = QStringLiteral("?");
+    // The reply of a radio taking a set (CI-V's "$FB"); empty: none. With
+    // it, a set waits for it (or a refusal) as for a confirming query.
+    // Either reply may be written as $XX bytes.
+    QString AcceptReply;
     int IdleTimeoutSeconds = 60;   // 0: never
 };
 
@@ -138,6 +142,8 @@ private:
     TLinkControl& m_link;
     TRigctlParts& m_parts;
     TRigctlSettings m_settings;
+    QString m_refusal;   // the two replies as they arrive ($XX read as bytes)
+    QString m_accept;
     TRigctlTimings m_timings;
     std::unique_ptr<QObject> m_context;   // owns the sets' timers
     std::deque<std::unique_ptr<TPendingSet>> m_pending;

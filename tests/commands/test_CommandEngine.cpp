@@ -520,4 +520,119 @@ TEST_F(ReplyDispatchTest, LoadingTheReceiveTableRefreshesTheRules)
     EXPECT_EQ(parts.Calls, QStringList{"value 301=23"});
 }
 
+// ---- CI-V ----------------------------------------------------------------
+
+QString Bytes(const char* hex) { return QString::fromLatin1(QByteArray::fromHex(hex)); }
+std::string HexOf(const QString& text) { return text.toLatin1().toHex().toUpper().toStdString(); }
+
+class CivEngineTest : public CommandEngineTest {
+protected:
+    void SetUp() override
+    {
+        CommandEngineTest::SetUp();
+        state.CivProtocol = true;
+        state.CivRigAddress = 0xA4;
+        state.CivControllerAddress = 0xE0;
+        state.SendTable = QStringList{
+            "FREQ READ=$FE$FE$RIG$PC$03,,$FD",
+            "FREQ SET=$FE$FE$RIG$PC$05,bcd5le[100],$FD",
+            "AF SET=$FE$FE$RIG$PC$14$01,bcd2be[300],$FD",
+            "MODE=$FE$FE$RIG$PC$06,bin1[201],$FD",
+            "COMMA=$2C,$2C,$FD",
+            "BROKEN=$FE$FE$RIG$PC$0G,,$FD",
+            "ASCII=FA,11[100],;",
+        };
+        for (int n : {240, 241, 242, 250})
+            parts.Buttons[n] = {};
+        parts.Displays[301] = {};
+        parts.Displays[300].Text = "120";
+        state.ReceiveTable = QStringList{
+            "$03=bcd5le[100d]",   "$00=bcd5le[100d]",          "$15$02=bcd2be[320d]", "$14$01=bcd2be[300d]",
+            "$14=1,bcd2be[301d]", "$04=bcd1be[240;241;242],1", "$1C$00=bin1[250]",    "$1A=bin1[301d;300d],bin2be",
+        };
+    }
+};
+
+TEST_F(CivEngineTest, CommandsGoOutAsBytes)
+{
+    const struct {
+        const char* title;
+        const char* bytes;   // hex of each send, "" for none
+    } cases[] = {
+        {"FREQ READ", "FEFEA4E003FD"},
+        {"FREQ SET", "FEFEA4E0050040071400FD"},
+        {"AF SET", "FEFEA4E014010120FD"},
+        {"MODE", "FEFEA4E00603FD"},   // button 201's caption 3 as a plain byte
+        {"COMMA", "2C2CFD"},   // a comma byte is a byte, not a separator
+        {"BROKEN", ""},   // does not read: nothing
+        {"ASCII", ""},   // a text entry in a CI-V table does not read either
+    };
+    for (const auto& c : cases) {
+        port.Sent.clear();
+        EXPECT_EQ(engine.ExecuteCommandText(QString::fromLatin1(c.title)), 1) << c.title;
+        std::string sent;
+        for (const QString& s : port.Sent)
+            sent += HexOf(s);
+        EXPECT_EQ(sent, c.bytes) << c.title;
+    }
+    EXPECT_EQ(disconnects, 0);
+}
+
+TEST_F(CivEngineTest, AValueThatDoesNotFitSendsNothingAndSaysWhy)
+{
+    flags.MonitorOn = true;
+    parts.Displays[300].Text = "10000";
+    EXPECT_EQ(engine.ExecuteCommandText("AF SET,FREQ READ"), 2);
+    ASSERT_EQ(port.Sent.size(), 1);
+    EXPECT_EQ(HexOf(port.Sent[0]), "FEFEA4E003FD");
+    ASSERT_FALSE(logged.isEmpty());
+    EXPECT_TRUE(logged[0].contains(QStringLiteral("300"))) << logged[0].toStdString();
+    EXPECT_EQ(logged.last(), QStringLiteral("FE FE A4 E0 03 FD (frequency)"));
+}
+
+TEST_F(CivEngineTest, TheEditorsTestSendGetsTheBytesWithoutATerminator)
+{
+    EXPECT_EQ(HexOf(engine.SubstitutePartValues("$FE$FE$RIG$PC$05,bcd5le[100],$FD")), "FEFEA4E0050040071400FD");
+    EXPECT_EQ(engine.SubstitutePartValues("$FE$XX"), QString());
+}
+
+TEST_F(CivEngineTest, RepliesAreNamedByCommandAndSubCommand)
+{
+    const struct {
+        const char* reply;
+        QStringList calls;
+    } cases[] = {
+        {"030040071400", {"value 100=14074000"}},
+        {"000000010700", {"value 100=7010000"}},   // transceive
+        {"15020120", {"value 320=120"}},
+        {"14010255", {"value 300=255"}},
+        {"14020128", {"value 301=128"}},   // no $14$02 entry: the command alone, skip 1
+        {"0403", {}},   // selector out of range
+        {"040201", {"push 242=1"}},
+        {"1C0001", {"push 250=1"}},
+        {"1C0000", {"push 250=0"}},
+        {"1A010042", {"value 300=66"}},   // a selector, then plain bytes as the value
+        {"0300400A1400", {}},   // not BCD: nothing is written
+        {"03004007", {}},   // too short for its field
+        {"FB", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        parts.Calls.clear();
+        flags.ReplyReceived = false;
+        engine.DispatchReply(Bytes(c.reply));
+        EXPECT_EQ(parts.Calls, c.calls) << c.reply;
+        EXPECT_TRUE(flags.ReplyReceived) << c.reply;
+        EXPECT_FALSE(flags.ReplySuppressed) << c.reply;
+    }
+}
+
+TEST_F(CivEngineTest, TheMonitorShowsTheHeadAndTheBytes)
+{
+    flags.MonitorOn = true;
+    engine.DispatchReply(Bytes("15020120"));
+    EXPECT_EQ(logged, (QStringList{"受信コマンド=$15$02", "受信パラメータ=01 20", "bcd2be[320d]", "桁数=2",
+                                   "データの切り出し=120", "パーツ[320]d=120"}));
+}
+
 }   // namespace

@@ -84,6 +84,7 @@ TEST(RigctlSettings, DefaultsAndFileValues)
     all.Levels = {{"AF", 300, 0, 255}, {"KEYSPD", 305, 0, 0}};
     all.ConfirmQuery = QStringLiteral("ID;");
     all.RefusalReply = QStringLiteral("E");
+    all.AcceptReply = QStringLiteral("$FB");
     all.IdleTimeoutSeconds = 0;
     ASSERT_TRUE(WriteRigctlSettings(file, all));
     const TRigctlSettings back = ReadRigctlSettings(file);
@@ -96,6 +97,7 @@ TEST(RigctlSettings, DefaultsAndFileValues)
     EXPECT_EQ(back.Levels, all.Levels);
     EXPECT_EQ(back.ConfirmQuery, QStringLiteral("ID;"));
     EXPECT_EQ(back.RefusalReply, QStringLiteral("E"));
+    EXPECT_EQ(back.AcceptReply, QStringLiteral("$FB"));
     EXPECT_EQ(back.IdleTimeoutSeconds, 0);
 }
 
@@ -343,6 +345,36 @@ TEST_F(RigctlPanelTest, RefusalFormsWithAnEcho)
         ASSERT_TRUE(WaitVerdicts(1));
         EXPECT_EQ(verdicts[0].second, refused ? RigctlError::Rejected : RigctlError::Ok) << form << " " << reply;
     }
+}
+
+// An Icom radio answers each set itself: FB takes it, FA refuses it, with no
+// query sent; replies to polls in between decide nothing.
+TEST_F(RigctlPanelTest, CivSetsAreDecidedByFbAndFa)
+{
+    settings.ConfirmQuery.clear();
+    settings.RefusalReply = QStringLiteral("$FA");
+    settings.AcceptReply = QStringLiteral("$FB");
+    auto panel = Panel();
+    ASSERT_EQ(panel->SetFrequency(TRigctlVfo::A, 7000000), RigctlError::Pending);
+    const long first = panel->LastTicket();
+    ASSERT_EQ(panel->SetFrequency(TRigctlVfo::A, 7000100), RigctlError::Pending);
+    const long second = panel->LastTicket();
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"pause", "dial 100 7000000", "resume", "pause", "dial 100 7000100", "resume"}));
+    panel->RigReplied(QString::fromLatin1(QByteArray::fromHex("15020120")));
+    panel->RigReplied(QString::fromLatin1(QByteArray::fromHex("FA")));
+    panel->RigReplied(QString::fromLatin1(QByteArray::fromHex("FB")));
+    ASSERT_TRUE(WaitVerdicts(2));
+    EXPECT_EQ(verdicts, (std::vector<std::pair<long, int>>{{first, RigctlError::Rejected}, {second, RigctlError::Ok}}));
+
+    // Without an answer the set timed out, as with a query nobody answers.
+    TRigctlTimings fast;
+    fast.ConfirmMs = 1;
+    verdicts.clear();
+    auto silent = Panel(fast);
+    ASSERT_EQ(silent->SetPtt(true), RigctlError::Pending);
+    ASSERT_TRUE(WaitVerdicts(1));
+    EXPECT_EQ(verdicts[0], std::make_pair(silent->LastTicket(), RigctlError::TimedOut));
 }
 
 TEST_F(RigctlPanelTest, RadioThatDoesNotAnswerTheQueryTimesTheSetOut)
