@@ -347,8 +347,8 @@ int TRigctlPanel::SetFrequency(TRigctlVfo vfo, long long hz)
     if ((lo.isValid() && hz < lo.toLongLong() * kDialUnitHz) ||
         (hi.isValid() && hi.toLongLong() > 0 && hz > hi.toLongLong() * kDialUnitHz))
         return RigctlError::Invalid;
-    if (dial->property("Frequency").toLongLong() == hz)
-        return RigctlError::Ok;
+    // Sent even when the dial shows it already: what the dial shows may be a
+    // set the radio never took, and only the radio confirms one.
     if (!m_link.PortOpen())
         return RigctlError::Io;
     dial->setProperty("Frequency", QVariant::fromValue<qlonglong>(hz));

@@ -396,7 +396,7 @@ TEST_F(RigmoMainTest, APartsEventsReachTheCommandSideAndTheEditors)
     main.State().SendTable =
         QStringList{QStringLiteral("FA=FA,11[100],;"), QStringLiteral("BTN=BT,;"), QStringLiteral("UP=UP,;")};
     QObject::connect(&link, &TRigLink::LinkChanged, [&] {
-        events << (link.Link().Checks().SendDisable ? QStringLiteral("pause") : QStringLiteral("resume"));
+        events << (link.Link().PeriodicHeld() ? QStringLiteral("pause") : QStringLiteral("resume"));
     });
     port.Sent = [&](const QString& text) {
         if (text.startsWith(QLatin1String("FA")))
@@ -411,7 +411,8 @@ TEST_F(RigmoMainTest, APartsEventsReachTheCommandSideAndTheEditors)
     dial->SetOn_cmd(QStringLiteral("FA"));
     dial->SetFrequency(7000000);
     dial->StepButtonClick(dial->PlusButton(1));
-    EXPECT_EQ(events, (QStringList{"pause", "pause", "cmd 100 suppressed", "resume", "resume"}));
+    // One step holds the link once: the dial's command inside it flips nothing.
+    EXPECT_EQ(events, (QStringList{"pause", "cmd 100 suppressed", "resume"}));
     EXPECT_FALSE(link.RepliesSuppressed());
     ASSERT_EQ(offered.count(), 2);
     EXPECT_EQ(offered.at(1).at(0).toLongLong(), 7000010);
