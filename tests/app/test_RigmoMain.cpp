@@ -175,15 +175,15 @@ TEST_F(RigmoMainTest, WindowsTakeTheirPlaceFromTheSettingsAndStoreItWhenClosed)
     for (const FormCase& c : kForms) {
         QWidget* f = main.Forms().Form(c.id);
         f->show();
-        // The place is the client area's.
-        EXPECT_EQ(f->geometry().y(), 10 + i) << c.className;
-        EXPECT_EQ(f->geometry().x(), 20 + i) << c.className;
+        // The place is the frame's, also on a platform that draws a frame.
+        EXPECT_EQ(f->frameGeometry().topLeft(), QPoint(20 + i, 10 + i)) << c.className;
         if (c.hasSize)
             EXPECT_EQ(f->size(), QSize(655 + i, 495 + i)) << c.className;
         else
             EXPECT_NE(f->width(), 655 + i) << c.className << " keeps its designed size";
 
-        f->setGeometry(400 + i, 500 + i, 700 + i, 520 + i);
+        f->move(400 + i, 500 + i);
+        f->resize(700 + i, 520 + i);
         f->close();
         const QString p = QLatin1String(c.prefix);
         EXPECT_EQ(ReadSettingInt(ini, w, p + QStringLiteral("_Top"), -1), 500 + i) << c.className;
