@@ -2,6 +2,8 @@
 
 #include "BasicProperty.h"
 #include "CommandModule.h"
+#include "Dial.h"
+#include "DialInput.h"
 #include "DialMath.h"
 #include "LinkView.h"
 #include "MainForms.h"
@@ -13,6 +15,7 @@
 #include "PartEditorHost.h"
 #include "PartEvents.h"
 #include "PartKindControls.h"
+#include "PartNumbers.h"
 #include "PartRegistry.h"
 #include "PartsEdit.h"
 #include "PartsFileModule.h"
@@ -131,6 +134,10 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
             [this](const QString& file) { m_partsFile->File().LoadPartsFile(file); });
     connect(basic, &TBasicPropertyForm::SendTableChosen, m_link.get(), &TRigLink::LoadSendTable);
     connect(basic, &TBasicPropertyForm::ReceiveTableChosen, m_link.get(), &TRigLink::LoadReceiveTable);
+    connect(basic, &TBasicPropertyForm::WheelDirectionChanged, this, [this] {
+        for (int n = PartNumbers::FirstDial; n <= PartNumbers::LastDial; ++n)
+            m_partKinds->LayoutDial(n);
+    });
     m_forms->LogForm = &m_commands->LogForm();
     m_ops->SetForms(m_forms.get());
     m_partEditors = std::make_unique<TPartEditorDispatch>(m_state, *m_partsHost);
@@ -206,13 +213,30 @@ void TRigmoMainForm::AdoptModuleActions()
 void TRigmoMainForm::WireActions()
 {
     TMainMenu& m = *m_menu;
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { m_menu->PopupMenu1->popup(mapToGlobal(at)); });
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        ShowTypeFrequencyFor(at);
+        m_menu->PopupMenu1->popup(mapToGlobal(at));
+    });
+    connect(m.TypeFrequencyAction, &QAction::triggered, this, [this] {
+        if (auto* dial = qobject_cast<TDial*>(m_parts->Dial(m_menuDial)); dial && dial->isVisible())
+            dial->OpenFrequencyEntry({});
+    });
 
     connect(m.ExitAction, &QAction::triggered, this, [this] { m_lifecycle->ExitActionExecute(); });
     connect(m.FormSizeEnable, &QAction::triggered, this,
             [this](bool checked) { m_lifecycle->FormSizeEnableExecute(checked); });
     connect(m.DefaultSizeAction, &QAction::triggered, this, [this] { m_lifecycle->DefaultSizeActionExecute(); });
+}
+
+void TRigmoMainForm::ShowTypeFrequencyFor(const QPoint& at)
+{
+    // The dial under the pointer, out of edit mode; the entry is its alone.
+    const int tag = PartTagOf(childAt(at));
+    const QWidget* dial = PartNumbers::IsDial(tag) ? m_parts->Dial(tag) : nullptr;
+    const bool offer = dial && dial->isVisible() && !m_editorRoute->EditModeActive();
+    m_menuDial = offer ? tag : 0;
+    m_menu->TypeFrequencyAction->setVisible(offer);
+    m_menu->TypeFrequencySeparator->setVisible(offer);
 }
 
 void TRigmoMainForm::UpdateCaption() { m_lifecycle->UpdateCaption(); }

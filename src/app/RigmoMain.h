@@ -71,6 +71,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The popup offers the typed frequency only over a dial.
+    void ShowTypeFrequencyFor(const QPoint& at);
     class TEditorRoute;
     void WireActions();
     void WireLink();
@@ -104,4 +106,5 @@ private:
     bool m_inFirstShow = false;
     bool m_closeAfterShow = false;
     bool m_closing = false;
+    int m_menuDial = 0;   // the dial the popup menu was opened over, or 0
 };

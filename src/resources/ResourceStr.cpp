@@ -11,6 +11,19 @@ QString ImageFileError() { return QCoreApplication::translate("ResourceStr", "�
 // every interface language.
 QString DialReplySuppressed() { return QStringLiteral("受信周波数表示禁止"); }
 QString DialReplyReleased() { return QStringLiteral("受信周波数表示禁止解除"); }
+QString TypedFrequencyHint()
+{
+    return QCoreApplication::translate("ResourceStr",
+                                       "7030 や 14074.5 は kHz、14.074 は MHz。Enter で同調、Esc で取り消し");
+}
+QString TypedFrequencyUnreadable()
+{
+    return QCoreApplication::translate("ResourceStr", "周波数として読めません（例: 7030、14074.5、14.074）");
+}
+QString TypedFrequencyOutOfRange()
+{
+    return QCoreApplication::translate("ResourceStr", "このダイヤルの範囲外です（%1～%2 MHz）");
+}
 
 QString NumEditUndo() { return QCoreApplication::translate("ResourceStr", "元に戻す(&U)"); }
 QString NumEditCut() { return QCoreApplication::translate("ResourceStr", "切り取り(&T)"); }

@@ -12,6 +12,11 @@ QString ImageFileError();   // "画像 %1 を読み込めません: %2"
 // Dial: monitor lines around a step by a step button or the wheel.
 QString DialReplySuppressed();   // "受信周波数表示禁止"
 QString DialReplyReleased();   // "受信周波数表示禁止解除"
+// Dial: the typed frequency's entry (its hint and why a value is refused;
+// %1 and %2 the dial's limits in MHz).
+QString TypedFrequencyHint();
+QString TypedFrequencyUnreadable();
+QString TypedFrequencyOutOfRange();
 
 // Numeric edit: the built-in popup menu.
 QString NumEditUndo();
