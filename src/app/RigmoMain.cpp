@@ -1,5 +1,6 @@
 #include "RigmoMain.h"
 
+#include "BandStackModule.h"
 #include "BasicProperty.h"
 #include "CommandModule.h"
 #include "Dial.h"
@@ -110,6 +111,8 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_commands = std::make_unique<TCommandModule>(this, m_state, *m_link);
     m_peerDial = std::make_unique<TRegistryPeerDial>(*m_parts);
     m_peer = std::make_unique<TPeerLink>(*m_link, QDBusConnection::sessionBus(), m_peerDial.get());
+    m_bandStack = std::make_unique<TBandStackModule>(*m_parts, *m_link, *m_editorRoute, m_state.SettingsFileName,
+                                                     m_state.HomeFolder + QStringLiteral("BandStack.ini"));
     m_modules = std::make_unique<TMainModules>(*m_parts, *m_partKinds, m_partsFile->File(), *m_link,
                                                *m_commands->Actions().DebugSwAction, *m_peer);
     m_lifecycle = std::make_unique<TMainLifecycle>(m_state, *m_ops, m_modules->Modules(), programName);
@@ -188,7 +191,7 @@ void TRigmoMainForm::WireLink()
 // Who calls whom between the parts, the editors and the link.
 void TRigmoMainForm::WireModules()
 {
-    ConnectPartEventsToEngine(*m_parts, m_link->Engine(), m_link.get());
+    ConnectPartEventsToEngine(*m_parts, m_link->Engine(), m_link.get(), m_bandStack.get());
     connect(m_partsFile.get(), &TPartsFileModule::DefinitionApplied, this, [this](int number) {
         if (m_editMode)
             m_editMode->PartDefinitionApplied(number);

@@ -103,6 +103,8 @@ QString LogFieldCut() { return QStringLiteral("データの切り出し=%1"); }
 QString LogPartValue() { return QStringLiteral("パーツ[%1]d=%2"); }
 QString LogPartState() { return QStringLiteral("パーツ[%1]s=%2"); }
 QString LogPendingDisplay() { return QStringLiteral("表示パーツ[%1]d"); }
+QString LogBandStackNotSaved() { return QStringLiteral("バンドスタックを保存できません: %1"); }
+QString LogBandStackIgnored() { return QStringLiteral("[BandStack] の読めない項目を無視しました: %1"); }
 QString LogConnected() { return QStringLiteral("接続しました"); }
 QString LogDisconnected() { return QStringLiteral("切断しました"); }
 QString LogStartupCommands() { return QStringLiteral("起動時コマンド"); }

@@ -244,3 +244,55 @@ TEST_F(OperatingOnRigsim, AnOlderHomeKeepsItsWheelAndTheSettingsBoxTurnsItAtOnce
         Control("FA00014195000;");
     }
 }
+
+TEST_F(OperatingOnRigsim, ABandButtonComesBackWhereItsBandWasLeftAndCyclesItsRegisters)
+{
+    constexpr int k7 = 212, k14 = 214, kUsb = 231, kCw = 232;
+    OpenPanel();
+    TDial* dial = Dial(100);
+    QTest::mouseClick(Button(kUsb), Qt::LeftButton);
+    ASSERT_TRUE(WaitForState("MD2;"));
+    // 7 MHz never visited: the button's own command (7.050).
+    QTest::mouseClick(Button(k7), Qt::LeftButton);
+    ASSERT_TRUE(WaitForState(Fa(7050000)));
+    ASSERT_TRUE(PumpUntil([&] { return dial->Frequency() == 7050000; }));
+    // Tuned to 7.030 in CW, then to 14 MHz: back on 14.195 in USB.
+    TypeOver(dial, "7030");
+    QTest::mouseClick(Button(kCw), Qt::LeftButton);
+    ASSERT_TRUE(WaitForState("MD3;"));
+    ASSERT_TRUE(PumpUntil([&] { return Button(kCw)->Push(); }));
+    QTest::mouseClick(Button(k14), Qt::LeftButton);
+    EXPECT_TRUE(WaitForState(Fa(14195000)));
+    EXPECT_TRUE(WaitForState("MD2;"));
+    EXPECT_EQ(dial->Frequency(), 14195000);
+    // And 7 MHz holds 7.030 CW.
+    QTest::mouseClick(Button(k7), Qt::LeftButton);
+    EXPECT_TRUE(WaitForState(Fa(7030000)));
+    EXPECT_TRUE(WaitForState("MD3;"));
+
+    // The registers outlive the program.
+    ASSERT_TRUE(PumpUntil([&] { return Button(kCw)->Push(); }));
+    window_->close();
+    window_.reset();
+    EXPECT_EQ(ReadSettingString(home_ + "/BandStack.ini", "Band 7000000-7300000", "Register0", {}), "7030000:232");
+    Control("FA00014195000;");
+    OpenPanel();
+    dial = Dial(100);
+    QTest::mouseClick(Button(k7), Qt::LeftButton);
+    EXPECT_TRUE(WaitForState(Fa(7030000)));
+    ASSERT_TRUE(PumpUntil([&] { return dial->Frequency() == 7030000 && Button(kCw)->Push(); }));
+
+    // Pressed again, the band moves through its three registers; an empty
+    // one is the button's own command.
+    const struct {
+        const char* tuneTo;   // where the user leaves the band before the press
+        long long lands;
+    } presses[] = {{nullptr, 7050000}, {"7074", 7050000}, {"7010", 7030000}, {nullptr, 7074000}, {nullptr, 7010000}};
+    for (const auto& p : presses) {
+        if (p.tuneTo)
+            TypeOver(dial, QString::fromLatin1(p.tuneTo));
+        QTest::mouseClick(Button(k7), Qt::LeftButton);
+        EXPECT_TRUE(WaitForState(Fa(p.lands))) << p.lands;
+        ASSERT_TRUE(PumpUntil([&] { return dial->Frequency() == p.lands; })) << p.lands << " " << dial->Frequency();
+    }
+}
