@@ -107,8 +107,8 @@ bool TMainLifecycle::FormClose()
     // Each may ask about its own unsaved changes and stores its place. An
     // editor the user stays in keeps the program running, link and all,
     // unless the program must end.
-    for (TFormId form :
-         {TFormId::PartsEdit, TFormId::PartsList, TFormId::SendCmd, TFormId::ReceiveCmd, TFormId::BasicProperty})
+    for (TFormId form : {TFormId::PartsEdit, TFormId::PartsList, TFormId::SendCmd, TFormId::ReceiveCmd,
+                         TFormId::BasicProperty, TFormId::Memory})
         if (!m_ops.CloseIfShowing(form) && !m_ops.EndRequested())
             return false;
 

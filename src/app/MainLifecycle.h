@@ -22,7 +22,9 @@ enum class TFormId {
     ReceiveCmd,
     SendCmd,
     SKEDSend,
-    BasicProperty
+    BasicProperty,
+    Memory,
+    Help
 };
 
 class TMainOps {

@@ -6,10 +6,12 @@
 #include "Dial.h"
 #include "DialInput.h"
 #include "DialMath.h"
+#include "HelpForm.h"
 #include "LinkView.h"
 #include "MainForms.h"
 #include "MainMenu.h"
 #include "MainWindowOps.h"
+#include "MemoryForm.h"
 #include "MessageBoxes.h"
 #include "PanelEditMode.h"
 #include "PartEditorDispatch.h"
@@ -33,6 +35,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 
@@ -157,6 +160,9 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
                                              m_menu->LinkIndicatorAction);
     connect(m_link.get(), &TRigLink::CaptionChanged, m_linkView.get(), &TLinkView::Update);
     connect(m_editMode.get(), &TPanelEditMode::ModeChanged, m_linkView.get(), &TLinkView::Update);
+    // A design changed in edit mode or by a load may have taken the badge's place.
+    connect(m_editMode.get(), &TPanelEditMode::ModeChanged, m_linkView.get(), &TLinkView::PlaceSoon);
+    connect(m_partsFile.get(), &TPartsFileModule::DefinitionApplied, m_linkView.get(), &TLinkView::PlaceSoon);
     const std::pair<QAction*, QWidget*> editors[] = {
         {m_menu->SendCmdEditAction, m_forms->SendCmdForm.get()},
         {m_menu->ReceiveCmdEditAction, m_forms->ReceiveCmdForm.get()},
@@ -169,6 +175,31 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
             form->raise();
             form->activateWindow();
         });
+    WireMemoryAndHelp();
+}
+
+void TRigmoMainForm::WireMemoryAndHelp()
+{
+    m_memoryRig = std::make_unique<TRigctlPanel>(*m_link, *m_rigctlParts, ReadRigctlSettings(m_state.SettingsFileName));
+    connect(m_link.get(), &TRigLink::Replied, this, [this](const QString& reply) { m_memoryRig->RigReplied(reply); });
+    TMemoryForm* memory = m_forms->MemoryForm.get();
+    memory->SetRig(m_memoryRig.get());
+    connect(m_menu->MemoryShowAction, &QAction::triggered, memory, [memory] {
+        memory->show();
+        memory->raise();
+        memory->activateWindow();
+    });
+    THelpForm* help = m_forms->HelpForm.get();
+    help->Facts = [this] {
+        const TSerialSettings& serial = m_link->SerialSettings();
+        QString version = QCoreApplication::applicationVersion();
+        if (version.isEmpty())
+            version = QStringLiteral(RIGMO_VERSION);
+        return THelpFacts{version, m_state.HomeFolder, tr("%1、%2 bps").arg(serial.Port).arg(serial.BaudRate)};
+    };
+    connect(m_menu->HelpAboutAction, &QAction::triggered, help, &THelpForm::ShowAbout);
+    connect(m_menu->HelpKeysAction, &QAction::triggered, help, &THelpForm::ShowKeys);
+    connect(m_menu->HelpReadmeAction, &QAction::triggered, help, &THelpForm::OpenReadme);
 }
 
 TLinkControl& TRigmoMainForm::LinkControl() { return *m_link; }

@@ -20,6 +20,7 @@ class TPeerDial;
 class TPeerLink;
 class TBandStackModule;
 class TRigctlModule;
+class TRigctlPanel;
 class TRigctlParts;
 class TPartKindControls;
 class TPartsFileModule;
@@ -80,6 +81,7 @@ private:
     void WireLink();
     void AdoptModuleActions();
     void WireModules();
+    void WireMemoryAndHelp();
 
     TMainState m_state;
     std::unique_ptr<TMainMenu> m_menu;
@@ -101,6 +103,8 @@ private:
     std::unique_ptr<TPeerLink> m_peer;
     std::unique_ptr<TRigctlParts> m_rigctlParts;
     std::unique_ptr<TRigctlModule> m_rigctl;
+    // The memory window's way to the dial and the mode buttons, the server's own kind.
+    std::unique_ptr<TRigctlPanel> m_memoryRig;
     std::unique_ptr<TMainForms> m_forms;
     std::unique_ptr<TPartEditorDispatch> m_partEditors;
     std::unique_ptr<TPanelEditMode> m_editMode;

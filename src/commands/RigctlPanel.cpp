@@ -1,5 +1,7 @@
 #include "RigctlPanel.h"
 
+#include "CivText.h"
+
 #include "IniDocument.h"
 #include "Meter.h"
 #include "MyutyFiles.h"
@@ -151,6 +153,8 @@ TRigctlSettings ReadRigctlSettings(const QString& file)
     s.Levels = ParseRigctlLevels(text("Levels", QString()));
     s.ConfirmQuery = text("ConfirmQuery", s.ConfirmQuery);
     s.RefusalReply = text("RefusalReply", s.RefusalReply);
+    s.AcceptReply = text("AcceptReply", s.AcceptReply);
+    s.VerdictReply = text("VerdictReply", s.VerdictReply).trimmed();
     s.IdleTimeoutSeconds = std::max(0, number("IdleTimeout", s.IdleTimeoutSeconds));
     return s;
 }
@@ -181,6 +185,11 @@ bool WriteRigctlSettings(const QString& file, const TRigctlSettings& s)
         set("Levels", FormatRigctlLevels(s.Levels));
         set("ConfirmQuery", s.ConfirmQuery);
         set("RefusalReply", s.RefusalReply);
+        if (!s.AcceptReply.isEmpty() || doc.Value(Section, QStringLiteral("AcceptReply")))
+            set("AcceptReply", s.AcceptReply);
+        // Only panels behind rigctld have it; other files stay as they were.
+        if (!s.VerdictReply.isEmpty())
+            set("VerdictReply", s.VerdictReply);
         number("IdleTimeout", s.IdleTimeoutSeconds);
     });
 }
@@ -193,6 +202,18 @@ bool RigctlIsRefusal(const QString& reply, const QString& form)
     const QString head = form.left(star);
     const QString tail = form.mid(star + 1);
     return reply.size() >= head.size() + tail.size() && reply.startsWith(head) && reply.endsWith(tail);
+}
+
+std::optional<int> VerdictCode(const QString& reply, const QString& head)
+{
+    if (head.isEmpty() || !reply.startsWith(head + u' '))
+        return std::nullopt;
+    bool ok = false;
+    const int code = reply.mid(head.size() + 1).trimmed().toInt(&ok);
+    // A positive code is none of Hamlib's; Pending must never come from the radio.
+    if (!ok || code > 0)
+        return std::nullopt;
+    return code;
 }
 
 int RigctlStrengthFromMeter(int value)
@@ -213,6 +234,12 @@ TRigctlPanel::TRigctlPanel(TLinkControl& link, TRigctlParts& parts, TRigctlSetti
     : m_link(link), m_parts(parts), m_settings(std::move(settings)), m_timings(timings),
       m_context(std::make_unique<QObject>())
 {
+    const auto form = [](const QString& text) {
+        const auto bytes = CivText::ParseBytes(text);
+        return bytes ? CivText::TextOf(*bytes) : text;
+    };
+    m_refusal = form(m_settings.RefusalReply);
+    m_accept = form(m_settings.AcceptReply);
 }
 
 TRigctlPanel::~TRigctlPanel() = default;
@@ -221,8 +248,9 @@ int TRigctlPanel::AwaitVerdict()
 {
     auto set = std::make_unique<TPendingSet>();
     set->Ticket = NewTicket();
-    const bool confirming = !m_settings.ConfirmQuery.isEmpty();
-    if (confirming)
+    const bool querying = !m_settings.ConfirmQuery.isEmpty();
+    const bool confirming = querying || !m_accept.isEmpty() || !m_settings.VerdictReply.isEmpty();
+    if (querying)
         m_link.SendString(m_settings.ConfirmQuery);
     set->Deadline.setSingleShot(true);
     // A radio that does not answer its query took nothing; without a query,
@@ -256,8 +284,16 @@ void TRigctlPanel::RigReplied(const QString& reply)
     // The radio answers in order: a refusal or the query's answer is the
     // oldest waiting set's.
     const long oldest = m_pending.front()->Ticket;
-    if (!m_settings.RefusalReply.isEmpty() && RigctlIsRefusal(reply, m_settings.RefusalReply)) {
+    if (const auto code = VerdictCode(reply, m_settings.VerdictReply)) {
+        Decide(oldest, *code);
+        return;
+    }
+    if (!m_refusal.isEmpty() && RigctlIsRefusal(reply, m_refusal)) {
         Decide(oldest, RigctlError::Rejected);
+        return;
+    }
+    if (!m_accept.isEmpty() && reply == m_accept) {
+        Decide(oldest, RigctlError::Ok);
         return;
     }
     const QString head = QueryHead(m_settings.ConfirmQuery);

@@ -1,5 +1,8 @@
 #include "RigLink.h"
 
+#include "CivFrames.h"
+#include "CivText.h"
+
 #include "MainState.h"
 #include "MyutyFiles.h"
 #include "ResourceStr.h"
@@ -34,7 +37,6 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
                    std::unique_ptr<TSerialDevice> device, QObject* parent)
     : QObject(parent), m_state(state), m_serialTimings(serialTimings),
       m_comm(std::make_unique<TCommX>(std::move(device), &m_bridge, serialTimings)),
-      m_replySource{[this] { return m_replyTerminator; }, [this] { return m_ignoreNul; }},
       m_engine(state, m_flags, *this, parts, *this, editors),
       m_link(
           state, m_flags, *this, *this, m_clock, [this](const QString& t) { return m_engine.ExecuteCommandText(t); },
@@ -56,13 +58,13 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
     if (QFileInfo::exists(m_file))
         m_held = ReadSerialSettings(m_file);
     ::ApplyPortSettings(m_held, *m_comm);
-    m_replyTerminator = SettingsTerminator(state);
+    SetReplyTerminator(SettingsTerminator(state));
 
     m_link.Changed = [this] {
         m_timers.Reschedule();
         emit LinkChanged();
     };
-    m_link.SetListExecute([this](const QString& t) { return m_engine.ExecuteListText(t); });
+    m_link.SetListExecute([this](const QString& t, TCommandList list) { return m_engine.ExecuteListText(t, list); });
     m_link.SetEditModeView(editors);
     // Read once, at the first send: by then the settings file is known.
     m_engine.SetSendTerminatorSource([this] { return SettingsTerminator(m_state); });
@@ -241,11 +243,48 @@ void TRigLink::Receive(TCustomCommX& sender, int receiveSize)
     const int got = sender.Read(buffer.data(), receiveSize);
     if (got <= 0)
         return;
-    m_framer.Feed(buffer.data(), got, m_replySource, [this](const QString& reply) {
+    if (m_framerBinary != m_state.CivProtocol)
+        ProtocolChanged();
+    m_framer.Feed(buffer.data(), got, [this](const QString& reply) {
+        if (m_framerBinary) {
+            ReceiveCiv(reply);
+            return;
+        }
         if (m_receiveMonitor)
             emit ReplyFramed(reply);
         emit Replied(reply);
         m_engine.DispatchReply(reply);
         m_link.ReplySeen();
     });
+}
+
+void TRigLink::ProtocolChanged()
+{
+    m_framerBinary = m_state.CivProtocol;
+    m_framer.SetBinary(m_framerBinary);
+    m_framer.Reset();
+}
+
+void TRigLink::ReceiveCiv(const QString& framed)
+{
+    const CivFrames::TFrame frame =
+        CivFrames::Classify(CivText::BytesOf(framed), static_cast<std::uint8_t>(m_state.CivRigAddress),
+                            static_cast<std::uint8_t>(m_state.CivControllerAddress));
+    if (m_receiveMonitor) {
+        QString line = CivText::DescribeFrame(frame.Whole.isEmpty() ? CivText::BytesOf(framed) : frame.Whole);
+        if (frame.Kind == CivFrames::TKind::Echo)
+            line += tr(" エコー");
+        else if (frame.Kind == CivFrames::TKind::Collision)
+            line += tr(" 衝突");
+        else if (frame.Kind != CivFrames::TKind::Reply)
+            line += tr(" 無視");
+        emit ReplyFramed(line);
+    }
+    // The panel's own frames come back on a bus; a collision leaves nothing sure.
+    if (frame.Kind != CivFrames::TKind::Reply)
+        return;
+    const QString body = CivText::TextOf(frame.Body);
+    emit Replied(body);
+    m_engine.DispatchReply(body);
+    m_link.ReplySeen();
 }

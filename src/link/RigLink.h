@@ -91,10 +91,21 @@ public:
     // How replies are cut: the terminator name (";" unless the settings file
     // says otherwise) and whether NUL bytes are dropped (yes). Both take effect
     // at the next byte.
-    void SetReplyTerminator(const QString& name) { m_replyTerminator = name; }
+    void SetReplyTerminator(const QString& name)
+    {
+        m_replyTerminator = name;
+        m_framer.SetTerminator(name);
+    }
     const QString& ReplyTerminator() const { return m_replyTerminator; }
-    void SetIgnoreNul(bool ignore) { m_ignoreNul = ignore; }
+    void SetIgnoreNul(bool ignore)
+    {
+        m_ignoreNul = ignore;
+        m_framer.SetIgnoreNul(ignore);
+    }
     bool IgnoreNul() const { return m_ignoreNul; }
+    // The state's protocol (text or CI-V) holds from the next byte; a reply
+    // half received under the other one is dropped.
+    void ProtocolChanged();
     // The receive monitor: while on, every reply is also given to ReplyFramed.
     void SetReceiveMonitor(bool on) { m_receiveMonitor = on; }
     bool ReceiveMonitor() const { return m_receiveMonitor; }
@@ -181,8 +192,10 @@ private:
     TCommandPort* m_commandStandIn = nullptr;
     TLinkPort* m_linkStandIn = nullptr;
 
+    void ReceiveCiv(const QString& framed);
+
     TReplyFramer m_framer;
-    TReplyFramer::TSource m_replySource;
+    bool m_framerBinary = false;
     QString m_replyTerminator = QStringLiteral(";");
     bool m_ignoreNul = true;
     bool m_receiveMonitor = false;

@@ -42,6 +42,8 @@ const char* FormName(TFormId f)
     case TFormId::SendCmd: return "SendCmd";
     case TFormId::SKEDSend: return "SKEDSend";
     case TFormId::BasicProperty: return "BasicProperty";
+    case TFormId::Memory: return "Memory";
+    case TFormId::Help: return "Help";
     }
     return "?";
 }
@@ -457,9 +459,9 @@ protected:
     bool settingsBeforeEndLine = false;
 };
 
-const char* const kCloseStart[] = {"Close:PartsEdit",        "Close:PartsList",     "Close:SendCmd",
-                                   "Close:ReceiveCmd",       "Close:BasicProperty", "SendDisableAction",
-                                   "SetTimeOutTimer:0:3000", "TrcvDisConnectAction"};
+const char* const kCloseStart[] = {"Close:PartsEdit",   "Close:PartsList",        "Close:SendCmd",
+                                   "Close:ReceiveCmd",  "Close:BasicProperty",    "Close:Memory",
+                                   "SendDisableAction", "SetTimeOutTimer:0:3000", "TrcvDisConnectAction"};
 
 TEST_F(CloseTest, AnEditorTheUserStaysInStopsTheExitBeforeTheLinkIsTouched)
 {

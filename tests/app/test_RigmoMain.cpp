@@ -122,6 +122,8 @@ const FormCase kForms[] = {
     {TFormId::SendCmd, "TSendCmdForm", "送信コマンド", "SendCommand", true},
     {TFormId::SKEDSend, "TSKEDSendForm", "定期的に送信するコマンドリスト", "SKEDSend", false},
     {TFormId::BasicProperty, "TBasicPropertyForm", "基本動作設定", "BscProperty", false},
+    {TFormId::Memory, "TMemoryForm", "メモリー", "Memory", true},
+    {TFormId::Help, "THelpForm", "ヘルプ", "Help", false},
 };
 
 TEST_F(RigmoMainTest, CreatesItsWindowsInOrderHiddenWithTheirCaptions)
@@ -218,7 +220,8 @@ const std::vector<std::pair<const char*, std::vector<MenuEntry>>> kMenu = {
       {"コマンド定期送信停止", "SendDisableAction", true},
       {"コマンド定期送信開始", "SendEnableAction", true},
       {"デフォルトサイズに戻す", "DefaultSizeAction", false},
-      {"接続状態の表示", "LinkIndicatorAction", true}}},
+      {"接続状態の表示", "LinkIndicatorAction", true},
+      {"メモリー…", "MemoryShowAction", false}}},
     {"設定",
      {{"環境設定", "SetBasicPropertyAction", false},
       {"送信コマンド編集", "SendCmdEditAction", false},
@@ -236,6 +239,10 @@ const std::vector<std::pair<const char*, std::vector<MenuEntry>>> kMenu = {
       {"サイズを貼り付け", "PartsSizePasteAction", false},
       {"横位置の貼り付け", "N24", false},
       {"縦位置の貼り付け", "N25", false}}},
+    {"ヘルプ",
+     {{"バージョン情報…", "HelpAboutAction", false},
+      {"マウスとキーボード…", "HelpKeysAction", false},
+      {"README を開く", "HelpReadmeAction", false}}},
 };
 
 std::vector<std::string> Describe(const QMenu* menu)
@@ -260,7 +267,7 @@ TEST_F(RigmoMainTest, PopupMenuHasEverySubmenuAndEntry)
     std::vector<std::string> top;
     for (QAction* a : popup->actions())
         top.push_back(a->menu() ? S(a->text()) : a->isSeparator() ? "-" : S(a->objectName()));
-    EXPECT_THAT(top, ElementsAreArray({"TypeFrequencyAction", "-", "ファイル", "接続", "表示", "設定"}));
+    EXPECT_THAT(top, ElementsAreArray({"TypeFrequencyAction", "-", "ファイル", "接続", "表示", "設定", "ヘルプ"}));
     // The typed frequency is offered only over a dial.
     EXPECT_FALSE(main.Menu().TypeFrequencyAction->isVisible());
     EXPECT_EQ(S(main.Menu().TypeFrequencyAction->text()), "周波数を入力…");
