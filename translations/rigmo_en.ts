@@ -367,6 +367,18 @@ Before saving, the original file is kept as %2.</translation>
         <source>保存せずに終了</source>
         <translation>Exit without saving</translation>
     </message>
+    <message>
+        <source>7030 や 14074.5 は kHz、14.074 は MHz。Enter で同調、Esc で取り消し</source>
+        <translation>7030 and 14074.5 are kHz, 14.074 is MHz. Enter tunes, Esc cancels</translation>
+    </message>
+    <message>
+        <source>周波数として読めません（例: 7030、14074.5、14.074）</source>
+        <translation>Not a frequency (for example 7030, 14074.5, 14.074)</translation>
+    </message>
+    <message>
+        <source>このダイヤルの範囲外です（%1～%2 MHz）</source>
+        <translation>Outside this dial&apos;s range (%1 to %2 MHz)</translation>
+    </message>
 </context>
 <context>
     <name>RigProfiles</name>
@@ -520,6 +532,14 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>通信設定を適用しました（%1、%2 bps）</source>
         <translation>Serial settings applied (%1, %2 bps)</translation>
+    </message>
+    <message>
+        <source>マウスホイールを奥へ回すと周波数と表示窓の値が上がる（すぐに反映）</source>
+        <translation>Turning the mouse wheel away from you raises the frequency and the displays&apos; values (applies at once)</translation>
+    </message>
+    <message>
+        <source>ホイールを奥へ回すと周波数が上がる</source>
+        <translation>Wheel turned away raises the frequency</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1334,10 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>接続状態の表示</source>
         <translation>Show Link State</translation>
+    </message>
+    <message>
+        <source>周波数を入力…</source>
+        <translation>Enter frequency…</translation>
     </message>
 </context>
 <context>

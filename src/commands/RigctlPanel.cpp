@@ -25,23 +25,6 @@ TikButton* ButtonOf(TRigctlParts& parts, int number)
         return nullptr;
     return qobject_cast<TikButton*>(parts.FindPartByNumber(number));
 }
-// What a press and release of the mouse does: an alternative button flips
-// its state first, and the click then sends its on or off command.
-void PressTo(TikButton& b, bool push)
-{
-    if (!b.Alternative()) {
-        b.Click();
-        return;
-    }
-    if (b.Push() == push)
-        return;
-    if (push) {
-        b.SetPush(true);   // clicks
-    } else {
-        b.SetPush(false);
-        b.Click();
-    }
-}
 
 // The scale RigctlStrengthFromMeter reads.
 constexpr int kStrengthFullScale = 30;
@@ -420,7 +403,7 @@ int TRigctlPanel::SetMode(const std::string& token, long passband)
     if (!button->Push() || button->Alternative()) {
         if (!m_link.PortOpen())
             return RigctlError::Io;
-        PressTo(*button, true);
+        PressAsMouse(*button, true);
         sent = true;
     }
     m_lastModeToken = token;
@@ -487,7 +470,7 @@ int TRigctlPanel::SetSwitch(int number, bool on, bool mustShow)
         return RigctlError::Ok;
     if (!m_link.PortOpen())
         return RigctlError::Io;
-    PressTo(*b, on);
+    PressAsMouse(*b, on);
     if (mustShow && b->Push() != on)
         return RigctlError::Rejected;
     return AwaitVerdict();
@@ -518,7 +501,7 @@ int TRigctlPanel::SetSplit(bool on)
     if (!m_link.PortOpen())
         return RigctlError::Io;
     if (b) {
-        PressTo(*b, on);
+        PressAsMouse(*b, on);
     } else {
         // No part shows the rig's split: the texts are sent every time.
         m_link.SendString(on ? m_settings.SplitOnText : m_settings.SplitOffText);

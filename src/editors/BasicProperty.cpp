@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
+#include <QSignalBlocker>
 
 TBasicPropertyForm::TBasicPropertyForm(TMainState& state, QWidget* parent)
     : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TBasicPropertyForm>()), m_state(state),
@@ -30,6 +31,8 @@ TBasicPropertyForm::TBasicPropertyForm(TMainState& state, QWidget* parent)
     connect(ui->Button3, &QPushButton::clicked, this, &TBasicPropertyForm::BrowseReceiveCommandFile);
     connect(ui->Button4, &QPushButton::clicked, this, &TBasicPropertyForm::ApplyAndClose);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &TBasicPropertyForm::Cancel);
+    ui->WheelUpRaisesBox->setChecked(m_state.MouseInversion != 0);
+    connect(ui->WheelUpRaisesBox, &QCheckBox::toggled, this, &TBasicPropertyForm::SetWheelUpRaises);
 
     m_rigctlBox = new TRigctlSettingsBox(this);
     ui->MainLayout->addWidget(m_rigctlBox, ui->MainLayout->rowCount(), 0, 1, ui->MainLayout->columnCount());
@@ -102,7 +105,23 @@ void TBasicPropertyForm::FormShow()
     ui->Edit3->setText(m_state.ReceiveCommandFile);
     ui->SaNumEdit1->SetText(QString::number(m_state.SendFreqTime));
     ui->SaNumEdit2->SetText(QString::number(m_state.Period));
+    {
+        const QSignalBlocker quiet(ui->WheelUpRaisesBox);
+        ui->WheelUpRaisesBox->setChecked(m_state.MouseInversion != 0);
+    }
     m_rigctlBox->Load(m_state.SettingsFileName);
+}
+
+void TBasicPropertyForm::SetWheelUpRaises(bool raises)
+{
+    if ((m_state.MouseInversion != 0) == raises)
+        return;
+    // At once and for good, as the NUL box is: no save button needed.
+    m_state.MouseInversion = raises ? 1 : 0;
+    m_state.SetWheelSteps();
+    WriteSettingInt(m_state.SettingsFileName, QStringLiteral("UpDownInv"), QStringLiteral("Mouse"),
+                    m_state.MouseInversion);
+    emit WheelDirectionChanged();
 }
 
 void TBasicPropertyForm::Browse(QLineEdit* box, QString& file, const char* key, const QString& filter,

@@ -59,6 +59,9 @@ signals:
     void PartsFileChosen(const QString& file);
     void SendTableChosen(const QString& file);
     void ReceiveTableChosen(const QString& file);
+    // The wheel's direction was switched (the state already holds it; the
+    // dials' step buttons are to be placed again).
+    void WheelDirectionChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -68,6 +71,7 @@ protected:
 
 private:
     void FormShow();
+    void SetWheelUpRaises(bool raises);
     // One "参照": the chosen name goes into the box, the state and the settings, then is loaded.
     void Browse(class QLineEdit* box, QString& file, const char* key, const QString& filter,
                 void (TBasicPropertyForm::*chosen)(const QString&));

@@ -11,6 +11,19 @@ QString ImageFileError() { return QCoreApplication::translate("ResourceStr", "�
 // every interface language.
 QString DialReplySuppressed() { return QStringLiteral("受信周波数表示禁止"); }
 QString DialReplyReleased() { return QStringLiteral("受信周波数表示禁止解除"); }
+QString TypedFrequencyHint()
+{
+    return QCoreApplication::translate("ResourceStr",
+                                       "7030 や 14074.5 は kHz、14.074 は MHz。Enter で同調、Esc で取り消し");
+}
+QString TypedFrequencyUnreadable()
+{
+    return QCoreApplication::translate("ResourceStr", "周波数として読めません（例: 7030、14074.5、14.074）");
+}
+QString TypedFrequencyOutOfRange()
+{
+    return QCoreApplication::translate("ResourceStr", "このダイヤルの範囲外です（%1～%2 MHz）");
+}
 
 QString NumEditUndo() { return QCoreApplication::translate("ResourceStr", "元に戻す(&U)"); }
 QString NumEditCut() { return QCoreApplication::translate("ResourceStr", "切り取り(&T)"); }
@@ -90,6 +103,8 @@ QString LogFieldCut() { return QStringLiteral("データの切り出し=%1"); }
 QString LogPartValue() { return QStringLiteral("パーツ[%1]d=%2"); }
 QString LogPartState() { return QStringLiteral("パーツ[%1]s=%2"); }
 QString LogPendingDisplay() { return QStringLiteral("表示パーツ[%1]d"); }
+QString LogBandStackNotSaved() { return QStringLiteral("バンドスタックを保存できません: %1"); }
+QString LogBandStackIgnored() { return QStringLiteral("[BandStack] の読めない項目を無視しました: %1"); }
 QString LogConnected() { return QStringLiteral("接続しました"); }
 QString LogDisconnected() { return QStringLiteral("切断しました"); }
 QString LogStartupCommands() { return QStringLiteral("起動時コマンド"); }

@@ -266,8 +266,11 @@ TEST_F(RigmoMainTest, PopupMenuHasEverySubmenuAndEntry)
     ASSERT_EQ(popup->objectName(), QStringLiteral("PopupMenu1"));
     std::vector<std::string> top;
     for (QAction* a : popup->actions())
-        top.push_back(a->menu() ? S(a->text()) : "not a submenu");
-    EXPECT_THAT(top, ElementsAreArray({"ファイル", "接続", "表示", "設定", "ヘルプ"}));
+        top.push_back(a->menu() ? S(a->text()) : a->isSeparator() ? "-" : S(a->objectName()));
+    EXPECT_THAT(top, ElementsAreArray({"TypeFrequencyAction", "-", "ファイル", "接続", "表示", "設定", "ヘルプ"}));
+    // The typed frequency is offered only over a dial.
+    EXPECT_FALSE(main.Menu().TypeFrequencyAction->isVisible());
+    EXPECT_EQ(S(main.Menu().TypeFrequencyAction->text()), "周波数を入力…");
 
     for (const auto& [title, entries] : kMenu) {
         const QMenu* sub = std::string(title) == "ペースト" ? main.Menu().N20 : nullptr;

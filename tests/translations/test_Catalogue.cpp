@@ -158,9 +158,10 @@ TEST(Catalogue, HasEveryFormAndTheFixedMessages)
 // The monitor lines are the monitor log's format: written in Japanese on
 // purpose and never translated.
 const char* const kUntranslatedFunctions[] = {
-    "DialReplySuppressed", "DialReplyReleased", "LogCommandSent",     "LogReplyHead",       "LogReplyParam",
-    "LogDigitCount",       "LogFieldCut",       "LogPartValue",       "LogPartState",       "LogPendingDisplay",
-    "LogConnected",        "LogDisconnected",   "LogStartupCommands", "LogPeriodicStarted", "LogPeriodicStopped",
+    "DialReplySuppressed", "DialReplyReleased",    "LogCommandSent",      "LogReplyHead",    "LogReplyParam",
+    "LogDigitCount",       "LogFieldCut",          "LogPartValue",        "LogPartState",    "LogPendingDisplay",
+    "LogConnected",        "LogBandStackNotSaved", "LogBandStackIgnored", "LogDisconnected", "LogStartupCommands",
+    "LogPeriodicStarted",  "LogPeriodicStopped",
 };
 
 // The line without its trailing // comment (one inside a string stays).
