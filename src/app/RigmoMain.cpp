@@ -20,6 +20,7 @@
 #include "PartKindControls.h"
 #include "PartNumbers.h"
 #include "PartRegistry.h"
+#include "PartTipsView.h"
 #include "PartsEdit.h"
 #include "PartsFileModule.h"
 #include "PeerLink.h"
@@ -133,6 +134,7 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
             [this](const QString& text) { MessageBoxes::Notify(this, text); });
 
     m_lifecycle->FormCreate();
+    m_partTips = std::make_unique<TPartTipsView>(*m_parts, m_state.SettingsFileName);
     m_forms = std::make_unique<TMainForms>(m_state, *m_link, this);
     TBasicPropertyForm* basic = m_forms->BasicPropertyForm.get();
     basic->RigctlBox()->ShowProblem(m_rigctl->Problem());
