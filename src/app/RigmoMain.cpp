@@ -147,6 +147,9 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
                                              m_menu->LinkIndicatorAction);
     connect(m_link.get(), &TRigLink::CaptionChanged, m_linkView.get(), &TLinkView::Update);
     connect(m_editMode.get(), &TPanelEditMode::ModeChanged, m_linkView.get(), &TLinkView::Update);
+    // A design changed in edit mode or by a load may have taken the badge's place.
+    connect(m_editMode.get(), &TPanelEditMode::ModeChanged, m_linkView.get(), &TLinkView::PlaceSoon);
+    connect(m_partsFile.get(), &TPartsFileModule::DefinitionApplied, m_linkView.get(), &TLinkView::PlaceSoon);
     const std::pair<QAction*, QWidget*> editors[] = {
         {m_menu->SendCmdEditAction, m_forms->SendCmdForm.get()},
         {m_menu->ReceiveCmdEditAction, m_forms->ReceiveCmdForm.get()},

@@ -62,7 +62,9 @@ int TCommandEngine::ExecuteCommandText(const QString& text)
         return -1;
     QStringList items;
     SplitCommaText(items, text);
-    for (const QString& item : items) {
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString& item = items[i];
+        m_listItem = static_cast<int>(i);
         bool sent = false;
         try {
             sent = ExecuteItem(item);
@@ -77,10 +79,24 @@ int TCommandEngine::ExecuteCommandText(const QString& text)
     return static_cast<int>(items.size());
 }
 
-int TCommandEngine::ExecuteListText(const QString& text)
+int TCommandEngine::ExecuteListText(const QString& text, TCommandList list)
 {
-    TFlagGuard polling(m_polling);
+    m_list = list;
+    TScopeExit done([this] { m_list.reset(); });
     return ExecuteCommandText(text);
+}
+
+QString TCommandEngine::StaleKey(const QString& title, bool carriesValue) const
+{
+    // A list item is made stale only by the same place of the next run, so
+    // a title listed twice goes twice; outside a list a newer value of the
+    // same title makes the waiting one stale.
+    if (m_list)
+        return QStringLiteral("\x1f%1:%2:%3")
+            .arg(m_list == TCommandList::Startup ? u'S' : u'P')
+            .arg(m_listItem)
+            .arg(title.toUpper());
+    return carriesValue ? title.toUpper() : QString();
 }
 
 bool TCommandEngine::ExecuteItem(const QString& item)
@@ -92,9 +108,8 @@ bool TCommandEngine::ExecuteItem(const QString& item)
         title = m_parts.ButtonPush(choice->Part) ? choice->OnTitle : choice->OffTitle;
     }
     QString value = LookupCommandValue(m_state.SendTable, title);
-    // A command that carries a part's value, and an item of a list, are made
-    // stale by a newer one of the same title; others (a step up, a key press)
-    // each count.
+    // A command that carries a part's value is made stale by a newer one of
+    // the same title; others (a step up, a key press) each count.
     const bool carriesValue = value.contains(u'[');
     if (carriesValue) {
         if (const auto assign = ParsePartAssignment(value)) {
@@ -118,7 +133,7 @@ bool TCommandEngine::ExecuteItem(const QString& item)
         LogMade([&] { return CivText::DescribeFrame(CivText::BytesOf(value)); });
     else
         Log(value);
-    return m_port.SendCommand(value, carriesValue || m_polling ? title.toUpper() : QString());
+    return m_port.SendCommand(value, StaleKey(title, carriesValue));
 }
 
 QString TCommandEngine::EncodeCiv(const QString& value)

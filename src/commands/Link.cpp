@@ -146,15 +146,15 @@ void TLink::SendStartupCommands()
     if (!m_port.PortOpen() || m_state.StartupList.isEmpty())
         return;
     const QString text = BuildPartsCommaText(m_state.StartupList);
-    RunList(text);
+    RunList(text, TCommandList::Startup);
     Log(ResourceStr::LogStartupCommands());
     Log(text);
 }
 
-void TLink::RunList(const QString& text)
+void TLink::RunList(const QString& text, TCommandList list)
 {
     if (m_executeList)
-        m_executeList(text);
+        m_executeList(text, list);
     else
         m_execute(text);
 }
@@ -179,7 +179,7 @@ void TLink::SKEDTimerTimer()
 {
     m_sked.Enabled = false;
     ++m_periodicCycles;
-    RunList(BuildPartsCommaText(m_state.PeriodicList));
+    RunList(BuildPartsCommaText(m_state.PeriodicList), TCommandList::Periodic);
     // The next period runs from the end of this cycle.
     Start(m_sked, m_state.Period);
 }

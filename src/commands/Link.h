@@ -69,7 +69,7 @@ public:
     void ReopenPort();
     // Runs the start-up and periodic lists, when they must differ from other
     // command texts (a waiting item may give way to the next run's).
-    void SetListExecute(std::function<int(const QString&)> f) { m_executeList = std::move(f); }
+    void SetListExecute(std::function<int(const QString&, TCommandList)> f) { m_executeList = std::move(f); }
     // A reply was seen: a silence ends at once.
     void ReplySeen();
     // In edit mode the panel is quiet on purpose: the tick neither judges
@@ -105,7 +105,7 @@ private:
     void OpenDevice(bool connecting);
     void ConnectSettled();
     void SKEDTimerTimer();
-    void RunList(const QString& text);
+    void RunList(const QString& text, TCommandList list);
     void TimeOutTimerTimer();
     void Log(const QString& text);
     void Notify();
@@ -117,7 +117,7 @@ private:
     TLinkPort& m_port;
     const TClock& m_clock;
     std::function<int(const QString&)> m_execute;
-    std::function<int(const QString&)> m_executeList;
+    std::function<int(const QString&, TCommandList)> m_executeList;
     TLinkTimings m_timings;
     TChecks m_checks;
     TTimer m_sked;

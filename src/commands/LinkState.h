@@ -5,6 +5,9 @@
 
 #include <QString>
 
+// The two lists the link runs again and again.
+enum class TCommandList { Startup, Periodic };
+
 struct TLinkFlags {
     bool ReplySuppressed = false;   // tuning or edit mode: replies are not written into the parts
     bool ApplyingReply = false;   // a reply is being written: the clicks it causes send nothing

@@ -30,6 +30,27 @@ QPoint KeepInside(const QPoint& at, const QSize& badge, const QSize& parent)
     return {x, y};
 }
 
+std::optional<QPoint> FreeBadgePlace(const QPoint& wanted, const QSize& badge, const QSize& parent,
+                                     const std::vector<QRect>& parts)
+{
+    const QRect inside(QPoint(0, 0), parent);
+    auto free = [&](const QPoint& at) {
+        const QRect r(at, badge);
+        if (!inside.contains(r))
+            return false;
+        return std::none_of(parts.begin(), parts.end(), [&](const QRect& part) { return part.intersects(r); });
+    };
+    if (free(wanted))
+        return wanted;
+    // A step of a few pixels finds every gap a badge fits with room to spare.
+    constexpr int kStep = 4;
+    for (int y = kStep; y + badge.height() <= parent.height(); y += kStep)
+        for (int x = kStep; x + badge.width() <= parent.width(); x += kStep)
+            if (free({x, y}))
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
 TLinkIndicator::TLinkIndicator(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("LinkIndicator"));

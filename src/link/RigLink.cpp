@@ -64,7 +64,7 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
         m_timers.Reschedule();
         emit LinkChanged();
     };
-    m_link.SetListExecute([this](const QString& t) { return m_engine.ExecuteListText(t); });
+    m_link.SetListExecute([this](const QString& t, TCommandList list) { return m_engine.ExecuteListText(t, list); });
     m_link.SetEditModeView(editors);
     // Read once, at the first send: by then the settings file is known.
     m_engine.SetSendTerminatorSource([this] { return SettingsTerminator(m_state); });

@@ -1,5 +1,6 @@
 #include "CommandEngine.h"
 #include "ResourceStr.h"
+#include "SendQueue.h"
 #include "support/EngineFakes.h"
 
 #include <gtest/gtest.h>
@@ -103,38 +104,87 @@ TEST_F(CommandEngineTest, CommandTextsSendTheExactTexts)
     EXPECT_TRUE(logged.isEmpty());   // the monitor is off
 }
 
-// What a newer command may make stale: one that carries a part's value, and
-// every item of the start-up and periodic lists, by its title; a plain
-// command never.
+// What a newer command may make stale: one that carries a part's value, by
+// its title; a plain command never.
 TEST_F(CommandEngineTest, CommandsCarryTheKeyThatMakesThemStale)
 {
     const struct {
         const char* text;
-        bool periodic;
         QStringList keys;
     } cases[] = {
-        {"FREQ", false, {"FREQ"}},
-        {"freq", false, {"FREQ"}},   // titles ignore letter case, so do keys
-        {"A,B", false, {"", ""}},   // a step or a key press counts each time
-        {"A,B", true, {"A", "B"}},   // a list runs again: the newer run is enough
-        {"IF[201]A ELSE MODE", false, {"MODE"}},   // the title the IF chose
-        {"SETDIAL", false, {"SETDIAL"}},
+        {"FREQ", {"FREQ"}},
+        {"freq", {"FREQ"}},   // titles ignore letter case, so do keys
+        {"A,B", {"", ""}},   // a step or a key press counts each time
+        {"IF[201]A ELSE MODE", {"MODE"}},   // the title the IF chose
+        {"SETDIAL", {"SETDIAL"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         port.Sent.clear();
         port.Keys.clear();
-        if (c.periodic)
-            engine.ExecuteListText(c.text);
-        else
-            engine.ExecuteCommandText(c.text);
+        engine.ExecuteCommandText(c.text);
         EXPECT_EQ(port.Keys, c.keys);
         EXPECT_EQ(port.Sent.size(), c.keys.size());
     }
-    // A list's run leaves no trace on the next plain one.
+}
+
+// The lists run on a line that takes nothing: every listed item waits once
+// per place in the list, a title listed twice included, and the next run only
+// brings each place up to date.
+TEST_F(CommandEngineTest, AListItemIsMadeStaleOnlyByItsOwnPlaceInTheNextRun)
+{
+    TSendQueue queue;
+    struct TQueuePort : TCommandPort {
+        TSendQueue& Queue;
+        explicit TQueuePort(TSendQueue& q) : Queue(q) {}
+        bool PortOpen() override { return true; }
+        bool SendString(const QString& text) override { return SendCommand(text, {}); }
+        bool SendCommand(const QString& text, const QString& key) override
+        {
+            Queue.Push(text, key);
+            return true;
+        }
+    } queuePort(queue);
+    state.SendTable << "FA=FA,;"
+                    << "SM=SM0,;"
+                    << "IF=IF,;"
+                    << "FB=FB,;"
+                    << "DIAL=FA,11[100],;";
+    TCommandEngine lists{state, flags, host, parts, queuePort, &editors};
+    auto texts = [&] {
+        QStringList out;
+        for (TSendQueue copy = queue; !copy.Empty(); copy.PopFront())
+            out << copy.Front().Text;
+        return out;
+    };
+
+    const QStringList cycle{"FA;", "SM0;", "IF;", "FB;", "IF;"};
+    lists.ExecuteListText("FA,SM,IF,FB,IF", TCommandList::Periodic);
+    EXPECT_EQ(texts(), cycle);
+    lists.ExecuteListText("FA,SM,IF,FB,IF", TCommandList::Periodic);
+    EXPECT_EQ(texts(), cycle) << "a stopped line holds one poll per listed item";
+    EXPECT_EQ(queue.Replaced(), 5);
+
+    // The start-up list is a list of its own: its items wait beside the polls.
+    lists.ExecuteListText("IF,IF", TCommandList::Startup);
+    EXPECT_EQ(texts(), (cycle + QStringList{"IF;", "IF;"}));
+
+    // A value outside the lists still makes its waiting one stale; a list
+    // item with a value is a list item.
+    queue.Clear();
+    lists.ExecuteCommandText("DIAL");
+    parts.Dials[100] = 7000000;
+    lists.ExecuteCommandText("DIAL");
+    lists.ExecuteListText("DIAL,DIAL", TCommandList::Startup);
+    EXPECT_EQ(texts(), (QStringList{"FA00007000000;", "FA00007000000;", "FA00007000000;"}));
+
+    // A plain command after a list's run is plain again.
     port.Keys.clear();
+    engine.ExecuteListText("A", TCommandList::Periodic);
     engine.ExecuteCommandText("A");
-    EXPECT_EQ(port.Keys, QStringList{""});
+    ASSERT_EQ(port.Keys.size(), 2);
+    EXPECT_FALSE(port.Keys[0].isEmpty());
+    EXPECT_TRUE(port.Keys[1].isEmpty());
 }
 
 TEST_F(CommandEngineTest, AHugeDigitCountIsBounded)

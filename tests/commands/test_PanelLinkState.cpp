@@ -7,6 +7,7 @@
 #include "LinkIndicator.h"
 #include "LinkView.h"
 #include "MainMenu.h"
+#include "PartNumbers.h"
 
 #include <QAction>
 #include <QGraphicsOpacityEffect>
@@ -106,12 +107,13 @@ TEST_F(PanelLinkStateTest, TheBadgeIsPlacedAndHiddenByTheUserAndStaysSo)
     ASSERT_TRUE(show->isChecked());
     const QPoint from = Badge().pos();
     QTest::mousePress(&Badge(), Qt::LeftButton, {}, QPoint(5, 5));
-    QMouseEvent drag(QEvent::MouseMove, QPointF(45, 35), Badge().mapToGlobal(QPointF(45, 35)), Qt::NoButton,
+    // Along the free strip beside the title.
+    QMouseEvent drag(QEvent::MouseMove, QPointF(-35, 7), Badge().mapToGlobal(QPointF(-35, 7)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&Badge(), &drag);
-    QTest::mouseRelease(&Badge(), Qt::LeftButton, {}, QPoint(45, 35));
+    QTest::mouseRelease(&Badge(), Qt::LeftButton, {}, QPoint(-35, 7));
     const QPoint moved = Badge().pos();
-    EXPECT_EQ(moved, from + QPoint(40, 30));
+    EXPECT_EQ(moved, from + QPoint(-40, 2));
     show->trigger();
     EXPECT_FALSE(Badge().isVisible());
 
@@ -123,6 +125,129 @@ TEST_F(PanelLinkStateTest, TheBadgeIsPlacedAndHiddenByTheUserAndStaysSo)
     EXPECT_EQ(Badge().pos(), moved);
     window->Menu().LinkIndicatorAction->trigger();
     EXPECT_TRUE(Badge().isVisible());
+}
+
+// The badge and the user's own design: a panel written before the badge
+// existed has no place for it, and the badge must not hide a part or take
+// its clicks.
+class PanelBadgePlaceTest : public PanelLinkStateTest {
+protected:
+    QString Ini() const { return home.filePath("rigmo.ini"); }
+    void ForgetBadgePlace()
+    {
+        for (const char* key : {"Left", "Top", "Visible"})
+            DeleteSettingKey(Ini(), QStringLiteral("LinkIndicator"), QString::fromLatin1(key));
+    }
+    // Adds a shown button of the sample's look at x,y,w,h to the design.
+    void AddButton(int n, int x, int y, int w, int h)
+    {
+        QFile file(home.filePath("MyParts.DEF"));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(
+            QStringLiteral("\r\n%1,Parts%1,1,1,%2,%3,%4,%5,0,0,0,1,7105644,4210752,4210752,Tahoma,1,16777215,9,"
+                           "1,6344959,28864,12632256,Tahoma,1,0,9,1,Mine,1,0,,,Mine,,Mine,,0,10,0,1,1,0,,0,0,0,0")
+                .arg(n)
+                .arg(x)
+                .arg(y)
+                .arg(w)
+                .arg(h)
+                .toUtf8());
+    }
+    QRect BadgePlace() { return Badge().geometry(); }
+    QWidget* Part(int n) const { return window->Parts().FindPartByNumber(n); }
+    // The badge shows and lies on no shown part.
+    bool BadgeClearOfParts()
+    {
+        if (!Badge().isVisible())
+            return false;
+        for (int n = PartNumbers::FirstDial; n <= PartNumbers::LastMeter; ++n)
+            if (QWidget* p = Part(n); p && p->isVisible() && p->geometry().intersects(BadgePlace()))
+                return false;
+        return true;
+    }
+};
+
+TEST_F(PanelBadgePlaceTest, AnOldDesignKeepsItsPartsAndTheirClicks)
+{
+    ForgetBadgePlace();
+    AddButton(299, 10, 10, 60, 24);   // where the badge once stood
+    StartPanel();
+    ASSERT_TRUE(Part(299)->isVisible());
+    ASSERT_TRUE(PumpUntil([&] { return BadgeClearOfParts(); }, kBound)) << BadgePlace().x() << "," << BadgePlace().y();
+    QWidget* background = window->Parts().Background();
+    EXPECT_EQ(background->childAt(Part(299)->geometry().center()), Part(299));
+    EXPECT_TRUE(Badge().geometry().intersects(background->rect()));
+
+    // Nothing was moved by the user, so nothing of the badge is written.
+    window->close();
+    window.reset();
+    EXPECT_TRUE(ReadSettingSection(Ini(), QStringLiteral("LinkIndicator")).isEmpty());
+}
+
+TEST_F(PanelBadgePlaceTest, APlaceThatAPartTookIsLeftForAFreeOneAndKeptInTheFile)
+{
+    WriteSettingInt(Ini(), QStringLiteral("LinkIndicator"), QStringLiteral("Left"), 420);
+    WriteSettingInt(Ini(), QStringLiteral("LinkIndicator"), QStringLiteral("Top"), 60);   // on dial 101
+    StartPanel();
+    ASSERT_TRUE(PumpUntil([&] { return BadgeClearOfParts(); }, kBound)) << BadgePlace().x() << "," << BadgePlace().y();
+    window->close();
+    window.reset();
+    EXPECT_EQ(ReadSettingInt(Ini(), QStringLiteral("LinkIndicator"), QStringLiteral("Left"), 0), 420);
+    EXPECT_EQ(ReadSettingInt(Ini(), QStringLiteral("LinkIndicator"), QStringLiteral("Top"), 0), 60);
+}
+
+TEST_F(PanelBadgePlaceTest, ADesignWithoutRoomHidesTheBadgeAndTheCaptionTellsTheState)
+{
+    ForgetBadgePlace();
+    QFile parts(home.filePath("MyParts.DEF"));
+    ASSERT_TRUE(parts.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    parts.close();
+    AddButton(200, 0, 0, 2000, 2000);   // one part over the whole panel
+    StartPanel();
+    ASSERT_TRUE(Part(200)->isVisible());
+    pty->CloseMaster();
+    ASSERT_TRUE(PumpUntil([&] { return Badge().State() == TState::CannotConnect; }, kBound));
+    EXPECT_FALSE(Badge().isVisible());
+    EXPECT_TRUE(window->Menu().LinkIndicatorAction->isChecked()) << "the user's choice stays";
+    EXPECT_TRUE(CaptionHas(QStringLiteral("接続できません"))) << window->windowTitle().toStdString();
+}
+
+TEST_F(PanelBadgePlaceTest, ADragThatEndsOnAPartPutsTheBadgeBack)
+{
+    StartPanel();
+    ASSERT_TRUE(PumpUntil([&] { return BadgeClearOfParts(); }, kBound));
+    const QPoint from = Badge().pos();
+    const QStringList stored = ReadSettingSection(Ini(), QStringLiteral("LinkIndicator"));
+    // Onto the middle of dial 100.
+    const QPoint onto = Part(100)->geometry().center() - from;
+    QTest::mousePress(&Badge(), Qt::LeftButton, {}, QPoint(0, 0));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(onto), Badge().mapToGlobal(QPointF(onto)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&Badge(), &drag);
+    QTest::mouseRelease(&Badge(), Qt::LeftButton, {}, onto);
+    EXPECT_EQ(Badge().pos(), from);
+    EXPECT_EQ(ReadSettingSection(Ini(), QStringLiteral("LinkIndicator")), stored);
+}
+
+TEST(LinkIndicatorPlace, AFreePlaceIsTheWantedOneOrTheFirstFromTheTopLeft)
+{
+    const QSize badge(60, 20), panel(200, 100);
+    const std::vector<QRect> none, corner{{0, 0, 80, 30}}, row{{0, 0, 200, 50}}, all{{0, 0, 200, 100}};
+    const struct {
+        QPoint wanted;
+        const std::vector<QRect>* parts;
+        std::optional<QPoint> place;
+    } cases[] = {
+        {{4, 4}, &none, QPoint(4, 4)},
+        {{4, 4}, &corner, QPoint(80, 4)},   // right beside the part, on the first row
+        {{100, 60}, &corner, QPoint(100, 60)},   // a free wanted place is kept
+        {{4, 4}, &row, QPoint(4, 52)},
+        {{150, 90}, &none, QPoint(4, 4)},   // not inside: the first free place
+        {{4, 4}, &all, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FreeBadgePlace(c.wanted, badge, panel, *c.parts), c.place) << c.wanted.x() << "," << c.wanted.y();
+    EXPECT_EQ(FreeBadgePlace({0, 0}, badge, QSize(50, 10), none), std::nullopt) << "a panel smaller than the badge";
 }
 
 TEST(LinkIndicatorPlace, ABadgeIsKeptInsideItsPanel)

@@ -165,7 +165,15 @@ struct TProfile {
     }
 };
 
-const QStringList kIds = {"ts2000", "ts590", "ts890", "ft991a", "ftdx10", "ft710", "k3", "k4", "qmx"};
+// The profiles are the radios of the facts file the simulator is built from.
+QStringList ProfileIds()
+{
+    QStringList ids;
+    for (const auto& d : rigsim::RigDialects())
+        ids << QString::fromStdString(d.id);
+    return ids;
+}
+const QStringList kIds = ProfileIds();
 
 }   // namespace
 
@@ -173,11 +181,6 @@ TEST(Profiles, OneFolderPerSimulatedRadioWithEveryFile)
 {
     QStringList folders = QDir(kProfiles).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     folders.sort();
-    QStringList radios;
-    for (const auto& d : rigsim::RigDialects())
-        radios << QString::fromLatin1(d.id.data(), static_cast<qsizetype>(d.id.size()));
-    radios.sort();
-    EXPECT_EQ(folders, radios);
     QStringList ids = kIds;
     ids.sort();
     EXPECT_EQ(folders, ids);

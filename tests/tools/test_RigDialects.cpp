@@ -180,3 +180,80 @@ TEST(RigDialects, ModeCodesRoundTripOnEveryRadio)
         }
     }
 }
+
+namespace {
+
+// One family and one radio of it: the least a facts file holds.
+const char* const kFamily = R"({"protocol": "cat", "frequency_digits": 11, "mode_codes": "123",
+    "mode_receiver_digit": false,
+    "meter": {"prefix": "SM0", "read_needs_receiver": true, "digits": 4, "full_scale": 30,
+              "zero_while_transmitting": false},
+    "levels": [{"name": "AG", "receiver_digit": true, "digits": 3, "low": 0, "high": 255}],
+    "receiver_digit_optional": false, "ptt": "kenwood", "split": "receive-transmit-vfo", "swap": "", "copy": "",
+    "auto_info": [{"value": "0"}, {"value": "2", "single": true}], "information": "kenwood",
+    "transmit_meter": "none", "echoes_refusal": false})";
+
+std::string Facts(const std::string& radio, const std::string& family = kFamily)
+{
+    return R"({"families": {"kw": )" + family + R"(}, "radios": [)" + radio + "]}";
+}
+
+const std::string kRadio =
+    R"({"id": "x1", "family": "kw", "maker": "Maker", "model": "X-1", "id_answer": "ID999;", "tuning": [[100, 200]])";
+
+}   // namespace
+
+TEST(RigDialects, FactsTakeTheFamilyAndTheRadiosOwnKeys)
+{
+    std::string error;
+    const auto dialects = rigsim::LoadDialects(
+        Facts(kRadio + R"(, "copy": "VV", "levels": [{"name": "PC", "digits": 3, "low": 5, "high": 100}]},)" +
+              R"({"id": "ic1", "protocol": "civ"})"),
+        error);
+    ASSERT_EQ(dialects.size(), 1u) << error;
+    const auto& d = dialects[0];
+    EXPECT_EQ(d.id, "x1");
+    EXPECT_EQ(d.name, "Maker X-1");
+    EXPECT_EQ(d.idAnswer, "ID999;");
+    EXPECT_EQ(d.copyCommand, "VV");
+    EXPECT_EQ(d.swapCommand, "");
+    // A list named by the radio replaces the family's whole list.
+    ASSERT_EQ(d.levels.size(), 1u);
+    EXPECT_EQ(d.levels[0].name, "PC");
+    EXPECT_EQ(d.levels[0].field, &rigsim::TRigState::outputPower);
+    EXPECT_EQ(d.levels[0].low, 5);
+    EXPECT_TRUE(d.Tunes(150));
+    EXPECT_FALSE(d.Tunes(201));
+    ASSERT_EQ(d.autoInfo.size(), 2u);
+    EXPECT_TRUE(d.autoInfo[1].singleReports);
+    EXPECT_FALSE(d.autoInfo[1].informationReports);
+    EXPECT_EQ(error, "");
+}
+
+TEST(RigDialects, BadFactsAreNamedByRadioAndKey)
+{
+    struct TCase {
+        std::string facts;
+        const char* error;
+    };
+    const TCase cases[] = {
+        {"{\"radios\": [", "not JSON"},
+        {Facts(kRadio + "}", "{}"), "no radio speaks CAT"},   // without its family's protocol
+        {Facts(R"({"id": "x2", "family": "kw", "maker": "M", "model": "X", "tuning": [[1, 2]]})"),
+         "x2: id_answer is missing"},
+        {Facts(kRadio + R"(, "split": "sideways"})"), "x1: split \"sideways\" is not known"},
+        {Facts(kRadio + R"(, "levels": [{"name": "ZZ", "digits": 3, "low": 0, "high": 9}]})"),
+         "x1: levels: ZZ is not a level the model keeps"},
+        {Facts(kRadio + R"(, "tuning": [[200, 100]]})"), "x1: tuning: a range is not [lowest Hz, highest Hz]"},
+        {Facts(kRadio + R"(, "tuning": []})"), "x1: tuning is empty"},
+        {Facts(kRadio + R"(, "frequency_digits": "11"})"), "x1: frequency_digits has the wrong type"},
+        {Facts(kRadio + R"(, "mode_codes": "12x"})"), "x1: mode_codes: 'x' is not a mode code"},
+        {Facts(kRadio + R"(, "meter": {"prefix": "SM"}})"), "x1: meter: read_needs_receiver is missing"},
+        {Facts(kRadio + R"(, "auto_info": [{"value": "10"}]})"), "x1: auto_info: a value is not one character"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_TRUE(rigsim::LoadDialects(c.facts, error).empty()) << c.facts;
+        EXPECT_NE(error.find(c.error), std::string::npos) << "got \"" << error << "\" for " << c.facts;
+    }
+}
