@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>CivText</name>
+    <message>
+        <source>%1 文字目: $XX のバイト、$RIG、$PC、bcd5le[100] のような部品の値のどれでもありません</source>
+        <translation>character %1: none of a byte $XX, $RIG, $PC or a part's value such as bcd5le[100]</translation>
+    </message>
+    <message>
+        <source>%1 文字目: $ の後に 16 進 2 桁 (または RIG、PC) がありません</source>
+        <translation>character %1: &quot;$&quot; is not followed by two hex digits (or RIG, PC)</translation>
+    </message>
+    <message>
+        <source>%1 文字目: 部品の値は bcd5le[100] のように符号化と部品番号で書きます</source>
+        <translation>character %1: a part's value is written as an encoding and a part number, such as bcd5le[100]</translation>
+    </message>
+    <message>
+        <source>%1 文字目: 部品 %2 の値がこの符号化に入りません</source>
+        <translation>character %1: the value of part %2 does not fit its encoding</translation>
+    </message>
+</context>
+<context>
     <name>MainSettings</name>
     <message>
         <source>Rigmo コントロール </source>
@@ -600,6 +619,42 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>ホイールを奥へ回すと周波数が上がる</source>
         <translation>Wheel turned away raises the frequency</translation>
+    </message>
+    <message>
+        <source>通信方式</source>
+        <translation>Rig protocol</translation>
+    </message>
+    <message>
+        <source>テキストのコマンド (ターミネータで区切る)</source>
+        <translation>Text commands (ended by the terminator)</translation>
+    </message>
+    <message>
+        <source>CI-V (アイコムのバイナリ フレーム)</source>
+        <translation>CI-V (Icom's binary frames)</translation>
+    </message>
+    <message>
+        <source>無線機と交わすコマンドの形</source>
+        <translation>The form of the commands exchanged with the rig</translation>
+    </message>
+    <message>
+        <source>プロトコル</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>無線機の CI-V アドレス (16 進 2 桁、無線機のメニューで設定したもの)</source>
+        <translation>The rig's CI-V address (two hex digits, as set in the rig's menu)</translation>
+    </message>
+    <message>
+        <source>このパネルの CI-V アドレス (16 進 2 桁、普通は E0)</source>
+        <translation>This panel's CI-V address (two hex digits, usually E0)</translation>
+    </message>
+    <message>
+        <source>無線機のアドレス</source>
+        <translation>Rig address</translation>
+    </message>
+    <message>
+        <source>パネルのアドレス</source>
+        <translation>Panel address</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +2926,18 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>無線機がコマンドを受け取っていません。古くなったコマンドは送らずに捨てます</source>
         <translation>The rig is not taking commands. Stale commands are dropped instead of sent.</translation>
+    </message>
+    <message>
+        <source> エコー</source>
+        <translation> echo</translation>
+    </message>
+    <message>
+        <source> 衝突</source>
+        <translation> collision</translation>
+    </message>
+    <message>
+        <source> 無視</source>
+        <translation> ignored</translation>
     </message>
 </context>
 <context>
