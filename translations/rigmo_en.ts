@@ -2939,6 +2939,10 @@ Before saving, the original file is kept as %2.</translation>
         <source> 無視</source>
         <translation> ignored</translation>
     </message>
+    <message>
+        <source>無線機が設定を受け付けませんでした: %1（RPRT %2）</source>
+        <translation>The rig did not take a setting: %1 (RPRT %2)</translation>
+    </message>
 </context>
 <context>
     <name>TRigctlModule</name>
@@ -3104,6 +3108,17 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>無通信で切断</source>
         <translation>Close when silent for</translation>
+    </message>
+</context>
+<context>
+    <name>TRigctldProcess</name>
+    <message>
+        <source>%1 を起動できません。Debian のパッケージ libhamlib-utils を入れてください（sudo apt install libhamlib-utils）</source>
+        <translation>Cannot start %1. Install the Debian package libhamlib-utils (sudo apt install libhamlib-utils).</translation>
+    </message>
+    <message>
+        <source>rigctld が続けて終了しました（%1 回）。無線機の機種、ポートと速度を確かめてください。%2</source>
+        <translation>rigctld ended %1 times in a row. Check the rig model, port and bit rate. %2</translation>
     </message>
 </context>
 <context>

@@ -188,7 +188,7 @@ bool WriteRigctlSettings(const QString& file, const TRigctlSettings& s)
         if (!s.AcceptReply.isEmpty() || doc.Value(Section, QStringLiteral("AcceptReply")))
             set("AcceptReply", s.AcceptReply);
         // Only panels behind rigctld have it; other files stay as they were.
-        if (!s.VerdictReply.isEmpty())
+        if (!s.VerdictReply.isEmpty() || doc.Value(Section, QStringLiteral("VerdictReply")))
             set("VerdictReply", s.VerdictReply);
         number("IdleTimeout", s.IdleTimeoutSeconds);
     });
