@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>CivText</name>
+    <message>
+        <source>%1 文字目: $XX のバイト、$RIG、$PC、bcd5le[100] のような部品の値のどれでもありません</source>
+        <translation>character %1: none of a byte $XX, $RIG, $PC or a part's value such as bcd5le[100]</translation>
+    </message>
+    <message>
+        <source>%1 文字目: $ の後に 16 進 2 桁 (または RIG、PC) がありません</source>
+        <translation>character %1: &quot;$&quot; is not followed by two hex digits (or RIG, PC)</translation>
+    </message>
+    <message>
+        <source>%1 文字目: 部品の値は bcd5le[100] のように符号化と部品番号で書きます</source>
+        <translation>character %1: a part's value is written as an encoding and a part number, such as bcd5le[100]</translation>
+    </message>
+    <message>
+        <source>%1 文字目: 部品 %2 の値がこの符号化に入りません</source>
+        <translation>character %1: the value of part %2 does not fit its encoding</translation>
+    </message>
+</context>
+<context>
     <name>MainSettings</name>
     <message>
         <source>Rigmo コントロール </source>
@@ -368,6 +387,18 @@ Before saving, the original file is kept as %2.</translation>
         <translation>Exit without saving</translation>
     </message>
     <message>
+        <source>7030 や 14074.5 は kHz、14.074 は MHz。Enter で同調、Esc で取り消し</source>
+        <translation>7030 and 14074.5 are kHz, 14.074 is MHz. Enter tunes, Esc cancels</translation>
+    </message>
+    <message>
+        <source>周波数として読めません（例: 7030、14074.5、14.074）</source>
+        <translation>Not a frequency (for example 7030, 14074.5, 14.074)</translation>
+    </message>
+    <message>
+        <source>このダイヤルの範囲外です（%1～%2 MHz）</source>
+        <translation>Outside this dial&apos;s range (%1 to %2 MHz)</translation>
+    </message>
+    <message>
         <source>受信周波数表示禁止</source>
         <translation>Frequency from replies held</translation>
     </message>
@@ -580,6 +611,50 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>通信設定を適用しました（%1、%2 bps）</source>
         <translation>Serial settings applied (%1, %2 bps)</translation>
+    </message>
+    <message>
+        <source>マウスホイールを奥へ回すと周波数と表示窓の値が上がる（すぐに反映）</source>
+        <translation>Turning the mouse wheel away from you raises the frequency and the displays&apos; values (applies at once)</translation>
+    </message>
+    <message>
+        <source>ホイールを奥へ回すと周波数が上がる</source>
+        <translation>Wheel turned away raises the frequency</translation>
+    </message>
+    <message>
+        <source>通信方式</source>
+        <translation>Rig protocol</translation>
+    </message>
+    <message>
+        <source>テキストのコマンド (ターミネータで区切る)</source>
+        <translation>Text commands (ended by the terminator)</translation>
+    </message>
+    <message>
+        <source>CI-V (アイコムのバイナリ フレーム)</source>
+        <translation>CI-V (Icom's binary frames)</translation>
+    </message>
+    <message>
+        <source>無線機と交わすコマンドの形</source>
+        <translation>The form of the commands exchanged with the rig</translation>
+    </message>
+    <message>
+        <source>プロトコル</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>無線機の CI-V アドレス (16 進 2 桁、無線機のメニューで設定したもの)</source>
+        <translation>The rig's CI-V address (two hex digits, as set in the rig's menu)</translation>
+    </message>
+    <message>
+        <source>このパネルの CI-V アドレス (16 進 2 桁、普通は E0)</source>
+        <translation>This panel's CI-V address (two hex digits, usually E0)</translation>
+    </message>
+    <message>
+        <source>無線機のアドレス</source>
+        <translation>Rig address</translation>
+    </message>
+    <message>
+        <source>パネルのアドレス</source>
+        <translation>Panel address</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1680,10 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>接続状態の表示</source>
         <translation>Show Link State</translation>
+    </message>
+    <message>
+        <source>周波数を入力…</source>
+        <translation>Enter frequency…</translation>
     </message>
     <message>
         <source>メモリー…</source>
@@ -2848,6 +2927,22 @@ Before saving, the original file is kept as %2.</translation>
         <source>無線機がコマンドを受け取っていません。古くなったコマンドは送らずに捨てます</source>
         <translation>The rig is not taking commands. Stale commands are dropped instead of sent.</translation>
     </message>
+    <message>
+        <source> エコー</source>
+        <translation> echo</translation>
+    </message>
+    <message>
+        <source> 衝突</source>
+        <translation> collision</translation>
+    </message>
+    <message>
+        <source> 無視</source>
+        <translation> ignored</translation>
+    </message>
+    <message>
+        <source>無線機が設定を受け付けませんでした: %1（RPRT %2）</source>
+        <translation>The rig did not take a setting: %1 (RPRT %2)</translation>
+    </message>
 </context>
 <context>
     <name>TRigctlModule</name>
@@ -3013,6 +3108,17 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>無通信で切断</source>
         <translation>Close when silent for</translation>
+    </message>
+</context>
+<context>
+    <name>TRigctldProcess</name>
+    <message>
+        <source>%1 を起動できません。Debian のパッケージ libhamlib-utils を入れてください（sudo apt install libhamlib-utils）</source>
+        <translation>Cannot start %1. Install the Debian package libhamlib-utils (sudo apt install libhamlib-utils).</translation>
+    </message>
+    <message>
+        <source>rigctld が続けて終了しました（%1 回）。無線機の機種、ポートと速度を確かめてください。%2</source>
+        <translation>rigctld ended %1 times in a row. Check the rig model, port and bit rate. %2</translation>
     </message>
 </context>
 <context>

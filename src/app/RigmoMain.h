@@ -18,6 +18,7 @@ class TPartEditorDispatch;
 class TPartRegistry;
 class TPeerDial;
 class TPeerLink;
+class TBandStackModule;
 class TRigctlModule;
 class TRigctlPanel;
 class TRigctlParts;
@@ -45,6 +46,7 @@ public:
     TMainForms& Forms() { return *m_forms; }
     TPartRegistry& Parts() { return *m_parts; }
     TRigctlModule& Rigctl() { return *m_rigctl; }
+    TBandStackModule& BandStack() { return *m_bandStack; }
     TPeerLink& Peer() { return *m_peer; }
     TCommandModule& Commands() { return *m_commands; }
     TRigLink& Link() { return *m_link; }
@@ -74,6 +76,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The popup offers the typed frequency only over a dial.
+    void ShowTypeFrequencyFor(const QPoint& at);
     class TEditorRoute;
     void WireActions();
     void WireLink();
@@ -90,6 +94,8 @@ private:
     // The link outlives every window and module that calls it.
     std::unique_ptr<TRegistryPartAccess> m_registryPartAccess;
     std::unique_ptr<TEditorRoute> m_editorRoute;
+    // Sees the parts' clicks before the engine; outlives the connections.
+    std::unique_ptr<TBandStackModule> m_bandStack;
     std::unique_ptr<TRigLink> m_link;
     std::unique_ptr<TPartKindControls> m_partKinds;
     std::unique_ptr<TPartsFileModule> m_partsFile;
@@ -111,4 +117,5 @@ private:
     bool m_inFirstShow = false;
     bool m_closeAfterShow = false;
     bool m_closing = false;
+    int m_menuDial = 0;   // the dial the popup menu was opened over, or 0
 };

@@ -10,6 +10,19 @@ QString ImageFileError() { return QCoreApplication::translate("ResourceStr", "�
 // Monitor lines read in the interface language; a saved log keeps them as shown.
 QString DialReplySuppressed() { return QCoreApplication::translate("ResourceStr", "受信周波数表示禁止"); }
 QString DialReplyReleased() { return QCoreApplication::translate("ResourceStr", "受信周波数表示禁止解除"); }
+QString TypedFrequencyHint()
+{
+    return QCoreApplication::translate("ResourceStr",
+                                       "7030 や 14074.5 は kHz、14.074 は MHz。Enter で同調、Esc で取り消し");
+}
+QString TypedFrequencyUnreadable()
+{
+    return QCoreApplication::translate("ResourceStr", "周波数として読めません（例: 7030、14074.5、14.074）");
+}
+QString TypedFrequencyOutOfRange()
+{
+    return QCoreApplication::translate("ResourceStr", "このダイヤルの範囲外です（%1～%2 MHz）");
+}
 
 QString NumEditUndo() { return QCoreApplication::translate("ResourceStr", "元に戻す(&U)"); }
 QString NumEditCut() { return QCoreApplication::translate("ResourceStr", "切り取り(&T)"); }
@@ -89,6 +102,11 @@ QString LogFieldCut() { return QCoreApplication::translate("ResourceStr", "デ�
 QString LogPartValue() { return QCoreApplication::translate("ResourceStr", "パーツ[%1]d=%2"); }
 QString LogPartState() { return QCoreApplication::translate("ResourceStr", "パーツ[%1]s=%2"); }
 QString LogPendingDisplay() { return QCoreApplication::translate("ResourceStr", "表示パーツ[%1]d"); }
+QString LogBandStackNotSaved() { return QCoreApplication::translate("ResourceStr", "バンドスタックを保存できません: %1"); }
+QString LogBandStackIgnored()
+{
+    return QCoreApplication::translate("ResourceStr", "[BandStack] の読めない項目を無視しました: %1");
+}
 QString LogConnected() { return QCoreApplication::translate("ResourceStr", "接続しました"); }
 QString LogDisconnected() { return QCoreApplication::translate("ResourceStr", "切断しました"); }
 QString LogStartupCommands() { return QCoreApplication::translate("ResourceStr", "起動時コマンド"); }

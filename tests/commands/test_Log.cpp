@@ -577,7 +577,7 @@ TEST_F(LogFormTest, TheQtTimersDriveTheLink)
     EXPECT_FALSE(module->Actions().TrcvDisConnectAction->isChecked());
 
     // A silent transceiver: the tick sends the start-up list again.
-    link->SetTimeOutTimer(true, 20);
+    link->SetTimeOutTimer(true);
     ASSERT_TRUE(PumpUntil([&] { return port.Sent.count("AA;") >= 2; }, std::chrono::seconds(10)));
     EXPECT_GE(captions, 1);
 }
