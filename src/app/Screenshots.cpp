@@ -1,5 +1,7 @@
 #include "Screenshots.h"
 
+#include "HelpForm.h"
+
 #include "MainMenu.h"
 #include "MessageBoxes.h"
 #include "RigLink.h"
@@ -105,6 +107,13 @@ void TScreenshotRun::Take()
         named.Window->show();
         QApplication::processEvents();   // its layout takes its size
         ok = Save(named.Window, out.filePath(named.Name + QStringLiteral(".png"))) && ok;
+        // Help's second page, the mouse and keyboard actions.
+        if (auto* help = qobject_cast<THelpForm*>(named.Window)) {
+            help->Tabs->setCurrentIndex(1);
+            QApplication::processEvents();
+            ok = Save(help, out.filePath(named.Name + QStringLiteral("-keys.png"))) && ok;
+            help->Tabs->setCurrentIndex(0);
+        }
         if (!wasVisible)
             named.Window->hide();
     }
