@@ -458,6 +458,14 @@ Before saving, the original file is kept as %2.</translation>
         <source>コマンド定期送信を停止しました</source>
         <translation>Polling stopped</translation>
     </message>
+    <message>
+        <source>バンドスタックを保存できません: %1</source>
+        <translation>Cannot save the band stacks: %1</translation>
+    </message>
+    <message>
+        <source>[BandStack] の読めない項目を無視しました: %1</source>
+        <translation>Ignored entries of [BandStack] that cannot be read: %1</translation>
+    </message>
 </context>
 <context>
     <name>RigProfiles</name>
