@@ -1064,6 +1064,14 @@ Before saving, the original file is kept as %2.</translation>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>ヒント (空欄なら送るコマンドの名前)</source>
+        <translation>Tooltip (empty: the names of the commands sent)</translation>
+    </message>
+    <message>
+        <source>パーツの上でポインターを止めたときに出す説明</source>
+        <translation>The text shown when the pointer rests on the part</translation>
+    </message>
 </context>
 <context>
     <name>TDspEditForm</name>
@@ -1271,6 +1279,14 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ヒント (空欄なら送るコマンドの名前)</source>
+        <translation>Tooltip (empty: the names of the commands sent)</translation>
+    </message>
+    <message>
+        <source>パーツの上でポインターを止めたときに出す説明</source>
+        <translation>The text shown when the pointer rests on the part</translation>
     </message>
 </context>
 <context>
