@@ -1896,6 +1896,14 @@ Before saving, the original file is kept as %2.</translation>
         <source>%1 件のチャンネルを書き出しました</source>
         <translation>Wrote %1 channels</translation>
     </message>
+    <message>
+        <source>リグがコマンドを受け付けませんでした</source>
+        <translation>The rig refused the command</translation>
+    </message>
+    <message>
+        <source>リグが応答しません</source>
+        <translation>The rig does not answer</translation>
+    </message>
 </context>
 <context>
     <name>TMemoryList</name>

@@ -154,6 +154,13 @@ TEST_F(OperatingWindowsTest, StoreAndRecallByKeyboardSendTheDialsAndTheModeButto
     port.Sent.clear();
     memory.RecallButton->click();
     EXPECT_TRUE(port.Sent.isEmpty()) << S(port.Sent.join(u' '));
+
+    // The radio refuses a recall's frequency: the window says so.
+    QTest::keyClick(memory.Table, Qt::Key_Down);
+    QTest::keyClick(memory.Table, Qt::Key_Return);
+    EXPECT_THAT(port.Sent, ElementsAre("FA00014200000;", "MD2;"));
+    emit main->Link().Replied(QStringLiteral("?"));
+    ASSERT_TRUE(PumpUntil([&] { return memory.Status->text().contains(QStringLiteral("受け付けませんでした")); }));
     memory.close();
     main->Link().SetPortStandIn(nullptr, nullptr);
 }
