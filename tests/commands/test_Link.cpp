@@ -347,6 +347,26 @@ TEST_F(LinkOpenStepsTest, TheDeviceOpensAfterTheSettleTimeAndCountsAsOpenAfterTh
     EXPECT_EQ(sent, (QList<TSent>{{1700, "A,\"B C\""}}));
 }
 
+// A tick shorter than the open (200 ms settle, 500 ms before the port
+// counts) waits for it instead of starting it again, so the link connects.
+TEST_F(LinkOpenStepsTest, ATickShorterThanTheOpenLetsItFinish)
+{
+    stepped.SetTimeOutTimer(true);
+    const int tick = stepped.TimeOutTimer().Interval;
+    TLinkTimings quick = Timings();
+    quick.TickMs = 100;
+    TLink fast{state, flags, host, port, clock, [](const QString&) { return 1; }, quick};
+    fast.TrcvConnectAction();
+    fast.SetTimeOutTimer(true);
+    for (int i = 0; i < 10 && !flags.Connected; ++i) {
+        clock.Advance(100);
+        fast.RunDue();
+    }
+    EXPECT_TRUE(flags.Connected) << "the tick kept starting the open again";
+    EXPECT_EQ(port.Settles, 1);
+    EXPECT_EQ(tick, 3000) << "the user's tick";
+}
+
 TEST_F(LinkOpenStepsTest, ADisconnectOrALostDeviceEndsTheOpenWhereItIs)
 {
     for (int how = 0; how < 2; ++how) {
