@@ -215,10 +215,12 @@ void TLink::TimeOutTimerTimer()
     const bool quiet = m_editMode && m_editMode->EditModeActive();
     if (quiet) {
         // No verdict and no restart.
-    } else if (!m_flags.Connected && m_settle.Enabled) {
-        // A connect is on its way (its steps are deadlines): starting it again
-        // would never let an open that takes longer than a tick finish.
-        SetHealth(TLinkHealth::CannotConnect);
+    } else if (m_settle.Enabled) {
+        // An open is on its way (its steps are deadlines): starting it again
+        // would never let an open that takes longer than a tick finish, and
+        // a port not open yet has had no chance to answer.
+        if (!m_flags.Connected)
+            SetHealth(TLinkHealth::CannotConnect);
     } else if (!m_flags.Connected) {
         SetHealth(TLinkHealth::CannotConnect);
         TrcvConnectAction();
