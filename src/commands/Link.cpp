@@ -210,6 +210,7 @@ void TLink::SKEDTimerTimer()
 
 void TLink::TimeOutTimerTimer()
 {
+    ++m_timeOutTicks;
     // The tick runs from the event loop, so whatever was pending has run.
     // In edit mode replies are dropped and polling is paused on purpose.
     const bool quiet = m_editMode && m_editMode->EditModeActive();

@@ -14,7 +14,7 @@
 #include "ikButton.h"
 #include "support/PumpUntil.h"
 #include "support/RigsimWatch.h"
-#include "support/TestTick.h"
+#include "support/TestLinkTimings.h"
 
 #include <gtest/gtest.h>
 

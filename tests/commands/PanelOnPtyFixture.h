@@ -13,7 +13,7 @@
 #include "RigLink.h"
 #include "RigmoMain.h"
 #include "SerialSettings.h"
-#include "TestTick.h"
+#include "TestLinkTimings.h"
 
 #include <QDir>
 #include <QFile>

@@ -16,7 +16,7 @@
 #include "SetSerial.h"
 #include "ikButton.h"
 #include "support/PumpUntil.h"
-#include "support/TestTick.h"
+#include "support/TestLinkTimings.h"
 #include "test_NetSer2net.h"
 
 #include <gtest/gtest.h>
