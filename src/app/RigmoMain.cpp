@@ -86,7 +86,7 @@ public:
 };
 
 TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& programName, QWidget* parent,
-                               std::unique_ptr<TSerialDevice> device)
+                               std::unique_ptr<TSerialDevice> device, const TLinkTimings& linkTimings)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("RigmoMainForm"));
@@ -107,7 +107,7 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_registryPartAccess = std::make_unique<TRegistryPartAccess>(*m_parts);
     m_editorRoute = std::make_unique<TEditorRoute>();
     m_link = std::make_unique<TRigLink>(m_state, *m_registryPartAccess, m_state.HomeFolder, m_editorRoute.get(),
-                                        TSerialTimings{}, TLinkTimings{}, std::move(device));
+                                        TSerialTimings{}, linkTimings, std::move(device));
     m_partKinds = std::make_unique<TPartKindControls>(this, *m_parts, m_state, *m_link, *m_editorRoute);
     m_partsFile = std::make_unique<TPartsFileModule>(this, *m_parts, m_state, *m_link);
     m_partsFile->ConnectActions(m_menu->SavePartsAction, m_menu->SaveAsPartsAction, m_menu->LoadPartsAction);

@@ -96,3 +96,10 @@ TStartOptions ParseStartOptions(const QStringList& arguments)
     }
     return out;
 }
+
+int TestLinkTickMs(const QString& setting)
+{
+    bool ok = false;
+    const int ms = setting.trimmed().toInt(&ok);
+    return ok && ms >= kLeastTestTickMs && ms <= 3000 ? ms : 0;
+}

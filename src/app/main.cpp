@@ -133,6 +133,8 @@ int main(int argc, char** argv)
     settings.ExecutableDir = QCoreApplication::applicationDirPath();
     settings.Language = language;
     settings.Chooser = screenshotFolder.isEmpty();
+    // Only the test runs set it: the user's link ticks every 3 s.
+    settings.LinkTickMs = TestLinkTickMs(qEnvironmentVariable("RIGMO_TEST_LINK_TICK_MS"));
     TPanelStart start(settings);
     QObject::connect(&start, &TPanelStart::Finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&termination, &TTerminationSignals::Received, &start, [&start] {
