@@ -70,6 +70,16 @@ const TWindowGeometryKeys& DialEdit()
     static const TWindowGeometryKeys k{QStringLiteral("DialEdit"), 0, 0, false};
     return k;
 }
+const TWindowGeometryKeys& Memory()
+{
+    static const TWindowGeometryKeys k{QStringLiteral("Memory"), 560, 380, true};
+    return k;
+}
+const TWindowGeometryKeys& Help()
+{
+    static const TWindowGeometryKeys k{QStringLiteral("Help"), 0, 0, false};
+    return k;
+}
 }   // namespace WindowKeys
 
 TWindowGeometry ReadWindowGeometry(const TIniDocument& doc, const TWindowGeometryKeys& keys)

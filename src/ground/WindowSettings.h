@@ -33,6 +33,8 @@ const TWindowGeometryKeys& Log();   // 460 x 700
 const TWindowGeometryKeys& MeterEdit();
 const TWindowGeometryKeys& PartsList();
 const TWindowGeometryKeys& DialEdit();
+const TWindowGeometryKeys& Memory();   // 560 x 380
+const TWindowGeometryKeys& Help();
 }   // namespace WindowKeys
 
 // A screen's area for windows, in desktop coordinates.

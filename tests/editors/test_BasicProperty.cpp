@@ -282,4 +282,35 @@ TEST_F(BasicPropertyFramingTest, TheMonitorShowsRepliesWhileOnAndClearEmptiesIt)
     EXPECT_EQ(dialog->ReceiveMonitor().Count(), 0);
 }
 
+TEST_F(BasicPropertyFramingTest, ChoosingCivCutsFramesAtFdAndStoresTheAddresses)
+{
+    auto* protocol = Find<QComboBox>(*dialog, "ProtocolCombo");
+    auto* address = Find<QLineEdit>(*dialog, "CivAddressEdit");
+    EXPECT_EQ(protocol->currentIndex(), 0);
+    EXPECT_FALSE(address->isEnabled());
+    EXPECT_TRUE(Terminator()->isEnabled());
+    protocol->setCurrentIndex(1);
+    EXPECT_TRUE(address->isEnabled());
+    EXPECT_FALSE(Terminator()->isEnabled());
+    address->setText("a4");
+    Click("Button4");
+    EXPECT_TRUE(state.CivProtocol);
+    EXPECT_EQ(state.CivRigAddress, 0xA4);
+    EXPECT_EQ(Setting("Parameter", "Protocol"), "CI-V");
+    EXPECT_EQ(Setting("Parameter", "CivAddress"), "A4");
+    EXPECT_EQ(Setting("Parameter", "CivController"), "E0");
+
+    // The radio at A4 answers; the same frame from another address is not its.
+    pty.WriteMaster(QByteArray::fromHex("FEFEE09403FD FEFEE0A4FBFD").toStdString());
+    ASSERT_TRUE(RepliesReach(1));
+    EXPECT_EQ(replies, QStringList{QString::fromLatin1("\xFB")});
+}
+
+TEST_F(BasicPropertyFramingTest, ATextPanelsFileGainsNoProtocolKeys)
+{
+    Click("Button4");
+    EXPECT_FALSE(state.CivProtocol);
+    EXPECT_EQ(Setting("Parameter", "Protocol"), "<missing>");
+}
+
 }   // namespace

@@ -11,6 +11,7 @@
 #include "RigModel.h"
 #include "RigctlPanel.h"
 #include "TextFile.h"
+#include "support/BandStackCheck.h"
 #include "support/PanelLayoutCheck.h"
 
 #include <gtest/gtest.h>
@@ -165,7 +166,15 @@ struct TProfile {
     }
 };
 
-const QStringList kIds = {"ts2000", "ts590", "ts890", "ft991a", "ftdx10", "ft710", "k3", "k4", "qmx"};
+// The profiles are the radios of the facts file the simulator is built from.
+QStringList ProfileIds()
+{
+    QStringList ids;
+    for (const auto& d : rigsim::RigDialects())
+        ids << QString::fromStdString(d.id);
+    return ids;
+}
+const QStringList kIds = ProfileIds();
 
 }   // namespace
 
@@ -173,11 +182,6 @@ TEST(Profiles, OneFolderPerSimulatedRadioWithEveryFile)
 {
     QStringList folders = QDir(kProfiles).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     folders.sort();
-    QStringList radios;
-    for (const auto& d : rigsim::RigDialects())
-        radios << QString::fromLatin1(d.id.data(), static_cast<qsizetype>(d.id.size()));
-    radios.sort();
-    EXPECT_EQ(folders, radios);
     QStringList ids = kIds;
     ids.sort();
     EXPECT_EQ(folders, ids);
@@ -425,6 +429,13 @@ TEST_P(EachProfile, TheSettingsNameTheRadioAndMapItsParts)
         EXPECT_TRUE(PartNumbers::IsButton(part) && p.Visible(part)) << m.toStdString();
         EXPECT_EQ(p.Field(part, 30), 2) << m.toStdString() << " is in the mode group";
     }
+}
+
+TEST_P(EachProfile, ANewHomeTurnsTheWheelUpAndEveryBandButtonHasItsStack)
+{
+    const TProfile p(GetParam());
+    for (const QString& ini : {p.Ini(), p.dir + "/en/rigmo.ini"})
+        CheckNewHomeOperating(ini, p.parts, [&p](const QString& title) { return p.SendValue(title); });
 }
 
 TEST_P(EachProfile, DialLimitsAreTheRadiosTuningRange)
