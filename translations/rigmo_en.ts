@@ -1506,6 +1506,10 @@ Before saving, the original file is kept as %2.</translation>
         <source>接続中</source>
         <translation>Connected</translation>
     </message>
+    <message>
+        <source>切断中</source>
+        <translation>Disconnected</translation>
+    </message>
 </context>
 <context>
     <name>TLogForm</name>

@@ -93,12 +93,15 @@ int main(int argc, char** argv)
     // the program without its exit sequence.
     TTerminationSignals termination;
 
+    const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     THomeFolderInputs in;
     in.option = options.Demo ? DemoHomeFolder(options.Home, qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath())
                              : options.Home;
     in.environment = qEnvironmentVariable("RIGMO_HOME");
     in.executableDir = QCoreApplication::applicationDirPath();
     in.executableDirWritable = QFileInfo(in.executableDir).isWritable();
+    in.executableDirHasSettings =
+        QFileInfo::exists(TMainLifecycle::SettingsFileFor(in.executableDir + u'/', programName));
     in.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     in.userHome = QDir::homePath();
     const QString home = ResolveHomeFolder(in);
@@ -108,7 +111,6 @@ int main(int argc, char** argv)
     }
 
     // Before the first text is made: --lang, else the home folder's setting, else the locale.
-    const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     const QString settingsFile = TMainLifecycle::SettingsFileFor(home.endsWith(u'/') ? home : home + u'/', programName);
     const QString language =
         ChooseInterfaceLanguage(options.Language, LanguageSetting(settingsFile), LanguageFromEnvironment());
