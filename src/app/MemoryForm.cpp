@@ -243,7 +243,11 @@ void TMemoryForm::RecallClick()
         Status->setText(tr("VFO A のダイヤルがないので呼び出せません"));
         return;
     }
-    const int code = m_rig->SetFrequency(TRigctlVfo::A, c->FrequencyHz);
+    // A dial already there needs no command (a rigctld set sends one anyway:
+    // only the radio's answer confirms it).
+    const int code = m_rig->Frequency(TRigctlVfo::A) == c->FrequencyHz
+                         ? RigctlError::Ok
+                         : m_rig->SetFrequency(TRigctlVfo::A, c->FrequencyHz);
     if (code == RigctlError::Io) {
         Status->setText(tr("リグに接続していないので呼び出せません"));
         return;

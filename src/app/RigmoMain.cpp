@@ -21,6 +21,7 @@
 #include "PartKindControls.h"
 #include "PartNumbers.h"
 #include "PartRegistry.h"
+#include "PartTipsView.h"
 #include "PartsEdit.h"
 #include "PartsFileModule.h"
 #include "PeerLink.h"
@@ -136,6 +137,7 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_lifecycle->FormCreate();
     m_partKinds->ApplyMeterScales(
         MeterScale::ReadSettings(ReadSettingSection(m_state.SettingsFileName, QStringLiteral("MeterScales"))));
+    m_partTips = std::make_unique<TPartTipsView>(*m_parts, m_state.SettingsFileName);
     m_forms = std::make_unique<TMainForms>(m_state, *m_link, this);
     TBasicPropertyForm* basic = m_forms->BasicPropertyForm.get();
     basic->RigctlBox()->ShowProblem(m_rigctl->Problem());

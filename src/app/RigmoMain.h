@@ -24,6 +24,7 @@ class TRigctlPanel;
 class TRigctlParts;
 class TPartKindControls;
 class TPartsFileModule;
+class TPartTipsView;
 class TPanelPartsHost;
 struct TMainMenu;
 class TMainWindowOps;
@@ -54,6 +55,7 @@ public:
     TPartsFileModule& PartsFile() { return *m_partsFile; }
     TPartEditorDispatch& PartEditors() { return *m_partEditors; }
     TLinkView& LinkView() { return *m_linkView; }
+    TPartTipsView& PartTips() { return *m_partTips; }
     TLinkControl& LinkControl();
 
     // Closes the window as its close box does; a request during the first
@@ -109,6 +111,7 @@ private:
     std::unique_ptr<TPartEditorDispatch> m_partEditors;
     std::unique_ptr<TPanelEditMode> m_editMode;
     std::unique_ptr<TLinkView> m_linkView;
+    std::unique_ptr<TPartTipsView> m_partTips;
 
     bool m_shown = false;
     bool m_inFirstShow = false;

@@ -188,7 +188,7 @@ bool WriteRigctlSettings(const QString& file, const TRigctlSettings& s)
         if (!s.AcceptReply.isEmpty() || doc.Value(Section, QStringLiteral("AcceptReply")))
             set("AcceptReply", s.AcceptReply);
         // Only panels behind rigctld have it; other files stay as they were.
-        if (!s.VerdictReply.isEmpty())
+        if (!s.VerdictReply.isEmpty() || doc.Value(Section, QStringLiteral("VerdictReply")))
             set("VerdictReply", s.VerdictReply);
         number("IdleTimeout", s.IdleTimeoutSeconds);
     });
@@ -330,8 +330,8 @@ int TRigctlPanel::SetFrequency(TRigctlVfo vfo, long long hz)
     if ((lo.isValid() && hz < lo.toLongLong() * kDialUnitHz) ||
         (hi.isValid() && hi.toLongLong() > 0 && hz > hi.toLongLong() * kDialUnitHz))
         return RigctlError::Invalid;
-    if (dial->property("Frequency").toLongLong() == hz)
-        return RigctlError::Ok;
+    // Sent even when the dial shows it already: what the dial shows may be a
+    // set the radio never took, and only the radio confirms one.
     if (!m_link.PortOpen())
         return RigctlError::Io;
     dial->setProperty("Frequency", QVariant::fromValue<qlonglong>(hz));

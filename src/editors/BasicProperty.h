@@ -12,7 +12,9 @@
 
 #include <memory>
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class TEditorDialogs;
 class TRigLink;
 class TSetSerialFrame;
@@ -72,6 +74,9 @@ protected:
 private:
     void FormShow();
     void SetWheelUpRaises(bool raises);
+    void MakeProtocolBox();
+    // The terminator and NUL controls mean nothing to CI-V's frames.
+    void ShowProtocolChoice();
     // One "参照": the chosen name goes into the box, the state and the settings, then is loaded.
     void Browse(class QLineEdit* box, QString& file, const char* key, const QString& filter,
                 void (TBasicPropertyForm::*chosen)(const QString&));
@@ -85,4 +90,8 @@ private:
     TRigctlSettingsBox* m_rigctlBox = nullptr;
     TLogModel m_receiveMonitor{nullptr, false, QStringLiteral(">")};
     QLabel* m_serialStatus = nullptr;   // what the last applied serial settings were
+    // Text commands or CI-V frames, and CI-V's two addresses.
+    QComboBox* m_protocol = nullptr;
+    QLineEdit* m_rigAddress = nullptr;
+    QLineEdit* m_controllerAddress = nullptr;
 };
