@@ -79,8 +79,9 @@ inline void CheckMeterScales(const QString& ini, const QMap<int, QStringList>& p
              {s.Receive.at(it.key()), s.Transmit.count(it.key()) ? s.Transmit.at(it.key()) : MeterScale::TScale{}}) {
             for (const MeterScale::TPoint& p : scale)
                 EXPECT_LE(p.Raw, full) << "meter " << it.key() << " " << p.Label.toStdString();
-            if (!scale.empty())
+            if (!scale.empty()) {
                 EXPECT_EQ(scale.back().Raw, full) << "meter " << it.key() << ": the top is marked";
+            }
         }
     }
 }
