@@ -5,7 +5,7 @@
     <name>CivText</name>
     <message>
         <source>%1 文字目: $XX のバイト、$RIG、$PC、bcd5le[100] のような部品の値のどれでもありません</source>
-        <translation>character %1: none of a byte $XX, $RIG, $PC or a part's value such as bcd5le[100]</translation>
+        <translation>character %1: none of a byte $XX, $RIG, $PC or a part&apos;s value such as bcd5le[100]</translation>
     </message>
     <message>
         <source>%1 文字目: $ の後に 16 進 2 桁 (または RIG、PC) がありません</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>%1 文字目: 部品の値は bcd5le[100] のように符号化と部品番号で書きます</source>
-        <translation>character %1: a part's value is written as an encoding and a part number, such as bcd5le[100]</translation>
+        <translation>character %1: a part&apos;s value is written as an encoding and a part number, such as bcd5le[100]</translation>
     </message>
     <message>
         <source>%1 文字目: 部品 %2 の値がこの符号化に入りません</source>
@@ -458,6 +458,14 @@ Before saving, the original file is kept as %2.</translation>
         <source>コマンド定期送信を停止しました</source>
         <translation>Polling stopped</translation>
     </message>
+    <message>
+        <source>バンドスタックを保存できません: %1</source>
+        <translation>Cannot save the band stacks: %1</translation>
+    </message>
+    <message>
+        <source>[BandStack] の読めない項目を無視しました: %1</source>
+        <translation>Unreadable [BandStack] items ignored: %1</translation>
+    </message>
 </context>
 <context>
     <name>RigProfiles</name>
@@ -630,7 +638,7 @@ Before saving, the original file is kept as %2.</translation>
     </message>
     <message>
         <source>CI-V (アイコムのバイナリ フレーム)</source>
-        <translation>CI-V (Icom's binary frames)</translation>
+        <translation>CI-V (Icom&apos;s binary frames)</translation>
     </message>
     <message>
         <source>無線機と交わすコマンドの形</source>
@@ -642,11 +650,11 @@ Before saving, the original file is kept as %2.</translation>
     </message>
     <message>
         <source>無線機の CI-V アドレス (16 進 2 桁、無線機のメニューで設定したもの)</source>
-        <translation>The rig's CI-V address (two hex digits, as set in the rig's menu)</translation>
+        <translation>The rig&apos;s CI-V address (two hex digits, as set in the rig&apos;s menu)</translation>
     </message>
     <message>
         <source>このパネルの CI-V アドレス (16 進 2 桁、普通は E0)</source>
-        <translation>This panel's CI-V address (two hex digits, usually E0)</translation>
+        <translation>This panel&apos;s CI-V address (two hex digits, usually E0)</translation>
     </message>
     <message>
         <source>無線機のアドレス</source>

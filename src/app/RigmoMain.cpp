@@ -13,6 +13,7 @@
 #include "MainWindowOps.h"
 #include "MemoryForm.h"
 #include "MessageBoxes.h"
+#include "MyutyFiles.h"
 #include "PanelEditMode.h"
 #include "PartEditorDispatch.h"
 #include "PartEditorHost.h"
@@ -134,6 +135,8 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
             [this](const QString& text) { MessageBoxes::Notify(this, text); });
 
     m_lifecycle->FormCreate();
+    m_partKinds->ApplyMeterScales(
+        MeterScale::ReadSettings(ReadSettingSection(m_state.SettingsFileName, QStringLiteral("MeterScales"))));
     m_partTips = std::make_unique<TPartTipsView>(*m_parts, m_state.SettingsFileName);
     m_forms = std::make_unique<TMainForms>(m_state, *m_link, this);
     TBasicPropertyForm* basic = m_forms->BasicPropertyForm.get();
