@@ -1344,8 +1344,8 @@ Before saving, the original file is kept as %2.</translation>
         <translation>Right click</translation>
     </message>
     <message>
-        <source>メニュー (接続、表示、設定、ヘルプ)</source>
-        <translation>The menu (Link, View, Settings, Help)</translation>
+        <source>メニュー (ファイル、接続、表示、設定、ヘルプ)</source>
+        <translation>The menu (File, Rig, View, Settings, Help)</translation>
     </message>
     <message>
         <source>パーツの上で止める</source>

@@ -2,6 +2,7 @@
 
 #include "Dial.h"
 #include "FrequencyEntry.h"
+#include "HelpForm.h"
 #include "MainMenu.h"
 #include "MessageBoxes.h"
 #include "PartRegistry.h"
@@ -108,6 +109,13 @@ void TScreenshotRun::Take()
         named.Window->show();
         QApplication::processEvents();   // its layout takes its size
         ok = Save(named.Window, out.filePath(named.Name + QStringLiteral(".png"))) && ok;
+        // Help's second page, the mouse and keyboard actions.
+        if (auto* help = qobject_cast<THelpForm*>(named.Window)) {
+            help->Tabs->setCurrentIndex(1);
+            QApplication::processEvents();
+            ok = Save(help, out.filePath(named.Name + QStringLiteral("-keys.png"))) && ok;
+            help->Tabs->setCurrentIndex(0);
+        }
         if (!wasVisible)
             named.Window->hide();
     }

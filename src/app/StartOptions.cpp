@@ -17,7 +17,7 @@ TStartOptions ParseStartOptions(const QStringList& arguments)
                                   QStringLiteral("DIR"));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Start on the simulated transceiver."));
     const QCommandLineOption profile(QStringLiteral("profile"),
-                                     QStringLiteral("Load the rig profile ID into the home folder, then start."),
+                                     QStringLiteral("Copy rig profile ID into the home folder, then start."),
                                      QStringLiteral("ID"));
     const QCommandLineOption listProfiles(QStringLiteral("list-profiles"),
                                           QStringLiteral("List the rig profiles (id, maker, model) and exit."));
