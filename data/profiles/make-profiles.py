@@ -28,6 +28,13 @@ BANDS = [('1.8', 1810000), ('3.5', 3530000), ('7', 7050000), ('10', 10120000), (
          ('18', 18100000), ('21', 21150000), ('24', 24900000), ('28', 28500000), ('50', 50150000),
          ('144', 145000000), ('430', 433000000)]
 
+# The edges of each band (Hz) for the band buttons' stacks: a frequency
+# between them is kept in that band's registers.
+BAND_EDGES = {'1.8': (1800000, 2000000), '3.5': (3500000, 4000000), '7': (7000000, 7300000),
+              '10': (10100000, 10150000), '14': (14000000, 14350000), '18': (18068000, 18168000),
+              '21': (21000000, 21450000), '24': (24890000, 24990000), '28': (28000000, 29700000),
+              '50': (50000000, 54000000), '144': (144000000, 148000000), '430': (430000000, 440000000)}
+
 # Hamlib's RFPOWER is a fraction of the radio's full power: the power display
 # shows watts, and 100 W is full power (0 W is the bottom of the scale even
 # where the radio goes no lower than 5 W). AF and RF gain run over the
@@ -387,7 +394,18 @@ def rigmo_ini(r, name):
     lines += ['ConfirmQuery=ID;']
     if r.get('refusal', '?') != '?':
         lines.append(f"RefusalReply={r['refusal']}")
+    # A new home turns the wheel as the arrow keys do: up raises.
+    lines += ['[UpDownInv]', 'Mouse=1']
+    lines += band_stack_keys(r)
     return lines
+
+
+def band_stack_keys(r):
+    """Which band button is which band, and the mode buttons whose lit one a register keeps."""
+    bands = ','.join(f'{210 + i}:{BAND_EDGES[caption][0]}-{BAND_EDGES[caption][1]}'
+                     for i, (caption, _) in enumerate(r['bands']))
+    modes = ','.join(str(230 + i) for i in range(len(r['modes'])))
+    return ['[BandStack]', 'Dial=100', f'Bands={bands}', f'ModeButtons={modes}']
 
 
 def rigctld_levels(r):

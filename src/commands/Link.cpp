@@ -126,9 +126,32 @@ void TLink::SendEnableAction()
     m_checks.SendEnable = true;
     m_checks.SendDisable = false;
     if (!m_state.PeriodicList.isEmpty()) {
-        Start(m_sked, m_state.Period);
+        StartPeriodic();
         Log(ResourceStr::LogPeriodicStarted());
     }
+    Notify();
+}
+
+void TLink::StartPeriodic()
+{
+    if (m_checks.SendEnable && m_periodicHolds == 0 && !m_state.PeriodicList.isEmpty())
+        Start(m_sked, m_state.Period);
+}
+
+void TLink::HoldPeriodic()
+{
+    if (m_periodicHolds++ > 0)
+        return;
+    m_sked.Enabled = false;
+    Notify();
+}
+
+void TLink::ReleasePeriodic()
+{
+    if (m_periodicHolds == 0 || --m_periodicHolds > 0)
+        return;
+    // A full period from now, as the switch starts it.
+    StartPeriodic();
     Notify();
 }
 
@@ -159,9 +182,9 @@ void TLink::RunList(const QString& text, TCommandList list)
         m_execute(text);
 }
 
-void TLink::SetTimeOutTimer(bool enabled, int intervalMs)
+void TLink::SetTimeOutTimer(bool enabled)
 {
-    Start(m_timeOut, intervalMs);
+    Start(m_timeOut, m_timings.TickMs);
     m_timeOut.Enabled = enabled;
     Notify();
 }
@@ -180,8 +203,9 @@ void TLink::SKEDTimerTimer()
     m_sked.Enabled = false;
     ++m_periodicCycles;
     RunList(BuildPartsCommaText(m_state.PeriodicList), TCommandList::Periodic);
-    // The next period runs from the end of this cycle.
-    Start(m_sked, m_state.Period);
+    // The next period runs from the end of this cycle (a list item's send may
+    // have taken a hold or turned the switch off).
+    StartPeriodic();
 }
 
 void TLink::TimeOutTimerTimer()

@@ -60,8 +60,15 @@ public:
     void TrcvDisConnectAction();
     void SendEnableAction();
     void SendDisableAction();
+    // Holders pause periodic sending apart from the menu's switch: it runs
+    // while the switch is on and no holder holds it. Only the first hold and
+    // the last release change anything.
+    void HoldPeriodic();
+    void ReleasePeriodic();
+    bool PeriodicHeld() const { return m_periodicHolds > 0; }
     void SendStartupCommands();
-    void SetTimeOutTimer(bool enabled, int intervalMs);
+    // The time-out tick every TickMs from now, or none.
+    void SetTimeOutTimer(bool enabled);
     // The device vanished under an open port: the next tick reconnects.
     void DeviceLost();
     // The port was closed for new settings: it opens again after the reopen
@@ -100,6 +107,7 @@ private:
     enum class TOpenStep { ConnectOpen, ConnectSettled, ReopenOpen, ReopenSettled };
 
     void Start(TTimer& t, int interval);
+    void StartPeriodic();
     void StartOpenStep(TOpenStep step, int waitMs);
     void OpenStepDue();
     void OpenDevice(bool connecting);
@@ -125,6 +133,7 @@ private:
     TTimer m_settle;
     TOpenStep m_openStep = TOpenStep::ConnectOpen;
     long long m_periodicCycles = 0;
+    int m_periodicHolds = 0;
     const TEditModeView* m_editMode = nullptr;
     TLinkHealth m_health = TLinkHealth::CannotConnect;
 };

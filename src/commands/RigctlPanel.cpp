@@ -25,23 +25,6 @@ TikButton* ButtonOf(TRigctlParts& parts, int number)
         return nullptr;
     return qobject_cast<TikButton*>(parts.FindPartByNumber(number));
 }
-// What a press and release of the mouse does: an alternative button flips
-// its state first, and the click then sends its on or off command.
-void PressTo(TikButton& b, bool push)
-{
-    if (!b.Alternative()) {
-        b.Click();
-        return;
-    }
-    if (b.Push() == push)
-        return;
-    if (push) {
-        b.SetPush(true);   // clicks
-    } else {
-        b.SetPush(false);
-        b.Click();
-    }
-}
 
 // The scale RigctlStrengthFromMeter reads.
 constexpr int kStrengthFullScale = 30;
@@ -171,6 +154,7 @@ TRigctlSettings ReadRigctlSettings(const QString& file)
     s.ConfirmQuery = text("ConfirmQuery", s.ConfirmQuery);
     s.RefusalReply = text("RefusalReply", s.RefusalReply);
     s.AcceptReply = text("AcceptReply", s.AcceptReply);
+    s.VerdictReply = text("VerdictReply", s.VerdictReply).trimmed();
     s.IdleTimeoutSeconds = std::max(0, number("IdleTimeout", s.IdleTimeoutSeconds));
     return s;
 }
@@ -203,6 +187,9 @@ bool WriteRigctlSettings(const QString& file, const TRigctlSettings& s)
         set("RefusalReply", s.RefusalReply);
         if (!s.AcceptReply.isEmpty() || doc.Value(Section, QStringLiteral("AcceptReply")))
             set("AcceptReply", s.AcceptReply);
+        // Only panels behind rigctld have it; other files stay as they were.
+        if (!s.VerdictReply.isEmpty() || doc.Value(Section, QStringLiteral("VerdictReply")))
+            set("VerdictReply", s.VerdictReply);
         number("IdleTimeout", s.IdleTimeoutSeconds);
     });
 }
@@ -215,6 +202,18 @@ bool RigctlIsRefusal(const QString& reply, const QString& form)
     const QString head = form.left(star);
     const QString tail = form.mid(star + 1);
     return reply.size() >= head.size() + tail.size() && reply.startsWith(head) && reply.endsWith(tail);
+}
+
+std::optional<int> VerdictCode(const QString& reply, const QString& head)
+{
+    if (head.isEmpty() || !reply.startsWith(head + u' '))
+        return std::nullopt;
+    bool ok = false;
+    const int code = reply.mid(head.size() + 1).trimmed().toInt(&ok);
+    // A positive code is none of Hamlib's; Pending must never come from the radio.
+    if (!ok || code > 0)
+        return std::nullopt;
+    return code;
 }
 
 int RigctlStrengthFromMeter(int value)
@@ -249,8 +248,9 @@ int TRigctlPanel::AwaitVerdict()
 {
     auto set = std::make_unique<TPendingSet>();
     set->Ticket = NewTicket();
-    const bool confirming = !m_settings.ConfirmQuery.isEmpty() || !m_accept.isEmpty();
-    if (!m_settings.ConfirmQuery.isEmpty())
+    const bool querying = !m_settings.ConfirmQuery.isEmpty();
+    const bool confirming = querying || !m_accept.isEmpty() || !m_settings.VerdictReply.isEmpty();
+    if (querying)
         m_link.SendString(m_settings.ConfirmQuery);
     set->Deadline.setSingleShot(true);
     // A radio that does not answer its query took nothing; without a query,
@@ -284,6 +284,10 @@ void TRigctlPanel::RigReplied(const QString& reply)
     // The radio answers in order: a refusal or the query's answer is the
     // oldest waiting set's.
     const long oldest = m_pending.front()->Ticket;
+    if (const auto code = VerdictCode(reply, m_settings.VerdictReply)) {
+        Decide(oldest, *code);
+        return;
+    }
     if (!m_refusal.isEmpty() && RigctlIsRefusal(reply, m_refusal)) {
         Decide(oldest, RigctlError::Rejected);
         return;
@@ -326,8 +330,8 @@ int TRigctlPanel::SetFrequency(TRigctlVfo vfo, long long hz)
     if ((lo.isValid() && hz < lo.toLongLong() * kDialUnitHz) ||
         (hi.isValid() && hi.toLongLong() > 0 && hz > hi.toLongLong() * kDialUnitHz))
         return RigctlError::Invalid;
-    if (dial->property("Frequency").toLongLong() == hz)
-        return RigctlError::Ok;
+    // Sent even when the dial shows it already: what the dial shows may be a
+    // set the radio never took, and only the radio confirms one.
     if (!m_link.PortOpen())
         return RigctlError::Io;
     dial->setProperty("Frequency", QVariant::fromValue<qlonglong>(hz));
@@ -399,7 +403,7 @@ int TRigctlPanel::SetMode(const std::string& token, long passband)
     if (!button->Push() || button->Alternative()) {
         if (!m_link.PortOpen())
             return RigctlError::Io;
-        PressTo(*button, true);
+        PressAsMouse(*button, true);
         sent = true;
     }
     m_lastModeToken = token;
@@ -466,7 +470,7 @@ int TRigctlPanel::SetSwitch(int number, bool on, bool mustShow)
         return RigctlError::Ok;
     if (!m_link.PortOpen())
         return RigctlError::Io;
-    PressTo(*b, on);
+    PressAsMouse(*b, on);
     if (mustShow && b->Push() != on)
         return RigctlError::Rejected;
     return AwaitVerdict();
@@ -497,7 +501,7 @@ int TRigctlPanel::SetSplit(bool on)
     if (!m_link.PortOpen())
         return RigctlError::Io;
     if (b) {
-        PressTo(*b, on);
+        PressAsMouse(*b, on);
     } else {
         // No part shows the rig's split: the texts are sent every time.
         m_link.SendString(on ? m_settings.SplitOnText : m_settings.SplitOffText);

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
+#include <QSignalBlocker>
 
 TBasicPropertyForm::TBasicPropertyForm(TMainState& state, QWidget* parent)
     : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TBasicPropertyForm>()), m_state(state),
@@ -36,6 +37,8 @@ TBasicPropertyForm::TBasicPropertyForm(TMainState& state, QWidget* parent)
     connect(ui->Button3, &QPushButton::clicked, this, &TBasicPropertyForm::BrowseReceiveCommandFile);
     connect(ui->Button4, &QPushButton::clicked, this, &TBasicPropertyForm::ApplyAndClose);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &TBasicPropertyForm::Cancel);
+    ui->WheelUpRaisesBox->setChecked(m_state.MouseInversion != 0);
+    connect(ui->WheelUpRaisesBox, &QCheckBox::toggled, this, &TBasicPropertyForm::SetWheelUpRaises);
 
     MakeProtocolBox();
     m_rigctlBox = new TRigctlSettingsBox(this);
@@ -146,11 +149,27 @@ void TBasicPropertyForm::FormShow()
     ui->Edit3->setText(m_state.ReceiveCommandFile);
     ui->SaNumEdit1->SetText(QString::number(m_state.SendFreqTime));
     ui->SaNumEdit2->SetText(QString::number(m_state.Period));
+    {
+        const QSignalBlocker quiet(ui->WheelUpRaisesBox);
+        ui->WheelUpRaisesBox->setChecked(m_state.MouseInversion != 0);
+    }
     m_protocol->setCurrentIndex(m_state.CivProtocol ? 1 : 0);
     m_rigAddress->setText(FormatCivAddress(m_state.CivRigAddress));
     m_controllerAddress->setText(FormatCivAddress(m_state.CivControllerAddress));
     ShowProtocolChoice();
     m_rigctlBox->Load(m_state.SettingsFileName);
+}
+
+void TBasicPropertyForm::SetWheelUpRaises(bool raises)
+{
+    if ((m_state.MouseInversion != 0) == raises)
+        return;
+    // At once and for good, as the NUL box is: no save button needed.
+    m_state.MouseInversion = raises ? 1 : 0;
+    m_state.SetWheelSteps();
+    WriteSettingInt(m_state.SettingsFileName, QStringLiteral("UpDownInv"), QStringLiteral("Mouse"),
+                    m_state.MouseInversion);
+    emit WheelDirectionChanged();
 }
 
 void TBasicPropertyForm::Browse(QLineEdit* box, QString& file, const char* key, const QString& filter,

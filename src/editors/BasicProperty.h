@@ -61,6 +61,9 @@ signals:
     void PartsFileChosen(const QString& file);
     void SendTableChosen(const QString& file);
     void ReceiveTableChosen(const QString& file);
+    // The wheel's direction was switched (the state already holds it; the
+    // dials' step buttons are to be placed again).
+    void WheelDirectionChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -70,6 +73,7 @@ protected:
 
 private:
     void FormShow();
+    void SetWheelUpRaises(bool raises);
     void MakeProtocolBox();
     // The terminator and NUL controls mean nothing to CI-V's frames.
     void ShowProtocolChoice();

@@ -10,19 +10,27 @@
 #include "PartRegistry.h"
 
 #include <climits>
+#include <memory>
 
 namespace {
+
+// A source's tuning holds the link once, however deep its starts nest.
+struct TTuningHold {
+    TLinkHold Hold;
+    int Depth = 0;
+};
 
 template <typename T>
 void ConnectTuning(T& source, TLinkControl& link)
 {
-    QObject::connect(&source, &T::TuningStarted, &source, [&link] {
-        link.SetRepliesSuppressed(true);
-        link.PausePeriodic();
+    auto tuning = std::make_shared<TTuningHold>();
+    QObject::connect(&source, &T::TuningStarted, &source, [&link, tuning] {
+        if (tuning->Depth++ == 0)
+            tuning->Hold = TLinkHold(link, TLinkHold::TKind::PeriodicAndReplies);
     });
-    QObject::connect(&source, &T::TuningEnded, &source, [&link] {
-        link.SetRepliesSuppressed(false);
-        link.ResumePeriodic();
+    QObject::connect(&source, &T::TuningEnded, &source, [tuning] {
+        if (tuning->Depth > 0 && --tuning->Depth == 0)
+            tuning->Hold.Release();
     });
     QObject::connect(&source, &T::LogLine, &source, [&link](const QString& text) {
         if (link.MonitorOn())

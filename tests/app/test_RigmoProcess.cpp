@@ -212,11 +212,10 @@ TEST_P(SignalExitTest, FirstRunEndsCleanlyAndLeavesTheDefaultSettings)
         {"TRCV_DEBUG", "TRCV_DEBUG", QStringLiteral("0")},
         {"UpDownInv", "Mouse", QStringLiteral("0")},
     };
-    // The default place is the screen's top-left corner; the client area is
-    // stored, below and right of the frame there.
-    const int top = ReadSettingInt(ini, QStringLiteral("Window"), QStringLiteral("Main_Top"), -1);
-    const int left = ReadSettingInt(ini, QStringLiteral("Window"), QStringLiteral("Main_Left"), -1);
-    EXPECT_TRUE(top >= 0 && top < 40 && left >= 0 && left < 40) << left << "," << top;
+    // The default place is the screen's top-left corner, the frame's: a
+    // start and an exit without a move write back what was read.
+    EXPECT_EQ(ReadSettingInt(ini, QStringLiteral("Window"), QStringLiteral("Main_Top"), -1), 0);
+    EXPECT_EQ(ReadSettingInt(ini, QStringLiteral("Window"), QStringLiteral("Main_Left"), -1), 0);
     for (const Key& k : keys)
         EXPECT_EQ(ReadSettingString(ini, QLatin1String(k.section), QLatin1String(k.key), QStringLiteral("<missing>"))
                       .toStdString(),

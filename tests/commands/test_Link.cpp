@@ -96,7 +96,7 @@ TEST_F(LinkTest, AMissingPortIsRetriedAtEveryTick)
 {
     port.Available = false;
     link.TrcvConnectAction();
-    link.SetTimeOutTimer(true, 3000);
+    link.SetTimeOutTimer(true);
     Advance(200);
     EXPECT_FALSE(flags.Connected);
     EXPECT_TRUE(link.Checks().DisConnect);
@@ -124,7 +124,7 @@ TEST_F(LinkTest, ASilentTransceiverGetsTheStartupListAtEveryTick)
     link.TrcvConnectAction();
     Advance(200);
     state.PeriodicList.clear();
-    link.SetTimeOutTimer(true, 3000);
+    link.SetTimeOutTimer(true);
     sent.clear();
     for (int tick = 1; tick <= 3; ++tick) {
         Advance(3000);
@@ -178,7 +178,7 @@ TEST_F(LinkTest, PeriodicCyclesAreCountedButStartupSendsAreNot)
 TEST_F(LinkTest, DisconnectStopsTheLinkButTheTickDoesNotReconnect)
 {
     link.TrcvConnectAction();
-    link.SetTimeOutTimer(true, 3000);
+    link.SetTimeOutTimer(true);
     Advance(200);
     flags.MonitorOn = true;
     link.TrcvDisConnectAction();
@@ -209,7 +209,7 @@ TEST_F(LinkTest, DisconnectWhileWaitingToOpenGivesUpTheConnect)
 TEST_F(LinkTest, ALostDeviceIsReconnectedAtTheNextTick)
 {
     link.TrcvConnectAction();
-    link.SetTimeOutTimer(true, 3000);
+    link.SetTimeOutTimer(true);
     Advance(200);
     ASSERT_TRUE(flags.Connected);
     port.Available = false;
@@ -286,7 +286,7 @@ TEST_F(LinkTest, ShortTimingsShortenEveryWait)
                quick};
     fast.TrcvConnectAction();   // no settle wait: open at once
     EXPECT_TRUE(flags.Connected);
-    fast.SetTimeOutTimer(true, 30);
+    fast.SetTimeOutTimer(true);
     clock.Advance(30);
     fast.RunDue();
     EXPECT_EQ(fast.TimeOutTimer().Interval, 30);
@@ -393,7 +393,7 @@ TEST_F(LinkTest, HealthFollowsTheLinkAtOnceAndSilenceIsTheTicksVerdict)
     std::vector<TLinkHealth> told;
     host.OnTick = [&] { told.push_back(link.Health()); };
     port.Available = false;
-    link.SetTimeOutTimer(true, 3000);
+    link.SetTimeOutTimer(true);
     link.TrcvConnectAction();
     Advance(200);
     EXPECT_EQ(link.Health(), TLinkHealth::CannotConnect);
@@ -426,7 +426,7 @@ TEST_F(LinkTest, EditModeIsQuietAndLeavingItResumes)
     TFakeEditMode editMode;
     link.SetEditModeView(&editMode);
     link.TrcvConnectAction();
-    link.SetTimeOutTimer(true, 3000);
+    link.SetTimeOutTimer(true);
     Advance(200);
     ASSERT_EQ(link.Health(), TLinkHealth::Answering);
     flags.ReplyReceived = true;
@@ -466,7 +466,7 @@ TEST_F(LinkTest, ThePeriodCutShortByLeavingEditModeIsNotJudged)
     TFakeEditMode editMode;
     link.SetEditModeView(&editMode);
     link.TrcvConnectAction();
-    link.SetTimeOutTimer(true, 3000);
+    link.SetTimeOutTimer(true);
     Advance(200);
     editMode.Active = true;
     Advance(3000);   // a tick in edit mode
@@ -477,6 +477,49 @@ TEST_F(LinkTest, ThePeriodCutShortByLeavingEditModeIsNotJudged)
     EXPECT_FALSE(TextsSent().contains("A,\"B C\""));
     Advance(3000);   // the next one judges the silence
     EXPECT_EQ(link.Health(), TLinkHealth::NotResponding);
+}
+
+// Holds nest and stand apart from the menu's switch: periodic sending runs
+// only while the switch is on and nobody holds it, and only the first hold
+// and the last release change the link.
+TEST_F(LinkTest, PeriodicSendingWaitsWhileAnyHolderHoldsIt)
+{
+    port.Open = true;
+    int changes = 0;
+    link.Changed = [&] { ++changes; };
+    link.SendEnableAction();
+    ASSERT_TRUE(link.SKEDTimer().Enabled);
+
+    link.HoldPeriodic();   // edit mode
+    EXPECT_FALSE(link.SKEDTimer().Enabled);
+    changes = 0;
+    link.HoldPeriodic();   // a notch inside it
+    link.HoldPeriodic();   // the dial's command
+    link.ReleasePeriodic();
+    link.ReleasePeriodic();
+    EXPECT_EQ(changes, 0) << "an inner hold flipped the pause";
+    EXPECT_TRUE(link.PeriodicHeld());
+    Advance(1000);
+    EXPECT_TRUE(sent.isEmpty()) << "a poll went out while held";
+
+    // The switch turned on while held starts nothing; the last release does.
+    link.SendEnableAction();
+    EXPECT_FALSE(link.SKEDTimer().Enabled);
+    link.ReleasePeriodic();
+    EXPECT_FALSE(link.PeriodicHeld());
+    EXPECT_TRUE(link.SKEDTimer().Enabled);
+    Advance(state.Period);
+    EXPECT_EQ(TextsSent(), QStringList{"P"});
+
+    // A release never turns on what the user switched off, and one too many
+    // is no hold of anybody's.
+    link.SendDisableAction();
+    link.HoldPeriodic();
+    link.ReleasePeriodic();
+    link.ReleasePeriodic();
+    EXPECT_FALSE(link.SKEDTimer().Enabled);
+    link.HoldPeriodic();
+    EXPECT_TRUE(link.PeriodicHeld());
 }
 
 }   // namespace

@@ -171,7 +171,7 @@ TEST_F(BasicPropertyTest, CancelAndEscapeCloseWithoutStoring)
 TEST_F(BasicPropertyTest, PlaceIsStoredAtEveryClose)
 {
     Make();
-    dialog->setGeometry(QRect(QPoint(12, 34), dialog->size()));   // the client area's place
+    dialog->move(12, 34);   // the frame's place
     Click("CancelBtn");
     EXPECT_EQ(Setting("Window", "BscProperty_Left"), "12");
     EXPECT_EQ(Setting("Window", "BscProperty_Top"), "34");

@@ -340,7 +340,8 @@ TEST_F(SendCmdTest, SaveOfAnEmptyTableDoesNothing)
 TEST_F(SendCmdTest, ClosingAsksToSaveAndWritesItsSettings)
 {
     Make();
-    form->setGeometry(30, 40, 700, 500);   // the client area's place
+    form->move(30, 40);   // the frame's place
+    form->resize(700, 500);
     Pick(List(), "FAQ");
     Edit("Edit4")->setText("CR");
     Pick(List(), "MODE");   // the terminator box now shows this entry's

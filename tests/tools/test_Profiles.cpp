@@ -11,6 +11,7 @@
 #include "RigModel.h"
 #include "RigctlPanel.h"
 #include "TextFile.h"
+#include "support/BandStackCheck.h"
 #include "support/PanelLayoutCheck.h"
 
 #include <gtest/gtest.h>
@@ -431,6 +432,13 @@ TEST_P(EachProfile, TheSettingsNameTheRadioAndMapItsParts)
         EXPECT_TRUE(PartNumbers::IsButton(part) && p.Visible(part)) << m.toStdString();
         EXPECT_EQ(p.Field(part, 30), 2) << m.toStdString() << " is in the mode group";
     }
+}
+
+TEST_P(EachProfile, ANewHomeTurnsTheWheelUpAndEveryBandButtonHasItsStack)
+{
+    const TProfile p(GetParam());
+    for (const QString& ini : {p.Ini(), p.dir + "/en/rigmo.ini"})
+        CheckNewHomeOperating(ini, p.parts, [&p](const QString& title) { return p.SendValue(title); });
 }
 
 TEST_P(EachProfile, DialLimitsAreTheRadiosTuningRange)
