@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>EditorTables</name>
+    <message>
+        <source>CI-V のコマンドとして読めません。%1</source>
+        <translation>Not a CI-V command: %1</translation>
+    </message>
+    <message>
+        <source>CI-V の受信コマンドは $03 や $15$02 のように 1 バイトか 2 バイトで書きます</source>
+        <translation>A CI-V reply command is one or two bytes, such as $03 or $15$02</translation>
+    </message>
+    <message>
+        <source>%1 行目の「%2」は CI-V の規則として読めません (例: bcd5le[100d]、bcd1be[230;231]、2)</source>
+        <translation>Row %1, &quot;%2&quot;, is not a CI-V rule (for example bcd5le[100d], bcd1be[230;231], 2)</translation>
+    </message>
+</context>
+<context>
     <name>MainSettings</name>
     <message>
         <source>Rigmo コントロール </source>

@@ -183,9 +183,12 @@ TEST(Profiles, OneFolderPerSimulatedRadioWithEveryFile)
     QStringList folders = QDir(kProfiles).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     folders.sort();
     QStringList ids = kIds;
+    // The Icom radios speak CI-V; their profiles have checks of their own.
+    for (const auto& d : rigsim::CivDialects())
+        ids << QString::fromStdString(d.id);
     ids.sort();
     EXPECT_EQ(folders, ids);
-    for (const QString& id : kIds)
+    for (const QString& id : ids)
         for (const char* name : {"MyParts.DEF", "DialParts.DEF", "SC_Rigmo.SCM", "RC_Rigmo.RCM", "Serial1.INI",
                                  "rigmo.ini", "profile.ini", "en/MyParts.DEF", "en/rigmo.ini"})
             EXPECT_TRUE(QFileInfo::exists(kProfiles + "/" + id + "/" + name)) << id.toStdString() << "/" << name;
