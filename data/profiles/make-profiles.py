@@ -466,9 +466,10 @@ def serial_ini(r):
 
 
 def profile_ini(r):
+    s9 = r.get('s9_source') or S9_SOURCE[r['meter_max']]
     return ['[Profile]', f"Maker={r['maker']}", f"Model={r['model']}", f"AlsoFits={r['also']}", f"BitRate={r['rate']}",
-            f"StopBits={r['stop_bits']}", f"FlowControl={r['flow']}", f"Note={r['note']}. S meter: {S9_SOURCE[r['meter_max']][0]}",
-            f"Note_ja={r['note_ja']}。S メーター: {S9_SOURCE[r['meter_max']][1]}"]
+            f"StopBits={r['stop_bits']}", f"FlowControl={r['flow']}", f"Note={r['note']}. S meter: {s9[0]}",
+            f"Note_ja={r['note_ja']}。S メーター: {s9[1]}"]
 
 
 def dial_parts(r):
@@ -605,6 +606,9 @@ def civ_profile(f):
                 echo_back=f['echo_back'], ai=None, swap='$07$B0', copy='$07$A0',
                 af=level('AF', 300), rf=level('RF', 301), pc=level('PC', 304),
                 tx_meters=[('PO', '$15$11', 255), ('SWR', '$15$12', 255)], meter_max=f['meter']['full_scale'],
+                # Icom's CI-V reference: 0000 is S0, 0120 S9, 0241 S9+60 dB.
+                s9_source=('the 15 02 reading is 0-255 with S9 at 120 (Icom CI-V reference)',
+                           '15 02 の値は 0～255 で S9 が 120 (アイコム CI-V リファレンス)'),
                 dial=(min(low for low, _ in tuning), max(high for _, high in tuning)),
                 bands=[b for b in CIV_BANDS if any(low <= b[1] <= high for low, high in tuning)],
                 modes=[tuple(m) for m in f['mode_buttons']],

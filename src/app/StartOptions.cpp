@@ -18,7 +18,7 @@ TStartOptions ParseStartOptions(const QStringList& arguments)
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Start on the simulated transceiver."));
     const QCommandLineOption profile(
         QStringLiteral("profile"),
-        QStringLiteral("Copy rig profile ID (or hamlib:N, Hamlib's model N) into the home folder, then start."),
+        QStringLiteral("Load rig profile ID or hamlib:N (Hamlib's model N)."),
         QStringLiteral("ID"));
     const QCommandLineOption listProfiles(QStringLiteral("list-profiles"),
                                           QStringLiteral("List the rig profiles (id, maker, model) and exit."));
