@@ -14,6 +14,9 @@ install(FILES ${RIGMO_SAMPLE_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/rigmo)
 # chooser and --profile look for them in ../share/rigmo/profiles.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/profiles DESTINATION ${CMAKE_INSTALL_DATADIR}/rigmo OPTIONAL
         PATTERN "*.py" EXCLUDE)
+# The panel written for a radio behind Hamlib's rigctld, beside the profiles.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/hamlib DESTINATION ${CMAKE_INSTALL_DATADIR}/rigmo OPTIONAL
+        PATTERN "*.py" EXCLUDE)
 
 # The same panel with English captions, which replaces the top-level files
 # when the interface is English.

@@ -112,4 +112,19 @@ TEST_P(LanguageOptionTest, Parses)
 INSTANTIATE_TEST_SUITE_P(All, LanguageOptionTest, ::testing::ValuesIn(kLanguageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The test runs' tick: only a whole number in range shortens it; the user's
+// link keeps its 3 s whatever else the variable holds.
+TEST(TestLinkTick, OnlyAWholeNumberInRangeShortensTheTick)
+{
+    const struct {
+        const char* setting;
+        int ms;
+    } cases[] = {
+        {"", 0},     {"200", 200}, {" 200 ", 200}, {"50", 50},  {"49", 0},    {"3000", 3000},     {"3001", 0},
+        {"-100", 0}, {"0", 0},     {"2e2", 0},     {"fast", 0}, {"200ms", 0}, {"99999999999", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TestLinkTickMs(QString::fromLatin1(c.setting)), c.ms) << "\"" << c.setting << "\"";
+}
+
 }   // namespace

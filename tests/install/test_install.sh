@@ -64,7 +64,7 @@ usr/share/rigmo/Serial1.INI
 usr/share/rigmo/en/MyParts.DEF
 usr/share/rigmo/en/rigmo.ini
 usr/share/rigmo/rigmo.ini"
-actual=$(cd "$STAGE" && find . -type f | sed 's|^\./||' | grep -v '^usr/share/rigmo/profiles/' | LC_ALL=C sort)
+actual=$(cd "$STAGE" && find . -type f | sed 's|^\./||' | grep -v '^usr/share/rigmo/profiles/' | grep -v '^usr/share/rigmo/hamlib/' | LC_ALL=C sort)
 [ "$actual" = "$expected" ] || { fail "installed files differ"; diff <(echo "$expected") <(echo "$actual"); }
 
 # --- the icon: a PNG whose header says 256 x 256
@@ -159,10 +159,16 @@ fi
 # installed program finds them there.
 if [ -d "$SRC/data/profiles" ]; then
   check "share/rigmo/profiles is the source tree's" diff -r -x "*.py" "$SRC/data/profiles" "$U/share/rigmo/profiles"
-  want=$(cd "$SRC/data/profiles" && for d in */; do [ -f "$d/profile.ini" ] && echo "${d%/}"; done | LC_ALL=C sort)
+  want=$( (cd "$SRC/data/profiles" && for d in */; do [ -f "$d/profile.ini" ] && echo "${d%/}"; done
+          [ -d "$SRC/data/hamlib" ] && echo "hamlib:N") | LC_ALL=C sort)
   got=$(env -u RIGMO_PROFILE_DIR QT_QPA_PLATFORM=no-such-platform "$U/bin/rigmo" --list-profiles 2>"$WORK/list.err" \
         | cut -d' ' -f1 | LC_ALL=C sort)
   [ "$want" = "$got" ] || fail "installed rigmo --list-profiles gave '$got', not '$want': $(cat "$WORK/list.err")"
+fi
+
+# --- the Hamlib panel's template, beside the profiles.
+if [ -d "$SRC/data/hamlib" ]; then
+  check "share/rigmo/hamlib is the source tree's" diff -r -x "*.py" "$SRC/data/hamlib" "$U/share/rigmo/hamlib"
 fi
 
 [ "$failures" -eq 0 ] && echo "install layout OK" 
