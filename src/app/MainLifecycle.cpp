@@ -80,13 +80,7 @@ void TMainLifecycle::LoadOrWarn(QString& file, const QString& defaultName, const
 
 void TMainLifecycle::FormShow()
 {
-    if (m_state.MouseInversion == 0) {
-        m_state.WheelDownStep = +1;
-        m_state.WheelUpStep = -1;
-    } else {
-        m_state.WheelDownStep = -1;
-        m_state.WheelUpStep = +1;
-    }
+    m_state.SetWheelSteps();
     m_parts.PlaceDialStepButtons(m_state.MouseInversion);
 
     m_session.SetSerialSilent(!m_link.MonitorOn());

@@ -62,6 +62,9 @@ private:
     // request beside the serial part); a failure is told over the chooser. True
     // when copied.
     bool CopyChosen(const TRigProfile& profile, TProfileCopyRequest& request, TProfileCopyHost& host);
+    // The same for the chooser's Hamlib model: its panel is written first.
+    bool CopyChosenHamlib(TProfileCopyRequest& request, TProfileCopyHost& host);
+    bool CopyFolder(const QString& source, TProfileCopyRequest& request, TProfileCopyHost& host);
     void FirstRunChosen();
     void RestartChosen();
     void OpenPanel(const QString& home);

@@ -33,6 +33,14 @@ void TLink::SetHealth(TLinkHealth health)
     m_host.TickDone();
 }
 
+void TLink::SetDisconnected(bool disconnected)
+{
+    if (disconnected == m_disconnected)
+        return;
+    m_disconnected = disconnected;
+    m_host.TickDone();
+}
+
 void TLink::ReplySeen()
 {
     if (m_flags.Connected && m_flags.ReplyReceived)
@@ -54,6 +62,7 @@ void TLink::TrcvConnectAction()
     m_checks.Connect = false;
     m_checks.DisConnect = true;
     SetHealth(TLinkHealth::CannotConnect);
+    SetDisconnected(false);
     // The port gets time to settle; the GUI keeps running meanwhile.
     StartOpenStep(TOpenStep::ConnectOpen, m_timings.SettleMs);
     Notify();
@@ -117,6 +126,7 @@ void TLink::TrcvDisConnectAction()
     // A radio group entry shows the choice made.
     m_checks.Connect = false;
     m_checks.DisConnect = true;
+    SetDisconnected(true);
     Log(ResourceStr::LogDisconnected());
     Notify();
 }

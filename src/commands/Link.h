@@ -83,6 +83,9 @@ public:
     // the silence nor restarts the link (null: never in edit mode).
     void SetEditModeView(const TEditModeView* view) { m_editMode = view; }
     TLinkHealth Health() const { return m_health; }
+    // The port was closed by a disconnect and no connect came since; the
+    // health keeps its own verdicts (the caption reads those).
+    bool Disconnected() const { return m_disconnected; }
 
     // Fires every timer that is due now, earliest first, each at most once
     // (a period that ends again by now waits for the next call).
@@ -120,6 +123,7 @@ private:
     void Log(const QString& text);
     void Notify();
     void SetHealth(TLinkHealth health);
+    void SetDisconnected(bool disconnected);
 
     TMainState& m_state;
     TLinkFlags& m_flags;
@@ -139,4 +143,5 @@ private:
     int m_periodicHolds = 0;
     const TEditModeView* m_editMode = nullptr;
     TLinkHealth m_health = TLinkHealth::CannotConnect;
+    bool m_disconnected = false;
 };

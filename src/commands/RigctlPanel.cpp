@@ -25,23 +25,6 @@ TikButton* ButtonOf(TRigctlParts& parts, int number)
         return nullptr;
     return qobject_cast<TikButton*>(parts.FindPartByNumber(number));
 }
-// What a press and release of the mouse does: an alternative button flips
-// its state first, and the click then sends its on or off command.
-void PressTo(TikButton& b, bool push)
-{
-    if (!b.Alternative()) {
-        b.Click();
-        return;
-    }
-    if (b.Push() == push)
-        return;
-    if (push) {
-        b.SetPush(true);   // clicks
-    } else {
-        b.SetPush(false);
-        b.Click();
-    }
-}
 
 // The scale RigctlStrengthFromMeter reads.
 constexpr int kStrengthFullScale = 30;
@@ -171,6 +154,7 @@ TRigctlSettings ReadRigctlSettings(const QString& file)
     s.ConfirmQuery = text("ConfirmQuery", s.ConfirmQuery);
     s.RefusalReply = text("RefusalReply", s.RefusalReply);
     s.AcceptReply = text("AcceptReply", s.AcceptReply);
+    s.VerdictReply = text("VerdictReply", s.VerdictReply).trimmed();
     s.IdleTimeoutSeconds = std::max(0, number("IdleTimeout", s.IdleTimeoutSeconds));
     return s;
 }
@@ -203,6 +187,9 @@ bool WriteRigctlSettings(const QString& file, const TRigctlSettings& s)
         set("RefusalReply", s.RefusalReply);
         if (!s.AcceptReply.isEmpty() || doc.Value(Section, QStringLiteral("AcceptReply")))
             set("AcceptReply", s.AcceptReply);
+        // Only panels behind rigctld have it; other files stay as they were.
+        if (!s.VerdictReply.isEmpty() || doc.Value(Section, QStringLiteral("VerdictReply")))
+            set("VerdictReply", s.VerdictReply);
         number("IdleTimeout", s.IdleTimeoutSeconds);
     });
 }
@@ -215,6 +202,18 @@ bool RigctlIsRefusal(const QString& reply, const QString& form)
     const QString head = form.left(star);
     const QString tail = form.mid(star + 1);
     return reply.size() >= head.size() + tail.size() && reply.startsWith(head) && reply.endsWith(tail);
+}
+
+std::optional<int> VerdictCode(const QString& reply, const QString& head)
+{
+    if (head.isEmpty() || !reply.startsWith(head + u' '))
+        return std::nullopt;
+    bool ok = false;
+    const int code = reply.mid(head.size() + 1).trimmed().toInt(&ok);
+    // A positive code is none of Hamlib's; Pending must never come from the radio.
+    if (!ok || code > 0)
+        return std::nullopt;
+    return code;
 }
 
 int RigctlStrengthFromMeter(int value)
@@ -249,8 +248,9 @@ int TRigctlPanel::AwaitVerdict()
 {
     auto set = std::make_unique<TPendingSet>();
     set->Ticket = NewTicket();
-    const bool confirming = !m_settings.ConfirmQuery.isEmpty() || !m_accept.isEmpty();
-    if (!m_settings.ConfirmQuery.isEmpty())
+    const bool querying = !m_settings.ConfirmQuery.isEmpty();
+    const bool confirming = querying || !m_accept.isEmpty() || !m_settings.VerdictReply.isEmpty();
+    if (querying)
         m_link.SendString(m_settings.ConfirmQuery);
     set->Deadline.setSingleShot(true);
     // A radio that does not answer its query took nothing; without a query,
@@ -284,6 +284,10 @@ void TRigctlPanel::RigReplied(const QString& reply)
     // The radio answers in order: a refusal or the query's answer is the
     // oldest waiting set's.
     const long oldest = m_pending.front()->Ticket;
+    if (const auto code = VerdictCode(reply, m_settings.VerdictReply)) {
+        Decide(oldest, *code);
+        return;
+    }
     if (!m_refusal.isEmpty() && RigctlIsRefusal(reply, m_refusal)) {
         Decide(oldest, RigctlError::Rejected);
         return;
@@ -399,7 +403,7 @@ int TRigctlPanel::SetMode(const std::string& token, long passband)
     if (!button->Push() || button->Alternative()) {
         if (!m_link.PortOpen())
             return RigctlError::Io;
-        PressTo(*button, true);
+        PressAsMouse(*button, true);
         sent = true;
     }
     m_lastModeToken = token;
@@ -466,7 +470,7 @@ int TRigctlPanel::SetSwitch(int number, bool on, bool mustShow)
         return RigctlError::Ok;
     if (!m_link.PortOpen())
         return RigctlError::Io;
-    PressTo(*b, on);
+    PressAsMouse(*b, on);
     if (mustShow && b->Push() != on)
         return RigctlError::Rejected;
     return AwaitVerdict();
@@ -497,7 +501,7 @@ int TRigctlPanel::SetSplit(bool on)
     if (!m_link.PortOpen())
         return RigctlError::Io;
     if (b) {
-        PressTo(*b, on);
+        PressAsMouse(*b, on);
     } else {
         // No part shows the rig's split: the texts are sent every time.
         m_link.SendString(on ? m_settings.SplitOnText : m_settings.SplitOffText);
@@ -548,8 +552,12 @@ std::optional<double> TRigctlPanel::Level(const std::string& token)
         if (token != "STRENGTH" || m_settings.StrengthMeter <= 0 || !m_parts.FindPartByNumber(m_settings.StrengthMeter))
             return std::nullopt;
         int reading = m_parts.FormatPartValue(m_settings.StrengthMeter, 0).trimmed().toInt();
-        // A meter on another full scale (a Yaesu's 255) has S9 at its half as well.
         const auto* meter = qobject_cast<const TMeter*>(m_parts.FindPartByNumber(m_settings.StrengthMeter));
+        // The meter's own calibration, as its scale shows it, where it has one.
+        if (meter)
+            if (const std::optional<double> db = MeterScale::StrengthDb(reading, meter->ReceiveScale()))
+                return std::lround(*db);
+        // Else a meter on another full scale (a Yaesu's 255) has S9 at its half as well.
         if (const int full = meter && meter->LedBar() ? meter->LedBar()->MaxValue() : 0; full > 0)
             reading = static_cast<int>(std::lround(reading * double(kStrengthFullScale) / full));
         return RigctlStrengthFromMeter(reading);

@@ -57,7 +57,8 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
     // Without a file the designed selections are the settings.
     if (QFileInfo::exists(m_file))
         m_held = ReadSerialSettings(m_file);
-    ::ApplyPortSettings(m_held, *m_comm);
+    StartHamlib();
+    ::ApplyPortSettings(PortSettings(), *m_comm);
     SetReplyTerminator(SettingsTerminator(state));
 
     m_link.Changed = [this] {
@@ -67,7 +68,28 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
     m_link.SetListExecute([this](const QString& t, TCommandList list) { return m_engine.ExecuteListText(t, list); });
     m_link.SetEditModeView(editors);
     // Read once, at the first send: by then the settings file is known.
-    m_engine.SetSendTerminatorSource([this] { return SettingsTerminator(m_state); });
+    m_engine.SetSendTerminatorSource([this] { return m_hamlib ? QStringLiteral("LF") : SettingsTerminator(m_state); });
+}
+
+void TRigLink::StartHamlib()
+{
+    const THamlibSettings settings = ReadHamlibSettings(m_state.SettingsFileName);
+    if (!settings.Enabled())
+        return;
+    m_hamlib = std::make_unique<THamlibLink>(settings);
+    connect(m_hamlib.get(), &THamlibLink::Problem, this, [this](const QString& text) {
+        if (m_flags.MonitorOn)
+            emit LogLine(text);
+        emit Failed(text);
+    });
+    connect(m_hamlib.get(), &THamlibLink::Output, this, [this](const QString& line) {
+        if (m_flags.MonitorOn)
+            emit LogLine(QStringLiteral("rigctld: ") + line);
+    });
+    // rigctld moved: the next connect goes there.
+    connect(m_hamlib.get(), &THamlibLink::PortChanged, this,
+            [this](const QString& name) { m_comm->SetDevicePath(name.toStdString()); });
+    m_hamlib->Start(m_held);
 }
 
 TRigLink::~TRigLink()
@@ -97,6 +119,8 @@ bool TRigLink::OpenDevice()
     // Half a reply from a line that went away must not be completed by the
     // first bytes of the new one.
     m_framer.Reset();
+    if (m_hamlib)
+        m_hamlib->Reset();
     try {
         m_comm->Open();
     } catch (const ECommError& e) {
@@ -164,7 +188,8 @@ bool TRigLink::Queue(const QString& text, const QString& key)
 void TRigLink::FeedPort()
 {
     while (!m_sendQueue.Empty() && m_portOpen && m_comm->PendingBlocks() < PortBlocksAhead) {
-        const QByteArray bytes = m_sendQueue.Front().Text.toLatin1();
+        const QString& text = m_sendQueue.Front().Text;
+        const QByteArray bytes = (m_hamlib ? m_hamlib->Outgoing(text) : text).toLatin1();
         if (!m_comm->HasRoom(static_cast<int>(bytes.size())))
             break;
         m_sendQueue.PopFront();
@@ -191,7 +216,11 @@ void TRigLink::NoteStall()
         return;
     m_sendStalled = true;
     m_doneAtStall = m_comm->WritesDone();
-    const QString text = tr("無線機がコマンドを受け取っていません。古くなったコマンドは送らずに捨てます");
+    Tell(tr("無線機がコマンドを受け取っていません。古くなったコマンドは送らずに捨てます"));
+}
+
+void TRigLink::Tell(const QString& text)
+{
     if (m_flags.MonitorOn)
         emit LogLine(text);
     // Told from the event loop: whoever shows it may wait for the user there,
@@ -214,8 +243,10 @@ void TRigLink::ApplySerialSettings(const TSerialSettings& settings, const QStrin
     // The settings still take effect; only the file keeps the old ones.
     if (!WriteSerialSettings(m_file, m_held, &error))
         emit Failed(ResourceStr::SerialSettingsSaveFailed().arg(error));
+    if (m_hamlib)
+        m_hamlib->Start(m_held);
     try {
-        ::ApplyPortSettings(m_held, *m_comm);
+        ::ApplyPortSettings(PortSettings(), *m_comm);
     } catch (const ECommError& e) {
         emit Failed(e.Message() + PortSuffix(*m_comm));
     }
@@ -252,9 +283,15 @@ void TRigLink::Receive(TCustomCommX& sender, int receiveSize)
         }
         if (m_receiveMonitor)
             emit ReplyFramed(reply);
-        emit Replied(reply);
-        m_engine.DispatchReply(reply);
-        m_link.ReplySeen();
+        if (!m_hamlib) {
+            Dispatch(reply);
+            return;
+        }
+        const THamlibOutput out = m_hamlib->Incoming(reply);
+        for (const QString& r : out.Replies)
+            Dispatch(r);
+        for (const THamlibFailure& f : out.Failures)
+            Tell(tr("無線機が設定を受け付けませんでした: %1（RPRT %2）").arg(f.Command).arg(f.Code));
     });
 }
 
@@ -284,7 +321,12 @@ void TRigLink::ReceiveCiv(const QString& framed)
     if (frame.Kind != CivFrames::TKind::Reply)
         return;
     const QString body = CivText::TextOf(frame.Body);
-    emit Replied(body);
-    m_engine.DispatchReply(body);
+    Dispatch(body);
+}
+
+void TRigLink::Dispatch(const QString& reply)
+{
+    emit Replied(reply);
+    m_engine.DispatchReply(reply);
     m_link.ReplySeen();
 }

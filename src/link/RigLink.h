@@ -7,6 +7,7 @@
 #include "CommQtBridge.h"
 #include "CommX.h"
 #include "CommandEngine.h"
+#include "HamlibLink.h"
 #include "Link.h"
 #include "LinkControl.h"
 #include "LinkSender.h"
@@ -46,6 +47,9 @@ public:
     TLink& Link() { return m_link; }
     TCommX& CommX1() { return *m_comm; }
     const TReplyFramer& Framer() const { return m_framer; }
+    // A panel whose radio Hamlib's rigctld drives ([Hamlib] of the settings
+    // file); null for a radio on the port itself.
+    THamlibLink* Hamlib() { return m_hamlib.get(); }
     TLinkFlags& Flags() { return m_flags; }
     const TLinkFlags& Flags() const { return m_flags; }
 
@@ -94,7 +98,8 @@ public:
     void SetReplyTerminator(const QString& name)
     {
         m_replyTerminator = name;
-        m_framer.SetTerminator(name);
+        // rigctld speaks in lines, whatever the panel's terminator says.
+        m_framer.SetTerminator(m_hamlib ? QStringLiteral("LF") : name);
     }
     const QString& ReplyTerminator() const { return m_replyTerminator; }
     void SetIgnoreNul(bool ignore)
@@ -121,6 +126,8 @@ public:
     bool ReplyReceived() const { return m_flags.ReplyReceived; }
     // What the caption and the link indicator tell of the link.
     TLinkHealth Health() const { return m_link.Health(); }
+    // The user (or a failed send) closed the link; the badge says so.
+    bool Disconnected() const { return m_link.Disconnected(); }
     // Not connected, no reply seen and none being applied, as at every start.
     void ResetConnection()
     {
@@ -182,6 +189,11 @@ private:
     void FeedPort();
     void Transmitted();
     void NoteStall();
+    void Tell(const QString& text);
+    // The settings the port component gets: behind rigctld, its address.
+    TSerialSettings PortSettings() const { return m_hamlib ? m_hamlib->ForPort(m_held) : m_held; }
+    void StartHamlib();
+    void Dispatch(const QString& reply);
 
     TLinkFlags m_flags;
     TMainState& m_state;
@@ -200,6 +212,7 @@ private:
 
     void ReceiveCiv(const QString& framed);
 
+    std::unique_ptr<THamlibLink> m_hamlib;
     TReplyFramer m_framer;
     bool m_framerBinary = false;
     QString m_replyTerminator = QStringLiteral(";");

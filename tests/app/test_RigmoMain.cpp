@@ -175,15 +175,15 @@ TEST_F(RigmoMainTest, WindowsTakeTheirPlaceFromTheSettingsAndStoreItWhenClosed)
     for (const FormCase& c : kForms) {
         QWidget* f = main.Forms().Form(c.id);
         f->show();
-        // The place is the client area's.
-        EXPECT_EQ(f->geometry().y(), 10 + i) << c.className;
-        EXPECT_EQ(f->geometry().x(), 20 + i) << c.className;
+        // The place is the frame's, also on a platform that draws a frame.
+        EXPECT_EQ(f->frameGeometry().topLeft(), QPoint(20 + i, 10 + i)) << c.className;
         if (c.hasSize)
             EXPECT_EQ(f->size(), QSize(655 + i, 495 + i)) << c.className;
         else
             EXPECT_NE(f->width(), 655 + i) << c.className << " keeps its designed size";
 
-        f->setGeometry(400 + i, 500 + i, 700 + i, 520 + i);
+        f->move(400 + i, 500 + i);
+        f->resize(700 + i, 520 + i);
         f->close();
         const QString p = QLatin1String(c.prefix);
         EXPECT_EQ(ReadSettingInt(ini, w, p + QStringLiteral("_Top"), -1), 500 + i) << c.className;
@@ -266,8 +266,11 @@ TEST_F(RigmoMainTest, PopupMenuHasEverySubmenuAndEntry)
     ASSERT_EQ(popup->objectName(), QStringLiteral("PopupMenu1"));
     std::vector<std::string> top;
     for (QAction* a : popup->actions())
-        top.push_back(a->menu() ? S(a->text()) : "not a submenu");
-    EXPECT_THAT(top, ElementsAreArray({"ファイル", "接続", "表示", "設定", "ヘルプ"}));
+        top.push_back(a->menu() ? S(a->text()) : a->isSeparator() ? "-" : S(a->objectName()));
+    EXPECT_THAT(top, ElementsAreArray({"TypeFrequencyAction", "-", "ファイル", "接続", "表示", "設定", "ヘルプ"}));
+    // The typed frequency is offered only over a dial.
+    EXPECT_FALSE(main.Menu().TypeFrequencyAction->isVisible());
+    EXPECT_EQ(S(main.Menu().TypeFrequencyAction->text()), "周波数を入力…");
 
     for (const auto& [title, entries] : kMenu) {
         const QMenu* sub = std::string(title) == "ペースト" ? main.Menu().N20 : nullptr;

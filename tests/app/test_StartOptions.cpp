@@ -58,6 +58,21 @@ TEST_P(StartOptionsTest, Parses)
 INSTANTIATE_TEST_SUITE_P(All, StartOptionsTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --help lists every option on a line of its own, none wrapped onto a second.
+TEST(StartOptionsHelp, EveryOptionOnOneLine)
+{
+    const QString text = ParseStartOptions({"rigmo", "--help"}).Text;
+    const QStringList lines = text.mid(text.indexOf(QStringLiteral("Options:\n")) + 9).split(u'\n', Qt::SkipEmptyParts);
+    QStringList options;
+    for (const QString& line : lines) {
+        EXPECT_TRUE(line.startsWith(QStringLiteral("  -"))) << "a wrapped line: " << line.toStdString();
+        EXPECT_LE(line.size(), 79) << line.toStdString();
+        options << line.trimmed().section(u' ', 0, 0);
+    }
+    EXPECT_EQ(options, (QStringList{"-h,", "-v,", "--home", "--demo", "--profile", "--list-profiles", "--lang",
+                                    "--screenshots"}));
+}
+
 }   // namespace
 
 namespace {

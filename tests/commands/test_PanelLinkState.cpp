@@ -103,6 +103,29 @@ TEST_F(PanelLinkStateTest, EditModeIsQuietWhileTheRigStaysSilent)
     EXPECT_TRUE(Shows(TState::NotResponding, true)) << "a rig that stays silent is found so again";
 }
 
+TEST_F(PanelLinkStateTest, ADisconnectIsShownAsSuchUntilTheNextConnect)
+{
+    StartPanel();
+    pty->WriteMaster("FA00014074000;");
+    ASSERT_TRUE(DialReaches(14074000));
+    ASSERT_TRUE(Shows(TState::Connected, false));
+    window->Menu().TrcvDisConnectAction->trigger();
+    ASSERT_FALSE(window->Link().PortOpen());
+    EXPECT_EQ(Badge().State(), TState::Disconnected);
+    EXPECT_EQ(Badge().Text(), "切断中");
+    EXPECT_TRUE(ValuesFaded(true));
+
+    // A time-out tick finds no reply: the caption says so, the badge still
+    // tells why.
+    ASSERT_TRUE(PumpUntil([&] { return CaptionHas(QStringLiteral("応答ありません")); }, kBound))
+        << window->windowTitle().toStdString();
+    EXPECT_EQ(Badge().State(), TState::Disconnected) << Badge().Text().toStdString();
+
+    window->Menu().TrcvConnectAction->trigger();
+    ASSERT_TRUE(WireGets(kStartupList));
+    EXPECT_TRUE(Shows(TState::Connected, false)) << Badge().Text().toStdString();
+}
+
 // Edit mode's quiet outlasts every hold a tuning takes inside it: a wheel
 // notch over a dial lets no poll out and no reply into the parts.
 TEST_F(PanelLinkStateTest, AWheelNotchInEditModeLeavesTheLinkQuiet)

@@ -11,6 +11,7 @@
 #include "support/FakeLinkControl.h"
 #include "support/PumpUntil.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -99,6 +101,13 @@ TEST(RigctlSettings, DefaultsAndFileValues)
     EXPECT_EQ(back.RefusalReply, QStringLiteral("E"));
     EXPECT_EQ(back.AcceptReply, QStringLiteral("$FB"));
     EXPECT_EQ(back.IdleTimeoutSeconds, 0);
+    // Written only when set: other panels' files get no new key.
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(written.readAll().contains("VerdictReply"));
+    all.VerdictReply = QStringLiteral("RPRT");
+    ASSERT_TRUE(WriteRigctlSettings(file, all));
+    EXPECT_EQ(ReadRigctlSettings(file).VerdictReply, QStringLiteral("RPRT"));
 }
 
 TEST(RigctlSettings, LevelsAndWidthsSkipWhatCannotBeUsed)
@@ -375,6 +384,43 @@ TEST_F(RigctlPanelTest, CivSetsAreDecidedByFbAndFa)
     ASSERT_EQ(silent->SetPtt(true), RigctlError::Pending);
     ASSERT_TRUE(WaitVerdicts(1));
     EXPECT_EQ(verdicts[0], std::make_pair(silent->LastTicket(), RigctlError::TimedOut));
+}
+
+// Behind Hamlib's rigctld every set is answered "RPRT n": that code is the
+// verdict, passed on unchanged, and the set waits for it.
+TEST_F(RigctlPanelTest, VerdictsAsRigctldsCodes)
+{
+    settings.RefusalReply.clear();
+    settings.VerdictReply = QStringLiteral("RPRT");
+    auto panel = Panel();
+    std::vector<long> tickets;
+    for (long long hz : {7000001LL, 7000002LL, 7000003LL, 7000004LL}) {
+        ASSERT_EQ(panel->SetFrequency(TRigctlVfo::A, hz), RigctlError::Pending);
+        tickets.push_back(panel->LastTicket());
+    }
+    // No query goes after the sets: rigctld answers each of them anyway.
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("send", 0) == 0; }),
+              0);
+    for (const char* reply :
+         {"FA00014074000", "RPRT", "RPRT x", "RPRT 3", "RPRTS -9", "RPRT -9", "RPRT -11", "RPRT 0", "RPRT -5"})
+        panel->RigReplied(QString::fromLatin1(reply));
+    ASSERT_TRUE(WaitVerdicts(4));
+    EXPECT_EQ(verdicts, (std::vector<std::pair<long, int>>{{tickets[0], RigctlError::Rejected},
+                                                           {tickets[1], RigctlError::NotAvailable},
+                                                           {tickets[2], RigctlError::Ok},
+                                                           {tickets[3], RigctlError::TimedOut}}));
+}
+
+TEST_F(RigctlPanelTest, RigctldThatNeverAnswersTimesTheSetOut)
+{
+    settings.VerdictReply = QStringLiteral("RPRT");
+    TRigctlTimings fast;
+    fast.ConfirmMs = 1;
+    fast.RefusalWaitMs = 600000;
+    auto panel = Panel(fast);
+    ASSERT_EQ(panel->SetPtt(true), RigctlError::Pending);
+    ASSERT_TRUE(WaitVerdicts(1));
+    EXPECT_EQ(verdicts[0], std::make_pair(panel->LastTicket(), RigctlError::TimedOut));
 }
 
 TEST_F(RigctlPanelTest, RadioThatDoesNotAnswerTheQueryTimesTheSetOut)

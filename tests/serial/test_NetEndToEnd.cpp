@@ -49,8 +49,9 @@ protected:
         QString error;
         ASSERT_TRUE(rig_->Start(QStringLiteral(RIGSIM_PATH), &error)) << error.toStdString();
         ser2net_ = std::make_unique<TSer2net>(dir_.path(), rig_->LinkPath(), GetParam());
-        if (ServerFirst())
+        if (ServerFirst()) {
             ASSERT_TRUE(ser2net_->Start(&error)) << error.toStdString();
+        }
 
         // The sample's rigctld port is the well-known one; tests take a free port.
         WriteSettingInt(home_ + "/rigmo.ini", QStringLiteral("Rigctld"), QStringLiteral("Port"), 0);
