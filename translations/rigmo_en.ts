@@ -5,7 +5,7 @@
     <name>CivText</name>
     <message>
         <source>%1 文字目: $XX のバイト、$RIG、$PC、bcd5le[100] のような部品の値のどれでもありません</source>
-        <translation>character %1: none of a byte $XX, $RIG, $PC or a part's value such as bcd5le[100]</translation>
+        <translation>character %1: none of a byte $XX, $RIG, $PC or a part&apos;s value such as bcd5le[100]</translation>
     </message>
     <message>
         <source>%1 文字目: $ の後に 16 進 2 桁 (または RIG、PC) がありません</source>
@@ -13,11 +13,26 @@
     </message>
     <message>
         <source>%1 文字目: 部品の値は bcd5le[100] のように符号化と部品番号で書きます</source>
-        <translation>character %1: a part's value is written as an encoding and a part number, such as bcd5le[100]</translation>
+        <translation>character %1: a part&apos;s value is written as an encoding and a part number, such as bcd5le[100]</translation>
     </message>
     <message>
         <source>%1 文字目: 部品 %2 の値がこの符号化に入りません</source>
         <translation>character %1: the value of part %2 does not fit its encoding</translation>
+    </message>
+</context>
+<context>
+    <name>EditorTables</name>
+    <message>
+        <source>CI-V のコマンドとして読めません。%1</source>
+        <translation>Not a CI-V command: %1</translation>
+    </message>
+    <message>
+        <source>CI-V の受信コマンドは $03 や $15$02 のように 1 バイトか 2 バイトで書きます</source>
+        <translation>A CI-V reply command is one or two bytes, such as $03 or $15$02</translation>
+    </message>
+    <message>
+        <source>%1 行目の「%2」は CI-V の規則として読めません (例: bcd5le[100d]、bcd1be[230;231]、2)</source>
+        <translation>Row %1, &quot;%2&quot;, is not a CI-V rule (for example bcd5le[100d], bcd1be[230;231], 2)</translation>
     </message>
 </context>
 <context>
@@ -454,6 +469,14 @@ Before saving, the original file is kept as %2.</translation>
         <source>コマンド定期送信を停止しました</source>
         <translation>Polling stopped</translation>
     </message>
+    <message>
+        <source>バンドスタックを保存できません: %1</source>
+        <translation>Cannot save the band stacks: %1</translation>
+    </message>
+    <message>
+        <source>[BandStack] の読めない項目を無視しました: %1</source>
+        <translation>Unreadable [BandStack] items ignored: %1</translation>
+    </message>
 </context>
 <context>
     <name>RigProfiles</name>
@@ -626,7 +649,7 @@ Before saving, the original file is kept as %2.</translation>
     </message>
     <message>
         <source>CI-V (アイコムのバイナリ フレーム)</source>
-        <translation>CI-V (Icom's binary frames)</translation>
+        <translation>CI-V (Icom&apos;s binary frames)</translation>
     </message>
     <message>
         <source>無線機と交わすコマンドの形</source>
@@ -638,11 +661,11 @@ Before saving, the original file is kept as %2.</translation>
     </message>
     <message>
         <source>無線機の CI-V アドレス (16 進 2 桁、無線機のメニューで設定したもの)</source>
-        <translation>The rig's CI-V address (two hex digits, as set in the rig's menu)</translation>
+        <translation>The rig&apos;s CI-V address (two hex digits, as set in the rig&apos;s menu)</translation>
     </message>
     <message>
         <source>このパネルの CI-V アドレス (16 進 2 桁、普通は E0)</source>
-        <translation>This panel's CI-V address (two hex digits, usually E0)</translation>
+        <translation>This panel&apos;s CI-V address (two hex digits, usually E0)</translation>
     </message>
     <message>
         <source>無線機のアドレス</source>
@@ -1332,8 +1355,8 @@ Before saving, the original file is kept as %2.</translation>
         <translation>Right click</translation>
     </message>
     <message>
-        <source>メニュー (接続、表示、設定、ヘルプ)</source>
-        <translation>The menu (Link, View, Settings, Help)</translation>
+        <source>メニュー (ファイル、接続、表示、設定、ヘルプ)</source>
+        <translation>The menu (File, Rig, View, Settings, Help)</translation>
     </message>
     <message>
         <source>パーツの上で止める</source>

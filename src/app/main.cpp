@@ -1,4 +1,5 @@
 #include "DemoStart.h"
+#include "HamlibProfile.h"
 #include "HomeFolder.h"
 #include "InterfaceLanguage.h"
 #include "MainLifecycle.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -51,6 +53,8 @@ int ListProfiles()
         return 1;
     }
     std::fputs(qPrintable(FormatProfileList(catalogue)), stdout);
+    if (!FindHamlibTemplate(folder).isEmpty())
+        std::fputs(qPrintable(HamlibProfileListLine()), stdout);
     return 0;
 }
 
@@ -69,7 +73,19 @@ int main(int argc, char** argv)
     }
     // An unknown profile is a wrong argument: no window for it either.
     QString profileFolder;
-    if (!options.Profile.isEmpty()) {
+    // A Hamlib profile is written here from rigctl's facts, then loaded as any other.
+    QTemporaryDir hamlibFolder;
+    if (const auto model = HamlibProfileModel(options.Profile)) {
+        THamlibProfileRequest request;
+        request.Template = FindHamlibTemplate(ProfileFolder());
+        request.Model = *model;
+        QString error;
+        if (!hamlibFolder.isValid() || !WriteHamlibProfile(request, hamlibFolder.path(), &error)) {
+            std::fprintf(stderr, "rigmo: no profile '%s': %s\n", qPrintable(options.Profile), qPrintable(error));
+            return 2;
+        }
+        profileFolder = hamlibFolder.path();
+    } else if (!options.Profile.isEmpty()) {
         const TProfileCatalogue catalogue = ReadProfileCatalogue(ProfileFolder());
         const TRigProfile* profile = catalogue.Find(options.Profile);
         if (!profile) {
@@ -136,6 +152,8 @@ int main(int argc, char** argv)
     settings.ExecutableDir = QCoreApplication::applicationDirPath();
     settings.Language = language;
     settings.Chooser = screenshotFolder.isEmpty();
+    // Only the test runs set it: the user's link ticks every 3 s.
+    settings.LinkTickMs = TestLinkTickMs(qEnvironmentVariable("RIGMO_TEST_LINK_TICK_MS"));
     TPanelStart start(settings);
     QObject::connect(&start, &TPanelStart::Finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&termination, &TTerminationSignals::Received, &start, [&start] {

@@ -220,11 +220,18 @@ void TLink::SKEDTimerTimer()
 
 void TLink::TimeOutTimerTimer()
 {
+    ++m_timeOutTicks;
     // The tick runs from the event loop, so whatever was pending has run.
     // In edit mode replies are dropped and polling is paused on purpose.
     const bool quiet = m_editMode && m_editMode->EditModeActive();
     if (quiet) {
         // No verdict and no restart.
+    } else if (m_settle.Enabled) {
+        // An open is on its way (its steps are deadlines): starting it again
+        // would never let an open that takes longer than a tick finish, and
+        // a port not open yet has had no chance to answer.
+        if (!m_flags.Connected)
+            SetHealth(TLinkHealth::CannotConnect);
     } else if (!m_flags.Connected) {
         SetHealth(TLinkHealth::CannotConnect);
         TrcvConnectAction();

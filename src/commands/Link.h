@@ -98,8 +98,10 @@ public:
     const TTimer& TimeOutTimer() const { return m_timeOut; }
     // A connect or a reopen is waiting for its next step.
     bool ConnectPending() const { return m_settle.Enabled; }
-    // Periodic cycles run so far; a soak counts its polls with it.
+    // Periodic cycles and time-out ticks run so far; a soak counts its polls
+    // with them, a flood the ticks it lasted.
     long long PeriodicCycles() const { return m_periodicCycles; }
+    long long TimeOutTicks() const { return m_timeOutTicks; }
 
     // Called after every change of the check marks or of the deadlines.
     std::function<void()> Changed;
@@ -137,6 +139,7 @@ private:
     TTimer m_settle;
     TOpenStep m_openStep = TOpenStep::ConnectOpen;
     long long m_periodicCycles = 0;
+    long long m_timeOutTicks = 0;
     int m_periodicHolds = 0;
     const TEditModeView* m_editMode = nullptr;
     TLinkHealth m_health = TLinkHealth::CannotConnect;

@@ -91,7 +91,7 @@ TEST_F(PanelLinkStateTest, EditModeIsQuietWhileTheRigStaysSilent)
     // Two time-out ticks go by in edit mode (each sets the next deadline).
     const TLink& link = window->Link().Link();
     const long long first = link.TimeOutTimer().Due;
-    ASSERT_TRUE(PumpUntil([&] { return link.TimeOutTimer().Due >= first + 2 * 3000; }, kBound));
+    ASSERT_TRUE(PumpUntil([&] { return link.TimeOutTimer().Due >= first + 2 * link.TimeOutTimer().Interval; }, kBound));
     wire += pty->ReadAvailable();
     EXPECT_EQ(wire.find("ID;AI;", entered), std::string::npos) << "the start-up list went out again: " << wire;
     EXPECT_FALSE(CaptionHas(QStringLiteral("応答ありません"))) << window->windowTitle().toStdString();

@@ -16,6 +16,7 @@
 #include "SetSerial.h"
 #include "ikButton.h"
 #include "support/PumpUntil.h"
+#include "support/TestLinkTimings.h"
 #include "test_NetSer2net.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ protected:
                 return QMessageBox::No;
             });
         QDir::setCurrent(home_);
-        window_ = std::make_unique<TRigmoMainForm>(home_);
+        window_ = std::make_unique<TRigmoMainForm>(home_, QStringLiteral("rigmo"), nullptr, nullptr, TestLinkTimings());
         QObject::connect(&window_->Link(), &TRigLink::DeviceLost, [this] { ++deviceLost_; });
         window_->show();
     }
