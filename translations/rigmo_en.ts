@@ -128,10 +128,6 @@
         <translation>Cannot set the flow control</translation>
     </message>
     <message>
-        <source>通信タイムアウト時間の設定で失敗しました</source>
-        <translation>Cannot set the time-outs</translation>
-    </message>
-    <message>
         <source>Ｘｏｎ文字の設定でエラーが発生しました</source>
         <translation>Cannot set the XON character</translation>
     </message>

@@ -107,7 +107,8 @@ void TScreenshotRun::Take()
     for (const TNamedWindow& named : AllWindows(m_main)) {
         const bool wasVisible = named.Window->isVisible();
         named.Window->show();
-        QApplication::processEvents();   // its layout takes its size
+        // Its layouts take their sizes; nothing else runs meanwhile.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         ok = Save(named.Window, out.filePath(named.Name + QStringLiteral(".png"))) && ok;
         // Help's second page, the mouse and keyboard actions.
         if (auto* help = qobject_cast<THelpForm*>(named.Window)) {

@@ -1,10 +1,12 @@
 #include "ResourceStr.h"
 
+#include "RigmoVersion.h"
+
 #include <QCoreApplication>
 
 namespace ResourceStr {
 QString MainCaption() { return QCoreApplication::translate("ResourceStr", "Rigmo コントロール"); }
-QString Version() { return QStringLiteral(" 1.4"); }
+QString Version() { return QStringLiteral(" " RIGMO_VERSION); }
 QString ImageFileError() { return QCoreApplication::translate("ResourceStr", "画像 %1 を読み込めません: %2"); }
 
 // Monitor lines read in the interface language; a saved log keeps them as shown.
@@ -61,10 +63,6 @@ QString CommStopBitFailed()
 QString CommFlowCtrlFailed()
 {
     return QCoreApplication::translate("ResourceStr", "通信フロー制御の設定で失敗しました");
-}
-QString CommTimeoutsFailed()
-{
-    return QCoreApplication::translate("ResourceStr", "通信タイムアウト時間の設定で失敗しました");
 }
 QString CommXonFailed() { return QCoreApplication::translate("ResourceStr", "Ｘｏｎ文字の設定でエラーが発生しました"); }
 QString CommXoffFailed()

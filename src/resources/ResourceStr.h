@@ -36,7 +36,6 @@ QString CommCharSizeFailed();
 QString CommParityFailed();
 QString CommStopBitFailed();
 QString CommFlowCtrlFailed();
-QString CommTimeoutsFailed();
 QString CommXonFailed();
 QString CommXoffFailed();
 QString CommBufferFailed();
