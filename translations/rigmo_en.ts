@@ -473,6 +473,14 @@ Before saving, the original file is kept as %2.</translation>
         <source>コマンド定期送信を停止しました</source>
         <translation>Polling stopped</translation>
     </message>
+    <message>
+        <source>バンドスタックを保存できません: %1</source>
+        <translation>Cannot save the band stacks: %1</translation>
+    </message>
+    <message>
+        <source>[BandStack] の読めない項目を無視しました: %1</source>
+        <translation>Unreadable [BandStack] items ignored: %1</translation>
+    </message>
 </context>
 <context>
     <name>RigProfiles</name>
@@ -1351,10 +1359,6 @@ Before saving, the original file is kept as %2.</translation>
         <translation>Right click</translation>
     </message>
     <message>
-        <source>メニュー (接続、表示、設定、ヘルプ)</source>
-        <translation>The menu (Link, View, Settings, Help)</translation>
-    </message>
-    <message>
         <source>パーツの上で止める</source>
         <translation>Rest the pointer on a part</translation>
     </message>
@@ -1509,6 +1513,10 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>このウィンドウを閉じる</source>
         <translation>Close this window</translation>
+    </message>
+    <message>
+        <source>メニュー (接続、表示、設定、ヘルプ)</source>
+        <translation>The menu (Link, View, Settings, Help)</translation>
     </message>
 </context>
 <context>
