@@ -35,6 +35,46 @@ BAND_EDGES = {'1.8': (1800000, 2000000), '3.5': (3500000, 4000000), '7': (700000
               '21': (21000000, 21450000), '24': (24890000, 24990000), '28': (28000000, 29700000),
               '50': (50000000, 54000000), '144': (144000000, 148000000), '430': (430000000, 440000000)}
 
+# The S meter's calibration by its full scale: the reading where the radio's
+# own meter shows S9 (the radios' CAT references: a Kenwood's SM is 0-30
+# with S9 at 15, the TS-890's 0-70 with S9 at 35, a Yaesu's 0-255 with S9 at
+# 130, an Elecraft K3's 0-15 with S9 at 6; the K4's 0-42 is given the K3's
+# share, which its reference does not confirm). S1 to S9 lie evenly below it and
+# +20, +40, +60 dB evenly above it up to the full scale.
+S9_AT = {30: 15, 70: 35, 255: 130, 15: 6, 42: 17}
+S9_SOURCE = {30: ('the SM reading is 0-30 with S9 at 15', 'SM の値は 0～30 で S9 が 15'),
+             70: ('the SM reading is 0-70 with S9 at 35', 'SM の値は 0～70 で S9 が 35'),
+             255: ('the SM reading is 0-255 with S9 at 130', 'SM の値は 0～255 で S9 が 130'),
+             15: ('the SM reading is 0-15 with S9 at 6', 'SM の値は 0～15 で S9 が 6'),
+             42: ('the SM reading is 0-42; S9 is put at 17, the K3\'s share of the scale (not confirmed)',
+                  'SM の値は 0～42。S9 は K3 と同じ割合の 17 としています (未確認)')}
+# The transmit meters' scales by caption and full scale. The SWR points are
+# the usual ones of the radios' bar meters (1, 1.5, 2, 3, and the top as
+# infinite); power is marked at half and full scale of a 100 W radio.
+TX_SCALES = {('SWR', 30): '0:1,4:1.5,8:2,12:3,30:∞', ('SWR', 255): '0:1,52:1.5,89:2,126:3,255:∞',
+             ('PO', 255): '0:0,128:50W,255:100W', ('PWR', 10): '0:0,5:50%,10:100%'}
+
+
+def s_meter_scale(full):
+    s9 = S9_AT[full]
+    points = [(round(s9 * u / 9), f'S{u}') for u in (1, 3, 5, 7, 9)]
+    points += [(round(s9 + (full - s9) * k / 3), f'+{20 * k}') for k in (1, 2, 3)]
+    return ','.join(f'{raw}:{label}' for raw, label in points)
+
+
+def meter_scale_keys(r):
+    """[MeterScales]: the S meter's calibration (and, where the S meter reads
+    power while transmitting, the power scale then) and the transmit meters'."""
+    full = r['meter_max']
+    lines = ['[MeterScales]', 'TransmitButton=241', f'Meter320={s_meter_scale(full)}']
+    if not r['meter_zero_tx']:
+        lines.append(f'Meter320Transmit=0:0,{full // 2}:50W,{full}:100W')
+    for caption, _, tx_full in r['tx_meters']:
+        n = 322 if caption == 'SWR' else 321
+        lines.append(f'Meter{n}={TX_SCALES[(caption, tx_full)]}')
+    return lines
+
+
 # Hamlib's RFPOWER is a fraction of the radio's full power: the power display
 # shows watts, and 100 W is full power (0 W is the bottom of the scale even
 # where the radio goes no lower than 5 W). AF and RF gain run over the
@@ -118,6 +158,7 @@ def profile(f):
              mode_read=f'MD,{receiver},;', mode_rule='1,1' if receiver else '1',
              meter_read=f'SM,{meter_receiver},;',
              meter_rule=('1,' if meter_receiver else '') + f"{meter['digits']}[320d]", meter_max=meter['full_scale'],
+             meter_zero_tx=meter['zero_while_transmitting'],
              af=level(f, 'AG', 300), rf=level(f, 'RG', 301), pc=level(f, 'PC', 304), tx=tx, tx_read=tx_read,
              split=split, split_read=split_read, ai=(f'AI,{ai},;', 'AI,0,;') if ai else None,
              swap=command(f['swap']), copy=command(f['copy']),
@@ -397,6 +438,7 @@ def rigmo_ini(r, name):
     # A new home turns the wheel as the arrow keys do: up raises.
     lines += ['[UpDownInv]', 'Mouse=1']
     lines += band_stack_keys(r)
+    lines += meter_scale_keys(r)
     return lines
 
 
@@ -425,7 +467,8 @@ def serial_ini(r):
 
 def profile_ini(r):
     return ['[Profile]', f"Maker={r['maker']}", f"Model={r['model']}", f"AlsoFits={r['also']}", f"BitRate={r['rate']}",
-            f"StopBits={r['stop_bits']}", f"FlowControl={r['flow']}", f"Note={r['note']}", f"Note_ja={r['note_ja']}"]
+            f"StopBits={r['stop_bits']}", f"FlowControl={r['flow']}", f"Note={r['note']}. S meter: {S9_SOURCE[r['meter_max']][0]}",
+            f"Note_ja={r['note_ja']}。S メーター: {S9_SOURCE[r['meter_max']][1]}"]
 
 
 def dial_parts(r):

@@ -39,7 +39,7 @@ QString KeysPage()
     html += QStringLiteral("</table>") + Heading(THelpForm::tr("パネル")) + QStringLiteral("<table>");
     html += Row(THelpForm::tr("ボタンのクリック"), THelpForm::tr("ボタンのコマンドを送ります"));
     html += Row(THelpForm::tr("表示窓の上下"), THelpForm::tr("値を変えてコマンドを送ります"));
-    html += Row(THelpForm::tr("右クリック"), THelpForm::tr("メニュー (接続、表示、設定、ヘルプ)"));
+    html += Row(THelpForm::tr("右クリック"), THelpForm::tr("メニュー (ファイル、接続、表示、設定、ヘルプ)"));
     html += Row(THelpForm::tr("パーツの上で止める"), THelpForm::tr("クリックや上下で送るコマンドを表示します"));
     html += QStringLiteral("</table>") + Heading(THelpForm::tr("パネル編集モード")) + QStringLiteral("<table>");
     html += Row(THelpForm::tr("クリック"),

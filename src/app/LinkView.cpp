@@ -15,8 +15,10 @@
 namespace {
 const QString kSection = QStringLiteral("LinkIndicator");
 
-TLinkIndicator::TState StateOf(TLinkHealth health)
+TLinkIndicator::TState StateOf(TLinkHealth health, bool disconnected)
 {
+    if (disconnected)
+        return TLinkIndicator::TState::Disconnected;
     switch (health) {
     case TLinkHealth::Answering: return TLinkIndicator::TState::Connected;
     case TLinkHealth::NotResponding: return TLinkIndicator::TState::NotResponding;
@@ -103,9 +105,9 @@ void TLinkView::Dropped(const QPoint& at)
 
 void TLinkView::Update()
 {
-    const TLinkHealth health = m_link.Health();
-    m_indicator->SetState(StateOf(health));
-    ShowValuesStale(health != TLinkHealth::Answering && !m_editMode.EditModeActive());
+    const TLinkIndicator::TState state = StateOf(m_link.Health(), m_link.Disconnected());
+    m_indicator->SetState(state);
+    ShowValuesStale(state != TLinkIndicator::TState::Connected && !m_editMode.EditModeActive());
 }
 
 void TLinkView::ShowValuesStale(bool stale)

@@ -13,6 +13,7 @@
 #include "MainWindowOps.h"
 #include "MemoryForm.h"
 #include "MessageBoxes.h"
+#include "MyutyFiles.h"
 #include "PanelEditMode.h"
 #include "PartEditorDispatch.h"
 #include "PartEditorHost.h"
@@ -86,7 +87,7 @@ public:
 };
 
 TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& programName, QWidget* parent,
-                               std::unique_ptr<TSerialDevice> device)
+                               std::unique_ptr<TSerialDevice> device, const TLinkTimings& linkTimings)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("RigmoMainForm"));
@@ -107,7 +108,7 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_registryPartAccess = std::make_unique<TRegistryPartAccess>(*m_parts);
     m_editorRoute = std::make_unique<TEditorRoute>();
     m_link = std::make_unique<TRigLink>(m_state, *m_registryPartAccess, m_state.HomeFolder, m_editorRoute.get(),
-                                        TSerialTimings{}, TLinkTimings{}, std::move(device));
+                                        TSerialTimings{}, linkTimings, std::move(device));
     m_partKinds = std::make_unique<TPartKindControls>(this, *m_parts, m_state, *m_link, *m_editorRoute);
     m_partsFile = std::make_unique<TPartsFileModule>(this, *m_parts, m_state, *m_link);
     m_partsFile->ConnectActions(m_menu->SavePartsAction, m_menu->SaveAsPartsAction, m_menu->LoadPartsAction);
@@ -134,6 +135,8 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
             [this](const QString& text) { MessageBoxes::Notify(this, text); });
 
     m_lifecycle->FormCreate();
+    m_partKinds->ApplyMeterScales(
+        MeterScale::ReadSettings(ReadSettingSection(m_state.SettingsFileName, QStringLiteral("MeterScales"))));
     m_partTips = std::make_unique<TPartTipsView>(*m_parts, m_state.SettingsFileName);
     m_forms = std::make_unique<TMainForms>(m_state, *m_link, this);
     TBasicPropertyForm* basic = m_forms->BasicPropertyForm.get();

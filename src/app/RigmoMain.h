@@ -1,4 +1,5 @@
 #pragma once
+#include "Link.h"
 #include "MainLifecycle.h"
 #include "MainModules.h"
 #include "MainState.h"
@@ -36,9 +37,11 @@ class TRigmoMainForm : public QMainWindow {
     Q_OBJECT
 public:
     // programName names the settings file in the home folder (rigmo.ini).
-    // Tests may give the port a device of their own.
+    // Tests may give the port a device of their own and the link shorter
+    // waits (its tick above all).
     explicit TRigmoMainForm(const QString& homeFolder, const QString& programName = QStringLiteral("rigmo"),
-                            QWidget* parent = nullptr, std::unique_ptr<TSerialDevice> device = nullptr);
+                            QWidget* parent = nullptr, std::unique_ptr<TSerialDevice> device = nullptr,
+                            const TLinkTimings& linkTimings = {});
     ~TRigmoMainForm() override;
 
     TMainState& State() { return m_state; }

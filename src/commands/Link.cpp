@@ -33,6 +33,14 @@ void TLink::SetHealth(TLinkHealth health)
     m_host.TickDone();
 }
 
+void TLink::SetDisconnected(bool disconnected)
+{
+    if (disconnected == m_disconnected)
+        return;
+    m_disconnected = disconnected;
+    m_host.TickDone();
+}
+
 void TLink::ReplySeen()
 {
     if (m_flags.Connected && m_flags.ReplyReceived)
@@ -54,6 +62,7 @@ void TLink::TrcvConnectAction()
     m_checks.Connect = false;
     m_checks.DisConnect = true;
     SetHealth(TLinkHealth::CannotConnect);
+    SetDisconnected(false);
     // The port gets time to settle; the GUI keeps running meanwhile.
     StartOpenStep(TOpenStep::ConnectOpen, m_timings.SettleMs);
     Notify();
@@ -117,6 +126,7 @@ void TLink::TrcvDisConnectAction()
     // A radio group entry shows the choice made.
     m_checks.Connect = false;
     m_checks.DisConnect = true;
+    SetDisconnected(true);
     Log(ResourceStr::LogDisconnected());
     Notify();
 }
@@ -210,11 +220,18 @@ void TLink::SKEDTimerTimer()
 
 void TLink::TimeOutTimerTimer()
 {
+    ++m_timeOutTicks;
     // The tick runs from the event loop, so whatever was pending has run.
     // In edit mode replies are dropped and polling is paused on purpose.
     const bool quiet = m_editMode && m_editMode->EditModeActive();
     if (quiet) {
         // No verdict and no restart.
+    } else if (m_settle.Enabled) {
+        // An open is on its way (its steps are deadlines): starting it again
+        // would never let an open that takes longer than a tick finish, and
+        // a port not open yet has had no chance to answer.
+        if (!m_flags.Connected)
+            SetHealth(TLinkHealth::CannotConnect);
     } else if (!m_flags.Connected) {
         SetHealth(TLinkHealth::CannotConnect);
         TrcvConnectAction();

@@ -83,6 +83,9 @@ public:
     // the silence nor restarts the link (null: never in edit mode).
     void SetEditModeView(const TEditModeView* view) { m_editMode = view; }
     TLinkHealth Health() const { return m_health; }
+    // The port was closed by a disconnect and no connect came since; the
+    // health keeps its own verdicts (the caption reads those).
+    bool Disconnected() const { return m_disconnected; }
 
     // Fires every timer that is due now, earliest first, each at most once
     // (a period that ends again by now waits for the next call).
@@ -95,8 +98,10 @@ public:
     const TTimer& TimeOutTimer() const { return m_timeOut; }
     // A connect or a reopen is waiting for its next step.
     bool ConnectPending() const { return m_settle.Enabled; }
-    // Periodic cycles run so far; a soak counts its polls with it.
+    // Periodic cycles and time-out ticks run so far; a soak counts its polls
+    // with them, a flood the ticks it lasted.
     long long PeriodicCycles() const { return m_periodicCycles; }
+    long long TimeOutTicks() const { return m_timeOutTicks; }
 
     // Called after every change of the check marks or of the deadlines.
     std::function<void()> Changed;
@@ -118,6 +123,7 @@ private:
     void Log(const QString& text);
     void Notify();
     void SetHealth(TLinkHealth health);
+    void SetDisconnected(bool disconnected);
 
     TMainState& m_state;
     TLinkFlags& m_flags;
@@ -133,7 +139,9 @@ private:
     TTimer m_settle;
     TOpenStep m_openStep = TOpenStep::ConnectOpen;
     long long m_periodicCycles = 0;
+    long long m_timeOutTicks = 0;
     int m_periodicHolds = 0;
     const TEditModeView* m_editMode = nullptr;
     TLinkHealth m_health = TLinkHealth::CannotConnect;
+    bool m_disconnected = false;
 };

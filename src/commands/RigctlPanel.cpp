@@ -552,8 +552,12 @@ std::optional<double> TRigctlPanel::Level(const std::string& token)
         if (token != "STRENGTH" || m_settings.StrengthMeter <= 0 || !m_parts.FindPartByNumber(m_settings.StrengthMeter))
             return std::nullopt;
         int reading = m_parts.FormatPartValue(m_settings.StrengthMeter, 0).trimmed().toInt();
-        // A meter on another full scale (a Yaesu's 255) has S9 at its half as well.
         const auto* meter = qobject_cast<const TMeter*>(m_parts.FindPartByNumber(m_settings.StrengthMeter));
+        // The meter's own calibration, as its scale shows it, where it has one.
+        if (meter)
+            if (const std::optional<double> db = MeterScale::StrengthDb(reading, meter->ReceiveScale()))
+                return std::lround(*db);
+        // Else a meter on another full scale (a Yaesu's 255) has S9 at its half as well.
         if (const int full = meter && meter->LedBar() ? meter->LedBar()->MaxValue() : 0; full > 0)
             reading = static_cast<int>(std::lround(reading * double(kStrengthFullScale) / full));
         return RigctlStrengthFromMeter(reading);

@@ -126,6 +126,8 @@ public:
     bool ReplyReceived() const { return m_flags.ReplyReceived; }
     // What the caption and the link indicator tell of the link.
     TLinkHealth Health() const { return m_link.Health(); }
+    // The user (or a failed send) closed the link; the badge says so.
+    bool Disconnected() const { return m_link.Disconnected(); }
     // Not connected, no reply seen and none being applied, as at every start.
     void ResetConnection()
     {

@@ -72,6 +72,9 @@ QStringList TRigctldProcess::Arguments() const
         args << QStringLiteral("-r") << m_launch.Device;
     if (m_launch.Rate > 0)
         args << QStringLiteral("-s") << QString::number(m_launch.Rate);
+    // Hamlib's dummy radio keys only when told its PTT is the radio's own.
+    if (m_launch.Model == 1)
+        args << QStringLiteral("-P") << QStringLiteral("RIG");
     // Only this computer reaches it: Rigmo is its one client.
     args << QStringLiteral("-T") << QStringLiteral("127.0.0.1") << QStringLiteral("-t") << QString::number(m_port);
     return args;

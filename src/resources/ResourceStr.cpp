@@ -102,7 +102,10 @@ QString LogFieldCut() { return QCoreApplication::translate("ResourceStr", "デ�
 QString LogPartValue() { return QCoreApplication::translate("ResourceStr", "パーツ[%1]d=%2"); }
 QString LogPartState() { return QCoreApplication::translate("ResourceStr", "パーツ[%1]s=%2"); }
 QString LogPendingDisplay() { return QCoreApplication::translate("ResourceStr", "表示パーツ[%1]d"); }
-QString LogBandStackNotSaved() { return QCoreApplication::translate("ResourceStr", "バンドスタックを保存できません: %1"); }
+QString LogBandStackNotSaved()
+{
+    return QCoreApplication::translate("ResourceStr", "バンドスタックを保存できません: %1");
+}
 QString LogBandStackIgnored()
 {
     return QCoreApplication::translate("ResourceStr", "[BandStack] の読めない項目を無視しました: %1");

@@ -10,7 +10,7 @@
 #include "PartsFields.h"
 #include "RigModel.h"
 #include "TextFile.h"
-#include "support/BandStackCheck.h"
+#include "support/NewHomeCheck.h"
 #include "support/PanelLayoutCheck.h"
 
 #include <gtest/gtest.h>
@@ -276,4 +276,11 @@ TEST(DemoSamplePanel, ANewHomeTurnsTheWheelUpAndEveryBandButtonHasItsStack)
     const TSample sample;
     for (const QString& ini : {Ini(), kData + "/en/rigmo.ini"})
         CheckNewHomeOperating(ini, sample.parts, [&sample](const QString& title) { return sample.SendValue(title); });
+}
+
+TEST(DemoSamplePanel, TheSMeterCarriesTheSimulatedRadiosCalibration)
+{
+    const TSample sample;
+    for (const QString& ini : {Ini(), kData + "/en/rigmo.ini"})
+        CheckMeterScales(ini, sample.parts, 15);   // the TS-2000's S9: 15 of 30
 }

@@ -1,15 +1,18 @@
 // Operating the demo panel as a ham does, on rigsim: typing a frequency over
-// a dial, the wheel's direction in a new and an older home, and the band
-// buttons' stacks. The rig is watched through its traffic log and its state.
+// a dial, the wheel's direction in a new and an older home, the band
+// buttons' stacks and the S meter's scale. The rig is watched through its traffic log and its state.
 #include "BasicProperty.h"
 #include "DemoStart.h"
 #include "Dial.h"
 #include "FrequencyEntry.h"
 #include "MainForms.h"
 #include "MainMenu.h"
+#include "Meter.h"
 #include "MyutyFiles.h"
 #include "PartRegistry.h"
 #include "ResourceStr.h"
+#include "RigctlPanel.h"
+#include "RigctlServer.h"
 #include "RigmoMain.h"
 #include "ikButton.h"
 #include "support/PumpUntil.h"
@@ -24,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -295,4 +299,44 @@ TEST_F(OperatingOnRigsim, ABandButtonComesBackWhereItsBandWasLeftAndCyclesItsReg
         EXPECT_TRUE(WaitForState(Fa(p.lands))) << p.lands;
         ASSERT_TRUE(PumpUntil([&] { return dial->Frequency() == p.lands; })) << p.lands << " " << dial->Frequency();
     }
+}
+
+TEST_F(OperatingOnRigsim, TheSMeterShowsItsScaleAndRigctldReadsItsCalibration)
+{
+    OpenPanel();
+    auto* meter = qobject_cast<TMeter*>(window_->Parts().FindPartByNumber(320));
+    ASSERT_NE(meter, nullptr);
+    TRLed* bar = meter->LedBar();
+    const MeterScale::TScale receive = bar->Scale();
+    ASSERT_FALSE(receive.empty());
+    // The label S9 stands where the bar lights 15 of 30, with its tick.
+    const auto s9 = std::find_if(receive.begin(), receive.end(), [](const auto& p) { return p.Label == "S9"; });
+    ASSERT_NE(s9, receive.end());
+    EXPECT_EQ(s9->Raw, 15);
+    const QImage shown = bar->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(MeterScale::Offset(15, bar->Geometry()) - 1, 1)), QColor(Qt::white));
+
+    // While transmitting the S meter reads power: its scale is the power one.
+    QTest::mouseClick(Button(241), Qt::LeftButton);
+    EXPECT_TRUE(PumpUntil([&] { return meter->Transmitting(); }));
+    EXPECT_NE(bar->Scale(), receive);
+    EXPECT_EQ(bar->Scale().back().Label, "100W");
+    QTest::mouseClick(Button(241), Qt::LeftButton);
+    EXPECT_TRUE(PumpUntil([&] { return !meter->Transmitting(); }));
+    EXPECT_EQ(bar->Scale(), receive);
+
+    // rigctld's STRENGTH is the same calibration, in dB over S9. The rig
+    // falls silent first, so no reading moves the meter meanwhile.
+    Control("silent");
+    ASSERT_TRUE(WaitForLog([](const QString& line) { return line == "# silent"; }));
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, window_->Rigctl().Server()->Port());
+    ASSERT_TRUE(client.waitForConnected(10000));
+    for (const auto& [raw, db] : {std::pair{15, "0"}, {30, "60"}, {20, "20"}, {2, "-48"}}) {
+        window_->Parts().SetPartValue(320, QString::number(raw));
+        client.write("l STRENGTH\n");
+        ASSERT_TRUE(PumpUntil([&] { return client.canReadLine(); })) << raw;
+        EXPECT_EQ(QString::fromLatin1(client.readLine()).trimmed(), db) << raw;
+    }
+    Control("talk");
 }

@@ -284,6 +284,21 @@ TEST_F(OperatingWindowsTest, ABrokenHomeFileIsKeptBeforeItIsWrittenOver)
     main->Link().SetPortStandIn(nullptr, nullptr);
 }
 
+// A store that cannot be written says so, naming the file, and keeps the channel.
+TEST_F(OperatingWindowsTest, AFailedWriteIsShownAndTheChannelKept)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Memories.csv")));   // a folder where the file goes
+    auto main = OpenPanel();
+    TMemoryForm& memory = *main->Forms().MemoryForm;
+    Tune(*main, 7030000, 232);
+    memory.StoreClick();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_THAT(S(boxes.first()), HasSubstr("Memories.csv"));
+    ASSERT_EQ(memory.List().Channels().size(), 1u);
+    EXPECT_EQ(memory.Table->rowCount(), 1);
+    main->Link().SetPortStandIn(nullptr, nullptr);
+}
+
 TEST_F(OperatingWindowsTest, HelpShowsWhereTheFilesAreAndOpensThemOnTheDesktop)
 {
     auto main = OpenPanel();

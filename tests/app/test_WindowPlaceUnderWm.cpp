@@ -5,6 +5,7 @@
 #include "BasicProperty.h"
 #include "FormGeometry.h"
 #include "MainState.h"
+#include "MemoryForm.h"
 #include "MyutyFiles.h"
 #include "PumpUntil.h"
 #include "SendCmd.h"
@@ -194,6 +195,12 @@ TEST_F(WindowPlaceUnderWmTest, TheBasicSettingsDialogComesBackWhereItWasLeft)
 TEST_F(WindowPlaceUnderWmTest, TheSendEditorComesBackWhereItWasLeft)
 {
     ExpectStays([this] { return std::make_unique<TSendCmdForm>(state, nullptr); });
+}
+
+TEST_F(WindowPlaceUnderWmTest, TheMemoryWindowComesBackWhereItWasLeft)
+{
+    ExpectStays(
+        [this] { return std::make_unique<TMemoryForm>(state.SettingsFileName, MemoryFileName(state.HomeFolder)); });
 }
 
 }   // namespace

@@ -347,6 +347,66 @@ TEST_F(LinkOpenStepsTest, TheDeviceOpensAfterTheSettleTimeAndCountsAsOpenAfterTh
     EXPECT_EQ(sent, (QList<TSent>{{1700, "A,\"B C\""}}));
 }
 
+// A tick shorter than the open (200 ms settle, 500 ms before the port
+// counts) waits for it instead of starting it again, so the link connects.
+TEST_F(LinkOpenStepsTest, ATickShorterThanTheOpenLetsItFinish)
+{
+    stepped.SetTimeOutTimer(true);
+    const int tick = stepped.TimeOutTimer().Interval;
+    TLinkTimings quick = Timings();
+    quick.TickMs = 100;
+    TLink fast{state, flags, host, port, clock, [](const QString&) { return 1; }, quick};
+    fast.TrcvConnectAction();
+    fast.SetTimeOutTimer(true);
+    for (int i = 0; i < 10 && !flags.Connected; ++i) {
+        clock.Advance(100);
+        fast.RunDue();
+    }
+    EXPECT_TRUE(flags.Connected) << "the tick kept starting the open again";
+    EXPECT_EQ(port.Settles, 1);
+    EXPECT_EQ(tick, 3000) << "the user's tick";
+}
+
+// A port reopened for new settings has not been heard yet: a tick while the
+// reopen is on its way gives no verdict and sends nothing.
+TEST_F(LinkOpenStepsTest, ATickDuringAReopenJudgesNothing)
+{
+    stepped.TrcvConnectAction();
+    AdvanceStepped(700);
+    ASSERT_TRUE(flags.Connected);
+    flags.ReplyReceived = true;
+    stepped.ReplySeen();
+    ASSERT_EQ(stepped.Health(), TLinkHealth::Answering);
+    TLinkTimings quick = Timings();
+    quick.TickMs = 100;
+    TLink fast{state,
+               flags,
+               host,
+               port,
+               clock,
+               [this](const QString& t) {
+                   sent << TSent{clock.NowMs(), t};
+                   return 1;
+               },
+               quick};
+    fast.SetTimeOutTimer(true);
+    flags.ReplyReceived = false;
+    sent.clear();
+    fast.ReopenPort();
+    clock.Advance(100);
+    fast.RunDue();   // the tick, with the reopen still waiting
+    EXPECT_TRUE(fast.ConnectPending());
+    EXPECT_NE(fast.Health(), TLinkHealth::NotResponding);
+    EXPECT_TRUE(sent.isEmpty()) << "the start-up list went to a port not yet open";
+    // Once it is open, silence is judged as always.
+    for (int i = 0; i < 10 && fast.Health() != TLinkHealth::NotResponding; ++i) {
+        clock.Advance(100);
+        fast.RunDue();
+    }
+    EXPECT_FALSE(fast.ConnectPending());
+    EXPECT_EQ(fast.Health(), TLinkHealth::NotResponding);
+}
+
 TEST_F(LinkOpenStepsTest, ADisconnectOrALostDeviceEndsTheOpenWhereItIs)
 {
     for (int how = 0; how < 2; ++how) {

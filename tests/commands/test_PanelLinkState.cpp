@@ -91,7 +91,7 @@ TEST_F(PanelLinkStateTest, EditModeIsQuietWhileTheRigStaysSilent)
     // Two time-out ticks go by in edit mode (each sets the next deadline).
     const TLink& link = window->Link().Link();
     const long long first = link.TimeOutTimer().Due;
-    ASSERT_TRUE(PumpUntil([&] { return link.TimeOutTimer().Due >= first + 2 * 3000; }, kBound));
+    ASSERT_TRUE(PumpUntil([&] { return link.TimeOutTimer().Due >= first + 2 * link.TimeOutTimer().Interval; }, kBound));
     wire += pty->ReadAvailable();
     EXPECT_EQ(wire.find("ID;AI;", entered), std::string::npos) << "the start-up list went out again: " << wire;
     EXPECT_FALSE(CaptionHas(QStringLiteral("応答ありません"))) << window->windowTitle().toStdString();
@@ -101,6 +101,29 @@ TEST_F(PanelLinkStateTest, EditModeIsQuietWhileTheRigStaysSilent)
     window->Menu().ModifyModeAction->trigger();
     ASSERT_TRUE(WireGets(kStartupList));
     EXPECT_TRUE(Shows(TState::NotResponding, true)) << "a rig that stays silent is found so again";
+}
+
+TEST_F(PanelLinkStateTest, ADisconnectIsShownAsSuchUntilTheNextConnect)
+{
+    StartPanel();
+    pty->WriteMaster("FA00014074000;");
+    ASSERT_TRUE(DialReaches(14074000));
+    ASSERT_TRUE(Shows(TState::Connected, false));
+    window->Menu().TrcvDisConnectAction->trigger();
+    ASSERT_FALSE(window->Link().PortOpen());
+    EXPECT_EQ(Badge().State(), TState::Disconnected);
+    EXPECT_EQ(Badge().Text(), "切断中");
+    EXPECT_TRUE(ValuesFaded(true));
+
+    // A time-out tick finds no reply: the caption says so, the badge still
+    // tells why.
+    ASSERT_TRUE(PumpUntil([&] { return CaptionHas(QStringLiteral("応答ありません")); }, kBound))
+        << window->windowTitle().toStdString();
+    EXPECT_EQ(Badge().State(), TState::Disconnected) << Badge().Text().toStdString();
+
+    window->Menu().TrcvConnectAction->trigger();
+    ASSERT_TRUE(WireGets(kStartupList));
+    EXPECT_TRUE(Shows(TState::Connected, false)) << Badge().Text().toStdString();
 }
 
 // Edit mode's quiet outlasts every hold a tuning takes inside it: a wheel

@@ -161,7 +161,7 @@ TEST(RigctldProcess, ArgumentsForModelDeviceAndRate)
         // A file that never named a device gives rigctld none.
         {2014, "COM1", 9600, {"-m", "2014"}},
         // The dummy radio drives no line.
-        {1, "/dev/ttyUSB0", 9600, {"-m", "1"}},
+        {1, "/dev/ttyUSB0", 9600, {"-m", "1", "-P", "RIG"}},
     };
     for (const auto& c : cases) {
         THamlibSettings settings;

@@ -11,7 +11,7 @@
 #include "RigModel.h"
 #include "RigctlPanel.h"
 #include "TextFile.h"
-#include "support/BandStackCheck.h"
+#include "support/NewHomeCheck.h"
 #include "support/PanelLayoutCheck.h"
 
 #include <gtest/gtest.h>
@@ -439,6 +439,21 @@ TEST_P(EachProfile, ANewHomeTurnsTheWheelUpAndEveryBandButtonHasItsStack)
     const TProfile p(GetParam());
     for (const QString& ini : {p.Ini(), p.dir + "/en/rigmo.ini"})
         CheckNewHomeOperating(ini, p.parts, [&p](const QString& title) { return p.SendValue(title); });
+}
+
+TEST_P(EachProfile, MetersCarryTheirRadiosCalibration)
+{
+    // The S meter's reading at S9, from each radio's CAT reference.
+    const std::map<QString, int> s9 = {{"ts2000", 15}, {"ts590", 15}, {"ts890", 35}, {"ft991a", 130}, {"ftdx10", 130},
+                                       {"ft710", 130}, {"k3", 6},     {"k4", 17},    {"qmx", 15}};
+    const TProfile p(GetParam());
+    ASSERT_TRUE(s9.count(p.id)) << p.id.toStdString();
+    for (const QString& ini : {p.Ini(), p.dir + "/en/rigmo.ini"})
+        CheckMeterScales(ini, p.parts, s9.at(p.id));
+    // The notes say where the calibration comes from.
+    EXPECT_TRUE(ReadSettingString(p.dir + "/profile.ini", "Profile", "Note", "").contains("S9"));
+    EXPECT_TRUE(ReadSettingString(p.dir + "/profile.ini", "Profile", "Note_ja", "").contains("S9"));
+    EXPECT_EQ(p.Field(320, 21), p.radio->meterFullScale);
 }
 
 TEST_P(EachProfile, DialLimitsAreTheRadiosTuningRange)

@@ -49,12 +49,12 @@ const TExchange kExchanges[] = {
     // The S-meter in each radio's format and scale.
     {"ts2000", "RG000;", "SM0;", "SM00015;"},
     {"ts590", "RG000;", "SM0;", "SM00015;"},
-    {"ts890", "RG000;", "SM0;", "SM00015;"},
+    {"ts890", "RG000;", "SM0;", "SM00035;"},   // its meter runs 0-70: S9 at 35
     {"ft991a", "RG0000;", "SM0;", "SM0128;"},
     {"ftdx10", "RG0000;", "SM0;", "SM0128;"},
     {"k3", "RG190;", "SM;", "SM0008;"},
     {"ts590", "TX;", "SM0;", "SM00030;"},
-    {"ts890", "TX;", "SM0;", "SM00030;"},
+    {"ts890", "TX;", "SM0;", "SM00070;"},
     {"ft991a", "TX1;", "SM0;", "SM0000;"},
     {"k3", "TX;", "SM;", "SM0000;"},
     {"k4", "TX;", "SM;", "SM00;"},
