@@ -2840,6 +2840,50 @@ Before saving, the original file is kept as %2.</translation>
         <source>シミュレーターの無線機を起動して、見本のパネルで試します。このホームフォルダーのファイルは変えません。</source>
         <translation>Starts the simulated transceiver to try the sample panel. The files in this home folder are not changed.</translation>
     </message>
+    <message>
+        <source>その他</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hamlib を通して使うほかの無線機</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debian の rigctld (libhamlib-utils) が動かす約 300 機種から選びます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hamlib の機種</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>メーカーや機種で探す (例: icom 7300)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation type="unfinished">No.</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>動いている rigctld を使う</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rigmo は rigctld を起動せず、このホストとポートにつなぎます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rigmo が rigctld を起動してつなぎます。Rigmo のプロファイルがある無線機は、そちらの方が直接で速く動きます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Hamlib の機種 %2、%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReceiveCmdForm</name>
