@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -38,7 +39,7 @@ QString KeysPage()
     html += QStringLiteral("</table>") + Heading(THelpForm::tr("パネル")) + QStringLiteral("<table>");
     html += Row(THelpForm::tr("ボタンのクリック"), THelpForm::tr("ボタンのコマンドを送ります"));
     html += Row(THelpForm::tr("表示窓の上下"), THelpForm::tr("値を変えてコマンドを送ります"));
-    html += Row(THelpForm::tr("右クリック"), THelpForm::tr("メニュー (接続、表示、設定、ヘルプ)"));
+    html += Row(THelpForm::tr("右クリック"), THelpForm::tr("メニュー (ファイル、接続、表示、設定、ヘルプ)"));
     html += Row(THelpForm::tr("パーツの上で止める"), THelpForm::tr("クリックや上下で送るコマンドを表示します"));
     html += QStringLiteral("</table>") + Heading(THelpForm::tr("パネル編集モード")) + QStringLiteral("<table>");
     html += Row(THelpForm::tr("クリック"),
@@ -67,6 +68,7 @@ THelpForm::THelpForm(const QString& settingsFile, QWidget* parent)
 
     Tabs = new QTabWidget(this);
     Tabs->setObjectName(QStringLiteral("Tabs"));
+    Tabs->setUsesScrollButtons(false);   // the window is as wide as its tabs
     auto* about = new QWidget(Tabs);
     AboutText = new QLabel(about);
     AboutText->setObjectName(QStringLiteral("AboutText"));
@@ -86,16 +88,21 @@ THelpForm::THelpForm(const QString& settingsFile, QWidget* parent)
     aboutLayout->addStretch();
     Tabs->addTab(about, tr("バージョン情報"));
 
-    KeysText = new QLabel(KeysPage(), Tabs);
+    auto* keysArea = new QScrollArea(Tabs);
+    keysArea->setWidgetResizable(true);
+    keysArea->setFrameShape(QFrame::NoFrame);
+    KeysText = new QLabel(KeysPage(), keysArea);
     KeysText->setObjectName(QStringLiteral("KeysText"));
     KeysText->setTextFormat(Qt::RichText);
     KeysText->setWordWrap(true);
     KeysText->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     KeysText->setMargin(8);
-    Tabs->addTab(KeysText, tr("マウスとキーボード"));
+    keysArea->setWidget(KeysText);
+    Tabs->addTab(keysArea, tr("マウスとキーボード"));
 
     auto* close = new QPushButton(tr("閉じる"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
+    close->setToolTip(tr("このウィンドウを閉じる"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Tabs);
     layout->addWidget(close, 0, Qt::AlignRight);
@@ -103,6 +110,7 @@ THelpForm::THelpForm(const QString& settingsFile, QWidget* parent)
     connect(OpenHomeButton, &QPushButton::clicked, this, &THelpForm::OpenHomeFolder);
     connect(readme, &QPushButton::clicked, this, &THelpForm::OpenReadme);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    resize(580, 560);
     RestoreFormGeometry(*this, m_settingsFile, WindowKeys::Help());
 }
 

@@ -1,6 +1,7 @@
 #include "LinkView.h"
 
 #include "EditModeView.h"
+#include "IniDocument.h"
 #include "LinkIndicator.h"
 #include "MyutyFiles.h"
 #include "PartNumbers.h"
@@ -15,8 +16,10 @@
 namespace {
 const QString kSection = QStringLiteral("LinkIndicator");
 
-TLinkIndicator::TState StateOf(TLinkHealth health)
+TLinkIndicator::TState StateOf(TLinkHealth health, bool disconnected)
 {
+    if (disconnected)
+        return TLinkIndicator::TState::Disconnected;
     switch (health) {
     case TLinkHealth::Answering: return TLinkIndicator::TState::Connected;
     case TLinkHealth::NotResponding: return TLinkIndicator::TState::NotResponding;
@@ -97,15 +100,17 @@ void TLinkView::Dropped(const QPoint& at)
         return;
     }
     m_wanted = m_placed = at;
-    WriteSettingInt(m_settingsFile, kSection, QStringLiteral("Left"), at.x());
-    WriteSettingInt(m_settingsFile, kSection, QStringLiteral("Top"), at.y());
+    UpdateSettingsFile(m_settingsFile, [&](TIniDocument& ini) {
+        ini.SetValue(kSection, QStringLiteral("Left"), QString::number(at.x()));
+        ini.SetValue(kSection, QStringLiteral("Top"), QString::number(at.y()));
+    });
 }
 
 void TLinkView::Update()
 {
-    const TLinkHealth health = m_link.Health();
-    m_indicator->SetState(StateOf(health));
-    ShowValuesStale(health != TLinkHealth::Answering && !m_editMode.EditModeActive());
+    const TLinkIndicator::TState state = StateOf(m_link.Health(), m_link.Disconnected());
+    m_indicator->SetState(state);
+    ShowValuesStale(state != TLinkIndicator::TState::Connected && !m_editMode.EditModeActive());
 }
 
 void TLinkView::ShowValuesStale(bool stale)

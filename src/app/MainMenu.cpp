@@ -109,6 +109,12 @@ TMainMenu::TMainMenu(QWidget* owner) : m_owner(owner)
     periodic->addAction(SendEnableAction);
 
     PopupMenu1 = MakeMenu(owner, "PopupMenu1", QString());
+    TypeFrequencyAction =
+        MakeAction(owner, "TypeFrequencyAction", QCoreApplication::translate("TMainMenu", "周波数を入力…"));
+    PopupMenu1->addAction(TypeFrequencyAction);
+    TypeFrequencySeparator = PopupMenu1->addSeparator();
+    TypeFrequencyAction->setVisible(false);
+    TypeFrequencySeparator->setVisible(false);
 
     QMenu* file = MakeMenu(PopupMenu1, "FileMenu", QCoreApplication::translate("TMainMenu", "ファイル"));
     file->addAction(SavePartsAction);

@@ -16,6 +16,9 @@ struct TMainMenu {
     // and deletes the placeholder: Adopt(m.TrcvConnectAction, link.TrcvConnectAction).
     void Adopt(QAction*& slot, QAction* replacement);
 
+    // Shown only when the menu opens over a dial: type a frequency for it.
+    QAction* TypeFrequencyAction;
+    QAction* TypeFrequencySeparator;
     // File.
     QAction* SavePartsAction;
     QAction* SaveAsPartsAction;

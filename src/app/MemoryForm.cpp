@@ -130,7 +130,26 @@ TMemoryForm::TMemoryForm(const QString& settingsFile, const QString& memoryFile,
     RestoreFormGeometry(*this, m_settingsFile, WindowKeys::Memory());
 }
 
-TMemoryForm::~TMemoryForm() = default;
+TMemoryForm::~TMemoryForm()
+{
+    if (m_rig)
+        m_rig->Verdict = nullptr;
+}
+
+void TMemoryForm::SetRig(TRigctlRig* rig)
+{
+    if (m_rig)
+        m_rig->Verdict = nullptr;
+    m_rig = rig;
+    if (!m_rig)
+        return;
+    m_rig->Verdict = [this](long, int code) {
+        if (code == RigctlError::Rejected)
+            Status->setText(tr("リグがコマンドを受け付けませんでした"));
+        else if (code == RigctlError::TimedOut)
+            Status->setText(tr("リグが応答しません"));
+    };
+}
 
 void TMemoryForm::closeEvent(QCloseEvent* event)
 {
@@ -243,7 +262,11 @@ void TMemoryForm::RecallClick()
         Status->setText(tr("VFO A のダイヤルがないので呼び出せません"));
         return;
     }
-    const int code = m_rig->SetFrequency(TRigctlVfo::A, c->FrequencyHz);
+    // A dial already there needs no command (a rigctld set sends one anyway:
+    // only the radio's answer confirms it).
+    const int code = m_rig->Frequency(TRigctlVfo::A) == c->FrequencyHz
+                         ? RigctlError::Ok
+                         : m_rig->SetFrequency(TRigctlVfo::A, c->FrequencyHz);
     if (code == RigctlError::Io) {
         Status->setText(tr("リグに接続していないので呼び出せません"));
         return;

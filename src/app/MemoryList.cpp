@@ -10,8 +10,6 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("TMemoryList", text); }
-
 constexpr long long kHzPerMHz = 1000000;
 // Beyond any radio's reach; keeps the arithmetic far from overflow.
 constexpr long long kMaxHz = 1000000LL * kHzPerMHz;
@@ -172,7 +170,8 @@ TMemoryCsv ParseMemoryCsv(const QByteArray& bytes, const QString& fileName)
     TMemoryCsv result;
     const QString name = QFileInfo(fileName).fileName();
     const auto problem = [&](int line, const QString& reason) {
-        result.Problems << Tr("%1、%2 行目: %3").arg(name).arg(line).arg(reason);
+        result.Problems
+            << QCoreApplication::translate("TMemoryList", "%1、%2 行目: %3").arg(name).arg(line).arg(reason);
     };
     std::vector<TRecord> records = SplitRecords(DecodeText(bytes));
     auto next = records.begin();
@@ -190,7 +189,7 @@ TMemoryCsv ParseMemoryCsv(const QByteArray& bytes, const QString& fileName)
     }
     enum { Location, Name, Frequency, Mode, Comment };
     if (at[Frequency] < 0) {
-        problem(next->Line, Tr("見出しの行に Frequency の列がありません"));
+        problem(next->Line, QCoreApplication::translate("TMemoryList", "見出しの行に Frequency の列がありません"));
         return result;
     }
     std::vector<std::pair<int, int>> numbersSeen;   // number, line
@@ -198,20 +197,21 @@ TMemoryCsv ParseMemoryCsv(const QByteArray& bytes, const QString& fileName)
         if (Blank(*r))
             continue;
         if (r->OpenQuote) {
-            problem(r->Line, Tr("引用符が閉じていません"));
+            problem(r->Line, QCoreApplication::translate("TMemoryList", "引用符が閉じていません"));
             continue;
         }
         const auto field = [&](int k) {
             return at[k] >= 0 && at[k] < r->Fields.size() ? r->Fields.at(at[k]) : QString();
         };
         if (at[Frequency] >= r->Fields.size()) {
-            problem(r->Line, Tr("項目が足りません"));
+            problem(r->Line, QCoreApplication::translate("TMemoryList", "項目が足りません"));
             continue;
         }
         TMemoryChannel c;
         c.Number = -1;
         if (!ParseMemoryFrequency(field(Frequency), c.FrequencyHz)) {
-            problem(r->Line, Tr("周波数 \"%1\" は MHz の数値ではありません").arg(field(Frequency)));
+            problem(r->Line, QCoreApplication::translate("TMemoryList", "周波数 \"%1\" は MHz の数値ではありません")
+                                 .arg(field(Frequency)));
             continue;
         }
         const QString number = field(Location).trimmed();
@@ -219,13 +219,16 @@ TMemoryCsv ParseMemoryCsv(const QByteArray& bytes, const QString& fileName)
             bool ok = false;
             c.Number = number.toInt(&ok);
             if (!ok || c.Number < 0) {
-                problem(r->Line, Tr("番号 \"%1\" は 0 以上の整数ではありません").arg(number));
+                problem(r->Line, QCoreApplication::translate("TMemoryList", "番号 \"%1\" は 0 以上の整数ではありません")
+                                     .arg(number));
                 continue;
             }
             const auto seen = std::find_if(numbersSeen.begin(), numbersSeen.end(),
                                            [&](const auto& s) { return s.first == c.Number; });
             if (seen != numbersSeen.end()) {
-                problem(r->Line, Tr("番号 %1 は %2 行目でも使われています").arg(c.Number).arg(seen->second));
+                problem(r->Line, QCoreApplication::translate("TMemoryList", "番号 %1 は %2 行目でも使われています")
+                                     .arg(c.Number)
+                                     .arg(seen->second));
                 continue;
             }
             numbersSeen.emplace_back(c.Number, r->Line);
@@ -297,7 +300,7 @@ void TMemoryList::Sort(TMemorySort by)
                 return a.FrequencyHz < b.FrequencyHz;
             break;
         case TMemorySort::Name:
-            if (const int c = a.Name.localeAwareCompare(b.Name); c != 0)
+            if (const int c = a.Name.compare(b.Name, Qt::CaseInsensitive); c != 0)
                 return c < 0;
             break;
         case TMemorySort::Number: break;

@@ -25,6 +25,7 @@ struct TPanelStartSettings {
     QString Language = QStringLiteral("ja");
     QString DevRoot = QStringLiteral("/dev");   // where ports are detected
     bool Chooser = true;   // false: an empty home opens the empty panel (pictures of the panel itself)
+    int LinkTickMs = 0;   // the link's time-out tick; 0: its own (3 s). Tests shorten it.
 };
 
 class TPanelStart : public QObject {

@@ -9,6 +9,7 @@
 #include "RigProfiles.h"
 #include "RigmoApplication.h"
 #include "RigmoMain.h"
+#include "RigmoVersion.h"
 #include "Screenshots.h"
 #include "StartOptions.h"
 #include "TerminationSignals.h"
@@ -101,7 +102,7 @@ int main(int argc, char** argv)
 
     TRigmoApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rigmo"));
-    QApplication::setApplicationVersion(QStringLiteral("1.4"));
+    QApplication::setApplicationVersion(QStringLiteral(RIGMO_VERSION));
     // Closing the main window ends the program, whatever else is showing.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -109,12 +110,15 @@ int main(int argc, char** argv)
     // the program without its exit sequence.
     TTerminationSignals termination;
 
+    const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     THomeFolderInputs in;
     in.option = options.Demo ? DemoHomeFolder(options.Home, qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath())
                              : options.Home;
     in.environment = qEnvironmentVariable("RIGMO_HOME");
     in.executableDir = QCoreApplication::applicationDirPath();
     in.executableDirWritable = QFileInfo(in.executableDir).isWritable();
+    in.executableDirHasSettings =
+        QFileInfo::exists(TMainLifecycle::SettingsFileFor(in.executableDir + u'/', programName));
     in.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     in.userHome = QDir::homePath();
     const QString home = ResolveHomeFolder(in);
@@ -124,7 +128,6 @@ int main(int argc, char** argv)
     }
 
     // Before the first text is made: --lang, else the home folder's setting, else the locale.
-    const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     const QString settingsFile = TMainLifecycle::SettingsFileFor(home.endsWith(u'/') ? home : home + u'/', programName);
     const QString language =
         ChooseInterfaceLanguage(options.Language, LanguageSetting(settingsFile), LanguageFromEnvironment());
@@ -149,6 +152,8 @@ int main(int argc, char** argv)
     settings.ExecutableDir = QCoreApplication::applicationDirPath();
     settings.Language = language;
     settings.Chooser = screenshotFolder.isEmpty();
+    // Only the test runs set it: the user's link ticks every 3 s.
+    settings.LinkTickMs = TestLinkTickMs(qEnvironmentVariable("RIGMO_TEST_LINK_TICK_MS"));
     TPanelStart start(settings);
     QObject::connect(&start, &TPanelStart::Finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&termination, &TTerminationSignals::Received, &start, [&start] {

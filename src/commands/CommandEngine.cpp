@@ -8,6 +8,7 @@
 #include "ResourceStr.h"
 #include "ScopeGuard.h"
 
+#include <algorithm>
 #include <exception>
 
 using namespace CommandText;
@@ -249,7 +250,8 @@ void TCommandEngine::DispatchReply(const QString& reply)
     });
     Log(entry->RuleText);
 
-    TFlagGuard suppressed(m_flags.ReplySuppressed);
+    ++m_flags.ReplySuppressed;
+    TScopeExit suppressed([this] { m_flags.ReplySuppressed = std::max(0, m_flags.ReplySuppressed - 1); });
     ApplyRules(param, *entry);
 }
 

@@ -25,23 +25,6 @@ TikButton* ButtonOf(TRigctlParts& parts, int number)
         return nullptr;
     return qobject_cast<TikButton*>(parts.FindPartByNumber(number));
 }
-// What a press and release of the mouse does: an alternative button flips
-// its state first, and the click then sends its on or off command.
-void PressTo(TikButton& b, bool push)
-{
-    if (!b.Alternative()) {
-        b.Click();
-        return;
-    }
-    if (b.Push() == push)
-        return;
-    if (push) {
-        b.SetPush(true);   // clicks
-    } else {
-        b.SetPush(false);
-        b.Click();
-    }
-}
 
 // The scale RigctlStrengthFromMeter reads.
 constexpr int kStrengthFullScale = 30;
@@ -265,9 +248,9 @@ int TRigctlPanel::AwaitVerdict()
 {
     auto set = std::make_unique<TPendingSet>();
     set->Ticket = NewTicket();
-    const bool confirming =
-        !m_settings.ConfirmQuery.isEmpty() || !m_accept.isEmpty() || !m_settings.VerdictReply.isEmpty();
-    if (!m_settings.ConfirmQuery.isEmpty())
+    const bool querying = !m_settings.ConfirmQuery.isEmpty();
+    const bool confirming = querying || !m_accept.isEmpty() || !m_settings.VerdictReply.isEmpty();
+    if (querying)
         m_link.SendString(m_settings.ConfirmQuery);
     set->Deadline.setSingleShot(true);
     // A radio that does not answer its query took nothing; without a query,
@@ -347,8 +330,8 @@ int TRigctlPanel::SetFrequency(TRigctlVfo vfo, long long hz)
     if ((lo.isValid() && hz < lo.toLongLong() * kDialUnitHz) ||
         (hi.isValid() && hi.toLongLong() > 0 && hz > hi.toLongLong() * kDialUnitHz))
         return RigctlError::Invalid;
-    if (dial->property("Frequency").toLongLong() == hz)
-        return RigctlError::Ok;
+    // Sent even when the dial shows it already: what the dial shows may be a
+    // set the radio never took, and only the radio confirms one.
     if (!m_link.PortOpen())
         return RigctlError::Io;
     dial->setProperty("Frequency", QVariant::fromValue<qlonglong>(hz));
@@ -420,7 +403,7 @@ int TRigctlPanel::SetMode(const std::string& token, long passband)
     if (!button->Push() || button->Alternative()) {
         if (!m_link.PortOpen())
             return RigctlError::Io;
-        PressTo(*button, true);
+        PressAsMouse(*button, true);
         sent = true;
     }
     m_lastModeToken = token;
@@ -487,7 +470,7 @@ int TRigctlPanel::SetSwitch(int number, bool on, bool mustShow)
         return RigctlError::Ok;
     if (!m_link.PortOpen())
         return RigctlError::Io;
-    PressTo(*b, on);
+    PressAsMouse(*b, on);
     if (mustShow && b->Push() != on)
         return RigctlError::Rejected;
     return AwaitVerdict();
@@ -518,7 +501,7 @@ int TRigctlPanel::SetSplit(bool on)
     if (!m_link.PortOpen())
         return RigctlError::Io;
     if (b) {
-        PressTo(*b, on);
+        PressAsMouse(*b, on);
     } else {
         // No part shows the rig's split: the texts are sent every time.
         m_link.SendString(on ? m_settings.SplitOnText : m_settings.SplitOffText);
@@ -569,8 +552,12 @@ std::optional<double> TRigctlPanel::Level(const std::string& token)
         if (token != "STRENGTH" || m_settings.StrengthMeter <= 0 || !m_parts.FindPartByNumber(m_settings.StrengthMeter))
             return std::nullopt;
         int reading = m_parts.FormatPartValue(m_settings.StrengthMeter, 0).trimmed().toInt();
-        // A meter on another full scale (a Yaesu's 255) has S9 at its half as well.
         const auto* meter = qobject_cast<const TMeter*>(m_parts.FindPartByNumber(m_settings.StrengthMeter));
+        // The meter's own calibration, as its scale shows it, where it has one.
+        if (meter)
+            if (const std::optional<double> db = MeterScale::StrengthDb(reading, meter->ReceiveScale()))
+                return std::lround(*db);
+        // Else a meter on another full scale (a Yaesu's 255) has S9 at its half as well.
         if (const int full = meter && meter->LedBar() ? meter->LedBar()->MaxValue() : 0; full > 0)
             reading = static_cast<int>(std::lround(reading * double(kStrengthFullScale) / full));
         return RigctlStrengthFromMeter(reading);

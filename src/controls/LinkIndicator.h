@@ -12,7 +12,7 @@
 class TLinkIndicator : public QWidget {
     Q_OBJECT
 public:
-    enum class TState { Connected, NotResponding, CannotConnect };
+    enum class TState { Connected, NotResponding, CannotConnect, Disconnected };
 
     explicit TLinkIndicator(QWidget* parent = nullptr);
 

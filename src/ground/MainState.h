@@ -40,6 +40,13 @@ struct TMainState {
     int WheelDownStep = -1;
     int WheelUpStep = +1;
     unsigned SavedWheelLines = 3;
+    // The wheel's steps from MouseInversion: 0 (the old default) raises the
+    // frequency on a notch towards the user, anything else on one away.
+    void SetWheelSteps()
+    {
+        WheelDownStep = MouseInversion == 0 ? +1 : -1;
+        WheelUpStep = -WheelDownStep;
+    }
 
     // Lists.
     QStringList SendTable;

@@ -121,11 +121,13 @@ public:
     void SendEnableAction() { m_link.SendEnableAction(); }
     void SendDisableAction() { m_link.SendDisableAction(); }
     void SendStartupCommands() override { m_link.SendStartupCommands(); }
-    void SetTimeOutTimer(bool enabled, int intervalMs) { m_link.SetTimeOutTimer(enabled, intervalMs); }
+    void SetTimeOutTimer(bool enabled) { m_link.SetTimeOutTimer(enabled); }
     bool Connected() const { return m_flags.Connected; }
     bool ReplyReceived() const { return m_flags.ReplyReceived; }
     // What the caption and the link indicator tell of the link.
     TLinkHealth Health() const { return m_link.Health(); }
+    // The user (or a failed send) closed the link; the badge says so.
+    bool Disconnected() const { return m_link.Disconnected(); }
     // Not connected, no reply seen and none being applied, as at every start.
     void ResetConnection()
     {
@@ -146,11 +148,17 @@ public:
     void SetMonitorOn(bool on);
 
     // TLinkControl
-    void PausePeriodic() override { SendDisableAction(); }
-    void ResumePeriodic() override { SendEnableAction(); }
+    void PausePeriodic() override { m_link.HoldPeriodic(); }
+    void ResumePeriodic() override { m_link.ReleasePeriodic(); }
     void DialCommand(int dialNumber) override { m_engine.DialCommand(dialNumber); }
-    void SetRepliesSuppressed(bool suppressed) override { m_flags.ReplySuppressed = suppressed; }
-    bool RepliesSuppressed() const override { return m_flags.ReplySuppressed; }
+    void SetRepliesSuppressed(bool suppressed) override
+    {
+        if (suppressed)
+            ++m_flags.ReplySuppressed;
+        else if (m_flags.ReplySuppressed > 0)
+            --m_flags.ReplySuppressed;
+    }
+    bool RepliesSuppressed() const override { return m_flags.ReplySuppressed > 0; }
     bool MonitorOn() const override { return m_flags.MonitorOn; }
     void AddLogLine(const QString& text) override { emit LogLine(text); }
 

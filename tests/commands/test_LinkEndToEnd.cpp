@@ -134,7 +134,7 @@ TEST_F(LinkEndToEndTest, ASilentTransceiverGetsTheStartupListAtEveryTick)
 {
     ASSERT_NO_FATAL_FAILURE(NewPty());
     Connect();
-    rig->SetTimeOutTimer(true, 150);
+    rig->SetTimeOutTimer(true);
     ASSERT_TRUE(WireGets("AI0;FA00014074000;"));
     EXPECT_TRUE(WireGets("AI0;FA00014074000;"));   // the first tick
     EXPECT_TRUE(WireGets("AI0;FA00014074000;"));   // and the next
@@ -143,7 +143,7 @@ TEST_F(LinkEndToEndTest, ASilentTransceiverGetsTheStartupListAtEveryTick)
 TEST_F(LinkEndToEndTest, APortMissingAtStartIsConnectedAtTheFirstTickAfterItAppears)
 {
     rig->TrcvConnectAction();
-    rig->SetTimeOutTimer(true, 150);
+    rig->SetTimeOutTimer(true);
     ASSERT_TRUE(PumpUntil([&] { return rig->Link().Checks().DisConnect && !rig->Link().ConnectPending(); }, kBound));
     EXPECT_FALSE(rig->Flags().Connected);
     EXPECT_FALSE(frameMessages.isEmpty());   // the frame said why
@@ -157,7 +157,7 @@ TEST_F(LinkEndToEndTest, APtyClosedAndReopenedUnderTheSamePathIsReconnected)
 {
     ASSERT_NO_FATAL_FAILURE(NewPty());
     Connect();
-    rig->SetTimeOutTimer(true, 150);
+    rig->SetTimeOutTimer(true);
     ASSERT_TRUE(WireGets("FA00014074000;"));
 
     pty->CloseMaster();   // the adapter is pulled

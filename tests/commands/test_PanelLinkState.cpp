@@ -3,15 +3,18 @@
 // one that answers again; the badge's place and showing are kept.
 #include "PanelOnPtyFixture.h"
 
+#include "DialInput.h"
 #include "Link.h"
 #include "LinkIndicator.h"
 #include "LinkView.h"
 #include "MainMenu.h"
+#include "PartKindControls.h"
 #include "PartNumbers.h"
 
 #include <QAction>
 #include <QGraphicsOpacityEffect>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -88,7 +91,7 @@ TEST_F(PanelLinkStateTest, EditModeIsQuietWhileTheRigStaysSilent)
     // Two time-out ticks go by in edit mode (each sets the next deadline).
     const TLink& link = window->Link().Link();
     const long long first = link.TimeOutTimer().Due;
-    ASSERT_TRUE(PumpUntil([&] { return link.TimeOutTimer().Due >= first + 2 * 3000; }, kBound));
+    ASSERT_TRUE(PumpUntil([&] { return link.TimeOutTimer().Due >= first + 2 * link.TimeOutTimer().Interval; }, kBound));
     wire += pty->ReadAvailable();
     EXPECT_EQ(wire.find("ID;AI;", entered), std::string::npos) << "the start-up list went out again: " << wire;
     EXPECT_FALSE(CaptionHas(QStringLiteral("応答ありません"))) << window->windowTitle().toStdString();
@@ -98,6 +101,68 @@ TEST_F(PanelLinkStateTest, EditModeIsQuietWhileTheRigStaysSilent)
     window->Menu().ModifyModeAction->trigger();
     ASSERT_TRUE(WireGets(kStartupList));
     EXPECT_TRUE(Shows(TState::NotResponding, true)) << "a rig that stays silent is found so again";
+}
+
+TEST_F(PanelLinkStateTest, ADisconnectIsShownAsSuchUntilTheNextConnect)
+{
+    StartPanel();
+    pty->WriteMaster("FA00014074000;");
+    ASSERT_TRUE(DialReaches(14074000));
+    ASSERT_TRUE(Shows(TState::Connected, false));
+    window->Menu().TrcvDisConnectAction->trigger();
+    ASSERT_FALSE(window->Link().PortOpen());
+    EXPECT_EQ(Badge().State(), TState::Disconnected);
+    EXPECT_EQ(Badge().Text(), "切断中");
+    EXPECT_TRUE(ValuesFaded(true));
+
+    // A time-out tick finds no reply: the caption says so, the badge still
+    // tells why.
+    ASSERT_TRUE(PumpUntil([&] { return CaptionHas(QStringLiteral("応答ありません")); }, kBound))
+        << window->windowTitle().toStdString();
+    EXPECT_EQ(Badge().State(), TState::Disconnected) << Badge().Text().toStdString();
+
+    window->Menu().TrcvConnectAction->trigger();
+    ASSERT_TRUE(WireGets(kStartupList));
+    EXPECT_TRUE(Shows(TState::Connected, false)) << Badge().Text().toStdString();
+}
+
+// Edit mode's quiet outlasts every hold a tuning takes inside it: a wheel
+// notch over a dial lets no poll out and no reply into the parts.
+TEST_F(PanelLinkStateTest, AWheelNotchInEditModeLeavesTheLinkQuiet)
+{
+    StartPanel();
+    ASSERT_TRUE(WireGets("SM0;")) << "the panel polls before edit mode";
+    pty->WriteMaster("FA00014074000;");
+    ASSERT_TRUE(DialReaches(14074000));
+    window->Menu().ModifyModeAction->trigger();
+
+    TDial* dial = Dial(100);
+    const QPointF at(dial->width() / 2.0, dial->height() / 2.0);
+    QWheelEvent notch(at, dial->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(dial, &notch);
+    window->PartKinds().Input().FormMouseWheelDown(dial->mapToGlobal(at.toPoint()));
+    EXPECT_TRUE(window->LinkControl().RepliesSuppressed());
+    EXPECT_TRUE(window->Link().Link().PeriodicHeld());
+    EXPECT_FALSE(window->Link().Link().SKEDTimer().Enabled);
+
+    const long long seen = replyCount;
+    pty->WriteMaster("FA00007000000;");
+    ASSERT_TRUE(PumpUntil([&] { return replyCount > seen; }, kBound));
+    EXPECT_EQ(Dial(100)->Frequency(), 14074000) << "a reply reached the dial in edit mode";
+
+    // Whatever was on its way before has been read by now; a tick goes by.
+    wire += pty->ReadAvailable();
+    const size_t quiet = wire.size();
+    const TLink& link = window->Link().Link();
+    const long long first = link.TimeOutTimer().Due;
+    ASSERT_TRUE(PumpUntil([&] { return link.TimeOutTimer().Due > first; }, kBound));
+    wire += pty->ReadAvailable();
+    EXPECT_EQ(wire.find("SM0;", quiet), std::string::npos) << "a poll went out in edit mode: " << wire.substr(quiet);
+
+    window->Menu().ModifyModeAction->trigger();
+    EXPECT_FALSE(window->LinkControl().RepliesSuppressed());
+    EXPECT_TRUE(WireGets("SM0;")) << "polling comes back after edit mode";
 }
 
 TEST_F(PanelLinkStateTest, TheBadgeIsPlacedAndHiddenByTheUserAndStaysSo)

@@ -284,8 +284,6 @@ TEST_F(RigctlPanelTest, FrequencyOutsideTheDialLimitsIsRefusedUntouched)
     EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 29990), RigctlError::Invalid);
     EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 470000010), RigctlError::Invalid);
     EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 900000000), RigctlError::Invalid);
-    // The frequency the dial already shows: nothing to send.
-    EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 14074000), RigctlError::Ok);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(panel->Frequency(TRigctlVfo::A), 14074000);
     EXPECT_EQ(panel->FrequencyRange(), std::make_pair(30000LL, 470000000LL));
@@ -358,6 +356,36 @@ TEST_F(RigctlPanelTest, RefusalFormsWithAnEcho)
     }
 }
 
+// An Icom radio answers each set itself: FB takes it, FA refuses it, with no
+// query sent; replies to polls in between decide nothing.
+TEST_F(RigctlPanelTest, CivSetsAreDecidedByFbAndFa)
+{
+    settings.ConfirmQuery.clear();
+    settings.RefusalReply = QStringLiteral("$FA");
+    settings.AcceptReply = QStringLiteral("$FB");
+    auto panel = Panel();
+    ASSERT_EQ(panel->SetFrequency(TRigctlVfo::A, 7000000), RigctlError::Pending);
+    const long first = panel->LastTicket();
+    ASSERT_EQ(panel->SetFrequency(TRigctlVfo::A, 7000100), RigctlError::Pending);
+    const long second = panel->LastTicket();
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"pause", "dial 100 7000000", "resume", "pause", "dial 100 7000100", "resume"}));
+    panel->RigReplied(QString::fromLatin1(QByteArray::fromHex("15020120")));
+    panel->RigReplied(QString::fromLatin1(QByteArray::fromHex("FA")));
+    panel->RigReplied(QString::fromLatin1(QByteArray::fromHex("FB")));
+    ASSERT_TRUE(WaitVerdicts(2));
+    EXPECT_EQ(verdicts, (std::vector<std::pair<long, int>>{{first, RigctlError::Rejected}, {second, RigctlError::Ok}}));
+
+    // Without an answer the set timed out, as with a query nobody answers.
+    TRigctlTimings fast;
+    fast.ConfirmMs = 1;
+    verdicts.clear();
+    auto silent = Panel(fast);
+    ASSERT_EQ(silent->SetPtt(true), RigctlError::Pending);
+    ASSERT_TRUE(WaitVerdicts(1));
+    EXPECT_EQ(verdicts[0], std::make_pair(silent->LastTicket(), RigctlError::TimedOut));
+}
+
 // Behind Hamlib's rigctld every set is answered "RPRT n": that code is the
 // verdict, passed on unchanged, and the set waits for it.
 TEST_F(RigctlPanelTest, VerdictsAsRigctldsCodes)
@@ -395,36 +423,6 @@ TEST_F(RigctlPanelTest, RigctldThatNeverAnswersTimesTheSetOut)
     EXPECT_EQ(verdicts[0], std::make_pair(panel->LastTicket(), RigctlError::TimedOut));
 }
 
-// An Icom radio answers each set itself: FB takes it, FA refuses it, with no
-// query sent; replies to polls in between decide nothing.
-TEST_F(RigctlPanelTest, CivSetsAreDecidedByFbAndFa)
-{
-    settings.ConfirmQuery.clear();
-    settings.RefusalReply = QStringLiteral("$FA");
-    settings.AcceptReply = QStringLiteral("$FB");
-    auto panel = Panel();
-    ASSERT_EQ(panel->SetFrequency(TRigctlVfo::A, 7000000), RigctlError::Pending);
-    const long first = panel->LastTicket();
-    ASSERT_EQ(panel->SetFrequency(TRigctlVfo::A, 7000100), RigctlError::Pending);
-    const long second = panel->LastTicket();
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"pause", "dial 100 7000000", "resume", "pause", "dial 100 7000100", "resume"}));
-    panel->RigReplied(QString::fromLatin1(QByteArray::fromHex("15020120")));
-    panel->RigReplied(QString::fromLatin1(QByteArray::fromHex("FA")));
-    panel->RigReplied(QString::fromLatin1(QByteArray::fromHex("FB")));
-    ASSERT_TRUE(WaitVerdicts(2));
-    EXPECT_EQ(verdicts, (std::vector<std::pair<long, int>>{{first, RigctlError::Rejected}, {second, RigctlError::Ok}}));
-
-    // Without an answer the set timed out, as with a query nobody answers.
-    TRigctlTimings fast;
-    fast.ConfirmMs = 1;
-    verdicts.clear();
-    auto silent = Panel(fast);
-    ASSERT_EQ(silent->SetPtt(true), RigctlError::Pending);
-    ASSERT_TRUE(WaitVerdicts(1));
-    EXPECT_EQ(verdicts[0], std::make_pair(silent->LastTicket(), RigctlError::TimedOut));
-}
-
 TEST_F(RigctlPanelTest, RadioThatDoesNotAnswerTheQueryTimesTheSetOut)
 {
     settings.ConfirmQuery = QStringLiteral("ID;");
@@ -434,6 +432,60 @@ TEST_F(RigctlPanelTest, RadioThatDoesNotAnswerTheQueryTimesTheSetOut)
     ASSERT_EQ(panel->SetPtt(true), RigctlError::Pending);
     ASSERT_TRUE(WaitVerdicts(1));
     EXPECT_EQ(verdicts[0], std::make_pair(panel->LastTicket(), RigctlError::TimedOut));
+}
+
+// The dial showing the frequency proves nothing of the radio: the set goes
+// out again and waits for the radio like any other, so a silent radio times
+// every one of them out.
+TEST_F(RigctlPanelTest, AFrequencyTheDialShowsIsConfirmedOnlyByTheRadio)
+{
+    settings.ConfirmQuery = QStringLiteral("ID;");
+    TRigctlTimings fast;
+    fast.ConfirmMs = 1;
+    auto panel = Panel(fast);
+    for (long long hz : {14074000LL, 7050000LL, 7050000LL}) {
+        SCOPED_TRACE(hz);
+        calls.clear();
+        verdicts.clear();
+        ASSERT_EQ(panel->SetFrequency(TRigctlVfo::A, hz), RigctlError::Pending);
+        EXPECT_EQ(calls, (std::vector<std::string>{"pause", "dial 100 " + std::to_string(hz), "resume", "send ID;"}));
+        ASSERT_TRUE(WaitVerdicts(1));
+        EXPECT_EQ(verdicts[0], std::make_pair(panel->LastTicket(), RigctlError::TimedOut));
+    }
+    // A radio that answers confirms it, shown or not.
+    fast.ConfirmMs = 60000;
+    auto answered = Panel(fast);
+    verdicts.clear();
+    ASSERT_EQ(answered->SetFrequency(TRigctlVfo::A, 7050000), RigctlError::Pending);
+    answered->RigReplied(QStringLiteral("ID019"));
+    ASSERT_TRUE(WaitVerdicts(1));
+    EXPECT_EQ(verdicts[0].second, RigctlError::Ok);
+}
+
+// Through the rigctld protocol: the client hears RPRT -5, not RPRT 0.
+TEST_F(RigctlPanelTest, ASilentRadioAnswersASetToTheShownFrequencyWithATimeOut)
+{
+    QTemporaryDir home;
+    const QString file = home.filePath(QStringLiteral("rigmo.ini"));
+    settings.Enabled = true;
+    settings.Address = QStringLiteral("127.0.0.1");
+    settings.Port = 0;
+    settings.ConfirmQuery = QStringLiteral("ID;");
+    ASSERT_TRUE(WriteRigctlSettings(file, settings));
+    TRigctlTimings fast;
+    fast.ConfirmMs = 1;
+    TRigctlModule module(nullptr, file, link, parts, fast);
+    ASSERT_NE(module.Server(), nullptr);
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, module.Server()->Port());
+    ASSERT_TRUE(client.waitForConnected());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QByteArray got;
+        client.write("F 14074000\n");
+        ASSERT_TRUE(PumpUntil([&] { return (got += client.readAll()).contains('\n'); }));
+        EXPECT_EQ(got, "RPRT -5\n");
+    }
 }
 
 TEST_F(RigctlPanelTest, NoDialNoButtonsNoMeter)

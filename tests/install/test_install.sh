@@ -41,13 +41,16 @@ for page in rigmo rigmo-peer rigsim; do
   check "man1/$page.1.gz" test -f "$U/share/man/man1/$page.1.gz"
 done
 check "doc copyright" test -f "$U/share/doc/rigmo/copyright"
+check "doc README" cmp -s "$U/share/doc/rigmo/README.md" "$SRC/README.md"
 # Nothing else: a file installed by mistake (a test, a library, a header) shows here.
 expected="usr/bin/rigmo
 usr/bin/rigmo-peer
 usr/bin/rigsim
 usr/share/applications/rigmo.desktop
+usr/share/doc/rigmo/README.md
 usr/share/doc/rigmo/changelog.gz
 usr/share/doc/rigmo/copyright
+usr/share/doc/rigmo/rigctld.md
 usr/share/icons/hicolor/256x256/apps/rigmo.png
 usr/share/icons/hicolor/scalable/apps/rigmo.svg
 usr/share/man/man1/rigmo-peer.1.gz

@@ -254,7 +254,7 @@ protected:
         rig = std::make_unique<TRigLink>(state, parts, dir.path(), nullptr, TSerialTimings::Quick(), quick);
         QObject::connect(rig.get(), &TRigLink::Failed, [this](const QString& t) { failures << t; });
         QObject::connect(rig.get(), &TRigLink::Notice, [this](const QString& t) { notices << t; });
-        rig->SetTimeOutTimer(true, quick.TickMs);
+        rig->SetTimeOutTimer(true);
     }
     void TearDown() override { rig.reset(); }
 

@@ -1,6 +1,8 @@
-// The memory window and Help on the real main window with the sample panel.
+// The memory window, Help and the parts' tooltips on the real main window with the sample panel.
 #include "CommandEngine.h"
 #include "Dial.h"
+#include "DialEdit.h"
+#include "DspEditForm.h"
 #include "HelpForm.h"
 #include "InterfaceLanguage.h"
 #include "LinkControl.h"
@@ -8,12 +10,19 @@
 #include "MainMenu.h"
 #include "MemoryForm.h"
 #include "MessageBoxes.h"
+#include "PartEditorDispatch.h"
 #include "PartRegistry.h"
+#include "PartTipsView.h"
+#include "PartsEdit.h"
+#include "PartsFileModule.h"
 #include "RigLink.h"
 #include "RigmoMain.h"
 #include "TextFile.h"
 #include "ikButton.h"
 #include "support/PumpUntil.h"
+#include "ui_DialEdit.h"
+#include "ui_DspEditForm.h"
+#include "ui_PartsEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +36,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -53,7 +63,7 @@ struct TRecordingPort : TCommandPort, TLinkPort {
     void ClosePort() override {}
 };
 
-class MemoryWindowTest : public ::testing::Test {
+class OperatingWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -110,7 +120,7 @@ protected:
     QMessageBox::StandardButton answer = QMessageBox::Yes;
 };
 
-TEST_F(MemoryWindowTest, StoreAndRecallByKeyboardSendTheDialsAndTheModeButtonsCommands)
+TEST_F(OperatingWindowsTest, StoreAndRecallByKeyboardSendTheDialsAndTheModeButtonsCommands)
 {
     auto main = OpenPanel();
     main->Menu().MemoryShowAction->trigger();
@@ -144,11 +154,18 @@ TEST_F(MemoryWindowTest, StoreAndRecallByKeyboardSendTheDialsAndTheModeButtonsCo
     port.Sent.clear();
     memory.RecallButton->click();
     EXPECT_TRUE(port.Sent.isEmpty()) << S(port.Sent.join(u' '));
+
+    // The radio refuses a recall's frequency: the window says so.
+    QTest::keyClick(memory.Table, Qt::Key_Down);
+    QTest::keyClick(memory.Table, Qt::Key_Return);
+    EXPECT_THAT(port.Sent, ElementsAre("FA00014200000;", "MD2;"));
+    emit main->Link().Replied(QStringLiteral("?"));
+    ASSERT_TRUE(PumpUntil([&] { return memory.Status->text().contains(QStringLiteral("受け付けませんでした")); }));
     memory.close();
     main->Link().SetPortStandIn(nullptr, nullptr);
 }
 
-TEST_F(MemoryWindowTest, RenameDeleteAndSortWithTheKeyboard)
+TEST_F(OperatingWindowsTest, RenameDeleteAndSortWithTheKeyboard)
 {
     ASSERT_TRUE(WriteFileBytes(Path("Memories.csv"), "Location,Name,Frequency,Mode,Comment\r\n"
                                                      "1,,14.074000,PKTUSB,\r\n"
@@ -190,7 +207,7 @@ TEST_F(MemoryWindowTest, RenameDeleteAndSortWithTheKeyboard)
     main->Link().SetPortStandIn(nullptr, nullptr);
 }
 
-TEST_F(MemoryWindowTest, ARecallThatCannotBeDoneSendsNothing)
+TEST_F(OperatingWindowsTest, ARecallThatCannotBeDoneSendsNothing)
 {
     ASSERT_TRUE(WriteFileBytes(Path("Memories.csv"), "Location,Name,Frequency,Mode,Comment\r\n"
                                                      "1,,7.030000,CW,\r\n"
@@ -226,7 +243,7 @@ TEST_F(MemoryWindowTest, ARecallThatCannotBeDoneSendsNothing)
     main->Link().SetPortStandIn(nullptr, nullptr);
 }
 
-TEST_F(MemoryWindowTest, ImportNamesBrokenLinesAndKeepsWhatIsStoredExportSpeaksChirp)
+TEST_F(OperatingWindowsTest, ImportNamesBrokenLinesAndKeepsWhatIsStoredExportSpeaksChirp)
 {
     ASSERT_TRUE(WriteFileBytes(Path("Memories.csv"), "Location,Name,Frequency,Mode,Comment\r\n"
                                                      "1,Home,7.030000,CW,\r\n"));
@@ -260,7 +277,7 @@ TEST_F(MemoryWindowTest, ImportNamesBrokenLinesAndKeepsWhatIsStoredExportSpeaksC
 
 // A file with a line the program cannot read: the rest is shown, and the
 // first write keeps the file as it was beside it.
-TEST_F(MemoryWindowTest, ABrokenHomeFileIsKeptBeforeItIsWrittenOver)
+TEST_F(OperatingWindowsTest, ABrokenHomeFileIsKeptBeforeItIsWrittenOver)
 {
     const QByteArray broken = "Location,Name,Frequency,Mode,Comment\r\n"
                               "1,A,7.030000,CW,\r\n"
@@ -278,7 +295,22 @@ TEST_F(MemoryWindowTest, ABrokenHomeFileIsKeptBeforeItIsWrittenOver)
     main->Link().SetPortStandIn(nullptr, nullptr);
 }
 
-TEST_F(MemoryWindowTest, HelpShowsWhereTheFilesAreAndOpensThemOnTheDesktop)
+// A store that cannot be written says so, naming the file, and keeps the channel.
+TEST_F(OperatingWindowsTest, AFailedWriteIsShownAndTheChannelKept)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Memories.csv")));   // a folder where the file goes
+    auto main = OpenPanel();
+    TMemoryForm& memory = *main->Forms().MemoryForm;
+    Tune(*main, 7030000, 232);
+    memory.StoreClick();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_THAT(S(boxes.first()), HasSubstr("Memories.csv"));
+    ASSERT_EQ(memory.List().Channels().size(), 1u);
+    EXPECT_EQ(memory.Table->rowCount(), 1);
+    main->Link().SetPortStandIn(nullptr, nullptr);
+}
+
+TEST_F(OperatingWindowsTest, HelpShowsWhereTheFilesAreAndOpensThemOnTheDesktop)
 {
     auto main = OpenPanel();
     THelpForm& help = *main->Forms().HelpForm;
@@ -314,6 +346,69 @@ TEST_F(MemoryWindowTest, HelpShowsWhereTheFilesAreAndOpensThemOnTheDesktop)
     EXPECT_THAT(S(boxes.last()), HasSubstr("開けるプログラムがありません"));
     help.close();
     main->Link().SetPortStandIn(nullptr, nullptr);
+}
+
+// A part's tooltip names what a click or a step sends, or says what the user
+// wrote for it in its editor; that text stays out of the parts file.
+TEST_F(OperatingWindowsTest, APartsTooltipSaysWhatItSendsOrWhatTheUserWrote)
+{
+    {
+        auto main = OpenPanel();
+        TPartTipsView& tips = main->PartTips();
+        TikButton* tx = main->Parts().Button(241);
+        ASSERT_TRUE(tx->Alternative());
+        EXPECT_EQ(S(tips.TipOf(241)), "ON: TX\nOFF: RX");
+        EXPECT_EQ(S(tips.TipOf(100)), "同調: FA SET");
+        EXPECT_EQ(S(tips.TipOf(300)), "上: AF SET\n下: AF SET");
+        EXPECT_EQ(S(tips.TipOf(320)), "") << "a meter sends nothing";
+        main->Parts().Button(241)->SetActivate(false);
+        EXPECT_EQ(S(tips.TipOf(241)), "") << "a panel sends nothing";
+        main->Parts().Button(241)->SetActivate(true);
+
+        // The pointer resting on the part.
+        QHelpEvent rest(QEvent::ToolTip, QPoint(3, 3), tx->mapToGlobal(QPoint(3, 3)));
+        QApplication::sendEvent(tx, &rest);
+        EXPECT_EQ(S(QToolTip::text()), "ON: TX\nOFF: RX");
+        QToolTip::hideText();
+
+        main->PartEditors().ShowPartEditor(241);
+        TPartsEditForm& editor = *main->Forms().PartsEditForm;
+        ASSERT_TRUE(editor.isVisible());
+        EXPECT_TRUE(editor.Form().TipEdit->text().isEmpty());
+        editor.Form().TipEdit->setText(QStringLiteral("Transmit (hold for tune)"));
+        editor.Form().Button1->click();
+        EXPECT_EQ(S(tips.TipOf(241)), "Transmit (hold for tune)");
+        editor.close();
+
+        // The dial and display editors have the same box.
+        main->PartEditors().ShowPartEditor(100);
+        TDialEditForm& dialEditor = *main->Forms().DialEditForm;
+        dialEditor.Form().TipEdit->setText(QStringLiteral("VFO A"));
+        dialEditor.Form().Button1->click();
+        dialEditor.close();
+        main->PartEditors().ShowPartEditor(300);
+        TDspEditForm& displayEditor = *main->Forms().DspEditForm;
+        displayEditor.Form().TipEdit->setText(QStringLiteral("AF gain"));
+        displayEditor.Form().Button1->click();
+        displayEditor.close();
+        EXPECT_EQ(S(tips.TipOf(100)), "VFO A");
+        EXPECT_EQ(S(tips.TipOf(300)), "AF gain");
+        ASSERT_TRUE(main->PartsFile().File().SavePartsFile(Path("MyParts.DEF")));
+        main->Link().SetPortStandIn(nullptr, nullptr);
+        main->close();
+    }
+    QByteArray parts;
+    ASSERT_TRUE(ReadFileBytes(Path("MyParts.DEF"), parts));
+    EXPECT_FALSE(parts.contains("Transmit"));
+    auto again = OpenPanel();
+    EXPECT_EQ(S(again->PartTips().TipOf(241)), "Transmit (hold for tune)") << "kept over the exit";
+    again->PartEditors().ShowPartEditor(241);
+    EXPECT_EQ(S(again->Forms().PartsEditForm->Form().TipEdit->text()), "Transmit (hold for tune)");
+    again->Forms().PartsEditForm->Form().TipEdit->clear();
+    again->Forms().PartsEditForm->Form().Button1->click();
+    EXPECT_EQ(S(again->PartTips().TipOf(241)), "ON: TX\nOFF: RX");
+    again->Forms().PartsEditForm->close();
+    again->Link().SetPortStandIn(nullptr, nullptr);
 }
 
 }   // namespace
