@@ -36,6 +36,25 @@
     </message>
 </context>
 <context>
+    <name>HamlibProfile</name>
+    <message>
+        <source>%1 を起動できません。Debian のパッケージ libhamlib-utils を入れてください（sudo apt install libhamlib-utils）</source>
+        <translation type="unfinished">Cannot start %1. Install the Debian package libhamlib-utils (sudo apt install libhamlib-utils).</translation>
+    </message>
+    <message>
+        <source>%1 が終わりませんでした</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hamlib に機種 %1 がありません</source>
+        <translation>Hamlib has no model %1</translation>
+    </message>
+    <message>
+        <source>Hamlib のパネルのひな形 (data/hamlib) が見つかりません</source>
+        <translation>The Hamlib panel&apos;s template (data/hamlib) is missing</translation>
+    </message>
+</context>
+<context>
     <name>MainSettings</name>
     <message>
         <source>Rigmo コントロール </source>
@@ -1532,233 +1551,6 @@ Before saving, the original file is kept as %2.</translation>
     </message>
 </context>
 <context>
-    <name>THelpForm</name>
-    <message>
-        <source>ダイヤル</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ホイール</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ポインターの下の桁で周波数を上下します</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>桁の上下のボタン</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>クリックでその桁を 1 つ上下します</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>↑ ↓ キー</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>選んだ桁で周波数を上下します</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>← → キー</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上下する桁を選び直します</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>数字キー</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>周波数を入力します (7030 は kHz、14.074 は MHz)。Enter で同調、Esc で取り消し</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>パネル</source>
-        <translation type="unfinished">Panel</translation>
-    </message>
-    <message>
-        <source>ボタンのクリック</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ボタンのコマンドを送ります</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>表示窓の上下</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>値を変えてコマンドを送ります</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>右クリック</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>メニュー (接続、表示、設定、ヘルプ)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>パーツの上で止める</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>クリックや上下で送るコマンドを表示します</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>パネル編集モード</source>
-        <translation type="unfinished">Panel edit mode</translation>
-    </message>
-    <message>
-        <source>クリック</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>パーツを選びます (エディタが開いていればそのパーツを読み込みます)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ダブルクリック</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>パーツのエディタを開きます</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ドラッグ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>パーツを動かします。縁をドラッグすると大きさを変えます</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>矢印キー</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>選んだパーツを 4 ドット動かします</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl + 矢印キー</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>選んだパーツを 1 ドット動かします</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shift + 矢印キー</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>選んだパーツの幅と高さを 1 ドット変えます</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>メモリー</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>VFO A の周波数とモードを登録します</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter、ダブルクリック</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>選んだチャンネルを呼び出します</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>名前やメモを編集します</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>選んだチャンネルを削除します</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ヘルプ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ホームフォルダーを開く(&amp;H)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>設定やパネルのファイルがあるフォルダーをファイルマネージャーで開きます</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>README を開く(&amp;R)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>使い方の説明をデスクトップのビューアーで開きます</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>バージョン情報</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>マウスとキーボード</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>閉じる</source>
-        <translation type="unfinished">Close</translation>
-    </message>
-    <message>
-        <source>無線機の CAT コマンドで動くコントロールパネル</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ライセンス: まだ決まっていません。それまではすべての権利を開発者が保有します。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ホームフォルダー</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>シリアルポート</source>
-        <translation type="unfinished">Serial port</translation>
-    </message>
-    <message>
-        <source>README が見つかりません。`man rigmo` で説明を読めます。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 を開けるプログラムがありません</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TLinkIndicator</name>
     <message>
         <source>無線機との接続状態（ドラッグで移動できます）</source>
@@ -3073,19 +2865,19 @@ Before saving, the original file is kept as %2.</translation>
     </message>
     <message>
         <source>Hamlib を通して使うほかの無線機</source>
-        <translation type="unfinished"></translation>
+        <translation>Other radio (through Hamlib)</translation>
     </message>
     <message>
         <source>Debian の rigctld (libhamlib-utils) が動かす約 300 機種から選びます</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose among the about 300 models that Debian&apos;s rigctld (libhamlib-utils) drives</translation>
     </message>
     <message>
         <source>Hamlib の機種</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamlib model</translation>
     </message>
     <message>
         <source>メーカーや機種で探す (例: icom 7300)</source>
-        <translation type="unfinished"></translation>
+        <translation>Search by maker or model (e.g. icom 7300)</translation>
     </message>
     <message>
         <source>番号</source>
@@ -3097,19 +2889,19 @@ Before saving, the original file is kept as %2.</translation>
     </message>
     <message>
         <source>動いている rigctld を使う</source>
-        <translation type="unfinished"></translation>
+        <translation>Use a running rigctld</translation>
     </message>
     <message>
         <source>Rigmo は rigctld を起動せず、このホストとポートにつなぎます</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigmo starts no rigctld and connects to this host and port</translation>
     </message>
     <message>
         <source>Rigmo が rigctld を起動してつなぎます。Rigmo のプロファイルがある無線機は、そちらの方が直接で速く動きます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigmo starts rigctld and connects to it. A radio with a Rigmo profile of its own works more directly and faster with that one.</translation>
     </message>
     <message>
         <source>%1 (Hamlib の機種 %2、%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Hamlib model %2, %3)</translation>
     </message>
 </context>
 <context>
@@ -3260,18 +3052,6 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>無線機が設定を受け付けませんでした: %1（RPRT %2）</source>
         <translation>The rig did not take a setting: %1 (RPRT %2)</translation>
-    </message>
-    <message>
-        <source> エコー</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 衝突</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 無視</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
