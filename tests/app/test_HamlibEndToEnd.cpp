@@ -280,6 +280,29 @@ TEST_P(HamlibOnRadio, RigctldKilledShowsOnTheBadgeAndTheLinkComesBack)
     EXPECT_TRUE(RadioHas("f=7074000", QStringLiteral("FA00007074000;")));
 }
 
+// The radio behind rigctld goes away and comes back: rigctld drops the
+// connection meanwhile, the badge shows it, and the link finds the radio
+// again by itself.
+TEST_P(HamlibOnRadio, TheRadioVanishingBehindRigctldIsShownAndFoundAgain)
+{
+    if (!GetParam().Rigsim)
+        GTEST_SKIP() << "Hamlib's dummy radio cannot go away";
+    ASSERT_TRUE(PumpUntil([&] { return Value(100) == QString::number(kStart); }));
+    const qint64 rigctld = window_->Link().Hamlib()->Process()->ProcessId();
+    rig_.reset();
+    EXPECT_TRUE(PumpUntil([&] { return window_->Link().Health() != TLinkHealth::Answering; }));
+    // Back on another frequency.
+    rig_ = std::make_unique<TDemoRig>(home_, home_);
+    QString error;
+    ASSERT_TRUE(rig_->Start(QStringLiteral(RIGSIM_PATH), &error, {"--model", "ts2000"})) << error.toStdString();
+    Watch(*rig_);
+    Control("FA00007030000;");
+    EXPECT_TRUE(PumpUntil([&] { return Value(100) == QStringLiteral("7030000"); })) << Value(100).toStdString();
+    EXPECT_EQ(window_->Link().Health(), TLinkHealth::Answering);
+    // The same rigctld: Hamlib opened the radio's port again itself.
+    EXPECT_EQ(window_->Link().Hamlib()->Process()->ProcessId(), rigctld);
+}
+
 // Rigmo in the middle: a program on Rigmo's own rigctld server drives the
 // radio behind Hamlib's rigctld.
 TEST_P(HamlibOnRadio, RigmosOwnServerPassesRigctldsVerdicts)
