@@ -168,6 +168,7 @@ int main(int argc, char** argv)
     // pictures taken; then the program ends.
     std::unique_ptr<TScreenshotRun> screenshots;
     if (!screenshotFolder.isEmpty()) {
+        TScreenshotRun::AnswerEveryBox();
         QObject::connect(&start, &TPanelStart::PanelMade, &app, [&](TRigmoMainForm* panel) {
             if (screenshots)
                 return;

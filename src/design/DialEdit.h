@@ -21,6 +21,7 @@ public:
     explicit TDialEditForm(const QString& settingsFile, QWidget* parent = nullptr);
     ~TDialEditForm() override;
 
+    Ui::TDialEditForm& Form() { return *ui; }
     void Load(int number, std::optional<bool> listCheck) override;
     void ApplyPendingEdits() override;
 
