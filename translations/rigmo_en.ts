@@ -36,6 +36,25 @@
     </message>
 </context>
 <context>
+    <name>HamlibProfile</name>
+    <message>
+        <source>%1 を起動できません。Debian のパッケージ libhamlib-utils を入れてください（sudo apt install libhamlib-utils）</source>
+        <translation type="unfinished">Cannot start %1. Install the Debian package libhamlib-utils (sudo apt install libhamlib-utils).</translation>
+    </message>
+    <message>
+        <source>%1 が終わりませんでした</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hamlib に機種 %1 がありません</source>
+        <translation>Hamlib has no model %1</translation>
+    </message>
+    <message>
+        <source>Hamlib のパネルのひな形 (data/hamlib) が見つかりません</source>
+        <translation>The Hamlib panel&apos;s template (data/hamlib) is missing</translation>
+    </message>
+</context>
+<context>
     <name>MainSettings</name>
     <message>
         <source>Rigmo コントロール </source>
@@ -126,10 +145,6 @@
     <message>
         <source>通信フロー制御の設定で失敗しました</source>
         <translation>Cannot set the flow control</translation>
-    </message>
-    <message>
-        <source>通信タイムアウト時間の設定で失敗しました</source>
-        <translation>Cannot set the time-outs</translation>
     </message>
     <message>
         <source>Ｘｏｎ文字の設定でエラーが発生しました</source>
@@ -1079,6 +1094,14 @@ Before saving, the original file is kept as %2.</translation>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>ヒント (空欄なら送るコマンドの名前)</source>
+        <translation>Tooltip (empty: the names of the commands sent)</translation>
+    </message>
+    <message>
+        <source>パーツの上でポインターを止めたときに出す説明</source>
+        <translation>The text shown when the pointer rests on the part</translation>
+    </message>
 </context>
 <context>
     <name>TDspEditForm</name>
@@ -1286,6 +1309,14 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ヒント (空欄なら送るコマンドの名前)</source>
+        <translation>Tooltip (empty: the names of the commands sent)</translation>
+    </message>
+    <message>
+        <source>パーツの上でポインターを止めたときに出す説明</source>
+        <translation>The text shown when the pointer rests on the part</translation>
     </message>
 </context>
 <context>
@@ -1898,6 +1929,14 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>%1 件のチャンネルを書き出しました</source>
         <translation>Wrote %1 channels</translation>
+    </message>
+    <message>
+        <source>リグがコマンドを受け付けませんでした</source>
+        <translation>The rig refused the command</translation>
+    </message>
+    <message>
+        <source>リグが応答しません</source>
+        <translation>The rig does not answer</translation>
     </message>
 </context>
 <context>
@@ -2826,19 +2865,19 @@ Before saving, the original file is kept as %2.</translation>
     </message>
     <message>
         <source>Hamlib を通して使うほかの無線機</source>
-        <translation type="unfinished"></translation>
+        <translation>Other radio (through Hamlib)</translation>
     </message>
     <message>
         <source>Debian の rigctld (libhamlib-utils) が動かす約 300 機種から選びます</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose among the about 300 models that Debian&apos;s rigctld (libhamlib-utils) drives</translation>
     </message>
     <message>
         <source>Hamlib の機種</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamlib model</translation>
     </message>
     <message>
         <source>メーカーや機種で探す (例: icom 7300)</source>
-        <translation type="unfinished"></translation>
+        <translation>Search by maker or model (e.g. icom 7300)</translation>
     </message>
     <message>
         <source>番号</source>
@@ -2850,19 +2889,19 @@ Before saving, the original file is kept as %2.</translation>
     </message>
     <message>
         <source>動いている rigctld を使う</source>
-        <translation type="unfinished"></translation>
+        <translation>Use a running rigctld</translation>
     </message>
     <message>
         <source>Rigmo は rigctld を起動せず、このホストとポートにつなぎます</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigmo starts no rigctld and connects to this host and port</translation>
     </message>
     <message>
         <source>Rigmo が rigctld を起動してつなぎます。Rigmo のプロファイルがある無線機は、そちらの方が直接で速く動きます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigmo starts rigctld and connects to it. A radio with a Rigmo profile of its own works more directly and faster with that one.</translation>
     </message>
     <message>
         <source>%1 (Hamlib の機種 %2、%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Hamlib model %2, %3)</translation>
     </message>
 </context>
 <context>

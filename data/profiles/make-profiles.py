@@ -467,9 +467,10 @@ def serial_ini(r):
 
 
 def profile_ini(r):
+    s9 = S9_SOURCE[r['meter_max']]
     return ['[Profile]', f"Maker={r['maker']}", f"Model={r['model']}", f"AlsoFits={r['also']}", f"BitRate={r['rate']}",
-            f"StopBits={r['stop_bits']}", f"FlowControl={r['flow']}", f"Note={r['note']}. S meter: {S9_SOURCE[r['meter_max']][0]}",
-            f"Note_ja={r['note_ja']}。S メーター: {S9_SOURCE[r['meter_max']][1]}"]
+            f"StopBits={r['stop_bits']}", f"FlowControl={r['flow']}", f"Note={r['note']}. S meter: {s9[0]}",
+            f"Note_ja={r['note_ja']}。S メーター: {s9[1]}"]
 
 
 def dial_parts(r):

@@ -8,6 +8,7 @@
 #include "PartRegistry.h"
 #include "RigLink.h"
 #include "RigmoMain.h"
+#include "TextFile.h"
 #include "WindowGallery.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,13 @@
 #include <cstdio>
 
 namespace {
+
+// The boxes' texts since AnswerEveryBox, in order.
+QStringList& Messages()
+{
+    static QStringList messages;
+    return messages;
+}
 
 bool Save(QWidget* widget, const QString& file)
 {
@@ -53,15 +61,25 @@ TScreenshotRun::TScreenshotRun(TRigmoMainForm& main, QString folder, bool waitFo
     connect(&m_giveUp, &QTimer::timeout, this, &TScreenshotRun::Take);
 }
 
-TScreenshotRun::~TScreenshotRun() { MessageBoxes::SetResponder({}); }
+TScreenshotRun::~TScreenshotRun()
+{
+    MessageBoxes::SetResponder({});
+    HoldFileWrites(false);
+}
+
+void TScreenshotRun::AnswerEveryBox()
+{
+    Messages().clear();
+    MessageBoxes::SetResponder(
+        [](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton escape) {
+            Messages() << text;
+            return escape;
+        });
+}
 
 void TScreenshotRun::Start()
 {
-    MessageBoxes::SetResponder(
-        [this](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton escape) {
-            m_messages << text;
-            return escape;
-        });
+    HoldFileWrites(true);
     // Once the link has tried the port, the caption tells how that went; a
     // panel on a rig (the demo's, or a radio's whose port opened) also waits
     // for the rig's answers.
@@ -107,7 +125,8 @@ void TScreenshotRun::Take()
     for (const TNamedWindow& named : AllWindows(m_main)) {
         const bool wasVisible = named.Window->isVisible();
         named.Window->show();
-        QApplication::processEvents();   // its layout takes its size
+        // Its layouts take their sizes; nothing else runs meanwhile.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         ok = Save(named.Window, out.filePath(named.Name + QStringLiteral(".png"))) && ok;
         // Help's second page, the mouse and keyboard actions.
         if (auto* help = qobject_cast<THelpForm*>(named.Window)) {
@@ -140,7 +159,7 @@ void TScreenshotRun::Take()
         }
     }
 
-    for (const QString& text : std::as_const(m_messages))
+    for (const QString& text : std::as_const(Messages()))
         lines << QStringLiteral("message\t") + QString(text).replace(u'\n', u' ');
     // Qt's own buttons, which come from Qt's translations.
     QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);

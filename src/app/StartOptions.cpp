@@ -16,10 +16,9 @@ TStartOptions ParseStartOptions(const QStringList& arguments)
     const QCommandLineOption home(QStringLiteral("home"), QStringLiteral("Keep settings and panel files in DIR."),
                                   QStringLiteral("DIR"));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Start on the simulated transceiver."));
-    const QCommandLineOption profile(
-        QStringLiteral("profile"),
-        QStringLiteral("Copy rig profile ID (or hamlib:N, Hamlib's model N) into the home folder, then start."),
-        QStringLiteral("ID"));
+    const QCommandLineOption profile(QStringLiteral("profile"),
+                                     QStringLiteral("Load rig profile ID or hamlib:N (Hamlib's model N)."),
+                                     QStringLiteral("ID"));
     const QCommandLineOption listProfiles(QStringLiteral("list-profiles"),
                                           QStringLiteral("List the rig profiles (id, maker, model) and exit."));
     const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("Show the interface in LANG: ja or en."),

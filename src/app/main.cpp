@@ -9,6 +9,7 @@
 #include "RigProfiles.h"
 #include "RigmoApplication.h"
 #include "RigmoMain.h"
+#include "RigmoVersion.h"
 #include "Screenshots.h"
 #include "StartOptions.h"
 #include "TerminationSignals.h"
@@ -101,7 +102,7 @@ int main(int argc, char** argv)
 
     TRigmoApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rigmo"));
-    QApplication::setApplicationVersion(QStringLiteral("1.4"));
+    QApplication::setApplicationVersion(QStringLiteral(RIGMO_VERSION));
     // Closing the main window ends the program, whatever else is showing.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -167,6 +168,7 @@ int main(int argc, char** argv)
     // pictures taken; then the program ends.
     std::unique_ptr<TScreenshotRun> screenshots;
     if (!screenshotFolder.isEmpty()) {
+        TScreenshotRun::AnswerEveryBox();
         QObject::connect(&start, &TPanelStart::PanelMade, &app, [&](TRigmoMainForm* panel) {
             if (screenshots)
                 return;
