@@ -28,6 +28,53 @@ BANDS = [('1.8', 1810000), ('3.5', 3530000), ('7', 7050000), ('10', 10120000), (
          ('18', 18100000), ('21', 21150000), ('24', 24900000), ('28', 28500000), ('50', 50150000),
          ('144', 145000000), ('430', 433000000)]
 
+# The edges of each band (Hz) for the band buttons' stacks: a frequency
+# between them is kept in that band's registers.
+BAND_EDGES = {'1.8': (1800000, 2000000), '3.5': (3500000, 4000000), '7': (7000000, 7300000),
+              '10': (10100000, 10150000), '14': (14000000, 14350000), '18': (18068000, 18168000),
+              '21': (21000000, 21450000), '24': (24890000, 24990000), '28': (28000000, 29700000),
+              '50': (50000000, 54000000), '144': (144000000, 148000000), '430': (430000000, 440000000)}
+
+# The S meter's calibration by its full scale: the reading where the radio's
+# own meter shows S9 (the radios' CAT references: a Kenwood's SM is 0-30
+# with S9 at 15, the TS-890's 0-70 with S9 at 35, a Yaesu's 0-255 with S9 at
+# 130, an Elecraft K3's 0-15 with S9 at 6; the K4's 0-42 is given the K3's
+# share, which its reference does not confirm). S1 to S9 lie evenly below it and
+# +20, +40, +60 dB evenly above it up to the full scale.
+S9_AT = {30: 15, 70: 35, 255: 130, 15: 6, 42: 17}
+S9_SOURCE = {30: ('the SM reading is 0-30 with S9 at 15', 'SM の値は 0～30 で S9 が 15'),
+             70: ('the SM reading is 0-70 with S9 at 35', 'SM の値は 0～70 で S9 が 35'),
+             255: ('the SM reading is 0-255 with S9 at 130', 'SM の値は 0～255 で S9 が 130'),
+             15: ('the SM reading is 0-15 with S9 at 6', 'SM の値は 0～15 で S9 が 6'),
+             42: ('the SM reading is 0-42; S9 is put at 17, the K3\'s share of the scale (not confirmed)',
+                  'SM の値は 0～42。S9 は K3 と同じ割合の 17 としています (未確認)')}
+# The transmit meters' scales by caption and full scale. The SWR points are
+# the usual ones of the radios' bar meters (1, 1.5, 2, 3, and the top as
+# infinite); power is marked at half and full scale of a 100 W radio.
+TX_SCALES = {('SWR', 30): '0:1,4:1.5,8:2,12:3,30:∞', ('SWR', 255): '0:1,52:1.5,89:2,126:3,255:∞',
+             ('PO', 255): '0:0,128:50W,255:100W', ('PWR', 12): '0:0,6:50%,12:100%'}
+
+
+def s_meter_scale(full):
+    s9 = S9_AT[full]
+    points = [(round(s9 * u / 9), f'S{u}') for u in (1, 3, 5, 7, 9)]
+    points += [(round(s9 + (full - s9) * k / 3), f'+{20 * k}') for k in (1, 2, 3)]
+    return ','.join(f'{raw}:{label}' for raw, label in points)
+
+
+def meter_scale_keys(r):
+    """[MeterScales]: the S meter's calibration (and, where the S meter reads
+    power while transmitting, the power scale then) and the transmit meters'."""
+    full = r['meter_max']
+    lines = ['[MeterScales]', 'TransmitButton=241', f'Meter320={s_meter_scale(full)}']
+    if not r['meter_zero_tx']:
+        lines.append(f'Meter320Transmit=0:0,{full // 2}:50W,{full}:100W')
+    for caption, _, tx_full in r['tx_meters']:
+        n = 322 if caption == 'SWR' else 321
+        lines.append(f'Meter{n}={TX_SCALES[(caption, tx_full)]}')
+    return lines
+
+
 # Hamlib's RFPOWER is a fraction of the radio's full power: the power display
 # shows watts, and 100 W is full power (0 W is the bottom of the scale even
 # where the radio goes no lower than 5 W). AF and RF gain run over the
@@ -115,6 +162,7 @@ def profile(f):
              mode_read=f'MD,{receiver},;', mode_rule='1,1' if receiver else '1',
              meter_read=f'SM,{meter_receiver},;',
              meter_rule=('1,' if meter_receiver else '') + f"{meter['digits']}[320d]", meter_max=meter['full_scale'],
+             meter_zero_tx=meter['zero_while_transmitting'],
              af=level(f, 'AG', 300), rf=level(f, 'RG', 301), pc=level(f, 'PC', 304), tx=tx, tx_read=tx_read,
              split=split, split_read=split_read, ai=(f'AI,{ai},;', 'AI,0,;') if ai else None,
              swap=command(f['swap']), copy=command(f['copy']),
@@ -262,9 +310,10 @@ def panel(r, lang):
         row, col = divmod(i, 6)
         out.append(button(210 + i, 406 + 63 * col, 150 + 28 * row, 60, 24, f'{caption} MHz', f'BAND {caption}',
                           f'{caption} MHz'))
+    mode_width = r.get('mode_width', 44)
     for i, (caption, code, _) in enumerate(r['modes']):
         # Six letters need the smaller font to fit the narrow buttons.
-        out.append(button(230 + i, 16 + 46 * i, 210, 44, 26, caption, caption, caption, group=2,
+        out.append(button(230 + i, 16 + (mode_width + 2) * i, 210, mode_width, 26, caption, caption, caption, group=2,
                           size=8 if len(caption) <= 5 else 7))
     if r['ai']:
         out.append(toggle(240, 710, 52, 80, 30, t['ai'], 'AI ON', 'AI OFF', 'AI ON', 'AI OFF'))
@@ -382,7 +431,9 @@ def rigmo_ini(r, name):
         poll += ['MD READ'] + (['TX READ'] if r['tx_read'] else [])
     poll += [f'{c} READ' for c, _, _ in r['tx_meters']]
     modes = ','.join(f'{rig}:{230 + i}' for i, (_, _, rig) in enumerate(r['modes']))
-    lines = ['[Machine]', f'name={name}', '[Window]', f'Main_Width={WIDTH + 16}', f'Main_Height={height(r)}', '[Files]',
+    # The link's badge in the free strip beside the title, clear of every part.
+    lines = ['[Machine]', f'name={name}', '[Window]', f'Main_Width={WIDTH + 16}', f'Main_Height={height(r)}',
+             '[LinkIndicator]', 'Left=640', 'Top=6', '[Files]',
              'PartsFile=MyParts.DEF', 'DialPartsFile=DialParts.DEF', 'SendCommand=SC_Rigmo.SCM',
              'ReceiveCommand=RC_Rigmo.RCM', '[Parameter]', 'CommandLength=2', 'Terminator=;', '[Initial]']
     lines += [f'SendIniList{i}={t}' for i, t in enumerate(start)]
@@ -398,7 +449,19 @@ def rigmo_ini(r, name):
     lines += ['ConfirmQuery=ID;']
     if r.get('refusal', '?') != '?':
         lines.append(f"RefusalReply={r['refusal']}")
+    # A new home turns the wheel as the arrow keys do: up raises.
+    lines += ['[UpDownInv]', 'Mouse=1']
+    lines += band_stack_keys(r)
+    lines += meter_scale_keys(r)
     return lines
+
+
+def band_stack_keys(r):
+    """Which band button is which band, and the mode buttons whose lit one a register keeps."""
+    bands = ','.join(f'{210 + i}:{BAND_EDGES[caption][0]}-{BAND_EDGES[caption][1]}'
+                     for i, (caption, _) in enumerate(r['bands']))
+    modes = ','.join(str(230 + i) for i in range(len(r['modes'])))
+    return ['[BandStack]', 'Dial=100', f'Bands={bands}', f'ModeButtons={modes}']
 
 
 def rigctld_levels(r):
@@ -417,9 +480,10 @@ def serial_ini(r):
 
 
 def profile_ini(r):
+    s9 = r.get('s9_source') or S9_SOURCE[r['meter_max']]
     return ['[Profile]', f"Maker={r['maker']}", f"Model={r['model']}", f"AlsoFits={r['also']}", f"BitRate={r['rate']}",
-            f"StopBits={r['stop_bits']}", f"FlowControl={r['flow']}", f"Note={r['note']}", f"Note_ja={r['note_ja']}"] + \
-        ([f"Sources={r['sources']}"] if r.get('sources') else [])
+            f"StopBits={r['stop_bits']}", f"FlowControl={r['flow']}", f"Note={r['note']}. S meter: {s9[0]}",
+            f"Note_ja={r['note_ja']}。S メーター: {s9[1]}"] + ([f"Sources={r['sources']}"] if r.get('sources') else [])
 
 
 def dial_parts(r):
@@ -518,8 +582,138 @@ def write_demo_radio(r, out):
     write(os.path.join(folder, 'profile.ini'), profile_ini(r))
 
 
+# --- Icom radios: CI-V frames in the same tables -----------------------------
+#
+# The tables of a CI-V profile hold bytes in the program's notation: $FE a
+# byte, $RIG and $PC the two addresses (rigmo.ini's CivAddress and
+# CivController), bcd5le[100] part 100's value as five BCD bytes, least
+# significant first. Replies are named by their command (and sub-command)
+# bytes. The panel is the same grid as the CAT radios'.
+
+CIV_BANDS = BANDS + [('1200', 1295000000)]
+
+
+def civ(command, data=''):
+    """A send entry's three fields: the frame's head with the command (and sub-command), the data, its end."""
+    return f"$FE$FE$RIG$PC{command},{data},$FD"
+
+
+def civ_bcd(hz):
+    """A fixed frequency as the five bytes of its BCD, least significant first."""
+    digits = str(hz).zfill(10)
+    return ''.join(f'${digits[i:i + 2]}' for i in range(8, -1, -2))
+
+
+def civ_profile(f):
+    levels = {l['name']: (f"$14${l['sub']}", l['low'], l['high']) for l in f['levels']}
+
+    def level(name, part):
+        if name not in levels:
+            return None
+        head, low, high = levels[name]
+        return (civ(head), civ(head, f'bcd2be[{part}]'), f'bcd2be[{part}d]', low, high, head)
+
+    tuning = f['tuning']
+    return dict(id=f['id'], family=f['family'], maker=f['maker'], model=f['model'], also=f['also'], note=f['note'],
+                note_ja=f['note_ja'], rate=f['serial']['rate'], stop_bits=f['serial']['stop_bits'],
+                flow=f['serial']['flow'], address=f['address'], controller=f['controller'],
+                echo_back=f['echo_back'], ai=None, swap='$07$B0', copy='$07$A0',
+                af=level('AF', 300), rf=level('RF', 301), pc=level('PC', 304),
+                tx_meters=[('PO', '$15$11', 255), ('SWR', '$15$12', 255)], meter_max=f['meter']['full_scale'],
+                # Icom's CI-V reference: 0000 is S0, 0120 S9, 0241 S9+60 dB.
+                s9_source=('the 15 02 reading is 0-255 with S9 at 120 (Icom CI-V reference)',
+                           '15 02 の値は 0～255 で S9 が 120 (アイコム CI-V リファレンス)'),
+                dial=(min(low for low, _ in tuning), max(high for _, high in tuning)),
+                bands=[b for b in CIV_BANDS if any(low <= b[1] <= high for low, high in tuning)],
+                modes=[tuple(m) for m in f['mode_buttons']],
+                # Nine mode buttons fit the mode frame a little narrower.
+                mode_width=44 if len(f['mode_buttons']) <= 8 else 40)
+
+
+def civ_send_table(r):
+    e = [('ID READ', civ('$19$00')),
+         # Dial 100 is the VFO in use, dial 101 the other one (command 25, "unselected").
+         ('FA READ', civ('$03')), ('FB READ', civ('$25$01')),
+         ('FA SET', civ('$05', 'bcd5le[100]')), ('FB SET', civ('$25$01', 'bcd5le[101]')),
+         ('MD READ', civ('$04'))]
+    e += [(caption, civ('$06', f'${code}')) for caption, code, _ in r['modes']]
+    e += [('SM READ', civ('$15$02'))]
+    for key, read, set_ in (('af', 'AG READ', 'AF SET'), ('rf', 'RG READ', 'RF SET'), ('pc', 'PC READ', 'PC SET')):
+        if r[key]:
+            e += [(read, r[key][0]), (set_, r[key][1])]
+    e += [('TX', civ('$1C$00', '$01')), ('RX', civ('$1C$00', '$00')), ('TX READ', civ('$1C$00')),
+          ('SPLIT ON', civ('$0F', '$01')), ('SPLIT OFF', civ('$0F', '$00')), ('SPLIT READ', civ('$0F')),
+          ('SWAP', civ(r['swap'])), ('COPY A TO B', civ(r['copy']))]
+    e += [(f'{caption} READ', civ(command)) for caption, command, _ in r['tx_meters']]
+    e += [(f'BAND {caption}', civ('$05', civ_bcd(hz))) for caption, hz in r['bands']]
+    return ['TITLE=Send Command List'] + [f'{k}={v}' for k, v in e]
+
+
+def civ_mode_selector(r):
+    """The mode byte read as BCD picks the button: LSB 00 ... DV 17."""
+    codes = {int(code): 230 + i for i, (_, code, _) in enumerate(r['modes'])}
+    return 'bcd1be[' + ';'.join(str(codes.get(i, '000')) for i in range(max(codes) + 1)) + ']'
+
+
+def civ_receive_table(r):
+    modes = civ_mode_selector(r) + ',1'   # the mode, then its filter
+    e = [('$03', 'bcd5le[100d]'), ('$00', 'bcd5le[100d]'), ('$25$01', 'bcd5le[101d]'), ('$04', modes),
+         ('$01', modes), ('$15$02', 'bcd2be[320d]')]
+    for key in ('af', 'rf', 'pc'):
+        if r[key]:
+            e.append((r[key][5], r[key][2]))
+    e += [('$1C$00', 'bin1[241]'), ('$0F', 'bin1[242]'), ('$15$11', 'bcd2be[321d]'), ('$15$12', 'bcd2be[322d]')]
+    return ['TITLE=Receive Command List'] + [f'{k}={v}' for k, v in e]
+
+
+def civ_rigmo_ini(r, name):
+    start = ['ID READ', 'FA READ', 'FB READ', 'MD READ'] + \
+        [t for k, t in (('af', 'AG READ'), ('rf', 'RG READ'), ('pc', 'PC READ')) if r[k]] + ['SPLIT READ', 'TX READ']
+    poll = ['FA READ', 'SM READ', 'TX READ', 'FB READ', 'MD READ', 'SPLIT READ'] + \
+        [f'{c} READ' for c, _, _ in r['tx_meters']]
+    modes = ','.join(f'{rig}:{230 + i}' for i, (_, _, rig) in enumerate(r['modes']) if rig)
+    lines = ['[Machine]', f'name={name}', '[Window]', f'Main_Width={WIDTH + 16}', f'Main_Height={height(r)}',
+             '[LinkIndicator]', 'Left=640', 'Top=6', '[Files]',
+             'PartsFile=MyParts.DEF', 'DialPartsFile=DialParts.DEF', 'SendCommand=SC_Rigmo.SCM',
+             'ReceiveCommand=RC_Rigmo.RCM', '[Parameter]', 'CommandLength=2', 'Terminator=;', 'Protocol=CI-V',
+             f"CivAddress={r['address']}", f"CivController={r['controller']}", '[Initial]']
+    lines += [f'SendIniList{i}={t}' for i, t in enumerate(start)]
+    lines += ['[SKED Send]', 'Period=250'] + [f'Send Command{i}={t}' for i, t in enumerate(poll)]
+    lines += ['[Rigctld]', 'Enabled=1', 'Address=127.0.0.1', 'Port=4532', 'FreqDial=100', f'ModeButtons={modes}',
+              'PttButton=241', 'StrengthMeter=320', 'VfoBDial=101', 'SplitButton=242', 'SwapButton=243']
+    levels = ','.join(f'{token}:{part}:{r[key][3]}:{r[key][4]}'
+                      for token, key, part in (('AF', 'af', 300), ('RF', 'rf', 301), ('RFPOWER', 'pc', 304)) if r[key])
+    if levels:
+        lines.append(f'Levels={levels}')
+    # The radio answers every set itself: FB took it, FA refused it.
+    lines += ['ConfirmQuery=', 'RefusalReply=$FA', 'AcceptReply=$FB']
+    return lines
+
+
+def civ_profile_ini(r):
+    return profile_ini(r) + ['Protocol=CI-V', f"Address={r['address']}",
+                             f"EchoBack={'ON' if r['echo_back'] else 'OFF'}"]
+
+
+def write_civ_radio(r, out):
+    folder = os.path.join(out, r['id'])
+    name = f"{r['maker']} {r['model']}"
+    write(os.path.join(folder, 'MyParts.DEF'), [line(p) for p in panel(r, 'ja')])
+    write(os.path.join(folder, 'en', 'MyParts.DEF'), [line(p) for p in panel(r, 'en')])
+    write(os.path.join(folder, 'DialParts.DEF'), dial_parts(r))
+    write(os.path.join(folder, 'SC_Rigmo.SCM'), civ_send_table(r))
+    write(os.path.join(folder, 'RC_Rigmo.RCM'), civ_receive_table(r))
+    write(os.path.join(folder, 'Serial1.INI'), serial_ini(r))
+    write(os.path.join(folder, 'rigmo.ini'), civ_rigmo_ini(r, name))
+    write(os.path.join(folder, 'en', 'rigmo.ini'), civ_rigmo_ini(r, name))
+    write(os.path.join(folder, 'profile.ini'), civ_profile_ini(r))
+
+
 def write_all(out):
     for facts in load_radios():
+        if facts.get('protocol') == 'civ':
+            write_civ_radio(civ_profile(facts), out)
+            continue
         if facts.get('protocol') != 'cat':
             continue
         kind = facts.get('panel', {}).get('kind', 'grid')

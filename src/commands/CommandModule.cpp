@@ -6,8 +6,9 @@
 
 void TMessageBoxNotice::Inform(const QString& text)
 {
-    QApplication::beep();
-    MessageBoxes::Information(m_owner, text);
+    // Beeps only when the box is new: a notice raised again while it shows changes nothing.
+    if (MessageBoxes::Notify(m_owner, text, QMessageBox::Information))
+        QApplication::beep();
 }
 
 TCommandModule::TCommandModule(QWidget* owner, TMainState& state, TRigLink& link, TUserNotice* notice)
@@ -18,9 +19,11 @@ TCommandModule::TCommandModule(QWidget* owner, TMainState& state, TRigLink& link
 
     connect(&m_link, &TRigLink::LogLine, m_log, &TLogForm::AddLogLine);
     connect(&m_link, &TRigLink::Notice, this, [this](const QString& text) { m_notice.Inform(text); });
+    // The link's timer retries the port at every tick: the box must neither
+    // wait there nor open again while the user has not closed it.
     connect(&m_link, &TRigLink::Failed, this, [owner](const QString& text) {
-        QApplication::beep();
-        MessageBoxes::Error(owner, text);
+        if (MessageBoxes::Notify(owner, text, QMessageBox::Critical))
+            QApplication::beep();
     });
     connect(m_actions->DebugDispAction, &QAction::triggered, m_log, [this](bool checked) {
         if (checked)

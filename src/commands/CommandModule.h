@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QWidget>
 
-// The information beep and a message box.
+// The information beep and a box that does not wait (one per text while it shows).
 class TMessageBoxNotice : public TUserNotice {
 public:
     explicit TMessageBoxNotice(QWidget* owner) : m_owner(owner) {}

@@ -928,3 +928,19 @@ void TikButton::focusOutEvent(QFocusEvent* e)
         update();
     }
 }
+
+void PressAsMouse(TikButton& b, bool push)
+{
+    if (!b.Alternative()) {
+        b.Click();
+        return;
+    }
+    if (b.Push() == push)
+        return;
+    if (push) {
+        b.SetPush(true);   // clicks
+    } else {
+        b.SetPush(false);
+        b.Click();
+    }
+}

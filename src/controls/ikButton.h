@@ -371,3 +371,8 @@ private:
     TPartFont m_canvasFont;
     QShortcut* m_cancelShortcut = nullptr;
 };
+
+// What a press and release of the mouse does, for callers that press a
+// button for the user: an alternative button flips its state first, and the
+// click then sends its on or off command.
+void PressAsMouse(TikButton& b, bool push);

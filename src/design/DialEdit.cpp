@@ -17,6 +17,12 @@
 
 using namespace PartEditRules;
 
+namespace {
+// A new dial's limits, in the dial's 10 Hz units: 30 kHz to 1.3 GHz.
+constexpr int kDefaultMin = 3000;
+constexpr int kDefaultMax = 130000000;
+}   // namespace
+
 TDialEditForm::TDialEditForm(const QString& settingsFile, QWidget* parent)
     : TPartEditorWindow(settingsFile, WindowKeys::DialEdit(), parent), ui(std::make_unique<Ui::TDialEditForm>())
 {
@@ -26,8 +32,11 @@ TDialEditForm::TDialEditForm(const QString& settingsFile, QWidget* parent)
     SetNumberBox(ui->Edit1);
     WireProtocolButtons();
     ui->SaNumEdit1->SetText(QStringLiteral("1"));
-    ui->SaNumEdit2->SetText(QStringLiteral("3000"));
-    ui->SaNumEdit3->SetText(QStringLiteral("130000000"));
+    // Hz up to the units' whole range: eleven digits.
+    ui->SaNumEdit2->SetIntegerLength(11);
+    ui->SaNumEdit3->SetIntegerLength(11);
+    ui->SaNumEdit2->SetText(DialLimitText(kDefaultMin));
+    ui->SaNumEdit3->SetText(DialLimitText(kDefaultMax));
     m_visible = MakeChoice(ui->RadioGroup1);
     m_gradation = MakeChoice(ui->RadioGroup3);
     m_shape = MakeChoice(ui->RadioGroup4);
@@ -128,8 +137,8 @@ void TDialEditForm::Load(int number, std::optional<bool> listCheck)
     ShowDialColours(*d);
     SetChoice(m_shape, int(d->ButtonStyle()));
     m_digitFont = d->DigitLabel(1)->Font();
-    ui->SaNumEdit2->SetText(QString::number(d->MinFrequency()));
-    ui->SaNumEdit3->SetText(QString::number(d->MaxFrequency()));
+    ui->SaNumEdit2->SetText(DialLimitText(d->MinFrequency()));
+    ui->SaNumEdit3->SetText(DialLimitText(d->MaxFrequency()));
     ui->SaNumEdit1->SetText(QString::number(d->StepWidth()));
 
     const TikButton* up = d->PlusButton(1);
@@ -189,8 +198,8 @@ void TDialEditForm::ApplyPendingEdits()
     }
     d->SetButtonStyle(static_cast<TikButtonStyle>(Choice(m_shape)));
     d->SetStepWidth(IntOr(ui->SaNumEdit1->Text(), 1));
-    d->SetMinFrequency(IntOr(ui->SaNumEdit2->Text(), 3000));
-    d->SetMaxFrequency(IntOr(ui->SaNumEdit3->Text(), 130000000));
+    d->SetMinFrequency(DialLimitFromText(ui->SaNumEdit2->Text()).value_or(kDefaultMin));
+    d->SetMaxFrequency(DialLimitFromText(ui->SaNumEdit3->Text()).value_or(kDefaultMax));
     for (int digit = 1; digit <= 9; ++digit) {
         d->DigitLabel(digit)->SetFont(m_digitFont);
         ApplyStepButton(*d->PlusButton(digit), ui->Edit2->text());

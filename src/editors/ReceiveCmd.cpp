@@ -122,6 +122,13 @@ void TReceiveCmdForm::UpdateCommandActionExecute()
         return;
     const TGridRows rows = ui->ValueListEditor1->Rows();
     const QString value = ValueOfRows(rows);
+    if (m_state.CivProtocol && !value.isEmpty()) {
+        const QString problem = CivReceiveProblem(command, rows);
+        if (!problem.isEmpty()) {
+            m_dialogs->Inform(this, problem);
+            return;
+        }
+    }
     // The rows as the entry showed them are no edit.
     if (HasEntry(m_editTable, command)) {
         const QString old = EntryValue(m_editTable, command);
@@ -167,7 +174,14 @@ void TReceiveCmdForm::AddCommandActionExecute()
         m_dialogs->Inform(this, ResourceStr::EditorAlreadyRegistered());
         return;
     }
-    if (!CommandLengthMatches(ui->Edit1->text(), command)) {
+    // A CI-V reply is named by one or two bytes, whatever the command length box says.
+    if (m_state.CivProtocol) {
+        const QString problem = CivReceiveProblem(command, {});
+        if (!problem.isEmpty()) {
+            m_dialogs->Inform(this, problem);
+            return;
+        }
+    } else if (!CommandLengthMatches(ui->Edit1->text(), command)) {
         m_dialogs->Inform(this, ResourceStr::EditorCommandLengthDiffers());
         return;
     }

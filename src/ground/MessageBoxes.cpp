@@ -95,19 +95,27 @@ void Error(QWidget* parent, const QString& text)
     Show(parent, QMessageBox::Critical, ResourceStr::ErrorTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-void Notify(QWidget* parent, const QString& text)
+bool Notify(QWidget* parent, const QString& text, QMessageBox::Icon icon)
 {
     if (g_dismissing)
-        return;
+        return false;
     if (g_responder) {
         g_responder(text, QMessageBox::Ok, QMessageBox::Ok);
-        return;
+        return true;
     }
-    auto* box = new QMessageBox(QMessageBox::Warning, ResourceStr::WarningTitle(), text, QMessageBox::Ok, parent);
+    g_open.removeAll(QPointer<QMessageBox>());
+    for (const QPointer<QMessageBox>& open : std::as_const(g_open))
+        if (open->windowModality() == Qt::NonModal && open->isVisible() && open->text() == text)
+            return false;
+    const QString title = icon == QMessageBox::Critical      ? ResourceStr::ErrorTitle()
+                          : icon == QMessageBox::Information ? QStringLiteral("Rigmo")
+                                                             : ResourceStr::WarningTitle();
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     g_open.append(QPointer<QMessageBox>(box));
     box->show();
+    return true;
 }
 
 bool Confirm(QWidget* parent, const QString& text)

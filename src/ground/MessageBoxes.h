@@ -24,8 +24,12 @@ bool Confirm(QWidget* parent, const QString& text);   // Yes / No; true on Yes
 // A file could not be saved at exit: Retry, Discard (shown as "exit without
 // saving") or Cancel, which Escape stands for.
 QMessageBox::StandardButton SaveFailed(QWidget* parent, const QString& text);
-// A warning that does not wait: the box stays until the user closes it.
-void Notify(QWidget* parent, const QString& text);
+// A box that does not wait: it stays until the user closes it. What is
+// already showing is not shown again: false then (and no box opens), true
+// when a box opened or a responder was told. Anything that runs inside the
+// link's rounds tells the user through these, so no box runs a loop there
+// and boxes raised again and again never pile up.
+bool Notify(QWidget* parent, const QString& text, QMessageBox::Icon icon = QMessageBox::Warning);
 
 // Answers boxes in place of the user (tests): gets the text and returns the
 // button pressed. An empty responder shows real boxes again.

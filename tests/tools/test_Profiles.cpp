@@ -11,6 +11,7 @@
 #include "RigModel.h"
 #include "RigctlPanel.h"
 #include "TextFile.h"
+#include "support/NewHomeCheck.h"
 #include "support/PanelLayoutCheck.h"
 
 #include <gtest/gtest.h>
@@ -187,9 +188,12 @@ TEST(Profiles, OneFolderPerSimulatedRadioWithEveryFile)
     QStringList folders = QDir(kProfiles).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     folders.sort();
     QStringList ids = kIds;
+    // The Icom radios speak CI-V; their profiles have checks of their own.
+    for (const auto& d : rigsim::CivDialects())
+        ids << QString::fromStdString(d.id);
     ids.sort();
     EXPECT_EQ(folders, ids);
-    for (const QString& id : kIds)
+    for (const QString& id : ids)
         for (const char* name : {"MyParts.DEF", "DialParts.DEF", "SC_Rigmo.SCM", "RC_Rigmo.RCM", "Serial1.INI",
                                  "rigmo.ini", "profile.ini", "en/MyParts.DEF", "en/rigmo.ini"})
             EXPECT_TRUE(QFileInfo::exists(kProfiles + "/" + id + "/" + name)) << id.toStdString() << "/" << name;
@@ -354,8 +358,9 @@ TEST_P(EachProfile, RepliesPutTheRadiosStateIntoTheRightParts)
         rigsim::TRigModel rig(1, *p.radio);
         p.Answer(rig, p.parts[n].value(31));
         EXPECT_EQ(decode(rig, "MD READ").value(n), "selected") << "button " << n << " from MD READ";
-        if (modeFromInformation)
+        if (modeFromInformation) {
             EXPECT_EQ(decode(rig, "IF READ").value(n), "selected") << "button " << n << " from IF READ";
+        }
     }
     // The transmit button follows the radio; the split button too (where
     // the radio has a reply that says so in one place on every firmware).
@@ -449,6 +454,29 @@ TEST_P(EachProfile, TheSettingsNameTheRadioAndMapItsParts)
         EXPECT_TRUE(PartNumbers::IsButton(part) && p.Visible(part)) << m.toStdString();
         EXPECT_EQ(p.Field(part, 30), 2) << m.toStdString() << " is in the mode group";
     }
+}
+
+TEST_P(EachProfile, ANewHomeTurnsTheWheelUpAndEveryBandButtonHasItsStack)
+{
+    const TProfile p(GetParam());
+    for (const QString& ini : {p.Ini(), p.dir + "/en/rigmo.ini"})
+        CheckNewHomeOperating(ini, p.parts, [&p](const QString& title) { return p.SendValue(title); });
+}
+
+TEST_P(EachProfile, MetersCarryTheirRadiosCalibration)
+{
+    // The S meter's reading at S9, from each radio's CAT reference.
+    const std::map<QString, int> s9 = {{"ts2000", 15},  {"ts590", 15},  {"ts890", 35}, {"ft991a", 130},
+                                       {"ftdx10", 130}, {"ft710", 130}, {"k3", 6},     {"kx3", 6},
+                                       {"kx2", 6},      {"k4", 17},     {"qmx", 15}};
+    const TProfile p(GetParam());
+    ASSERT_TRUE(s9.count(p.id)) << p.id.toStdString();
+    for (const QString& ini : {p.Ini(), p.dir + "/en/rigmo.ini"})
+        CheckMeterScales(ini, p.parts, s9.at(p.id));
+    // The notes say where the calibration comes from.
+    EXPECT_TRUE(ReadSettingString(p.dir + "/profile.ini", "Profile", "Note", "").contains("S9"));
+    EXPECT_TRUE(ReadSettingString(p.dir + "/profile.ini", "Profile", "Note_ja", "").contains("S9"));
+    EXPECT_EQ(p.Field(320, 21), p.radio->meterFullScale);
 }
 
 TEST_P(EachProfile, DialLimitsAreTheRadiosTuningRange)

@@ -208,10 +208,8 @@ TEST(RigDialects, ModeCodesRoundTripOnEveryRadio)
             const std::string info = rig.Feed("IF;");
             const std::size_t at = d.information == rigsim::TInfoLayout::Yaesu ? 2 + 19 : 2 + 27;
             ASSERT_GT(info.size(), at) << d.id;
-            if (d.informationSideband)
-                EXPECT_EQ(info[at], code == '6' || code == '7' ? '1' : '2') << d.id << " " << info;
-            else
-                EXPECT_EQ(info[at], code) << d.id << " " << info;
+            const char shown = d.informationSideband ? (code == '6' || code == '7' ? '1' : '2') : code;
+            EXPECT_EQ(info[at], shown) << d.id << " " << info;
         }
     }
 }
@@ -290,5 +288,41 @@ TEST(RigDialects, BadFactsAreNamedByRadioAndKey)
         std::string error;
         EXPECT_TRUE(rigsim::LoadDialects(c.facts, error).empty()) << c.facts;
         EXPECT_NE(error.find(c.error), std::string::npos) << "got \"" << error << "\" for " << c.facts;
+    }
+}
+
+TEST(RigDialects, CivRadiosAreReadBesideTheCatOnes)
+{
+    const std::string icom =
+        R"({"id": "ic1", "protocol": "civ", "maker": "Icom", "model": "IC-1", "address": "5A", "tuning": [[100, 200]],)"
+        R"( "mode_buttons": [["LSB", "00", "LSB"], ["DV", "17", ""]], "meter": {"s9": 120}})";
+    std::string error;
+    const auto civ = rigsim::LoadCivDialects(Facts(kRadio + "}," + icom), error);
+    ASSERT_EQ(civ.size(), 1u) << error;
+    EXPECT_EQ(civ[0].name, "Icom IC-1");
+    EXPECT_EQ(civ[0].address, 0x5A);
+    EXPECT_EQ(civ[0].modes, (std::vector<int>{0x00, 0x17}));
+    EXPECT_TRUE(civ[0].HasMode(0x17));
+    EXPECT_FALSE(civ[0].HasMode(0x05));
+    EXPECT_TRUE(civ[0].Tunes(100));
+
+    const std::pair<std::string, const char*> bad[] = {
+        {R"("address": "594")", "ic1: address is not two hex digits"},
+        {R"("address": 94)", "ic1: address has the wrong type"},
+        {R"("mode_buttons": [["LSB", "0", "LSB"]])", "ic1: mode_buttons: a code is not two hex digits"},
+        {R"("tuning": [])", "ic1: tuning is empty"},
+    };
+    for (const auto& [key, message] : bad) {
+        std::string text = icom;
+        text.insert(text.size() - 1, ", " + key);
+        EXPECT_TRUE(rigsim::LoadCivDialects(Facts(text), error).empty()) << key;
+        EXPECT_EQ(error, message) << key;
+    }
+    // The profiles' own file: the three Icom radios at their default addresses.
+    ASSERT_EQ(rigsim::CivDialects().size(), 3u);
+    for (const auto& [id, address] : {std::pair{"ic7300", 0x94}, std::pair{"ic705", 0xA4}, std::pair{"ic9700", 0xA2}}) {
+        ASSERT_NE(rigsim::FindCivDialect(id), nullptr) << id;
+        EXPECT_EQ(rigsim::FindCivDialect(id)->address, address) << id;
+        EXPECT_EQ(rigsim::FindDialect(id), nullptr) << id << " is no CAT radio";
     }
 }

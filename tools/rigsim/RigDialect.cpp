@@ -156,10 +156,10 @@ public:
     }
 
     TRigDialect Read();
+    std::vector<std::pair<long long, long long>> Tuning();
 
 private:
     std::vector<TRigLevel> Levels();
-    std::vector<std::pair<long long, long long>> Tuning();
     std::vector<TAutoInfoValue> AutoInfo();
     std::vector<TRigMenu> Menus();
     std::vector<TFixedAnswer> FixedAnswers();
@@ -349,6 +349,87 @@ std::vector<TRigDialect> LoadDialects(std::string_view json, std::string& error)
     if (out.empty())
         error = "no radio speaks CAT";
     return out;
+}
+
+bool TCivDialect::Tunes(long long hz) const
+{
+    for (const auto& [low, high] : tuning)
+        if (hz >= low && hz <= high)
+            return true;
+    return false;
+}
+
+bool TCivDialect::HasMode(int mode) const { return std::find(modes.begin(), modes.end(), mode) != modes.end(); }
+
+namespace {
+// A byte written as two hex digits ("94"); -1 otherwise.
+int HexByte(const QString& text)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok, 16);
+    return ok && text.size() == 2 ? v : -1;
+}
+}   // namespace
+
+std::vector<TCivDialect> LoadCivDialects(std::string_view json, std::string& error)
+{
+    error.clear();
+    const QJsonDocument doc =
+        QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size())));
+    const QJsonObject families = doc.object().value(QLatin1String("families")).toObject();
+    std::vector<TCivDialect> out;
+    for (const QJsonValue& v : doc.object().value(QLatin1String("radios")).toArray()) {
+        const QJsonObject radio = v.toObject();
+        QJsonObject facts = families.value(radio.value(QLatin1String("family")).toString()).toObject();
+        for (auto it = radio.begin(); it != radio.end(); ++it)
+            facts.insert(it.key(), it.value());
+        if (facts.value(QLatin1String("protocol")).toString() != QLatin1String("civ"))
+            continue;
+        TFactsReader reader(facts, error);
+        TCivDialect d;
+        d.id = reader.Text(facts, "id");
+        d.name = reader.Text(facts, "maker") + " " + reader.Text(facts, "model");
+        d.address = HexByte(QString::fromStdString(reader.Text(facts, "address")));
+        if (reader.Ok() && d.address < 0)
+            reader.Fail("address is not two hex digits");
+        d.tuning = reader.Tuning();
+        for (const QJsonValue& m : reader.Value(facts, "mode_buttons", QJsonValue::Array).toArray()) {
+            const int code = HexByte(m.toArray().at(1).toString());
+            if (code < 0)
+                reader.Fail("mode_buttons: a code is not two hex digits");
+            d.modes.push_back(code);
+        }
+        const QJsonObject meter = reader.Value(facts, "meter", QJsonValue::Object).toObject();
+        d.meterS9 = static_cast<int>(reader.Number(meter, "s9", "meter: "));
+        if (!error.empty()) {
+            error = d.id + ": " + error;
+            return {};
+        }
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+const std::vector<TCivDialect>& CivDialects()
+{
+    static const std::vector<TCivDialect> dialects = [] {
+        std::string error;
+        std::vector<TCivDialect> d = LoadCivDialects(kRadioFacts, error);
+        if (!error.empty()) {
+            std::fprintf(stderr, "rigsim: radios.json: %s\n", error.c_str());
+            std::abort();
+        }
+        return d;
+    }();
+    return dialects;
+}
+
+const TCivDialect* FindCivDialect(std::string_view id)
+{
+    for (const auto& d : CivDialects())
+        if (d.id == id)
+            return &d;
+    return nullptr;
 }
 
 const std::vector<TRigDialect>& RigDialects()

@@ -113,6 +113,25 @@ struct TRigDialect {
 // with error naming the radio and the key, when the text does not hold them.
 std::vector<TRigDialect> LoadDialects(std::string_view json, std::string& error);
 
+// An Icom radio: CI-V frames instead of CAT text.
+struct TCivDialect {
+    std::string id;
+    std::string name;
+    int address;   // the radio's default CI-V address
+    std::vector<std::pair<long long, long long>> tuning;   // ranges it tunes, Hz
+    std::vector<int> modes;   // the mode bytes it takes (LSB 0x00 ... DV 0x17)
+    int meterS9;   // the S meter's reading at S9 (0..255)
+
+    bool Tunes(long long hz) const;
+    bool HasMode(int mode) const;
+};
+
+// The CI-V radios of a facts file, in its order; empty with error when the
+// text does not hold them.
+std::vector<TCivDialect> LoadCivDialects(std::string_view json, std::string& error);
+const std::vector<TCivDialect>& CivDialects();
+const TCivDialect* FindCivDialect(std::string_view id);
+
 // Every simulated radio, the TS-2000 first.
 const std::vector<TRigDialect>& RigDialects();
 const TRigDialect& DefaultDialect();
