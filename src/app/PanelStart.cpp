@@ -114,7 +114,7 @@ void TPanelStart::ShowChooser(bool firstRun)
         return;
     }
     m_firstRun = firstRun;
-    const TProfileCatalogue catalogue = ReadProfileCatalogue(m_settings.ProfileFolder);
+    const TProfileCatalogue catalogue = ReadProfileCatalogues(m_settings.ProfileFolder, m_settings.UserProfileFolder);
     ReportProblems(catalogue);
 
     const QString serialFile = SerialSettingsFileIn(m_home);

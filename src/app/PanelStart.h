@@ -20,6 +20,7 @@ struct TPanelStartSettings {
     QString Home;
     QString ProgramName = QStringLiteral("rigmo");
     QString ProfileFolder;   // empty: no profiles
+    QString UserProfileFolder;   // the user's own profiles beside them; empty: none
     QString DemoHome;   // where the chooser's demo runs
     QString ExecutableDir;   // rigsim and the installed samples beside it
     QString Language = QStringLiteral("ja");

@@ -67,6 +67,43 @@ TEST_F(RigProfilesTest, ReadsEveryProfileWithItsDefaultsSortedByMakerAndModel)
                                        "ft991a  Yaesu FT-991A\n");
 }
 
+// The user's own profiles sit beside the installed ones; one with an
+// installed id takes its place, a broken one is named like any other.
+TEST_F(RigProfilesTest, TheUsersOwnProfilesSitBesideTheInstalledOnes)
+{
+    const QString own = dir.path() + QStringLiteral("/own");
+    MakeFixtureProfile(Root(), "ts590", ProfileIni("Kenwood", "TS-590S"));
+    MakeFixtureProfile(Root(), "k3", ProfileIni("Elecraft", "K3"));
+    MakeFixtureProfile(own, "k3", ProfileIni("Elecraft", "K3 with my macros"));
+    MakeFixtureProfile(own, "mine", ProfileIni("Acme", "Homebrew"));
+    ASSERT_TRUE(QDir().mkpath(own + "/broken"));
+
+    const TProfileCatalogue c = ReadProfileCatalogues(Root(), own);
+    EXPECT_THAT(c.Ids(), ElementsAre("mine", "k3", "ts590"));
+    EXPECT_EQ(c.Folder, Root());
+    ASSERT_NE(c.Find("k3"), nullptr);
+    EXPECT_TRUE(c.Find("k3")->User);
+    EXPECT_EQ(c.Find("k3")->Folder, QDir(own + "/k3").absolutePath());
+    EXPECT_FALSE(c.Find("ts590")->User);
+    ASSERT_EQ(c.Problems.size(), 1);
+    EXPECT_EQ(c.Problems[0].Id, QStringLiteral("broken"));
+    EXPECT_EQ(S(FormatProfileList(c)), "mine   Acme Homebrew  (own)\n"
+                                       "k3     Elecraft K3 with my macros  (own)\n"
+                                       "ts590  Kenwood TS-590S\n");
+
+    // No user folder, a missing one, or the installed one again: the installed ones alone.
+    for (const QString& user : {QString(), dir.path() + QStringLiteral("/none"), Root()})
+        EXPECT_THAT(ReadProfileCatalogues(Root(), user).Ids(), ElementsAre("k3", "ts590")) << S(user);
+    // Only the user's, when nothing is installed.
+    EXPECT_THAT(ReadProfileCatalogues(QString(), own).Ids(), ElementsAre("mine", "k3"));
+}
+
+TEST(RigProfiles, TheUsersProfileFolderIsUnderTheDataHome)
+{
+    EXPECT_EQ(UserProfileFolder(QString(), "/home/op"), QStringLiteral("/home/op/.local/share/rigmo/profiles"));
+    EXPECT_EQ(UserProfileFolder("/data/", "/home/op"), QStringLiteral("/data/rigmo/profiles"));
+}
+
 TEST_F(RigProfilesTest, ABrokenProfileIsSkippedAndNamedAndTheOthersStay)
 {
     struct Case {
