@@ -24,9 +24,10 @@ TRun Play(THamlibAdapter& adapter, const QStringList& items)
     for (const QString& item : items) {
         // A line starting with ">" is a command going out, any other an answer.
         if (item.startsWith(u'>')) {
-            const QString sent = adapter.Outgoing(item.mid(1) + u'\n');
-            FUZZ_CHECK(sent.endsWith(u'\n'));
-            FUZZ_CHECK(sent.count(u'\n') == item.count(u'\n') + 1);
+            const QString sent = adapter.Outgoing(item.mid(1));
+            FUZZ_CHECK(sent.isEmpty() == item.mid(1).isEmpty());
+            FUZZ_CHECK(sent.isEmpty() || sent.endsWith(u'\n'));
+            FUZZ_CHECK(sent.count(u'\n') <= 1);
         } else {
             const THamlibOutput out = adapter.Incoming(item);
             for (const QString& r : out.Replies) {

@@ -36,6 +36,25 @@
     </message>
 </context>
 <context>
+    <name>HamlibProfile</name>
+    <message>
+        <source>%1 を起動できません。Debian のパッケージ libhamlib-utils を入れてください（sudo apt install libhamlib-utils）</source>
+        <translation>Cannot start %1. Install the Debian package libhamlib-utils (sudo apt install libhamlib-utils).</translation>
+    </message>
+    <message>
+        <source>%1 が終わりませんでした</source>
+        <translation>%1 did not finish</translation>
+    </message>
+    <message>
+        <source>Hamlib に機種 %1 がありません</source>
+        <translation>Hamlib has no model %1</translation>
+    </message>
+    <message>
+        <source>Hamlib のパネルのひな形 (data/hamlib) が見つかりません</source>
+        <translation>The Hamlib panel&apos;s template (data/hamlib) is missing</translation>
+    </message>
+</context>
+<context>
     <name>MainSettings</name>
     <message>
         <source>Rigmo コントロール </source>
@@ -48,6 +67,22 @@
     <message>
         <source>%1 に [セクション] の行がありません</source>
         <translation>%1 has no [section] line</translation>
+    </message>
+    <message>
+        <source>%1 は空です</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目: %3 の値「%4」は整数ではありません。既定値で動き、書いたままに残します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目は [セクション] でも キー=値 でもありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 は %2 行目の途中で終わっています（切れたファイル）</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -126,10 +161,6 @@
     <message>
         <source>通信フロー制御の設定で失敗しました</source>
         <translation>Cannot set the flow control</translation>
-    </message>
-    <message>
-        <source>通信タイムアウト時間の設定で失敗しました</source>
-        <translation>Cannot set the time-outs</translation>
     </message>
     <message>
         <source>Ｘｏｎ文字の設定でエラーが発生しました</source>
@@ -388,12 +419,6 @@ Before saving, the original file is kept as %2.</translation>
 %2</translation>
     </message>
     <message>
-        <source>設定ファイルを読めません。既定値を使います。
-%1</source>
-        <translation>Cannot read the settings file. Using the defaults.
-%1</translation>
-    </message>
-    <message>
         <source>%1 を保存できませんでした。</source>
         <translation>Could not save %1.</translation>
     </message>
@@ -480,6 +505,62 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>[BandStack] の読めない項目を無視しました: %1</source>
         <translation>Unreadable [BandStack] items ignored: %1</translation>
+    </message>
+    <message>
+        <source>ダイヤルパーツファイル %1 の一部を使えませんでした。ほかの行は使っています。
+%2
+保存の前に、元のファイルを %3 として残します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>値が足りません（切れた行）。足りない値は既定値です</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NUL バイトがあります。この行は使いません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パーツファイル %1 の一部を使えませんでした。ほかは使っています。
+%2
+保存の前に、元のファイルを %3 として残します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画像 %1 がありません。パーツは画像なしで表示します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>行の途中で切れています。足りない値は今のままです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>コマンドファイル %1 の一部を使えませんでした。ほかの行は使っています。
+%2
+保存の前に、元のファイルを %3 として残します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NUL バイトがあります。ここから後は読みません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>行末がありません。この行は途中で切れているかもしれません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>行が長すぎます（%1 文字）。この行は使いません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>シリアル設定ファイルに問題があります。使えない所は既定値で動きます。書き換える前に元のファイルを %2 として残します。
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>設定ファイルに問題があります。使えない所は既定値で動きます。書き換える前に元のファイルを %2 として残します。
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1160,14 @@ Before saving, the original file is kept as %2.</translation>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>ヒント (空欄なら送るコマンドの名前)</source>
+        <translation>Tooltip (empty: the names of the commands sent)</translation>
+    </message>
+    <message>
+        <source>パーツの上でポインターを止めたときに出す説明</source>
+        <translation>The text shown when the pointer rests on the part</translation>
+    </message>
 </context>
 <context>
     <name>TDspEditForm</name>
@@ -1286,6 +1375,14 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ヒント (空欄なら送るコマンドの名前)</source>
+        <translation>Tooltip (empty: the names of the commands sent)</translation>
+    </message>
+    <message>
+        <source>パーツの上でポインターを止めたときに出す説明</source>
+        <translation>The text shown when the pointer rests on the part</translation>
     </message>
 </context>
 <context>
@@ -1898,6 +1995,14 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>%1 件のチャンネルを書き出しました</source>
         <translation>Wrote %1 channels</translation>
+    </message>
+    <message>
+        <source>リグがコマンドを受け付けませんでした</source>
+        <translation>The rig refused the command</translation>
+    </message>
+    <message>
+        <source>リグが応答しません</source>
+        <translation>The rig does not answer</translation>
     </message>
 </context>
 <context>
@@ -2819,6 +2924,50 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>シミュレーターの無線機を起動して、見本のパネルで試します。このホームフォルダーのファイルは変えません。</source>
         <translation>Starts the simulated transceiver to try the sample panel. The files in this home folder are not changed.</translation>
+    </message>
+    <message>
+        <source>その他</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Hamlib を通して使うほかの無線機</source>
+        <translation>Other radio (through Hamlib)</translation>
+    </message>
+    <message>
+        <source>Debian の rigctld (libhamlib-utils) が動かす約 300 機種から選びます</source>
+        <translation>Choose among the about 300 models that Debian&apos;s rigctld (libhamlib-utils) drives</translation>
+    </message>
+    <message>
+        <source>Hamlib の機種</source>
+        <translation>Hamlib model</translation>
+    </message>
+    <message>
+        <source>メーカーや機種で探す (例: icom 7300)</source>
+        <translation>Search by maker or model (e.g. icom 7300)</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>動いている rigctld を使う</source>
+        <translation>Use a running rigctld</translation>
+    </message>
+    <message>
+        <source>Rigmo は rigctld を起動せず、このホストとポートにつなぎます</source>
+        <translation>Rigmo starts no rigctld and connects to this host and port</translation>
+    </message>
+    <message>
+        <source>Rigmo が rigctld を起動してつなぎます。Rigmo のプロファイルがある無線機は、そちらの方が直接で速く動きます。</source>
+        <translation>Rigmo starts rigctld and connects to it. A radio with a Rigmo profile of its own works more directly and faster with that one.</translation>
+    </message>
+    <message>
+        <source>%1 (Hamlib の機種 %2、%3)</source>
+        <translation>%1 (Hamlib model %2, %3)</translation>
     </message>
 </context>
 <context>

@@ -308,8 +308,9 @@ def panel(r, lang):
         out.append(frame(209, 10, 288, 380, 46, t['frames'][4]))
     for i, (caption, hz) in enumerate(r['bands']):
         row, col = divmod(i, 6)
-        out.append(button(210 + i, 406 + 63 * col, 150 + 28 * row, 60, 24, f'{caption} MHz', f'BAND {caption}',
-                          f'{caption} MHz'))
+        # A band in GHz would not fit the button in MHz.
+        text = f'{caption} MHz' if len(caption) < 4 else f'{int(caption) / 1000:g} GHz'
+        out.append(button(210 + i, 406 + 63 * col, 150 + 28 * row, 60, 24, text, f'BAND {caption}', text))
     mode_width = r.get('mode_width', 44)
     for i, (caption, code, _) in enumerate(r['modes']):
         # Six letters need the smaller font to fit the narrow buttons.
@@ -480,7 +481,7 @@ def serial_ini(r):
 
 
 def profile_ini(r):
-    s9 = r.get('s9_source') or S9_SOURCE[r['meter_max']]
+    s9 = S9_SOURCE[r['meter_max']]
     return ['[Profile]', f"Maker={r['maker']}", f"Model={r['model']}", f"AlsoFits={r['also']}", f"BitRate={r['rate']}",
             f"StopBits={r['stop_bits']}", f"FlowControl={r['flow']}", f"Note={r['note']}. S meter: {s9[0]}",
             f"Note_ja={r['note_ja']}。S メーター: {s9[1]}"] + ([f"Sources={r['sources']}"] if r.get('sources') else [])
@@ -591,6 +592,15 @@ def write_demo_radio(r, out):
 # bytes. The panel is the same grid as the CAT radios'.
 
 CIV_BANDS = BANDS + [('1200', 1295000000)]
+CIV_BAND_EDGES = dict(BAND_EDGES, **{'1200': (1240000000, 1300000000)})
+
+# The meters' calibration in CI-V's readings (0000-0255): the S meter has S9
+# at 120 and S9+60 dB at 241, the power meter 50 % at 143 and 100 % at 213,
+# the SWR meter 1.5 at 48, 2 at 80 and 3 at 120 (Icom's CI-V references).
+CIV_METER_SCALES = ['Meter320=13:S1,40:S3,67:S5,93:S7,120:S9,160:+20,201:+40,241:+60',
+                    'Meter321=0:0,143:50W,213:100W', 'Meter322=0:1,48:1.5,80:2,120:3,255:∞']
+CIV_S9_NOTE = ('the S meter reading (15 02) is 0-255 with S9 at 120 and S9+60 dB at 241',
+               'S メーター (15 02) の値は 0～255 で S9 が 120、S9+60 dB が 241')
 
 
 def civ(command, data=''):
@@ -620,9 +630,6 @@ def civ_profile(f):
                 echo_back=f['echo_back'], ai=None, swap='$07$B0', copy='$07$A0',
                 af=level('AF', 300), rf=level('RF', 301), pc=level('PC', 304),
                 tx_meters=[('PO', '$15$11', 255), ('SWR', '$15$12', 255)], meter_max=f['meter']['full_scale'],
-                # Icom's CI-V reference: 0000 is S0, 0120 S9, 0241 S9+60 dB.
-                s9_source=('the 15 02 reading is 0-255 with S9 at 120 (Icom CI-V reference)',
-                           '15 02 の値は 0～255 で S9 が 120 (アイコム CI-V リファレンス)'),
                 dial=(min(low for low, _ in tuning), max(high for _, high in tuning)),
                 bands=[b for b in CIV_BANDS if any(low <= b[1] <= high for low, high in tuning)],
                 modes=[tuple(m) for m in f['mode_buttons']],
@@ -687,12 +694,21 @@ def civ_rigmo_ini(r, name):
         lines.append(f'Levels={levels}')
     # The radio answers every set itself: FB took it, FA refused it.
     lines += ['ConfirmQuery=', 'RefusalReply=$FA', 'AcceptReply=$FB']
+    # A new home turns the wheel as the arrow keys do: up raises.
+    lines += ['[UpDownInv]', 'Mouse=1']
+    bands = ','.join(f'{210 + i}:{CIV_BAND_EDGES[caption][0]}-{CIV_BAND_EDGES[caption][1]}'
+                     for i, (caption, _) in enumerate(r['bands']))
+    lines += ['[BandStack]', 'Dial=100', f'Bands={bands}',
+              f"ModeButtons={','.join(str(230 + i) for i in range(len(r['modes'])))}"]
+    lines += ['[MeterScales]', 'TransmitButton=241'] + CIV_METER_SCALES
     return lines
 
 
 def civ_profile_ini(r):
-    return profile_ini(r) + ['Protocol=CI-V', f"Address={r['address']}",
-                             f"EchoBack={'ON' if r['echo_back'] else 'OFF'}"]
+    return ['[Profile]', f"Maker={r['maker']}", f"Model={r['model']}", f"AlsoFits={r['also']}", f"BitRate={r['rate']}",
+            f"StopBits={r['stop_bits']}", f"FlowControl={r['flow']}", f"Note={r['note']}. S meter: {CIV_S9_NOTE[0]}",
+            f"Note_ja={r['note_ja']}。S メーター: {CIV_S9_NOTE[1]}", 'Protocol=CI-V', f"Address={r['address']}",
+            f"EchoBack={'ON' if r['echo_back'] else 'OFF'}"]
 
 
 def write_civ_radio(r, out):

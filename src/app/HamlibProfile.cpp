@@ -71,8 +71,6 @@ const std::vector<TListNeed>& ListNeeds()
     return needs;
 }
 
-QString Tr(const char* text) { return QCoreApplication::translate("HamlibProfile", text); }
-
 QStringList Tokens(const QString& text)
 {
     QStringList out;
@@ -272,8 +270,9 @@ std::optional<QString> RunHamlibTool(const QString& program, const QStringList& 
     process.start(program, args);
     if (!process.waitForStarted(5000)) {
         if (error)
-            *error = Tr("%1 を起動できません。Debian のパッケージ libhamlib-utils を入れてください"
-                        "（sudo apt install libhamlib-utils）")
+            *error = QCoreApplication::translate(
+                         "HamlibProfile", "%1 を起動できません。Debian のパッケージ libhamlib-utils を入れてください"
+                                          "（sudo apt install libhamlib-utils）")
                          .arg(program);
         return std::nullopt;
     }
@@ -283,7 +282,7 @@ std::optional<QString> RunHamlibTool(const QString& program, const QStringList& 
         process.kill();
         process.waitForFinished(1000);
         if (error)
-            *error = Tr("%1 が終わりませんでした").arg(program);
+            *error = QCoreApplication::translate("HamlibProfile", "%1 が終わりませんでした").arg(program);
         return std::nullopt;
     }
     return QString::fromLocal8Bit(process.readAllStandardOutput());
@@ -305,7 +304,7 @@ std::optional<THamlibCaps> ReadHamlibCaps(int model, QString* error, const QStri
         return std::nullopt;
     if (!text->contains(QLatin1String("Caps dump for model"))) {
         if (error)
-            *error = Tr("Hamlib に機種 %1 がありません").arg(model);
+            *error = QCoreApplication::translate("HamlibProfile", "Hamlib に機種 %1 がありません").arg(model);
         return std::nullopt;
     }
     return ParseHamlibCaps(*text);
@@ -361,7 +360,8 @@ bool WriteHamlibProfile(const THamlibProfileRequest& request, const QString& fol
 {
     if (request.Template.isEmpty()) {
         if (error)
-            *error = Tr("Hamlib のパネルのひな形 (data/hamlib) が見つかりません");
+            *error =
+                QCoreApplication::translate("HamlibProfile", "Hamlib のパネルのひな形 (data/hamlib) が見つかりません");
         return false;
     }
     const auto models = ListHamlibModels(error, request.Rigctl);
@@ -371,7 +371,7 @@ bool WriteHamlibProfile(const THamlibProfileRequest& request, const QString& fol
         std::find_if(models->begin(), models->end(), [&](const THamlibModel& m) { return m.Number == request.Model; });
     if (it == models->end()) {
         if (error)
-            *error = Tr("Hamlib に機種 %1 がありません").arg(request.Model);
+            *error = QCoreApplication::translate("HamlibProfile", "Hamlib に機種 %1 がありません").arg(request.Model);
         return false;
     }
     const auto caps = ReadHamlibCaps(request.Model, error, request.Rigctl);

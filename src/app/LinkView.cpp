@@ -1,6 +1,7 @@
 #include "LinkView.h"
 
 #include "EditModeView.h"
+#include "IniDocument.h"
 #include "LinkIndicator.h"
 #include "MyutyFiles.h"
 #include "PartNumbers.h"
@@ -99,8 +100,10 @@ void TLinkView::Dropped(const QPoint& at)
         return;
     }
     m_wanted = m_placed = at;
-    WriteSettingInt(m_settingsFile, kSection, QStringLiteral("Left"), at.x());
-    WriteSettingInt(m_settingsFile, kSection, QStringLiteral("Top"), at.y());
+    UpdateSettingsFile(m_settingsFile, [&](TIniDocument& ini) {
+        ini.SetValue(kSection, QStringLiteral("Left"), QString::number(at.x()));
+        ini.SetValue(kSection, QStringLiteral("Top"), QString::number(at.y()));
+    });
 }
 
 void TLinkView::Update()

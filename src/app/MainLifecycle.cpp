@@ -7,6 +7,8 @@
 #include "ResourceStr.h"
 #include "TextFile.h"
 
+#include <QDir>
+
 namespace {
 const QString kPeerHello = QStringLiteral("b0000000000");
 const QString kPeerBye = QStringLiteral("e0000000000");
@@ -38,12 +40,15 @@ void TMainLifecycle::FormCreate()
     m_state.TitleText = ResourceStr::MainCaption() + u' ';
     m_state.SettingsFileName = SettingsFileFor(m_state.HomeFolder, m_programName);
 
-    // Told once; the file is copied before the exit writes over it.
+    // Told once; the file is copied before anything writes over it (a
+    // window that stores its place, or the exit).
     const QString settingsProblem = SettingsFileProblem(m_state.SettingsFileName);
     m_settingsDamaged = !settingsProblem.isEmpty();
     if (m_settingsDamaged) {
+        MarkFileNotFullyUsed(m_state.SettingsFileName);
         m_ops.Beep();
-        m_ops.ShowWarning(ResourceStr::SettingsFileDamaged().arg(settingsProblem));
+        m_ops.ShowWarning(ResourceStr::SettingsFileDamaged().arg(
+            settingsProblem, QDir::toNativeSeparators(m_state.SettingsFileName + QStringLiteral(".bak"))));
     }
     ReadSettings(m_state);
     m_ops.PlaceWindow({m_state.MainTop, m_state.MainLeft, m_state.MainWidth, m_state.MainHeight});
@@ -131,10 +136,9 @@ bool TMainLifecycle::FormClose()
     m_state.MainWidth = place.Width;
     m_state.MainHeight = place.Height;
     // The program ends anyway; the user learns that this run's settings are lost.
-    QString error, backup;
-    if (m_settingsDamaged && !KeepBackupCopy(m_state.SettingsFileName, backup, &error))
-        m_ops.ShowWarning(ResourceStr::BackupFailed().arg(m_state.SettingsFileName, error));
-    else if (!WriteSettings(m_state, &error))
+    // A damaged file was marked at start: the write keeps the user's copy first.
+    QString error;
+    if (!WriteSettings(m_state, &error))
         m_ops.ShowWarning(ResourceStr::SettingsSaveFailed().arg(error));
 
     if (m_link.MonitorOn())

@@ -130,7 +130,26 @@ TMemoryForm::TMemoryForm(const QString& settingsFile, const QString& memoryFile,
     RestoreFormGeometry(*this, m_settingsFile, WindowKeys::Memory());
 }
 
-TMemoryForm::~TMemoryForm() = default;
+TMemoryForm::~TMemoryForm()
+{
+    if (m_rig)
+        m_rig->Verdict = nullptr;
+}
+
+void TMemoryForm::SetRig(TRigctlRig* rig)
+{
+    if (m_rig)
+        m_rig->Verdict = nullptr;
+    m_rig = rig;
+    if (!m_rig)
+        return;
+    m_rig->Verdict = [this](long, int code) {
+        if (code == RigctlError::Rejected)
+            Status->setText(tr("リグがコマンドを受け付けませんでした"));
+        else if (code == RigctlError::TimedOut)
+            Status->setText(tr("リグが応答しません"));
+    };
+}
 
 void TMemoryForm::closeEvent(QCloseEvent* event)
 {

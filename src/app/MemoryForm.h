@@ -21,7 +21,8 @@ public:
     ~TMemoryForm() override;
 
     // Where store reads and recall sets; null: both say there is no panel.
-    void SetRig(TRigctlRig* rig) { m_rig = rig; }
+    // The rig's verdicts on a recall's sets are told in the status line.
+    void SetRig(TRigctlRig* rig);
     const TMemoryList& List() const { return m_list; }
     QString MemoryFile() const { return m_file; }
 

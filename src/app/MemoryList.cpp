@@ -300,7 +300,7 @@ void TMemoryList::Sort(TMemorySort by)
                 return a.FrequencyHz < b.FrequencyHz;
             break;
         case TMemorySort::Name:
-            if (const int c = a.Name.localeAwareCompare(b.Name); c != 0)
+            if (const int c = a.Name.compare(b.Name, Qt::CaseInsensitive); c != 0)
                 return c < 0;
             break;
         case TMemorySort::Number: break;

@@ -31,6 +31,7 @@
 #include "RigLink.h"
 #include "RigctlPanel.h"
 #include "RigctlSettingsBox.h"
+#include "RigmoVersion.h"
 #include "SKEDSend.h"
 #include "ScopeGuard.h"
 #include "SendCmd.h"

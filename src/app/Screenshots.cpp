@@ -8,6 +8,7 @@
 #include "PartRegistry.h"
 #include "RigLink.h"
 #include "RigmoMain.h"
+#include "TextFile.h"
 #include "WindowGallery.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,13 @@
 #include <cstdio>
 
 namespace {
+
+// The boxes' texts since AnswerEveryBox, in order.
+QStringList& Messages()
+{
+    static QStringList messages;
+    return messages;
+}
 
 bool Save(QWidget* widget, const QString& file)
 {
@@ -53,35 +61,45 @@ TScreenshotRun::TScreenshotRun(TRigmoMainForm& main, QString folder, bool waitFo
     connect(&m_giveUp, &QTimer::timeout, this, &TScreenshotRun::Take);
 }
 
-TScreenshotRun::~TScreenshotRun() { MessageBoxes::SetResponder({}); }
+TScreenshotRun::~TScreenshotRun()
+{
+    MessageBoxes::SetResponder({});
+    HoldFileWrites(false);
+}
+
+void TScreenshotRun::AnswerEveryBox()
+{
+    Messages().clear();
+    MessageBoxes::SetResponder(
+        [](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton escape) {
+            Messages() << text;
+            return escape;
+        });
+}
 
 void TScreenshotRun::Start()
 {
-    MessageBoxes::SetResponder(
-        [this](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton escape) {
-            m_messages << text;
-            return escape;
-        });
-    // Once the link has tried the port, the caption tells how that went; the
-    // demo's panel also waits for the rig's answers.
+    HoldFileWrites(true);
+    // Once the link has tried the port, the caption tells how that went; a
+    // panel on a rig (the demo's, or a radio's whose port opened) also waits
+    // for the rig's answers.
     connect(&m_main.Link(), &TRigLink::CaptionChanged, this, [this] {
         m_captionShown = true;
         TakeWhenReady();
     });
-    if (m_waitForReply) {
-        connect(&m_main.Link(), &TRigLink::Replied, this, [this] {
-            m_replied = true;
-            TakeWhenReady();
-        });
-    }
+    connect(&m_main.Link(), &TRigLink::Replied, this, [this] {
+        m_replied = true;
+        TakeWhenReady();
+    });
     m_giveUp.start();
 }
 
 void TScreenshotRun::TakeWhenReady()
 {
-    if (m_taken || m_settle.isActive() || !m_captionShown || (m_waitForReply && !m_replied))
+    const bool waitForReply = m_waitForReply || m_main.Link().Connected();
+    if (m_taken || m_settle.isActive() || !m_captionShown || (waitForReply && !m_replied))
         return;
-    if (m_waitForReply)
+    if (waitForReply)
         m_settle.start();
     else
         QTimer::singleShot(0, this, &TScreenshotRun::Take);
@@ -107,7 +125,8 @@ void TScreenshotRun::Take()
     for (const TNamedWindow& named : AllWindows(m_main)) {
         const bool wasVisible = named.Window->isVisible();
         named.Window->show();
-        QApplication::processEvents();   // its layout takes its size
+        // Its layouts take their sizes; nothing else runs meanwhile.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         ok = Save(named.Window, out.filePath(named.Name + QStringLiteral(".png"))) && ok;
         // Help's second page, the mouse and keyboard actions.
         if (auto* help = qobject_cast<THelpForm*>(named.Window)) {
@@ -140,7 +159,7 @@ void TScreenshotRun::Take()
         }
     }
 
-    for (const QString& text : std::as_const(m_messages))
+    for (const QString& text : std::as_const(Messages()))
         lines << QStringLiteral("message\t") + QString(text).replace(u'\n', u' ');
     // Qt's own buttons, which come from Qt's translations.
     QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);

@@ -20,12 +20,18 @@ class TScreenshotRun : public QObject {
     Q_OBJECT
 public:
     // The pictures are taken once the link has tried the port (the caption
-    // tells how that went) and, with waitForReply, the rig has answered for a
-    // while (the demo's panel shows its values); else when the wait ends.
+    // tells how that went) and, with waitForReply or a port that opened, the
+    // rig has answered for a while (the panel shows its values); else when
+    // the wait ends.
     TScreenshotRun(TRigmoMainForm& main, QString folder, bool waitForReply, TScreenshotTimings timings = {});
     ~TScreenshotRun() override;
 
-    // Before the main window is shown: the boxes of the start are recorded.
+    // From the program's start on, every box is answered as by Escape and
+    // its text kept for texts.txt: the panel's creation reads its files, and
+    // a damaged one must not hold the run up.
+    static void AnswerEveryBox();
+    // Before the main window is shown. From here on the run writes none of
+    // the program's files: it only looks.
     void Start();
 
 signals:
@@ -41,7 +47,6 @@ private:
     bool m_taken = false;
     bool m_captionShown = false;
     bool m_replied = false;
-    QStringList m_messages;
     QTimer m_settle;
     QTimer m_giveUp;
 };

@@ -6,9 +6,11 @@
 #include "MessageBoxes.h"
 #include "PanelStart.h"
 #include "ProfileChoice.h"
+#include "RigLink.h"
 #include "RigProfiles.h"
 #include "RigmoApplication.h"
 #include "RigmoMain.h"
+#include "RigmoVersion.h"
 #include "Screenshots.h"
 #include "StartOptions.h"
 #include "TerminationSignals.h"
@@ -103,7 +105,7 @@ int main(int argc, char** argv)
 
     TRigmoApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rigmo"));
-    QApplication::setApplicationVersion(QStringLiteral("1.4"));
+    QApplication::setApplicationVersion(QStringLiteral(RIGMO_VERSION));
     // Closing the main window ends the program, whatever else is showing.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -170,10 +172,13 @@ int main(int argc, char** argv)
     // pictures taken; then the program ends.
     std::unique_ptr<TScreenshotRun> screenshots;
     if (!screenshotFolder.isEmpty()) {
+        TScreenshotRun::AnswerEveryBox();
         QObject::connect(&start, &TPanelStart::PanelMade, &app, [&](TRigmoMainForm* panel) {
             if (screenshots)
                 return;
-            screenshots = std::make_unique<TScreenshotRun>(*panel, screenshotFolder, options.Demo);
+            // The demo and a radio behind rigctld are shown once they answered.
+            screenshots = std::make_unique<TScreenshotRun>(*panel, screenshotFolder,
+                                                           options.Demo || panel->Link().Hamlib() != nullptr);
             QObject::connect(screenshots.get(), &TScreenshotRun::Finished, &app, &QCoreApplication::exit,
                              Qt::QueuedConnection);
             screenshots->Start();

@@ -4,6 +4,8 @@
 #include "ResourceStr.h"
 #include "TextFile.h"
 
+#include <QDir>
+
 namespace {
 
 // The name part of a line, or nothing when it has no "=".
@@ -81,26 +83,69 @@ bool AcceptCommandTable(QStringList& table, QStringList lines, const TTableKind&
     return false;
 }
 
+namespace {
+// A send entry's value has a command, a parameter and a separator; a
+// receive entry's rules close every bracket they open.
+bool LooksWholeEntry(const QString& line, const TTableKind& kind)
+{
+    QStringView name;
+    QStringView value;
+    if (!SplitLine(line, name, value))
+        return false;
+    if (kind.HeaderValue == SendTableKind().HeaderValue)
+        return value.count(u',') >= 2;
+    return value.count(u'[') == value.count(u']');
+}
+}   // namespace
+
 bool LoadCommandTable(QStringList& table, const QString& fileName, const TTableKind& kind, TUserNotice& notice,
                       const std::function<void(const QString&)>& log)
 {
-    QStringList lines;
+    QByteArray bytes;
     QString error;
-    if (!ReadTextLines(fileName, lines, &error)) {
+    if (!ReadFileBytes(fileName, bytes, &error)) {
         // error names the file and what is wrong with it.
         Report(kind.ReadErrorText + QStringLiteral(": ") + error, notice, log);
         return false;
     }
+    QStringList lines = SplitTextLines(DecodeText(bytes));
+    const QString shown = QDir::toNativeSeparators(fileName);
+    QStringList problems;
     // A NUL ends the text.
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const qsizetype nul = lines[i].indexOf(QChar(0));
         if (nul >= 0) {
             lines[i].truncate(nul);
             lines.resize(i + 1);
+            problems << ResourceStr::FileLineProblem().arg(shown).arg(i + 1).arg(ResourceStr::TableNulEndsText());
             break;
         }
     }
-    return AcceptCommandTable(table, std::move(lines), kind, notice, log);
+    // Written whole, a table ends in a line end: a last line without one
+    // that is no whole entry was cut.
+    const bool unended = !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r') && problems.isEmpty();
+    if (unended && !lines.isEmpty() && !LooksWholeEntry(lines.back(), kind))
+        problems << ResourceStr::FileLineProblem().arg(shown).arg(lines.size()).arg(ResourceStr::TableLineMayBeCut());
+    // No entry comes near this long; such a line is damage and is left out.
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        if (lines[i].size() > MaxTableLineLength) {
+            problems.insert(0, ResourceStr::FileLineProblem().arg(shown).arg(i + 1).arg(
+                                   ResourceStr::TableLineTooLong().arg(lines[i].size())));
+            lines.removeAt(i);
+        }
+    }
+    TTableKind named = kind;
+    named.WrongKindText += u'\n' + shown;
+    if (!AcceptCommandTable(table, std::move(lines), named, notice, log))
+        return false;
+    if (!problems.isEmpty()) {
+        // An editor's save then keeps the user's file first.
+        MarkFileNotFullyUsed(fileName);
+        Report(ResourceStr::TableFileNotFullyUsed().arg(shown, problems.join(u'\n'),
+                                                        QDir::toNativeSeparators(fileName + QStringLiteral(".bak"))),
+               notice, log);
+    }
+    return true;
 }
 
 void TReceiveRules::Rebuild(const QStringList& table)

@@ -35,10 +35,16 @@ struct TTableKind {
 TTableKind SendTableKind();
 TTableKind ReceiveTableKind();
 
+// No entry of a table comes near this long.
+constexpr qsizetype MaxTableLineLength = 64 * 1024;
+
 // Reads a table file into table. A file that cannot be read leaves table as
 // it was; a file of the wrong kind (an empty one included) leaves it empty.
-// Each problem is reported to notice and, through log when given, to the
-// monitor. Returns true when the file was read and is of the kind.
+// Each problem is reported to notice (naming the file, and the line where
+// there is one) and, through log when given, to the monitor: a NUL ends the
+// text there, a line too long is left out, a last line without its line
+// end may be cut. Such a file is copied to "<name>.bak" before it is first
+// written over. Returns true when the file was read and is of the kind.
 bool LoadCommandTable(QStringList& table, const QString& fileName, const TTableKind& kind, TUserNotice& notice,
                       const std::function<void(const QString&)>& log);
 

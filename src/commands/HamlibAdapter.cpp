@@ -220,6 +220,10 @@ QString THamlibAdapter::Outgoing(const QString& text)
         }
         result += body + ending;
     }
+    // rigctld reads lines: the send table cannot hold a line end, and only a
+    // command with a part's value gets the terminator from the engine.
+    if (!result.isEmpty() && !result.endsWith(u'\n'))
+        result += u'\n';
     return result;
 }
 

@@ -39,7 +39,7 @@ public:
     // forgotten, so a rigctld that never answers cannot grow the list.
     static constexpr int MaxAwaited = 64;
 
-    // The text as it must go to rigctld (the terminator kept): a level the
+    // The text as it must go to rigctld, ended by a line end: a level the
     // panel holds in percent ("L AF 050") goes as Hamlib's fraction
     // ("L AF 0.50"). Every command is noted for the answers to come.
     QString Outgoing(const QString& text);

@@ -400,8 +400,6 @@ void TikButton::SetImage(const TikBtnImage& v) { m_image = v; }
 
 void TikButton::SetCaptionA(const TikBtnCaption& v) { m_captionA = v; }
 
-void TikButton::SetCaptionB(const TikBtnCaption& v) { m_captionB = v; }
-
 void TikButton::SetCaptionLineSpace(int v)
 {
     if (v == m_captionLineSpace)

@@ -186,7 +186,6 @@ public:
     void SetCaptionA(const TikBtnCaption& v);
     TikBtnCaption& CaptionB() { return m_captionB; }
     const TikBtnCaption& CaptionB() const { return m_captionB; }
-    void SetCaptionB(const TikBtnCaption& v);
 
     int CaptionLineSpace() const { return m_captionLineSpace; }
     void SetCaptionLineSpace(int v);

@@ -4,9 +4,11 @@
 #include "Dial.h"
 #include "ImageFile.h"
 #include "MainState.h"
+#include "MessageBoxes.h"
 #include "PartEditRules.h"
 #include "PartEditWidgets.h"
 #include "PartNumbers.h"
+#include "PartTips.h"
 #include "ResourceStr.h"
 #include "ui_DialEdit.h"
 
@@ -158,6 +160,7 @@ void TDialEditForm::Load(int number, std::optional<bool> listCheck)
 
     FillBounds(*ui, *d);
     ui->ComboBox1->setEditText(d->On_cmd());
+    ui->TipEdit->setText(ReadPartTip(SettingsFile(), number));
     FillAnchors(*ui, d->Anchors());
 }
 
@@ -217,6 +220,8 @@ void TDialEditForm::ApplyPendingEdits()
 
     ApplyBounds(*ui, *d);
     d->SetOn_cmd(ui->ComboBox1->currentText());
+    if (!WritePartTip(SettingsFile(), number, ui->TipEdit->text()))
+        MessageBoxes::Warning(this, ResourceStr::SettingsSaveFailed().arg(SettingsFile()));
     d->SetAnchors(AnchorsOf(*ui));
     if (m_state && m_state->SelectedDigitColor != Swatch(ui->Label4)) {
         // One colour for every dial: each shows its selected digit anew.

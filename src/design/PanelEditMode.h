@@ -54,11 +54,7 @@ public:
     void Reset();
 
     bool Dragging() const { return m_dragging; }
-    PanelEdit::TGrabZone GrabZone() const { return m_grabZone; }
-    PanelEdit::TEditRect DragRect() const { return m_dragRect; }
     QWidget* DragTarget() const { return m_dragTarget; }
-    // The Tag of the component the popup menu was last opened on.
-    int PopupComponentTag() const { return m_popupTag; }
 
 signals:
     // Leaving edit mode: the window's caption is to be rebuilt.

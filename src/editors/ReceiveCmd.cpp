@@ -3,6 +3,7 @@
 #include "EditorDialogs.h"
 #include "EditorTables.h"
 #include "FormGeometry.h"
+#include "IniDocument.h"
 #include "MyutyFiles.h"
 #include "ResourceStr.h"
 #include "TableEditorFiles.h"
@@ -268,10 +269,12 @@ bool TReceiveCmdForm::FormClose()
     if (!AskToSaveChanges(*m_dialogs, this, m_editModified, ResourceStr::ReceiveEditorSaveChanges(),
                           [this] { SaveToFileActionExecute(); }))
         return false;
-    const QString& ini = m_state.SettingsFileName;
-    StoreFormGeometry(*this, ini, WindowKeys::ReceiveCommand());
-    WriteSettingString(ini, QStringLiteral("Files"), QStringLiteral("ReceiveCommand"), m_editFileName);
-    WriteSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("CommandLength"), ui->Edit1->text());
-    WriteSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("Terminator"), ui->ComboBox1->currentText());
+    // One save for all of the window's keys.
+    UpdateSettingsFile(m_state.SettingsFileName, [this](TIniDocument& ini) {
+        StoreFormGeometry(*this, ini, WindowKeys::ReceiveCommand());
+        ini.SetValue(QStringLiteral("Files"), QStringLiteral("ReceiveCommand"), m_editFileName);
+        ini.SetValue(QStringLiteral("Parameter"), QStringLiteral("CommandLength"), ui->Edit1->text());
+        ini.SetValue(QStringLiteral("Parameter"), QStringLiteral("Terminator"), ui->ComboBox1->currentText());
+    });
     return true;
 }

@@ -4,6 +4,7 @@
 #include "EditorDialogs.h"
 #include "EditorTables.h"
 #include "FormGeometry.h"
+#include "IniDocument.h"
 #include "MyutyFiles.h"
 #include "ResourceStr.h"
 #include "ScopeGuard.h"
@@ -302,10 +303,12 @@ bool TSendCmdForm::FormClose()
     if (!AskToSaveChanges(*m_dialogs, this, m_editModified, ResourceStr::SendEditorSaveChanges(),
                           [this] { SaveToFileActionExecute(); }))
         return false;
-    const QString& ini = m_state.SettingsFileName;
-    StoreFormGeometry(*this, ini, WindowKeys::SendCommand());
-    WriteSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("Terminator"), ui->Edit4->text());
-    WriteSettingList(ini, QStringLiteral("Initial"), QStringLiteral("SendIniList"), m_editStartupList);
+    // One save for all of the window's keys.
+    UpdateSettingsFile(m_state.SettingsFileName, [this](TIniDocument& ini) {
+        StoreFormGeometry(*this, ini, WindowKeys::SendCommand());
+        ini.SetValue(QStringLiteral("Parameter"), QStringLiteral("Terminator"), ui->Edit4->text());
+        ini.WriteList(QStringLiteral("Initial"), QStringLiteral("SendIniList"), m_editStartupList);
+    });
     m_state.StartupList = m_editStartupList;
     return true;
 }

@@ -176,3 +176,8 @@ void StoreFormGeometry(const QWidget& window, const QString& settingsFile, const
 {
     WriteWindowGeometry(settingsFile, keys, FormGeometry(window));
 }
+
+void StoreFormGeometry(const QWidget& window, TIniDocument& settings, const TWindowGeometryKeys& keys)
+{
+    WriteWindowGeometry(settings, keys, FormGeometry(window));
+}

@@ -7,9 +7,12 @@
 #include <QString>
 
 class QWidget;
+class TIniDocument;
 
 void RestoreFormGeometry(QWidget& window, const QString& settingsFile, const TWindowGeometryKeys& keys);
 void StoreFormGeometry(const QWidget& window, const QString& settingsFile, const TWindowGeometryKeys& keys);
+// The same into a settings document, so a close writes its keys in one save.
+void StoreFormGeometry(const QWidget& window, TIniDocument& settings, const TWindowGeometryKeys& keys);
 
 // The window's frame's top-left on the desktop and its client area's size.
 TWindowGeometry FormGeometry(const QWidget& window);

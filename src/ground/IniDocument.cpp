@@ -207,3 +207,11 @@ QStringList TIniDocument::ReadList(const QString& section, const QString& prefix
     }
     return list;
 }
+
+void TIniDocument::SetIntValue(const QString& section, const QString& key, int value, int def)
+{
+    int parsed = 0;
+    if (const std::optional<QString> old = Value(section, key); old && !ParseInteger(*old, parsed) && value == def)
+        return;
+    SetValue(section, key, QString::number(value));
+}

@@ -34,6 +34,10 @@ public:
     // the last non-blank line of the section; a missing section is added at
     // the end. Line breaks in value would start new lines and become blanks.
     void SetValue(const QString& section, const QString& key, const QString& value);
+    // An integer setting: as SetValue, except that a value the user wrote
+    // which is no integer stays as written while value is the default it
+    // reads as (the user has not changed that setting since).
+    void SetIntValue(const QString& section, const QString& key, int value, int def);
     // Removes every entry of key in the section; false when there was none.
     bool DeleteKey(const QString& section, const QString& key);
     // The section's entries in file order as "key=value", one per key; the

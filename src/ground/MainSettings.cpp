@@ -46,9 +46,9 @@ int Int(const TIniDocument& doc, const QString& section, const QString& key, int
     return SettingIntValue(doc.Value(section, key), def);
 }
 
-void SetInt(TIniDocument& doc, const QString& section, const QString& key, int value)
+void SetInt(TIniDocument& doc, const QString& section, const QString& key, int value, int def)
 {
-    doc.SetValue(section, key, QString::number(value));
+    doc.SetIntValue(section, key, value, def);
 }
 
 }   // namespace
@@ -106,25 +106,15 @@ void ReadSettings(TMainState& state)
 
 QString SettingsFileProblem(const QString& file)
 {
-    if (!QFileInfo::exists(file))
-        return {};
-    QString text, error;
-    if (!ReadTextFile(file, text, &error))
-        return error;
-    const QStringList lines = SplitTextLines(text);
-    bool anySection = false, anyText = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (line.contains(QChar(0)) || line.contains(QChar::ReplacementCharacter))
-            return QCoreApplication::translate("MainSettings", "%1 の %2 行目に文字でないバイトがあります")
-                .arg(file)
-                .arg(i + 1);
-        anySection = anySection || IniLineIsSection(line);
-        anyText = anyText || !line.trimmed().isEmpty();
-    }
-    if (anyText && !anySection)
-        return QCoreApplication::translate("MainSettings", "%1 に [セクション] の行がありません").arg(file);
-    return {};
+    const QList<TSettingsIntKey> intKeys = {
+        {kWindow, QString()},
+        {kParameter, QStringLiteral("CommandLength")},
+        {kInitial, QStringLiteral("SendFreqTime")},
+        {kSked, QStringLiteral("Period")},
+        {kDebug, QStringLiteral("TRCV_DEBUG")},
+        {kUpDown, QStringLiteral("Mouse")},
+    };
+    return SettingsFileProblems(file, intKeys).join(u'\n');
 }
 
 bool WriteSettings(const TMainState& state, QString* error)
@@ -137,24 +127,24 @@ bool WriteSettings(const TMainState& state, QString* error)
 
     WriteWindowGeometry(doc, WindowKeys::Main(),
                         TWindowGeometry{state.MainTop, state.MainLeft, state.MainWidth, state.MainHeight});
-    SetInt(doc, kWindow, QStringLiteral("UpDnSelectedColor"), state.SelectedDigitColor);
+    SetInt(doc, kWindow, QStringLiteral("UpDnSelectedColor"), state.SelectedDigitColor, 8421504);
 
     for (const TFileKey& f : kFileKeys)
         doc.SetValue(kFiles, QLatin1String(f.key), state.*f.field);
 
-    SetInt(doc, kParameter, QStringLiteral("CommandLength"), state.CommandLength);
+    SetInt(doc, kParameter, QStringLiteral("CommandLength"), state.CommandLength, 2);
     // A text panel's file gains no keys it never had.
     if (state.CivProtocol || doc.Value(kParameter, QStringLiteral("Protocol"))) {
         doc.SetValue(kParameter, QStringLiteral("Protocol"), ProtocolName(state.CivProtocol));
         doc.SetValue(kParameter, QStringLiteral("CivAddress"), FormatCivAddress(state.CivRigAddress));
         doc.SetValue(kParameter, QStringLiteral("CivController"), FormatCivAddress(state.CivControllerAddress));
     }
-    SetInt(doc, kInitial, QStringLiteral("SendFreqTime"), state.SendFreqTime);
+    SetInt(doc, kInitial, QStringLiteral("SendFreqTime"), state.SendFreqTime, 10);
     doc.WriteList(kInitial, kStartupPrefix, state.StartupList);
-    SetInt(doc, kSked, QStringLiteral("Period"), state.Period);
+    SetInt(doc, kSked, QStringLiteral("Period"), state.Period, 200);
     doc.WriteList(kSked, kPeriodicPrefix, state.PeriodicList);
-    SetInt(doc, kDebug, QStringLiteral("TRCV_DEBUG"), 0);
-    SetInt(doc, kUpDown, QStringLiteral("Mouse"), state.MouseInversion);
+    SetInt(doc, kDebug, QStringLiteral("TRCV_DEBUG"), 0, 0);
+    SetInt(doc, kUpDown, QStringLiteral("Mouse"), state.MouseInversion, 0);
 
     return doc.Save(state.SettingsFileName, error);
 }

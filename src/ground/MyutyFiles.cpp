@@ -2,6 +2,11 @@
 
 #include "IniDocument.h"
 #include "Myutyfunc.h"
+#include "TextFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -104,4 +109,69 @@ int SettingIntValue(const std::optional<QString>& value, int def)
     if (value && ParseInteger(*value, parsed))
         return parsed;
     return def;
+}
+
+QStringList SettingsFileProblems(const QString& file, const QList<TSettingsIntKey>& intKeys)
+{
+    if (!QFileInfo::exists(file))
+        return {};
+    const QString shown = QDir::toNativeSeparators(file);
+    QByteArray bytes;
+    QString error;
+    if (!ReadFileBytes(file, bytes, &error))
+        return {error};
+    if (bytes.trimmed().isEmpty())
+        return {QCoreApplication::translate("MainSettings", "%1 は空です").arg(shown)};
+    // A long list of a random file's lines tells no more than its first few.
+    constexpr int kMostProblems = 5;
+    QStringList problems;
+    auto add = [&](const QString& text) {
+        if (problems.size() < kMostProblems)
+            problems << text;
+    };
+    const QStringList lines = SplitTextLines(DecodeText(bytes));
+    bool anySection = false;
+    QString section;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const int number = static_cast<int>(i + 1);
+        if (line.contains(QChar(0)) || line.contains(QChar::ReplacementCharacter)) {
+            add(QCoreApplication::translate("MainSettings", "%1 の %2 行目に文字でないバイトがあります")
+                    .arg(shown)
+                    .arg(number));
+            continue;
+        }
+        const QString trimmed = line.trimmed();
+        QString name, key, raw;
+        if (IniLineIsSection(line, &name)) {
+            anySection = true;
+            section = name;
+        } else if (IniLineIsEntry(line, &key, &raw)) {
+            int parsed = 0;
+            for (const TSettingsIntKey& k : intKeys) {
+                if (k.Section.compare(section, Qt::CaseInsensitive) != 0 ||
+                    (!k.Key.isEmpty() && k.Key.compare(key, Qt::CaseInsensitive) != 0))
+                    continue;
+                if (!ParseInteger(IniCleanValue(raw), parsed))
+                    add(QCoreApplication::translate(
+                            "MainSettings",
+                            "%1 の %2 行目: %3 の値「%4」は整数ではありません。既定値で動き、書いたままに残します")
+                            .arg(shown)
+                            .arg(number)
+                            .arg(key, IniCleanValue(raw)));
+                break;
+            }
+        } else if (!trimmed.isEmpty() && !trimmed.startsWith(u';') && !trimmed.startsWith(u'#')) {
+            add(QCoreApplication::translate("MainSettings", "%1 の %2 行目は [セクション] でも キー=値 でもありません")
+                    .arg(shown)
+                    .arg(number));
+        }
+    }
+    if (!anySection)
+        add(QCoreApplication::translate("MainSettings", "%1 に [セクション] の行がありません").arg(shown));
+    if (!bytes.endsWith('\n') && !bytes.endsWith('\r'))
+        add(QCoreApplication::translate("MainSettings", "%1 は %2 行目の途中で終わっています（切れたファイル）")
+                .arg(shown)
+                .arg(lines.size()));
+    return problems;
 }

@@ -39,5 +39,18 @@ QStringList ReadSettingSection(const QString& file, const QString& section);   /
 bool UpdateSettingsFile(const QString& file, const std::function<void(TIniDocument&)>& change,
                         QString* error = nullptr);
 
+// An integer setting a reader takes: the key in its section, or every key of
+// the section when Key is empty.
+struct TSettingsIntKey {
+    QString Section;
+    QString Key;
+};
+// What is wrong with a settings file that exists, one text per problem, each
+// naming the file and, where there is one, the line: it cannot be read, is
+// empty, holds bytes that are no text, a line that is neither a [section]
+// nor key=value, text but no [section] at all, ends inside a line (cut), or
+// an integer key whose value is no integer. Empty for a sound or missing file.
+QStringList SettingsFileProblems(const QString& file, const QList<TSettingsIntKey>& intKeys = {});
+
 // The integer rule of the settings applied to a looked-up value.
 int SettingIntValue(const std::optional<QString>& value, int def);

@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 #include <cerrno>
 #include <iconv.h>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -254,8 +256,49 @@ bool WriteTextFile(const QString& path, const QString& text, QString* error)
     return WriteFileBytes(path, EncodeText(text), error);
 }
 
+namespace {
+// Written from the GUI thread only; a lock all the same, as the writers are plain functions.
+std::mutex g_filesMx;
+QSet<QString> g_notFullyUsed;
+bool g_writesHeld = false;
+
+QString FileKey(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+}   // namespace
+
+void MarkFileNotFullyUsed(const QString& path)
+{
+    std::lock_guard lock(g_filesMx);
+    g_notFullyUsed.insert(FileKey(path));
+}
+
+bool FileNotFullyUsed(const QString& path)
+{
+    std::lock_guard lock(g_filesMx);
+    return g_notFullyUsed.contains(FileKey(path));
+}
+
+void HoldFileWrites(bool hold)
+{
+    std::lock_guard lock(g_filesMx);
+    g_writesHeld = hold;
+}
+
+bool FileWritesHeld()
+{
+    std::lock_guard lock(g_filesMx);
+    return g_writesHeld;
+}
+
 bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
+    if (FileWritesHeld())
+        return true;
+    const bool keepCopy = FileNotFullyUsed(path);
+    if (keepCopy) {
+        QString backup;
+        if (!KeepBackupCopy(path, backup, error))
+            return false;
+    }
     QSaveFile file(path);
     // QSaveFile refuses a read-only target, so the rename never replaces it.
     // Unbuffered, so that a write the disk cuts short is seen here: a
@@ -277,6 +320,10 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
             *error = FileError(path, file.errorString());
         file.cancelWriting();
         return false;
+    }
+    if (keepCopy) {
+        std::lock_guard lock(g_filesMx);
+        g_notFullyUsed.remove(FileKey(path));
     }
     return true;
 }

@@ -47,5 +47,16 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
 // is no file to keep; backup then holds the copy's name.
 bool KeepBackupCopy(const QString& path, QString& backup, QString* error = nullptr);
 
+// Files the program read but could not fully use (damaged, cut, a value or
+// line it skipped). The first write of the program's writers over such a
+// file keeps the user's copy as "<name>.bak" first; without the copy the
+// file is not written over.
+void MarkFileNotFullyUsed(const QString& path);
+bool FileNotFullyUsed(const QString& path);
+// A run that only looks (the pictures run) writes none of the program's
+// files: while held, every write above leaves the disk as it is.
+void HoldFileWrites(bool hold);
+bool FileWritesHeld();
+
 // A file name stored in a file may use '\' between folders.
 QString FileNameFromFile(const QString& name);

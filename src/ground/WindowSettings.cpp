@@ -103,11 +103,11 @@ TWindowGeometry ReadWindowGeometry(const QString& file, const TWindowGeometryKey
 
 void WriteWindowGeometry(TIniDocument& doc, const TWindowGeometryKeys& keys, const TWindowGeometry& geometry)
 {
-    doc.SetValue(kSection, Key(keys, "Top"), QString::number(geometry.Top));
-    doc.SetValue(kSection, Key(keys, "Left"), QString::number(geometry.Left));
+    doc.SetIntValue(kSection, Key(keys, "Top"), geometry.Top, 0);
+    doc.SetIntValue(kSection, Key(keys, "Left"), geometry.Left, 0);
     if (keys.HasSize) {
-        doc.SetValue(kSection, Key(keys, "Width"), QString::number(geometry.Width));
-        doc.SetValue(kSection, Key(keys, "Height"), QString::number(geometry.Height));
+        doc.SetIntValue(kSection, Key(keys, "Width"), geometry.Width, keys.DefaultWidth);
+        doc.SetIntValue(kSection, Key(keys, "Height"), geometry.Height, keys.DefaultHeight);
     }
 }
 

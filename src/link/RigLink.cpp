@@ -6,6 +6,7 @@
 #include "MainState.h"
 #include "MyutyFiles.h"
 #include "ResourceStr.h"
+#include "TextFile.h"
 
 #include <QFileInfo>
 #include <QMetaObject>
@@ -55,8 +56,12 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
 
     m_file = ChooseSerialSettingsFile(folder);
     // Without a file the designed selections are the settings.
-    if (QFileInfo::exists(m_file))
+    if (QFileInfo::exists(m_file)) {
+        m_serialProblems = ::SerialSettingsProblems(m_file);
+        if (!m_serialProblems.isEmpty())
+            MarkFileNotFullyUsed(m_file);
         m_held = ReadSerialSettings(m_file);
+    }
     StartHamlib();
     ::ApplyPortSettings(PortSettings(), *m_comm);
     SetReplyTerminator(SettingsTerminator(state));

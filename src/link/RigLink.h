@@ -86,6 +86,9 @@ public:
     // The serial settings as held and stored in their file.
     const TSerialSettings& SerialSettings() const { return m_held; }
     QString SerialSettingsFile() const { return m_file; }
+    // What was wrong with that file when it was read (empty: nothing); the
+    // file is then copied to "<name>.bak" before it is first written over.
+    const QStringList& SerialSettingsProblems() const { return m_serialProblems; }
     // The settings frame's set button: an open port is closed, the settings
     // are held, stored and applied, and the port is opened again. With a
     // readError (a field that is no number) the settings read so far are held,
@@ -202,6 +205,7 @@ private:
     std::unique_ptr<TCommX> m_comm;
     TSerialSettings m_held;
     QString m_file;
+    QStringList m_serialProblems;
     bool m_portOpen = false;
     TSendQueue m_sendQueue;
     bool m_sendStalled = false;

@@ -161,6 +161,8 @@ bool TPartsFile::ApplyPartDefinition(int n, const QString& line, int mode, QStri
         TFieldValue value = step.Value;
         if (f.Kind == TValueKind::FileName) {
             value.Text = FileNameFromFile(value.Text);
+            if (!value.Text.isEmpty() && !QFileInfo(value.Text).isFile() && m_loadingLine >= 0)
+                m_missingPictures << QString::number(m_loadingLine + 1) + u'\t' + value.Text;
             if (value.Text.isEmpty() || !QFileInfo(value.Text).isFile())
                 continue;
         }
@@ -230,20 +232,28 @@ void TPartsFile::ReportFailure(const QString& text)
 
 bool TPartsFile::LoadPartsFile(const QString& file)
 {
-    if (!QFileInfo(file).isFile())
+    // A folder or anything else in the file's place is told as unreadable.
+    if (!QFileInfo::exists(file))
         return true;
     const QString shown = QDir::toNativeSeparators(file);
-    QStringList lines;
+    const QString backup = QDir::toNativeSeparators(file + QStringLiteral(".bak"));
+    QByteArray bytes;
     QString error;
-    if (!ReadTextLines(file, lines, &error)) {
+    if (!ReadFileBytes(file, bytes, &error)) {
         m_unreadPartsFile = file;
         ReportFailure(ResourceStr::PartsFileReadFailed() + u'\n' + error);
         return false;
     }
+    const QStringList lines = SplitTextLines(DecodeText(bytes));
     m_state.PartsLines = lines;
-    const TLoadOutcome outcome = ApplyPartsLines(lines, [this](int n, const QString& line, QString* error) {
+    m_missingPictures.clear();
+    qsizetype at = -1;   // lines come in file order
+    const TLoadOutcome outcome = ApplyPartsLines(lines, [&](int n, const QString& line, QString* error) {
+        at = lines.indexOf(line, at + 1);
+        m_loadingLine = static_cast<int>(at);
         return ApplyPartDefinition(n, line, TApplyMode::Load, error);
     });
+    m_loadingLine = -1;
     if (!outcome.Ok()) {
         m_unreadPartsFile = file;
         ReportFailure(ResourceStr::PartsFileReadFailed() + u'\n' +
@@ -256,6 +266,30 @@ bool TPartsFile::LoadPartsFile(const QString& file)
         m_unreadPartsFile = file;
         ReportFailure(ResourceStr::PartsFileReadFailed() + u'\n' + ResourceStr::PartsFileHasNoParts().arg(shown));
         return false;
+    }
+    // The parts are shown; what they could not take is told, and a save
+    // keeps the user's file first.
+    QStringList what;
+    for (const QString& missing : std::as_const(m_missingPictures)) {
+        const qsizetype tab = missing.indexOf(u'\t');
+        what << ResourceStr::FileLineProblem()
+                    .arg(shown, missing.left(tab))
+                    .arg(ResourceStr::PartPictureMissing().arg(QDir::toNativeSeparators(missing.mid(tab + 1))));
+    }
+    m_missingPictures.clear();
+    // Written whole, a file ends in a line end: one that stops inside its
+    // last definition was cut there, and that part lacks its last fields.
+    if (!bytes.endsWith('\n') && !bytes.endsWith('\r') && !lines.isEmpty()) {
+        const QString& last = lines.back();
+        const std::optional<int> n = DefinitionTarget(last);
+        if (n && KindOfPart(*n) != TLineKind::None &&
+            SplitPartsCommaText(last).size() < static_cast<qsizetype>(FieldTable(KindOfPart(*n)).size()))
+            what << ResourceStr::FileLineProblem().arg(shown).arg(lines.size()).arg(ResourceStr::PartsLineCutShort());
+    }
+    if (!what.isEmpty()) {
+        m_unreadPartsFile = file;
+        ReportFailure(ResourceStr::PartsFileNotFullyUsed().arg(shown, what.join(u'\n'), backup));
+        return true;
     }
     m_unreadPartsFile.clear();
     return true;
@@ -297,28 +331,50 @@ bool TPartsFile::WriteOverUnread(const QString& file, QString& unread, const QSt
 
 void TPartsFile::LoadDialParts(const QString& file)
 {
-    if (!QFileInfo(file).isFile())
+    if (!QFileInfo::exists(file))
         return;
     const QString shown = QDir::toNativeSeparators(file);
-    QStringList lines;
+    const QString backup = QDir::toNativeSeparators(file + QStringLiteral(".bak"));
+    QByteArray bytes;
     QString error;
-    std::optional<TLineProblem> problem;
-    const bool read = ReadTextLines(file, lines, &error);
-    if (read)
-        problem = CheckDialPartsLines(lines);
-    if (!read || problem) {
-        // The file is kept as it is until the save at exit, which copies it first.
+    if (!ReadFileBytes(file, bytes, &error)) {
+        // Kept as it is until the save at exit, which copies it first.
         m_unreadDialFile = file;
-        const QString what =
-            read ? ResourceStr::FileLineProblem().arg(shown).arg(problem->Line).arg(problem->What) : error;
-        ReportFailure(
-            ResourceStr::DialPartsFileDamaged().arg(what, QDir::toNativeSeparators(file + QStringLiteral(".bak"))));
-        if (!read)
-            return;
-    } else {
+        ReportFailure(ResourceStr::DialPartsFileDamaged().arg(error, backup));
+        return;
+    }
+    const QStringList lines = SplitTextLines(DecodeText(bytes));
+    TDialPartsReview review = ReviewDialPartsLines(lines);
+    // Written whole, the file ends in a line end; its last value may be cut.
+    if (review.Applied > 0 && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
+        review.Problems << TLineProblem{static_cast<int>(lines.size()), ResourceStr::DialLineCutShort()};
+    if (review.Applied == 0) {
+        m_unreadDialFile = file;
+        const QString what = review.Problems.isEmpty() ? ResourceStr::PartsFileHasNoParts().arg(shown)
+                                                       : ResourceStr::FileLineProblem()
+                                                             .arg(shown)
+                                                             .arg(review.Problems.front().Line)
+                                                             .arg(review.Problems.front().What);
+        ReportFailure(ResourceStr::DialPartsFileDamaged().arg(what, backup));
+        return;
+    }
+    if (review.FullyUsed()) {
         m_unreadDialFile.clear();
+    } else {
+        // The valid lines are used; the user learns which were not, and the
+        // save keeps what they wrote.
+        m_unreadDialFile = file;
+        QStringList what;
+        for (const TLineProblem& p : review.Problems)
+            what << ResourceStr::FileLineProblem().arg(shown).arg(p.Line).arg(p.What);
+        constexpr int kMostLines = 8;
+        if (what.size() > kMostLines)
+            what = what.mid(0, kMostLines) << QStringLiteral("...");
+        ReportFailure(ResourceStr::DialPartsLinesSkipped().arg(shown, what.join(u'\n'), backup));
     }
     for (const QString& line : lines) {
+        if (line.contains(QChar(0)) || line.size() > MaxDefinitionLineLength)
+            continue;
         const std::optional<TDialPartsLine> dial = ParseDialPartsLine(line);
         QWidget* part = dial && m_parts ? m_parts(dial->Number) : nullptr;
         if (!part)

@@ -98,5 +98,9 @@ private:
     TPartsFileUi& m_ui;
     bool m_designChanged = false;
     QString m_unreadPartsFile;   // failed to load; copied before it is written over
+    // While a parts file loads: its line being applied, and the pictures it
+    // names that are not there ("line<TAB>name").
+    int m_loadingLine = -1;
+    QStringList m_missingPictures;
     QString m_unreadDialFile;
 };

@@ -36,6 +36,12 @@ TLoadOutcome ApplyPartsLines(const QStringList& lines, const TLineApplier& apply
             outcome.Error = ResourceStr::PartsLineTooLong().arg(lines[i].size());
             return outcome;
         }
+        // A NUL stands where no text goes: the file is damaged here.
+        if (lines[i].contains(QChar(0))) {
+            outcome.FailedLine = static_cast<int>(i);
+            outcome.Error = ResourceStr::LineHasNulBytes();
+            return outcome;
+        }
         const std::optional<int> n = DefinitionTarget(lines[i]);
         if (!n)
             continue;
@@ -76,23 +82,39 @@ QString BuildDialPartsLine(int number, const TDialTuning& t)
                                 QString::number(t.StepWidth)});
 }
 
-std::optional<TLineProblem> CheckDialPartsLines(const QStringList& lines)
+TDialPartsReview ReviewDialPartsLines(const QStringList& lines)
 {
+    constexpr int kFields = 5;   // the number and four values, as the save writes them
+    TDialPartsReview review;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (line.trimmed().isEmpty())
             continue;
         const int number = static_cast<int>(i) + 1;
-        if (line.size() > MaxDefinitionLineLength)
-            return TLineProblem{number, ResourceStr::PartsLineTooLong().arg(line.size())};
-        if (!ParseDialPartsLine(line))
-            return TLineProblem{number, ResourceStr::DialLineNotADial()};
+        if (line.size() > MaxDefinitionLineLength) {
+            review.Problems << TLineProblem{number, ResourceStr::PartsLineTooLong().arg(line.size())};
+            continue;
+        }
+        if (line.contains(QChar(0))) {
+            review.Problems << TLineProblem{number, ResourceStr::LineHasNulBytes()};
+            continue;
+        }
+        const std::optional<TDialPartsLine> dial = ParseDialPartsLine(line);
+        if (!dial) {
+            review.Problems << TLineProblem{number, ResourceStr::DialLineNotADial()};
+            continue;
+        }
+        ++review.Applied;
         const QStringList f = SplitPartsCommaText(line);
         for (qsizetype k = 1; k < f.size(); ++k)
-            if (!f[k].isEmpty() && !ReadFieldInteger(f[k]))
-                return TLineProblem{number, ResourceStr::EditorNotInteger(f[k])};
+            if (!f[k].isEmpty() && !ReadFieldInteger(f[k])) {
+                review.Problems << TLineProblem{number, ResourceStr::EditorNotInteger(f[k])};
+                break;
+            }
+        if (f.size() < kFields)
+            review.Problems << TLineProblem{number, ResourceStr::DialLineCutShort()};
     }
-    return std::nullopt;
+    return review;
 }
 
 }   // namespace PartsDef

@@ -58,8 +58,15 @@ struct TLineProblem {
     int Line = 0;   // 1-based
     QString What;
 };
-// The first line of a dial parts file that is no dial's line or holds a
-// value that is no integer; blank lines are fine.
-std::optional<TLineProblem> CheckDialPartsLines(const QStringList& lines);
+// What a dial parts file gave: how many dial lines were applied, and every
+// line that was skipped (no dial's line: a number outside 100-103, NUL
+// bytes, too long) or applied with defaults (a value that is no integer, a
+// line cut short); blank lines are fine.
+struct TDialPartsReview {
+    int Applied = 0;
+    QList<TLineProblem> Problems;
+    bool FullyUsed() const { return Problems.isEmpty(); }
+};
+TDialPartsReview ReviewDialPartsLines(const QStringList& lines);
 
 }   // namespace PartsDef

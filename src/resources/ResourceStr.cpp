@@ -1,10 +1,12 @@
 #include "ResourceStr.h"
 
+#include "RigmoVersion.h"
+
 #include <QCoreApplication>
 
 namespace ResourceStr {
 QString MainCaption() { return QCoreApplication::translate("ResourceStr", "Rigmo コントロール"); }
-QString Version() { return QStringLiteral(" 1.4"); }
+QString Version() { return QStringLiteral(" " RIGMO_VERSION); }
 QString ImageFileError() { return QCoreApplication::translate("ResourceStr", "画像 %1 を読み込めません: %2"); }
 
 // Monitor lines read in the interface language; a saved log keeps them as shown.
@@ -61,10 +63,6 @@ QString CommStopBitFailed()
 QString CommFlowCtrlFailed()
 {
     return QCoreApplication::translate("ResourceStr", "通信フロー制御の設定で失敗しました");
-}
-QString CommTimeoutsFailed()
-{
-    return QCoreApplication::translate("ResourceStr", "通信タイムアウト時間の設定で失敗しました");
 }
 QString CommXonFailed() { return QCoreApplication::translate("ResourceStr", "Ｘｏｎ文字の設定でエラーが発生しました"); }
 QString CommXoffFailed()
@@ -237,15 +235,70 @@ QString DialPartsFileDamaged()
                                        "ダイヤルパーツファイルを読めません。ダイヤルは既定値で動きます。\n%1\n"
                                        "保存の前に、元のファイルを %2 として残します。");
 }
+QString DialPartsLinesSkipped()
+{
+    return QCoreApplication::translate(
+        "ResourceStr", "ダイヤルパーツファイル %1 の一部を使えませんでした。ほかの行は使っています。\n%2\n"
+                       "保存の前に、元のファイルを %3 として残します。");
+}
+QString DialLineCutShort()
+{
+    return QCoreApplication::translate("ResourceStr", "値が足りません（切れた行）。足りない値は既定値です");
+}
+QString LineHasNulBytes()
+{
+    return QCoreApplication::translate("ResourceStr", "NUL バイトがあります。この行は使いません");
+}
+QString PartsFileNotFullyUsed()
+{
+    return QCoreApplication::translate("ResourceStr",
+                                       "パーツファイル %1 の一部を使えませんでした。ほかは使っています。\n%2\n"
+                                       "保存の前に、元のファイルを %3 として残します。");
+}
+QString PartPictureMissing()
+{
+    return QCoreApplication::translate("ResourceStr", "画像 %1 がありません。パーツは画像なしで表示します");
+}
+QString PartsLineCutShort()
+{
+    return QCoreApplication::translate("ResourceStr", "行の途中で切れています。足りない値は今のままです");
+}
+QString TableFileNotFullyUsed()
+{
+    return QCoreApplication::translate("ResourceStr",
+                                       "コマンドファイル %1 の一部を使えませんでした。ほかの行は使っています。\n%2\n"
+                                       "保存の前に、元のファイルを %3 として残します。");
+}
+QString TableNulEndsText()
+{
+    return QCoreApplication::translate("ResourceStr", "NUL バイトがあります。ここから後は読みません");
+}
+QString TableLineMayBeCut()
+{
+    return QCoreApplication::translate("ResourceStr", "行末がありません。この行は途中で切れているかもしれません");
+}
+QString TableLineTooLong()
+{
+    return QCoreApplication::translate("ResourceStr", "行が長すぎます（%1 文字）。この行は使いません");
+}
 QString FileKeptAsBackup() { return QCoreApplication::translate("ResourceStr", "元のファイルを %1 として残しました"); }
 QString BackupFailed()
 {
     return QCoreApplication::translate("ResourceStr",
                                        "読めなかったファイル %1 は、控えを作れないので上書きしません。\n%2");
 }
+QString SerialSettingsFileDamaged()
+{
+    return QCoreApplication::translate(
+        "ResourceStr", "シリアル設定ファイルに問題があります。使えない所は既定値で動きます。書き換える前に"
+                       "元のファイルを %2 として残します。\n%1");
+}
+
 QString SettingsFileDamaged()
 {
-    return QCoreApplication::translate("ResourceStr", "設定ファイルを読めません。既定値を使います。\n%1");
+    return QCoreApplication::translate(
+        "ResourceStr", "設定ファイルに問題があります。使えない所は既定値で動きます。書き換える前に元のファイルを %2 "
+                       "として残します。\n%1");
 }
 QString SaveFailedAtExit() { return QCoreApplication::translate("ResourceStr", "%1 を保存できませんでした。"); }
 QString ExitWithoutSaving() { return QCoreApplication::translate("ResourceStr", "保存せずに終了"); }

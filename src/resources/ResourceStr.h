@@ -36,7 +36,6 @@ QString CommCharSizeFailed();
 QString CommParityFailed();
 QString CommStopBitFailed();
 QString CommFlowCtrlFailed();
-QString CommTimeoutsFailed();
 QString CommXonFailed();
 QString CommXoffFailed();
 QString CommBufferFailed();
@@ -125,10 +124,24 @@ QString FileLineProblem();   // "%1 の %2 行目: %3" (file, line number, what 
 QString PartsFileHasNoParts();   // "%1 にパーツの定義がありません"
 QString PartsLineTooLong();   // "行が長すぎます（%1 文字）"
 QString DialLineNotADial();   // "ダイヤルの番号（100～103）がありません"
-QString DialPartsFileDamaged();   // the dials keep their defaults; %1 the problem, %2 the copy kept before saving
+QString DialPartsFileDamaged();
+// %1 the file, %2 its lines that were not fully used, %3 the copy kept
+QString DialPartsLinesSkipped();
+QString DialLineCutShort();
+QString LineHasNulBytes();
+// %1 the file, %2 its problems, %3 the copy kept
+QString TableFileNotFullyUsed();
+QString TableNulEndsText();
+QString TableLineMayBeCut();
+QString TableLineTooLong();   // %1 its length
+// %1 the file, %2 what it lacked, %3 the copy kept
+QString PartsFileNotFullyUsed();
+QString PartPictureMissing();   // %1 the picture
+QString PartsLineCutShort();   // the dials keep their defaults; %1 the problem, %2 the copy kept before saving
 QString FileKeptAsBackup();   // "元のファイルを %1 として残しました"
 QString BackupFailed();   // the unread file %1 is not overwritten without a copy; %2 the reason
-QString SettingsFileDamaged();   // every value at its default; %1 the problem
+QString SettingsFileDamaged();   // %1 the problems, %2 the copy kept
+QString SerialSettingsFileDamaged();   // %1 the problems, %2 the copy kept
 QString SaveFailedAtExit();   // "%1 を保存できませんでした。" (the file)
 QString ExitWithoutSaving();   // "保存せずに終了"
 }

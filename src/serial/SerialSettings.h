@@ -34,7 +34,11 @@ void ApplyPortSettings(const TSerialSettings& s, TCustomCommX& comm);
 // Serial9.INI when it exists in folder, else Serial1.INI (existing or not).
 QString ChooseSerialSettingsFile(const QString& folder);
 TSerialSettings ReadSerialSettings(const QString& file);
-// One atomic save of the six keys; false (error names the file) when the
+// What is wrong with the file (each naming it and the line); empty for a
+// sound or missing one.
+QStringList SerialSettingsProblems(const QString& file);
+// One atomic save of the six keys (a number the user wrote that is no
+// number stays while the setting is still its default); false (error names the file) when the
 // file could not be written, which then is as it was.
 bool WriteSerialSettings(const QString& file, const TSerialSettings& s, QString* error = nullptr);
 

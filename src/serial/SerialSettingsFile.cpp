@@ -21,14 +21,19 @@ TSerialSettings ReadSerialSettings(const QString& file)
     return s;
 }
 
+QStringList SerialSettingsProblems(const QString& file)
+{
+    return SettingsFileProblems(file, {{kSection, QStringLiteral("BaudRate")}, {kSection, QStringLiteral("ByteSize")}});
+}
+
 bool WriteSerialSettings(const QString& file, const TSerialSettings& s, QString* error)
 {
     return UpdateSettingsFile(
         file,
         [&](TIniDocument& doc) {
             doc.SetValue(kSection, QStringLiteral("Port"), s.Port);
-            doc.SetValue(kSection, QStringLiteral("BaudRate"), QString::number(s.BaudRate));
-            doc.SetValue(kSection, QStringLiteral("ByteSize"), QString::number(s.ByteSize));
+            doc.SetIntValue(kSection, QStringLiteral("BaudRate"), s.BaudRate, TSerialSettings{}.BaudRate);
+            doc.SetIntValue(kSection, QStringLiteral("ByteSize"), s.ByteSize, TSerialSettings{}.ByteSize);
             doc.SetValue(kSection, QStringLiteral("ParityBit"), s.ParityBit);
             doc.SetValue(kSection, QStringLiteral("StopBit"), s.StopBit);
             doc.SetValue(kSection, QStringLiteral("FlowControl"), s.FlowControl);

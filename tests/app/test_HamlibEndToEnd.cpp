@@ -5,9 +5,12 @@
 #include "DemoStart.h"
 #include "Dial.h"
 #include "HamlibProfile.h"
+#include "MessageBoxes.h"
 #include "MyutyFiles.h"
 #include "PartRegistry.h"
 #include "RigLink.h"
+#include "RigctlPanel.h"
+#include "RigctlServer.h"
 #include "RigmoMain.h"
 #include "ikButton.h"
 #include "support/PumpUntil.h"
@@ -17,7 +20,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -92,6 +98,11 @@ protected:
             Watch(*rig_);
             Control("trace on");
         }
+        MessageBoxes::SetResponder(
+            [this](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+                boxes_ << text;
+                return QMessageBox::Ok;
+            });
         before_ = QDir::currentPath();
         QDir::setCurrent(home_);
         window_ = std::make_unique<TRigmoMainForm>(home_);
@@ -104,6 +115,7 @@ protected:
             window_->close();
         window_.reset();
         rig_.reset();
+        MessageBoxes::SetResponder({});
         if (!before_.isEmpty())
             QDir::setCurrent(before_);
     }
@@ -146,7 +158,21 @@ protected:
             [&] { return Ask(Port(), rigctld.substr(0, rigctld.find('='))) == rigctld.substr(rigctld.find('=') + 1); });
     }
 
+    // One request to Rigmo's own rigctld server, which runs on this thread.
+    QString AskPanel(const QString& request)
+    {
+        QTcpSocket socket;
+        socket.connectToHost(QStringLiteral("127.0.0.1"), window_->Rigctl().Server()->Port());
+        if (!PumpUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }))
+            return {};
+        socket.write((request + u'\n').toLatin1());
+        if (!PumpUntil([&] { return socket.canReadLine(); }))
+            return {};
+        return QString::fromLatin1(socket.readLine()).trimmed();
+    }
+
     QTemporaryDir dir_;
+    QStringList boxes_;
     QString home_;
     QString before_;
     std::unique_ptr<TDemoRig> rig_;
@@ -208,8 +234,117 @@ TEST_P(HamlibOnRadio, RigctldKilledShowsOnTheBadgeAndTheLinkComesBack)
     EXPECT_TRUE(RadioHas("f=7074000", QStringLiteral("FA00007074000;")));
 }
 
+// Rigmo in the middle: a program on Rigmo's own rigctld server drives the
+// radio behind Hamlib's rigctld.
+TEST_P(HamlibOnRadio, RigmosOwnServerPassesRigctldsVerdicts)
+{
+    ASSERT_TRUE(PumpUntil([&] { return window_->Link().Health() == TLinkHealth::Answering; }));
+    ASSERT_NE(window_->Rigctl().Server(), nullptr);
+    EXPECT_EQ(AskPanel(QStringLiteral("F 7100000")), QStringLiteral("RPRT 0"));
+    EXPECT_TRUE(RadioHas("f=7100000", QStringLiteral("FA00007100000;")));
+    // The dial may show an older poll's answer for a moment.
+    EXPECT_TRUE(PumpUntil([&] { return AskPanel(QStringLiteral("f")) == QStringLiteral("7100000"); }));
+    EXPECT_EQ(AskPanel(QStringLiteral("M CW 0")), QStringLiteral("RPRT 0"));
+    EXPECT_TRUE(RadioHas("m=CW", QStringLiteral("MD3;")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Radios, HamlibOnRadio,
                          ::testing::Values(TRadio{"Dummy", 1, false}, TRadio{"Ts2000OnRigsim", 2014, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }   // namespace
+
+namespace {
+// The user's own rigctld, played by the test in rigctld's one-line form: a
+// radio on 14.074 MHz USB that refuses every frequency (-9) and has no PTT
+// (-11).
+class TRefusingRigctld : public QObject {
+public:
+    TRefusingRigctld()
+    {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* client = server.nextPendingConnection();
+            QObject::connect(client, &QTcpSocket::readyRead, client, [this, client] {
+                while (client->canReadLine())
+                    client->write(Answer(QString::fromLatin1(client->readLine()).trimmed()).toLatin1() + "\n");
+            });
+        });
+    }
+    QString Answer(const QString& request)
+    {
+        requests << request;
+        const QString command = request.mid(1);
+        if (command == u"f")
+            return QStringLiteral("get_freq:;Frequency: 14074000;RPRT 0");
+        if (command == u"m")
+            return QStringLiteral("get_mode:;Mode: USB;Passband: 2400;RPRT 0");
+        if (command.startsWith(u"l "))
+            return QStringLiteral("get_level: %1;0.5;RPRT 0").arg(command.mid(2));
+        if (command.startsWith(u"F "))
+            return QStringLiteral("set_freq: %1;RPRT -9").arg(command.mid(2));
+        if (command.startsWith(u"T "))
+            return QStringLiteral("set_ptt: %1;RPRT -11").arg(command.mid(2));
+        return QStringLiteral("get_other:;RPRT -11");
+    }
+    QTcpServer server;
+    QStringList requests;
+};
+}   // namespace
+
+// A set the radio refuses reaches the program on Rigmo's own server with the
+// code rigctld gave, and the user with the same code.
+TEST(HamlibOwnRigctld, RefusedSetsKeepRigctldsCode)
+{
+    QTemporaryDir dir;
+    const QString home = dir.path() + "/home";
+    TRefusingRigctld rigctld;
+    ASSERT_TRUE(rigctld.server.isListening());
+    THamlibProfileRequest request;
+    request.Template = QStringLiteral(RIGMO_DATA_DIR "/hamlib");
+    request.Model = 1;
+    request.Host = QStringLiteral("127.0.0.1");
+    request.Port = rigctld.server.serverPort();
+    QString error;
+    if (QStandardPaths::findExecutable(QStringLiteral("rigctl")).isEmpty())
+        GTEST_SKIP() << "rigctl (Debian package libhamlib-utils) is not installed";
+    ASSERT_TRUE(WriteHamlibProfile(request, home, &error)) << error.toStdString();
+    WriteSettingInt(home + "/rigmo.ini", QStringLiteral("Rigctld"), QStringLiteral("Port"), 0);
+    QStringList boxes;
+    MessageBoxes::SetResponder([&](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+        boxes << text;
+        return QMessageBox::Ok;
+    });
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(home);
+    {
+        TRigmoMainForm window(home);
+        window.show();
+        // Rigmo starts no rigctld of its own for it.
+        ASSERT_NE(window.Link().Hamlib(), nullptr);
+        EXPECT_EQ(window.Link().Hamlib()->Process(), nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return window.Parts().FormatPartValue(100, 1) == QStringLiteral("14074000"); }))
+            << rigctld.requests.join(u' ').toStdString();
+        QSignalSpy notices(&window.Link(), &TRigLink::Notice);
+
+        QTcpSocket client;
+        client.connectToHost(QStringLiteral("127.0.0.1"), window.Rigctl().Server()->Port());
+        ASSERT_TRUE(PumpUntil([&] { return client.state() == QAbstractSocket::ConnectedState; }));
+        for (const auto& [set, code] : {std::pair{"F 7100000", "-9"}, std::pair{"T 1", "-11"}}) {
+            client.write(QByteArray(set) + "\n");
+            ASSERT_TRUE(PumpUntil([&] { return client.canReadLine(); })) << set;
+            EXPECT_EQ(QString::fromLatin1(client.readLine()).trimmed(), QStringLiteral("RPRT %1").arg(code)) << set;
+        }
+        ASSERT_TRUE(PumpUntil([&] { return notices.count() >= 2; }));
+        EXPECT_TRUE(notices.at(0).at(0).toString().contains(QStringLiteral("set_freq 00007100000")));
+        EXPECT_TRUE(notices.at(0).at(0).toString().contains(QStringLiteral("RPRT -9")));
+        EXPECT_TRUE(notices.at(1).at(0).toString().contains(QStringLiteral("RPRT -11")));
+        // What went to rigctld: the extended one-line form, a blank before each value.
+        EXPECT_TRUE(rigctld.requests.contains(QStringLiteral(";F 00007100000")))
+            << rigctld.requests.join(' ').toStdString();
+        EXPECT_TRUE(rigctld.requests.contains(QStringLiteral(";T 1")));
+        window.close();
+    }
+    MessageBoxes::SetResponder({});
+    QDir::setCurrent(before);
+}

@@ -304,7 +304,7 @@ TEST_F(LifecycleTest, ADamagedSettingsFileIsShownAtStartAndKeptAtExit)
         fresh.FormCreate();
         ASSERT_GE(log.size(), 2u);
         EXPECT_EQ(log[0], "Beep");
-        EXPECT_EQ(log[1].rfind("Warning:設定ファイルを読めません", 0), 0u) << log[1];
+        EXPECT_EQ(log[1].rfind("Warning:設定ファイルに問題があります", 0), 0u) << log[1];
         EXPECT_NE(log[1].find(S(ini)), std::string::npos) << log[1];
         EXPECT_NE(log[1].find(c.why), std::string::npos) << log[1];
         EXPECT_TRUE(fresh.FormClose());

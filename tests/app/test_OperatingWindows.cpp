@@ -1,6 +1,8 @@
 // The memory window, Help and the parts' tooltips on the real main window with the sample panel.
 #include "CommandEngine.h"
 #include "Dial.h"
+#include "DialEdit.h"
+#include "DspEditForm.h"
 #include "HelpForm.h"
 #include "InterfaceLanguage.h"
 #include "LinkControl.h"
@@ -18,6 +20,8 @@
 #include "TextFile.h"
 #include "ikButton.h"
 #include "support/PumpUntil.h"
+#include "ui_DialEdit.h"
+#include "ui_DspEditForm.h"
 #include "ui_PartsEdit.h"
 
 #include <QAction>
@@ -150,6 +154,13 @@ TEST_F(OperatingWindowsTest, StoreAndRecallByKeyboardSendTheDialsAndTheModeButto
     port.Sent.clear();
     memory.RecallButton->click();
     EXPECT_TRUE(port.Sent.isEmpty()) << S(port.Sent.join(u' '));
+
+    // The radio refuses a recall's frequency: the window says so.
+    QTest::keyClick(memory.Table, Qt::Key_Down);
+    QTest::keyClick(memory.Table, Qt::Key_Return);
+    EXPECT_THAT(port.Sent, ElementsAre("FA00014200000;", "MD2;"));
+    emit main->Link().Replied(QStringLiteral("?"));
+    ASSERT_TRUE(PumpUntil([&] { return memory.Status->text().contains(QStringLiteral("受け付けませんでした")); }));
     memory.close();
     main->Link().SetPortStandIn(nullptr, nullptr);
 }
@@ -368,6 +379,20 @@ TEST_F(OperatingWindowsTest, APartsTooltipSaysWhatItSendsOrWhatTheUserWrote)
         editor.Form().Button1->click();
         EXPECT_EQ(S(tips.TipOf(241)), "Transmit (hold for tune)");
         editor.close();
+
+        // The dial and display editors have the same box.
+        main->PartEditors().ShowPartEditor(100);
+        TDialEditForm& dialEditor = *main->Forms().DialEditForm;
+        dialEditor.Form().TipEdit->setText(QStringLiteral("VFO A"));
+        dialEditor.Form().Button1->click();
+        dialEditor.close();
+        main->PartEditors().ShowPartEditor(300);
+        TDspEditForm& displayEditor = *main->Forms().DspEditForm;
+        displayEditor.Form().TipEdit->setText(QStringLiteral("AF gain"));
+        displayEditor.Form().Button1->click();
+        displayEditor.close();
+        EXPECT_EQ(S(tips.TipOf(100)), "VFO A");
+        EXPECT_EQ(S(tips.TipOf(300)), "AF gain");
         ASSERT_TRUE(main->PartsFile().File().SavePartsFile(Path("MyParts.DEF")));
         main->Link().SetPortStandIn(nullptr, nullptr);
         main->close();

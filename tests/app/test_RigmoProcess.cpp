@@ -26,7 +26,7 @@ struct OptionCase {
 
 const OptionCase kOptionCases[] = {
     {"help", {"--help"}, 0, true, "--home"},
-    {"version", {"--version"}, 0, true, "rigmo 1.4"},
+    {"version", {"--version"}, 0, true, "rigmo " RIGMO_PROJECT_VERSION},
     {"unknown_option", {"--bogus"}, 2, false, "bogus"},
     {"home_without_folder", {"--home"}, 2, false, "home"},
 };

@@ -79,10 +79,13 @@ TEST_F(CommandTableTest, WrongOrEmptyFilesClearTheTableAndSaySo)
         QStringList table{"OLD=1"};
         notice.Texts.clear();
         logged.clear();
-        EXPECT_FALSE(LoadCommandTable(table, Write(c.name, c.bytes), SendTableKind(), notice, log)) << c.name;
+        const QString file = Write(c.name, c.bytes);
+        EXPECT_FALSE(LoadCommandTable(table, file, SendTableKind(), notice, log)) << c.name;
         EXPECT_TRUE(table.isEmpty()) << c.name;
-        EXPECT_EQ(notice.Texts, QStringList{ResourceStr::NotSendTable()}) << c.name;
-        EXPECT_EQ(logged, QStringList{ResourceStr::NotSendTable()}) << c.name;
+        // The text, and the file it is about.
+        const QString told = ResourceStr::NotSendTable() + u'\n' + QDir::toNativeSeparators(file);
+        EXPECT_EQ(notice.Texts, QStringList{told}) << c.name;
+        EXPECT_EQ(logged, QStringList{told}) << c.name;
     }
 }
 

@@ -128,6 +128,10 @@ TEST(HamlibAdapter, LevelsInPercentGoAsFractions)
         {";L STRENGTH 3\n", ";L STRENGTH 3\n"},
         {";F 00014074000\n", ";F 00014074000\n"},
         {";f\n;L AF 10\n", ";f\n;L AF 0.10\n"},
+        // Without its line end a command gets one; nothing stays nothing.
+        {";f", ";f\n"},
+        {";L AF 50", ";L AF 0.50\n"},
+        {";f\r\n", ";f\r\n"},
         {"", ""},
     };
     for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 #include "EditorWindowFixture.h"
 #include "ReceiveCmd.h"
 #include "ValueListEditor.h"
+#include "support/FileSaves.h"
 #include "support/SaveFaults.h"
 
 #include <QAbstractButton>
@@ -333,8 +334,11 @@ TEST_F(ReceiveCmdTest, ClosingAsksToSaveAndWritesItsSettings)
     Edit("Edit1")->setText("3");
     Find<QComboBox>(*form, "ComboBox1")->setCurrentText("CR");
     dialogs.Answers = {true};
+    TFileSaves saves(state.SettingsFileName);
+    ASSERT_TRUE(saves.Watching());
     Click("Button5");   // saved over its own file, no dialog
     EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(saves.Take(), 1) << "the window's keys go in one save";
     EXPECT_EQ(dialogs.Asked, QStringList({"変更されています。上書保存しますか？"}));
     EXPECT_TRUE(dialogs.FileStarts.isEmpty());
     EXPECT_EQ(FileLines(Path("RC_Rigmo.RCM")).value(1), "FA=11[101d]");

@@ -7,6 +7,7 @@
 #include "SendCmd.h"
 #include "SerialSettings.h"
 #include "support/EngineFakes.h"
+#include "support/FileSaves.h"
 #include "support/SaveFaults.h"
 
 #include <QApplication>
@@ -349,8 +350,11 @@ TEST_F(SendCmdTest, ClosingAsksToSaveAndWritesItsSettings)
     Edit("Edit3")->setText("2[201]");
     Click("Button7");
     dialogs.Answers = {true};
+    TFileSaves saves(state.SettingsFileName);
+    ASSERT_TRUE(saves.Watching());
     Click("Button6");
     EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(saves.Take(), 1) << "the window's keys go in one save";
     EXPECT_EQ(dialogs.Asked, QStringList({"変更されています。保存しますか？"}));
     EXPECT_EQ(FileLines(Path("SC_Rigmo.SCM")).value(0), "TITLE=Send Command List");
     EXPECT_EQ(Setting("Parameter", "Terminator"), ";");

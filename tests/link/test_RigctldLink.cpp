@@ -259,6 +259,15 @@ protected:
     void TearDown() override { rig.reset(); }
 
     int Port() const { return rig->Hamlib()->Process()->Port(); }
+    // Connected and answering: the poll brings the dummy radio's 145 MHz.
+    void ConnectAndPoll(long long hz = 145000000)
+    {
+        state.PeriodicList = QStringList{"FREQ READ"};
+        state.Period = 20;
+        parts.Dials[100] = 0;
+        rig->TrcvConnectAction();
+        ASSERT_TRUE(PumpUntil([&] { return parts.Dials[100] == hz; }, kBound));
+    }
 };
 
 TEST_F(RigctldLinkTest, CommandsReachRigctldAndItsAnswersTheParts)
@@ -268,8 +277,7 @@ TEST_F(RigctldLinkTest, CommandsReachRigctldAndItsAnswersTheParts)
     hamlib.Model = 1;
     ASSERT_NO_FATAL_FAILURE(Make(hamlib));
     ASSERT_NE(rig->Hamlib(), nullptr);
-    rig->TrcvConnectAction();
-    ASSERT_TRUE(PumpUntil([&] { return rig->PortOpen(); }, kBound));
+    ASSERT_NO_FATAL_FAILURE(ConnectAndPoll());
 
     // A dial step goes out as the panel's value; the radio has it.
     parts.Dials[100] = 7074000;
@@ -300,11 +308,8 @@ TEST_F(RigctldLinkTest, RigctldKilledIsALostLinkThatComesBackByItself)
     THamlibSettings hamlib;
     hamlib.Model = 1;
     ASSERT_NO_FATAL_FAILURE(Make(hamlib));
-    state.PeriodicList = QStringList{"FREQ READ"};
-    state.Period = 20;
     QSignalSpy lost(rig.get(), &TRigLink::DeviceLost);
-    rig->TrcvConnectAction();
-    ASSERT_TRUE(PumpUntil([&] { return rig->Health() == TLinkHealth::Answering; }, kBound));
+    ASSERT_NO_FATAL_FAILURE(ConnectAndPoll());
 
     const qint64 pid = rig->Hamlib()->Process()->ProcessId();
     ::kill(static_cast<pid_t>(pid), SIGKILL);
@@ -332,11 +337,8 @@ TEST_F(RigctldLinkTest, TheUsersOwnRigctld)
     hamlib.Port = own.Port();
     ASSERT_NO_FATAL_FAILURE(Make(hamlib));
     EXPECT_EQ(rig->Hamlib()->Process(), nullptr);
-    rig->TrcvConnectAction();
-    ASSERT_TRUE(PumpUntil([&] { return rig->PortOpen(); }, kBound));
-    Ask(own.Port(), "F 10125000");
-    rig->Engine().ExecuteCommandText(QStringLiteral("FREQ READ"));
-    ASSERT_TRUE(PumpUntil([&] { return parts.Dials[100] == 10125000; }, kBound));
+    ASSERT_EQ(Ask(own.Port(), "F 10125000"), "RPRT 0");
+    ASSERT_NO_FATAL_FAILURE(ConnectAndPoll(10125000));
     // The serial settings file keeps the radio's own port: only the
     // component connects elsewhere.
     EXPECT_EQ(rig->SerialSettings().Port, TSerialSettings{}.Port);

@@ -673,7 +673,7 @@ TEST_F(PartsFileFiles, DamagedFilesAreNamedAndKeptBeforeTheyAreWrittenOver)
         QByteArray bytes;
         const char* why;
     } cases[] = {
-        {"random bytes", random, "パーツの定義がありません"},
+        {"random bytes", random, "NUL バイトがあります"},
         {"empty", QByteArray(), "パーツの定義がありません"},
         {"cut inside the first line", good.left(2), "パーツの定義がありません"},
         {"a line far too long", "200," + QByteArray(100 * 1024, 'x') + "\r\n" + good, "行が長すぎます"},

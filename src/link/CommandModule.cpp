@@ -1,6 +1,9 @@
 #include "CommandModule.h"
 
 #include "MessageBoxes.h"
+#include "ResourceStr.h"
+
+#include <QDir>
 
 #include <QApplication>
 
@@ -25,6 +28,11 @@ TCommandModule::TCommandModule(QWidget* owner, TMainState& state, TRigLink& link
         if (MessageBoxes::Notify(owner, text, QMessageBox::Critical))
             QApplication::beep();
     });
+    if (const QStringList problems = m_link.SerialSettingsProblems(); !problems.isEmpty()) {
+        const QString file = m_link.SerialSettingsFile();
+        MessageBoxes::Notify(owner, ResourceStr::SerialSettingsFileDamaged().arg(
+                                        problems.join(u'\n'), QDir::toNativeSeparators(file + QStringLiteral(".bak"))));
+    }
     connect(m_actions->DebugDispAction, &QAction::triggered, m_log, [this](bool checked) {
         if (checked)
             m_log->show();
