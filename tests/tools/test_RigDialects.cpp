@@ -127,7 +127,8 @@ const TExchange kExchanges[] = {
     {"ftdx10", "VS1;", "VS;", "VS1;"},
     {"ftdx10", "", "RF0;", "RF02;"},
     {"ftdx10", "", "SH0;", "SH0014;"},
-    {"ft710", "", "SH0;", "SH016;"},
+    {"ft710", "", "SH0;", "SH0016;"},   // SH0 and four digits, as the FTDX10
+    {"ft710", "", "SH016;", "?;"},   // the short form Hamlib 4.5 sends is not the radio's
     {"k3", "", "OM;", "OM ------------;"},
     {"k3", "K22;", "K2;", "K22;"},
     {"k3", "", "RVM;", "RVM05.67;"},
