@@ -71,6 +71,9 @@ private:
     void OpenPanel(const QString& home);
     bool ClosePanelForRestart();
     void CloseChooser();
+    // Asks the name (a window that does not wait), then saves the panel as the user's own profile.
+    void AskProfileName();
+    void SaveAsProfile(const QString& name);
 
     TPanelStartSettings m_settings;
     QString m_home;
