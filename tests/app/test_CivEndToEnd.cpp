@@ -14,6 +14,7 @@
 #include "ikButton.h"
 #include "support/PumpUntil.h"
 #include "support/RigsimWatch.h"
+#include "support/TestLinkTimings.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ protected:
         Control("trace on");
         before_ = QDir::currentPath();
         QDir::setCurrent(home_);
-        window_ = std::make_unique<TRigmoMainForm>(home_);
+        window_ = std::make_unique<TRigmoMainForm>(home_, QStringLiteral("rigmo"), nullptr, nullptr, TestLinkTimings());
         window_->show();
         window_->activateWindow();
     }
