@@ -39,11 +39,11 @@
     <name>HamlibProfile</name>
     <message>
         <source>%1 を起動できません。Debian のパッケージ libhamlib-utils を入れてください（sudo apt install libhamlib-utils）</source>
-        <translation type="unfinished">Cannot start %1. Install the Debian package libhamlib-utils (sudo apt install libhamlib-utils).</translation>
+        <translation>Cannot start %1. Install the Debian package libhamlib-utils (sudo apt install libhamlib-utils).</translation>
     </message>
     <message>
         <source>%1 が終わりませんでした</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 did not finish</translation>
     </message>
     <message>
         <source>Hamlib に機種 %1 がありません</source>
@@ -67,6 +67,22 @@
     <message>
         <source>%1 に [セクション] の行がありません</source>
         <translation>%1 has no [section] line</translation>
+    </message>
+    <message>
+        <source>%1 は空です</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目: %3 の値「%4」は整数ではありません。既定値で動き、書いたままに残します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目は [セクション] でも キー=値 でもありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 は %2 行目の途中で終わっています（切れたファイル）</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -403,12 +419,6 @@ Before saving, the original file is kept as %2.</translation>
 %2</translation>
     </message>
     <message>
-        <source>設定ファイルを読めません。既定値を使います。
-%1</source>
-        <translation>Cannot read the settings file. Using the defaults.
-%1</translation>
-    </message>
-    <message>
         <source>%1 を保存できませんでした。</source>
         <translation>Could not save %1.</translation>
     </message>
@@ -495,6 +505,62 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>[BandStack] の読めない項目を無視しました: %1</source>
         <translation>Unreadable [BandStack] items ignored: %1</translation>
+    </message>
+    <message>
+        <source>ダイヤルパーツファイル %1 の一部を使えませんでした。ほかの行は使っています。
+%2
+保存の前に、元のファイルを %3 として残します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>値が足りません（切れた行）。足りない値は既定値です</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NUL バイトがあります。この行は使いません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パーツファイル %1 の一部を使えませんでした。ほかは使っています。
+%2
+保存の前に、元のファイルを %3 として残します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画像 %1 がありません。パーツは画像なしで表示します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>行の途中で切れています。足りない値は今のままです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>コマンドファイル %1 の一部を使えませんでした。ほかの行は使っています。
+%2
+保存の前に、元のファイルを %3 として残します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NUL バイトがあります。ここから後は読みません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>行末がありません。この行は途中で切れているかもしれません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>行が長すぎます（%1 文字）。この行は使いません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>シリアル設定ファイルに問題があります。使えない所は既定値で動きます。書き換える前に元のファイルを %2 として残します。
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>設定ファイルに問題があります。使えない所は既定値で動きます。書き換える前に元のファイルを %2 として残します。
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2861,7 +2927,7 @@ Before saving, the original file is kept as %2.</translation>
     </message>
     <message>
         <source>その他</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>Hamlib を通して使うほかの無線機</source>
@@ -2881,11 +2947,11 @@ Before saving, the original file is kept as %2.</translation>
     </message>
     <message>
         <source>番号</source>
-        <translation type="unfinished">No.</translation>
+        <translation>Number</translation>
     </message>
     <message>
         <source>状態</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>動いている rigctld を使う</source>

@@ -13,6 +13,7 @@
 #include "ikButton.h"
 #include "support/PumpUntil.h"
 #include "support/RigsimWatch.h"
+#include "support/TestLinkTimings.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ protected:
         Control("trace on");
         before_ = QDir::currentPath();
         QDir::setCurrent(home_);
-        window_ = std::make_unique<TRigmoMainForm>(home_);
+        window_ = std::make_unique<TRigmoMainForm>(home_, QStringLiteral("rigmo"), nullptr, nullptr, TestLinkTimings());
         window_->show();
         window_->activateWindow();
     }
