@@ -43,7 +43,7 @@ deb: setup
 	@cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CXXFLAGS) $$($(DEB_FLAGS) CPPFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" \
-	  -DRIGMO_BUILD_TESTS=OFF -DRIGMO_BUILD_BENCH=OFF >/dev/null
+	  -DRIGMO_BUILD_TESTS=OFF -DRIGMO_BUILD_BENCH=OFF -DRIGMO_WERROR=OFF >/dev/null
 	@cmake --build build-deb -j $(JOBS)
 	cd build-deb && cpack -G DEB
 	@if command -v lintian >/dev/null; then lintian --fail-on error build-deb/rigmo_*.deb; \

@@ -4,7 +4,8 @@
 // dial 100 to its command arriving at the terminal. The rig is the bench
 // itself on the terminal's master, answering "ID;" at once, so the figures
 // are the program's and the path's. Slowness is a figure, not a failure: the
-// exit code is not 0 only when the set-up did not work.
+// exit code is not 0 only when the set-up did not work. The notches are
+// measured twice: on a quiet link, and with a poll cycle before each.
 #include "DemoStart.h"
 #include "Dial.h"
 #include "MyutyFiles.h"
@@ -112,6 +113,9 @@ struct TFigures {
     double LatencyMedianMs = 0;
     double LatencyP95Ms = 0;
     double LatencyMaxMs = 0;
+    // The same notches, each one after a poll cycle has gone out.
+    double PolledMedianMs = 0;
+    double PolledP95Ms = 0;
 };
 
 double Percentile(std::vector<double> v, double p)
@@ -140,7 +144,7 @@ std::optional<TFigures> Measure(const QString& home, const QString& port, const 
     }
     // Only the bench's traffic from here on.
     window.Link().SendDisableAction();
-    window.Link().SetTimeOutTimer(false, 3000);
+    window.Link().SetTimeOutTimer(false);
     auto* dial = qobject_cast<TDial*>(window.Parts().Dial(100));
     if (!dial || !PumpFor([&] { return dial->Frequency() == 14195000; }, 10000)) {
         std::fprintf(stderr, "bench_netlink: dial 100 did not get the rig's frequency on %s\n", qPrintable(port));
@@ -174,7 +178,23 @@ std::optional<TFigures> Measure(const QString& home, const QString& port, const 
                          ? QApplication::widgetAt(digit->mapToGlobal(local))->metaObject()->className()
                          : "nothing");
     std::vector<double> ms;
-    for (int i = 0; i < notches; ++i) {
+    std::vector<double> polled;
+    TLink& link = window.Link().Link();
+    for (int i = 0; i < 2 * notches; ++i) {
+        const bool polling = i >= notches;
+        if (i == notches) {
+            // Polls every few milliseconds from here on: a notch comes while
+            // a cycle's commands and answers are on the line.
+            window.State().Period = 5;
+            window.Link().SendEnableAction();
+        }
+        if (polling) {
+            const long long cycles = link.PeriodicCycles();
+            if (!PumpFor([&] { return link.PeriodicCycles() > cycles; }, 5000)) {
+                std::fprintf(stderr, "bench_netlink: no poll cycle on %s\n", qPrintable(port));
+                return std::nullopt;
+            }
+        }
         const int before = rig.DialCommands();
         // Up and down in turn, so the dial stays in its band.
         QWheelEvent e(QPointF(local), QPointF(digit->mapToGlobal(local)), QPoint(), QPoint(0, i % 2 ? -120 : 120),
@@ -185,8 +205,11 @@ std::optional<TFigures> Measure(const QString& home, const QString& port, const 
             std::fprintf(stderr, "bench_netlink: a notch sent nothing on %s\n", qPrintable(port));
             return std::nullopt;
         }
-        ms.push_back(std::chrono::duration<double, std::milli>(rig.LastDialCommand() - t0).count());
+        (polling ? polled : ms)
+            .push_back(std::chrono::duration<double, std::milli>(rig.LastDialCommand() - t0).count());
     }
+    f.PolledMedianMs = Percentile(polled, 0.5);
+    f.PolledP95Ms = Percentile(polled, 0.95);
     f.LatencyMedianMs = Percentile(ms, 0.5);
     f.LatencyP95Ms = Percentile(ms, 0.95);
     f.LatencyMaxMs = *std::max_element(ms.begin(), ms.end());
@@ -234,7 +257,8 @@ int main(int argc, char** argv)
                            {"  chardelay off", TSer2net::TKind::Rfc2217, false}};
     std::printf("%d command round trips (ID; -> ID0570;) and %d wheel notches on dial 100, 115200 bit/s\n", commands,
                 notches);
-    std::printf("%-22s %12s %14s %11s %11s\n", "path", "commands/s", "notch median", "notch p95", "notch max");
+    std::printf("%-22s %12s %14s %11s %11s %15s %11s\n", "path", "commands/s", "notch median", "notch p95", "notch max",
+                "polled median", "polled p95");
     for (const TPath& path : paths) {
         TPtyPair pty;
         TBenchRig rig(pty);
@@ -253,8 +277,8 @@ int main(int argc, char** argv)
         const std::optional<TFigures> f = Measure(home, port, rig, commands, notches);
         if (!f)
             return 1;
-        std::printf("%-22s %12.0f %11.3f ms %8.3f ms %8.3f ms\n", path.Name, f->CommandsPerSecond, f->LatencyMedianMs,
-                    f->LatencyP95Ms, f->LatencyMaxMs);
+        std::printf("%-22s %12.0f %11.3f ms %8.3f ms %8.3f ms %12.3f ms %8.3f ms\n", path.Name, f->CommandsPerSecond,
+                    f->LatencyMedianMs, f->LatencyP95Ms, f->LatencyMaxMs, f->PolledMedianMs, f->PolledP95Ms);
         std::fflush(stdout);
     }
     return 0;

@@ -14,6 +14,9 @@ install(FILES ${RIGMO_SAMPLE_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/rigmo)
 # chooser and --profile look for them in ../share/rigmo/profiles.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/profiles DESTINATION ${CMAKE_INSTALL_DATADIR}/rigmo OPTIONAL
         PATTERN "*.py" EXCLUDE)
+# The panel written for a radio behind Hamlib's rigctld, beside the profiles.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/hamlib DESTINATION ${CMAKE_INSTALL_DATADIR}/rigmo OPTIONAL
+        PATTERN "*.py" EXCLUDE)
 
 # The same panel with English captions, which replaces the top-level files
 # when the interface is English.
@@ -42,6 +45,8 @@ add_custom_target(rigmo_man_pages ALL DEPENDS ${RIGMO_MAN_OUTPUTS})
 install(FILES ${RIGMO_MAN_OUTPUTS} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rigmo)
+# Help → Open the README opens the installed copy.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/rigctld.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rigmo)
 set(RIGMO_CHANGELOG ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
 add_custom_command(OUTPUT ${RIGMO_CHANGELOG}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging

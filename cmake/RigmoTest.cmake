@@ -3,11 +3,13 @@
 #   GTEST_QAPP  GoogleTest whose main creates a QApplication (offscreen)
 #   QTEST       Qt Test (the sources carry QTEST_MAIN)
 #   DBUS        runs under dbus-run-session: a private session bus of its own
+#   SHARDS n    GoogleTest's sharding: n ctest entries <name>_<i>of<n> run the
+#               cases side by side (a long end-to-end test is several short ones)
 # Every test runs with the offscreen platform so that no display is needed.
 find_package(GTest REQUIRED)
 
 function(rigmo_add_test name)
-  cmake_parse_arguments(T "GTEST;GTEST_QAPP;QTEST;DBUS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GTEST;GTEST_QAPP;QTEST;DBUS" "TIMEOUT;SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -23,13 +25,26 @@ function(rigmo_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  set(command ${name})
   if(T_DBUS)
     find_program(RIGMO_DBUS_RUN_SESSION dbus-run-session REQUIRED)
-    add_test(NAME ${name} COMMAND ${RIGMO_DBUS_RUN_SESSION} -- $<TARGET_FILE:${name}>)
-  else()
-    add_test(NAME ${name} COMMAND ${name})
+    set(command ${RIGMO_DBUS_RUN_SESSION} -- $<TARGET_FILE:${name}>)
   endif()
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;RIGMO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
-    TIMEOUT ${T_TIMEOUT})
+  set(environment "QT_QPA_PLATFORM=offscreen;RIGMO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  if(NOT T_SHARDS)
+    add_test(NAME ${name} COMMAND ${command})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${T_TIMEOUT})
+    return()
+  endif()
+  if(T_QTEST)
+    message(FATAL_ERROR "rigmo_add_test(${name}): SHARDS needs GoogleTest")
+  endif()
+  math(EXPR last "${T_SHARDS} - 1")
+  foreach(i RANGE ${last})
+    set(shard ${name}_${i}of${T_SHARDS})
+    add_test(NAME ${shard} COMMAND ${command})
+    set_tests_properties(${shard} PROPERTIES
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}"
+      TIMEOUT ${T_TIMEOUT})
+  endforeach()
 endfunction()

@@ -22,15 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const char* stream = reinterpret_cast<const char*>(data + 2);
     const int count = static_cast<int>(size - 2);
 
-    TReplyFramer::TSource source;
-    source.Terminator = [&] { return term; };
-    source.IgnoreNul = [&] { return ignoreNul; };
-
     QStringList whole, pieces;
     TReplyFramer a, b;
-    a.Feed(stream, count, source, [&](const QString& r) { whole << r; });
+    for (TReplyFramer* f : {&a, &b}) {
+        f->SetTerminator(term);
+        f->SetIgnoreNul(ignoreNul);
+    }
+    a.Feed(stream, count, [&](const QString& r) { whole << r; });
     for (int off = 0; off < count; off += chunk)
-        b.Feed(stream + off, std::min(chunk, count - off), source, [&](const QString& r) { pieces << r; });
+        b.Feed(stream + off, std::min(chunk, count - off), [&](const QString& r) { pieces << r; });
     FUZZ_CHECK(whole == pieces);
     FUZZ_CHECK(a.Buffer() == b.Buffer());
     FUZZ_CHECK(a.Buffer().size() <= TReplyFramer::MaxReplyLength);

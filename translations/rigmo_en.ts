@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>CivText</name>
+    <message>
+        <source>%1 文字目: $XX のバイト、$RIG、$PC、bcd5le[100] のような部品の値のどれでもありません</source>
+        <translation>character %1: none of a byte $XX, $RIG, $PC or a part&apos;s value such as bcd5le[100]</translation>
+    </message>
+    <message>
+        <source>%1 文字目: $ の後に 16 進 2 桁 (または RIG、PC) がありません</source>
+        <translation>character %1: &quot;$&quot; is not followed by two hex digits (or RIG, PC)</translation>
+    </message>
+    <message>
+        <source>%1 文字目: 部品の値は bcd5le[100] のように符号化と部品番号で書きます</source>
+        <translation>character %1: a part&apos;s value is written as an encoding and a part number, such as bcd5le[100]</translation>
+    </message>
+    <message>
+        <source>%1 文字目: 部品 %2 の値がこの符号化に入りません</source>
+        <translation>character %1: the value of part %2 does not fit its encoding</translation>
+    </message>
+</context>
+<context>
+    <name>EditorTables</name>
+    <message>
+        <source>CI-V のコマンドとして読めません。%1</source>
+        <translation>Not a CI-V command: %1</translation>
+    </message>
+    <message>
+        <source>CI-V の受信コマンドは $03 や $15$02 のように 1 バイトか 2 バイトで書きます</source>
+        <translation>A CI-V reply command is one or two bytes, such as $03 or $15$02</translation>
+    </message>
+    <message>
+        <source>%1 行目の「%2」は CI-V の規則として読めません (例: bcd5le[100d]、bcd1be[230;231]、2)</source>
+        <translation>Row %1, &quot;%2&quot;, is not a CI-V rule (for example bcd5le[100d], bcd1be[230;231], 2)</translation>
+    </message>
+</context>
+<context>
+    <name>HamlibProfile</name>
+    <message>
+        <source>%1 を起動できません。Debian のパッケージ libhamlib-utils を入れてください（sudo apt install libhamlib-utils）</source>
+        <translation>Cannot start %1. Install the Debian package libhamlib-utils (sudo apt install libhamlib-utils).</translation>
+    </message>
+    <message>
+        <source>%1 が終わりませんでした</source>
+        <translation>%1 did not end</translation>
+    </message>
+    <message>
+        <source>Hamlib に機種 %1 がありません</source>
+        <translation>Hamlib has no model %1</translation>
+    </message>
+    <message>
+        <source>Hamlib のパネルのひな形 (data/hamlib) が見つかりません</source>
+        <translation>The Hamlib panel&apos;s template (data/hamlib) is missing</translation>
+    </message>
+</context>
+<context>
     <name>MainSettings</name>
     <message>
         <source>Rigmo コントロール </source>
@@ -21,7 +74,7 @@
     </message>
     <message>
         <source>%1 の %2 行目: %3 の値「%4」は整数ではありません。既定値で動き、書いたままに残します</source>
-        <translation>%1 line %2: the value "%4" of %3 is not an integer. The default is used, and the value is kept as written</translation>
+        <translation>%1 line %2: the value &quot;%4&quot; of %3 is not an integer. The default is used, and the value is kept as written</translation>
     </message>
     <message>
         <source>%1 の %2 行目は [セクション] でも キー=値 でもありません</source>
@@ -108,10 +161,6 @@
     <message>
         <source>通信フロー制御の設定で失敗しました</source>
         <translation>Cannot set the flow control</translation>
-    </message>
-    <message>
-        <source>通信タイムアウト時間の設定で失敗しました</source>
-        <translation>Cannot set the time-outs</translation>
     </message>
     <message>
         <source>Ｘｏｎ文字の設定でエラーが発生しました</source>
@@ -441,6 +490,86 @@ Before saving, the original file is kept as %3.</translation>
         <translation>The settings file has problems. What cannot be used takes its default. Before it is written over, the original file is kept as %2.
 %1</translation>
     </message>
+    <message>
+        <source>7030 や 14074.5 は kHz、14.074 は MHz。Enter で同調、Esc で取り消し</source>
+        <translation>7030 and 14074.5 are kHz, 14.074 is MHz. Enter tunes, Esc cancels</translation>
+    </message>
+    <message>
+        <source>周波数として読めません（例: 7030、14074.5、14.074）</source>
+        <translation>Not a frequency (for example 7030, 14074.5, 14.074)</translation>
+    </message>
+    <message>
+        <source>このダイヤルの範囲外です（%1～%2 MHz）</source>
+        <translation>Outside this dial&apos;s range (%1 to %2 MHz)</translation>
+    </message>
+    <message>
+        <source>受信周波数表示禁止</source>
+        <translation>Frequency from replies held</translation>
+    </message>
+    <message>
+        <source>受信周波数表示禁止解除</source>
+        <translation>Frequency from replies released</translation>
+    </message>
+    <message>
+        <source>コマンド送信</source>
+        <translation>Command sent</translation>
+    </message>
+    <message>
+        <source>受信コマンド=%1</source>
+        <translation>Reply command=%1</translation>
+    </message>
+    <message>
+        <source>受信パラメータ=%1</source>
+        <translation>Reply parameters=%1</translation>
+    </message>
+    <message>
+        <source>桁数=%1</source>
+        <translation>Digits=%1</translation>
+    </message>
+    <message>
+        <source>データの切り出し=%1</source>
+        <translation>Field cut=%1</translation>
+    </message>
+    <message>
+        <source>パーツ[%1]d=%2</source>
+        <translation>Part[%1]d=%2</translation>
+    </message>
+    <message>
+        <source>パーツ[%1]s=%2</source>
+        <translation>Part[%1]s=%2</translation>
+    </message>
+    <message>
+        <source>表示パーツ[%1]d</source>
+        <translation>Display part[%1]d</translation>
+    </message>
+    <message>
+        <source>接続しました</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>切断しました</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>起動時コマンド</source>
+        <translation>Start-up commands</translation>
+    </message>
+    <message>
+        <source>コマンド定期送信を開始しました</source>
+        <translation>Polling started</translation>
+    </message>
+    <message>
+        <source>コマンド定期送信を停止しました</source>
+        <translation>Polling stopped</translation>
+    </message>
+    <message>
+        <source>バンドスタックを保存できません: %1</source>
+        <translation>Cannot save the band stacks: %1</translation>
+    </message>
+    <message>
+        <source>[BandStack] の読めない項目を無視しました: %1</source>
+        <translation>Unreadable [BandStack] items ignored: %1</translation>
+    </message>
 </context>
 <context>
     <name>RigProfiles</name>
@@ -594,6 +723,50 @@ Before saving, the original file is kept as %3.</translation>
     <message>
         <source>通信設定を適用しました（%1、%2 bps）</source>
         <translation>Serial settings applied (%1, %2 bps)</translation>
+    </message>
+    <message>
+        <source>マウスホイールを奥へ回すと周波数と表示窓の値が上がる（すぐに反映）</source>
+        <translation>Turning the mouse wheel away from you raises the frequency and the displays&apos; values (applies at once)</translation>
+    </message>
+    <message>
+        <source>ホイールを奥へ回すと周波数が上がる</source>
+        <translation>Wheel turned away raises the frequency</translation>
+    </message>
+    <message>
+        <source>通信方式</source>
+        <translation>Rig protocol</translation>
+    </message>
+    <message>
+        <source>テキストのコマンド (ターミネータで区切る)</source>
+        <translation>Text commands (ended by the terminator)</translation>
+    </message>
+    <message>
+        <source>CI-V (アイコムのバイナリ フレーム)</source>
+        <translation>CI-V (Icom&apos;s binary frames)</translation>
+    </message>
+    <message>
+        <source>無線機と交わすコマンドの形</source>
+        <translation>The form of the commands exchanged with the rig</translation>
+    </message>
+    <message>
+        <source>プロトコル</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>無線機の CI-V アドレス (16 進 2 桁、無線機のメニューで設定したもの)</source>
+        <translation>The rig&apos;s CI-V address (two hex digits, as set in the rig&apos;s menu)</translation>
+    </message>
+    <message>
+        <source>このパネルの CI-V アドレス (16 進 2 桁、普通は E0)</source>
+        <translation>This panel&apos;s CI-V address (two hex digits, usually E0)</translation>
+    </message>
+    <message>
+        <source>無線機のアドレス</source>
+        <translation>Rig address</translation>
+    </message>
+    <message>
+        <source>パネルのアドレス</source>
+        <translation>Panel address</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1168,14 @@ Before saving, the original file is kept as %3.</translation>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>ヒント (空欄なら送るコマンドの名前)</source>
+        <translation>Tooltip (empty: the names of the commands sent)</translation>
+    </message>
+    <message>
+        <source>パーツの上でポインターを止めたときに出す説明</source>
+        <translation>The text shown when the pointer rests on the part</translation>
+    </message>
 </context>
 <context>
     <name>TDspEditForm</name>
@@ -1203,6 +1384,245 @@ Before saving, the original file is kept as %3.</translation>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>ヒント (空欄なら送るコマンドの名前)</source>
+        <translation>Tooltip (empty: the names of the commands sent)</translation>
+    </message>
+    <message>
+        <source>パーツの上でポインターを止めたときに出す説明</source>
+        <translation>The text shown when the pointer rests on the part</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>ダイヤル</source>
+        <translation>Dial</translation>
+    </message>
+    <message>
+        <source>ホイール</source>
+        <translation>Wheel</translation>
+    </message>
+    <message>
+        <source>ポインターの下の桁で周波数を上下します</source>
+        <translation>Tunes up or down by the digit under the pointer</translation>
+    </message>
+    <message>
+        <source>桁の上下のボタン</source>
+        <translation>A digit&apos;s up and down buttons</translation>
+    </message>
+    <message>
+        <source>クリックでその桁を 1 つ上下します</source>
+        <translation>A click steps that digit by one</translation>
+    </message>
+    <message>
+        <source>↑ ↓ キー</source>
+        <translation>Up and Down keys</translation>
+    </message>
+    <message>
+        <source>選んだ桁で周波数を上下します</source>
+        <translation>Tune up or down by the selected digit</translation>
+    </message>
+    <message>
+        <source>← → キー</source>
+        <translation>Left and Right keys</translation>
+    </message>
+    <message>
+        <source>上下する桁を選び直します</source>
+        <translation>Select another digit to tune by</translation>
+    </message>
+    <message>
+        <source>数字キー</source>
+        <translation>Digit keys</translation>
+    </message>
+    <message>
+        <source>周波数を入力します (7030 は kHz、14.074 は MHz)。Enter で同調、Esc で取り消し</source>
+        <translation>Type a frequency (7030 is kHz, 14.074 is MHz); Enter tunes, Esc cancels</translation>
+    </message>
+    <message>
+        <source>パネル</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>ボタンのクリック</source>
+        <translation>Click on a button</translation>
+    </message>
+    <message>
+        <source>ボタンのコマンドを送ります</source>
+        <translation>Sends the button&apos;s command</translation>
+    </message>
+    <message>
+        <source>表示窓の上下</source>
+        <translation>A display&apos;s up and down</translation>
+    </message>
+    <message>
+        <source>値を変えてコマンドを送ります</source>
+        <translation>Changes the value and sends its command</translation>
+    </message>
+    <message>
+        <source>右クリック</source>
+        <translation>Right click</translation>
+    </message>
+    <message>
+        <source>メニュー (ファイル、接続、表示、設定、ヘルプ)</source>
+        <translation>The menu (File, Rig, View, Settings, Help)</translation>
+    </message>
+    <message>
+        <source>パーツの上で止める</source>
+        <translation>Rest the pointer on a part</translation>
+    </message>
+    <message>
+        <source>クリックや上下で送るコマンドを表示します</source>
+        <translation>Shows the commands a click or a step sends</translation>
+    </message>
+    <message>
+        <source>パネル編集モード</source>
+        <translation>Panel edit mode</translation>
+    </message>
+    <message>
+        <source>クリック</source>
+        <translation>Click</translation>
+    </message>
+    <message>
+        <source>パーツを選びます (エディタが開いていればそのパーツを読み込みます)</source>
+        <translation>Selects the part (an open editor loads it)</translation>
+    </message>
+    <message>
+        <source>ダブルクリック</source>
+        <translation>Double-click</translation>
+    </message>
+    <message>
+        <source>パーツのエディタを開きます</source>
+        <translation>Opens the part&apos;s editor</translation>
+    </message>
+    <message>
+        <source>ドラッグ</source>
+        <translation>Drag</translation>
+    </message>
+    <message>
+        <source>パーツを動かします。縁をドラッグすると大きさを変えます</source>
+        <translation>Moves the part; dragging an edge resizes it</translation>
+    </message>
+    <message>
+        <source>矢印キー</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>選んだパーツを 4 ドット動かします</source>
+        <translation>Move the selected part by 4 pixels</translation>
+    </message>
+    <message>
+        <source>Ctrl + 矢印キー</source>
+        <translation>Ctrl + arrow keys</translation>
+    </message>
+    <message>
+        <source>選んだパーツを 1 ドット動かします</source>
+        <translation>Move the selected part by 1 pixel</translation>
+    </message>
+    <message>
+        <source>Shift + 矢印キー</source>
+        <translation>Shift + arrow keys</translation>
+    </message>
+    <message>
+        <source>選んだパーツの幅と高さを 1 ドット変えます</source>
+        <translation>Change the selected part&apos;s width and height by 1 pixel</translation>
+    </message>
+    <message>
+        <source>メモリー</source>
+        <translation>Memories</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>VFO A の周波数とモードを登録します</source>
+        <translation>Stores VFO A&apos;s frequency and mode</translation>
+    </message>
+    <message>
+        <source>Enter、ダブルクリック</source>
+        <translation>Enter, double-click</translation>
+    </message>
+    <message>
+        <source>選んだチャンネルを呼び出します</source>
+        <translation>Recalls the selected channel</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>名前やメモを編集します</source>
+        <translation>Edits the name or the note</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>選んだチャンネルを削除します</source>
+        <translation>Deletes the selected channel</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>ホームフォルダーを開く(&amp;H)</source>
+        <translation>Open the &amp;home folder</translation>
+    </message>
+    <message>
+        <source>設定やパネルのファイルがあるフォルダーをファイルマネージャーで開きます</source>
+        <translation>Opens the folder of the settings and panel files in the file manager</translation>
+    </message>
+    <message>
+        <source>README を開く(&amp;R)</source>
+        <translation>Open the &amp;README</translation>
+    </message>
+    <message>
+        <source>使い方の説明をデスクトップのビューアーで開きます</source>
+        <translation>Opens the guide in the desktop&apos;s viewer</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>マウスとキーボード</source>
+        <translation>Mouse and keyboard</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>無線機の CAT コマンドで動くコントロールパネル</source>
+        <translation>A control panel that drives a transceiver with its CAT commands</translation>
+    </message>
+    <message>
+        <source>ライセンス: まだ決まっていません。それまではすべての権利を開発者が保有します。</source>
+        <translation>Licence: not chosen yet; until then all rights are reserved by the developers.</translation>
+    </message>
+    <message>
+        <source>ホームフォルダー</source>
+        <translation>Home folder</translation>
+    </message>
+    <message>
+        <source>シリアルポート</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>README が見つかりません。`man rigmo` で説明を読めます。</source>
+        <translation>The README was not found. `man rigmo` has the guide.</translation>
+    </message>
+    <message>
+        <source>%1 を開けるプログラムがありません</source>
+        <translation>No program can open %1</translation>
+    </message>
+    <message>
+        <source>このウィンドウを閉じる</source>
+        <translation>Close this window</translation>
+    </message>
 </context>
 <context>
     <name>TLinkIndicator</name>
@@ -1213,6 +1633,10 @@ Before saving, the original file is kept as %3.</translation>
     <message>
         <source>接続中</source>
         <translation>Connected</translation>
+    </message>
+    <message>
+        <source>切断中</source>
+        <translation>Disconnected</translation>
     </message>
 </context>
 <context>
@@ -1388,6 +1812,236 @@ Before saving, the original file is kept as %3.</translation>
     <message>
         <source>接続状態の表示</source>
         <translation>Show Link State</translation>
+    </message>
+    <message>
+        <source>周波数を入力…</source>
+        <translation>Enter frequency…</translation>
+    </message>
+    <message>
+        <source>メモリー…</source>
+        <translation>Memories…</translation>
+    </message>
+    <message>
+        <source>バージョン情報…</source>
+        <translation>About…</translation>
+    </message>
+    <message>
+        <source>マウスとキーボード…</source>
+        <translation>Mouse and Keyboard…</translation>
+    </message>
+    <message>
+        <source>README を開く</source>
+        <translation>Open the README</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>TMemoryForm</name>
+    <message>
+        <source>CSV ファイル (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>メモリー</source>
+        <translation>Memories</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>周波数 (MHz)</source>
+        <translation>Frequency (MHz)</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>メモ</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Enter またはダブルクリックで呼び出し、F2 で名前やメモを編集、Delete で削除</source>
+        <translation>Enter or double-click recalls, F2 edits the name or note, Delete deletes</translation>
+    </message>
+    <message>
+        <source>登録(&amp;S)</source>
+        <translation>&amp;Store</translation>
+    </message>
+    <message>
+        <source>VFO A の周波数と点灯中のモードを新しいチャンネルに登録します (Insert)</source>
+        <translation>Stores VFO A&apos;s frequency and the lit mode in a new channel (Insert)</translation>
+    </message>
+    <message>
+        <source>呼び出し(&amp;R)</source>
+        <translation>&amp;Recall</translation>
+    </message>
+    <message>
+        <source>選んだチャンネルの周波数とモードをリグに送ります (Enter)</source>
+        <translation>Sends the selected channel&apos;s frequency and mode to the rig (Enter)</translation>
+    </message>
+    <message>
+        <source>名前の変更(&amp;N)</source>
+        <translation>Re&amp;name</translation>
+    </message>
+    <message>
+        <source>選んだチャンネルの名前を編集します (F2)</source>
+        <translation>Edits the selected channel&apos;s name (F2)</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>選んだチャンネルを削除します (Delete)</source>
+        <translation>Deletes the selected channel (Delete)</translation>
+    </message>
+    <message>
+        <source>読み込み(&amp;I)…</source>
+        <translation>&amp;Import…</translation>
+    </message>
+    <message>
+        <source>CSV ファイル (CHIRP の列名) からチャンネルを追加します</source>
+        <translation>Adds channels from a CSV file (CHIRP&apos;s column names)</translation>
+    </message>
+    <message>
+        <source>書き出し(&amp;E)…</source>
+        <translation>&amp;Export…</translation>
+    </message>
+    <message>
+        <source>すべてのチャンネルを CHIRP の列名の CSV ファイルに書き出します</source>
+        <translation>Writes every channel to a CSV file with CHIRP&apos;s column names</translation>
+    </message>
+    <message>
+        <source>番号順</source>
+        <translation>By number</translation>
+    </message>
+    <message>
+        <source>周波数順</source>
+        <translation>By frequency</translation>
+    </message>
+    <message>
+        <source>名前順</source>
+        <translation>By name</translation>
+    </message>
+    <message>
+        <source>チャンネルの並べ方</source>
+        <translation>The channels&apos; order</translation>
+    </message>
+    <message>
+        <source>並べ替え(&amp;O):</source>
+        <translation>S&amp;ort:</translation>
+    </message>
+    <message>
+        <source>メモリーの読み込み</source>
+        <translation>Import Memories</translation>
+    </message>
+    <message>
+        <source>メモリーの書き出し</source>
+        <translation>Export Memories</translation>
+    </message>
+    <message>
+        <source>読めない行を飛ばしました:</source>
+        <translation>Skipped lines that cannot be read:</translation>
+    </message>
+    <message>
+        <source>VFO A のダイヤルがないので登録できません</source>
+        <translation>Nothing to store: the panel has no VFO A dial</translation>
+    </message>
+    <message>
+        <source>チャンネル %1 に %2 MHz %3 を登録しました</source>
+        <translation>Stored %2 MHz %3 in channel %1</translation>
+    </message>
+    <message>
+        <source>チャンネルを選んでください</source>
+        <translation>Select a channel</translation>
+    </message>
+    <message>
+        <source>VFO A のダイヤルがないので呼び出せません</source>
+        <translation>Cannot recall: the panel has no VFO A dial</translation>
+    </message>
+    <message>
+        <source>リグに接続していないので呼び出せません</source>
+        <translation>Cannot recall: not connected to the rig</translation>
+    </message>
+    <message>
+        <source>%1 MHz はダイヤルの範囲の外です</source>
+        <translation>%1 MHz is outside the dial&apos;s range</translation>
+    </message>
+    <message>
+        <source>チャンネル %1 を呼び出しました</source>
+        <translation>Recalled channel %1</translation>
+    </message>
+    <message>
+        <source>(モード %1 のボタンがこのパネルにありません)</source>
+        <translation>(the panel has no button for the mode %1)</translation>
+    </message>
+    <message>
+        <source>チャンネル %1 を削除しますか？</source>
+        <translation>Delete channel %1?</translation>
+    </message>
+    <message>
+        <source>チャンネル %1 を削除しました</source>
+        <translation>Deleted channel %1</translation>
+    </message>
+    <message>
+        <source>%1 件のチャンネルを追加しました</source>
+        <translation>Added %1 channels</translation>
+    </message>
+    <message>
+        <source>ほか %1 行</source>
+        <translation>and %1 more lines</translation>
+    </message>
+    <message>
+        <source>%1 件のチャンネルを書き出しました</source>
+        <translation>Wrote %1 channels</translation>
+    </message>
+    <message>
+        <source>リグがコマンドを受け付けませんでした</source>
+        <translation>The rig refused the command</translation>
+    </message>
+    <message>
+        <source>リグが応答しません</source>
+        <translation>The rig does not answer</translation>
+    </message>
+</context>
+<context>
+    <name>TMemoryList</name>
+    <message>
+        <source>%1、%2 行目: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>見出しの行に Frequency の列がありません</source>
+        <translation>the header line has no Frequency column</translation>
+    </message>
+    <message>
+        <source>引用符が閉じていません</source>
+        <translation>a quote is not closed</translation>
+    </message>
+    <message>
+        <source>項目が足りません</source>
+        <translation>too few fields</translation>
+    </message>
+    <message>
+        <source>周波数 &quot;%1&quot; は MHz の数値ではありません</source>
+        <translation>the frequency &quot;%1&quot; is not a number of MHz</translation>
+    </message>
+    <message>
+        <source>番号 &quot;%1&quot; は 0 以上の整数ではありません</source>
+        <translation>the number &quot;%1&quot; is not a whole number from 0</translation>
+    </message>
+    <message>
+        <source>番号 %1 は %2 行目でも使われています</source>
+        <translation>the number %1 is also used on line %2</translation>
     </message>
 </context>
 <context>
@@ -1682,6 +2336,33 @@ Before saving, the original file is kept as %3.</translation>
     <message>
         <source>画像 %1 を書き込めません: %2</source>
         <translation>Cannot write the picture %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPartTipsView</name>
+    <message>
+        <source>同調</source>
+        <translation>Tune</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>クリック</source>
+        <translation>Click</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
     </message>
 </context>
 <context>
@@ -2099,6 +2780,14 @@ Before saving, the original file is kept as %3.</translation>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>ヒント (空欄なら送るコマンドの名前)</source>
+        <translation>Tooltip (empty: the names of the commands sent)</translation>
+    </message>
+    <message>
+        <source>パーツの上でポインターを止めたときに出す説明</source>
+        <translation>The text shown when the pointer rests on the part</translation>
+    </message>
 </context>
 <context>
     <name>TPartsListForm</name>
@@ -2244,6 +2933,50 @@ Before saving, the original file is kept as %3.</translation>
         <source>シミュレーターの無線機を起動して、見本のパネルで試します。このホームフォルダーのファイルは変えません。</source>
         <translation>Starts the simulated transceiver to try the sample panel. The files in this home folder are not changed.</translation>
     </message>
+    <message>
+        <source>その他</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Hamlib を通して使うほかの無線機</source>
+        <translation>Other radio (through Hamlib)</translation>
+    </message>
+    <message>
+        <source>Debian の rigctld (libhamlib-utils) が動かす約 300 機種から選びます</source>
+        <translation>Choose among the about 300 models that Debian&apos;s rigctld (libhamlib-utils) drives</translation>
+    </message>
+    <message>
+        <source>Hamlib の機種</source>
+        <translation>Hamlib model</translation>
+    </message>
+    <message>
+        <source>メーカーや機種で探す (例: icom 7300)</source>
+        <translation>Search by maker or model (e.g. icom 7300)</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>動いている rigctld を使う</source>
+        <translation>Use a running rigctld</translation>
+    </message>
+    <message>
+        <source>Rigmo は rigctld を起動せず、このホストとポートにつなぎます</source>
+        <translation>Rigmo starts no rigctld and connects to this host and port</translation>
+    </message>
+    <message>
+        <source>Rigmo が rigctld を起動してつなぎます。Rigmo のプロファイルがある無線機は、そちらの方が直接で速く動きます。</source>
+        <translation>Rigmo starts rigctld and connects to it. A radio with a Rigmo profile of its own works more directly and faster with that one.</translation>
+    </message>
+    <message>
+        <source>%1 (Hamlib の機種 %2、%3)</source>
+        <translation>%1 (Hamlib model %2, %3)</translation>
+    </message>
 </context>
 <context>
     <name>TReceiveCmdForm</name>
@@ -2377,6 +3110,22 @@ Before saving, the original file is kept as %3.</translation>
     <message>
         <source>無線機がコマンドを受け取っていません。古くなったコマンドは送らずに捨てます</source>
         <translation>The rig is not taking commands. Stale commands are dropped instead of sent.</translation>
+    </message>
+    <message>
+        <source> エコー</source>
+        <translation> echo</translation>
+    </message>
+    <message>
+        <source> 衝突</source>
+        <translation> collision</translation>
+    </message>
+    <message>
+        <source> 無視</source>
+        <translation> ignored</translation>
+    </message>
+    <message>
+        <source>無線機が設定を受け付けませんでした: %1（RPRT %2）</source>
+        <translation>The rig did not take a setting: %1 (RPRT %2)</translation>
     </message>
 </context>
 <context>
@@ -2546,10 +3295,28 @@ Before saving, the original file is kept as %3.</translation>
     </message>
 </context>
 <context>
+    <name>TRigctldProcess</name>
+    <message>
+        <source>%1 を起動できません。Debian のパッケージ libhamlib-utils を入れてください（sudo apt install libhamlib-utils）</source>
+        <translation>Cannot start %1. Install the Debian package libhamlib-utils (sudo apt install libhamlib-utils).</translation>
+    </message>
+    <message>
+        <source>rigctld が続けて終了しました（%1 回）。無線機の機種、ポートと速度を確かめてください。%2</source>
+        <translation>rigctld ended %1 times in a row. Check the rig model, port and bit rate. %2</translation>
+    </message>
+</context>
+<context>
     <name>TRigmoApplication</name>
     <message>
         <source>不明なエラー</source>
         <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>TRigmoMainForm</name>
+    <message>
+        <source>%1、%2 bps</source>
+        <translation>%1, %2 bps</translation>
     </message>
 </context>
 <context>

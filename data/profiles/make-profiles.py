@@ -1,27 +1,79 @@
 #!/usr/bin/env python3
-"""Writes the rig profiles under data/profiles/<id>/ from the radio facts below.
+"""Writes the rig profiles under data/profiles/<id>/ from the radios' facts in radios.json.
 
 The profiles are data kept as files; run this after changing a radio's facts
 or the layout, and commit what it writes. Every panel is laid out on the same
 grid as the demo's, so the parts and the tables stay comparable.
+
+  make-profiles.py            writes the profiles beside this script
+  make-profiles.py FOLDER     writes them into FOLDER
+  make-profiles.py --check    writes them into a temporary folder and names
+                              every file that differs from the committed ones
 """
+import filecmp
+import json
 import os
+import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEMO = os.path.join(HERE, '..')
 
 # --- the radios -----------------------------------------------------------
 
-HF_BANDS = [('1.8', 1810000), ('3.5', 3530000), ('7', 7050000), ('10', 10120000), ('14', 14100000),
-            ('18', 18100000), ('21', 21150000), ('24', 24900000), ('28', 28500000), ('50', 50150000)]
+FACTS = os.path.join(HERE, 'radios.json')
 
-KENWOOD_MODES = [('LSB', '1', 'LSB'), ('USB', '2', 'USB'), ('CW', '3', 'CW'), ('FM', '4', 'FM'), ('AM', '5', 'AM'),
-                 ('FSK', '6', 'RTTY'), ('CW-R', '7', 'CWR'), ('FSK-R', '9', 'RTTYR')]
-YAESU_MODES = [('LSB', '1', 'LSB'), ('USB', '2', 'USB'), ('CW-U', '3', 'CW'), ('CW-L', '7', 'CWR'), ('FM', '4', 'FM'),
-               ('AM', '5', 'AM'), ('RTTY-L', '6', 'RTTY'), ('DATA-U', 'C', 'PKTUSB')]
-ELECRAFT_MODES = [('LSB', '1', 'LSB'), ('USB', '2', 'USB'), ('CW', '3', 'CW'), ('FM', '4', 'FM'), ('AM', '5', 'AM'),
-                  ('DATA', '6', 'PKTUSB'), ('CW-R', '7', 'CWR'), ('DATA-R', '9', 'PKTLSB')]
-QMX_MODES = [('LSB', '1', 'LSB'), ('USB', '2', 'USB'), ('CW', '3', 'CW'), ('CW-R', '7', 'CWR'), ('DIGI', '6', 'PKTUSB')]
+# The band buttons a profile gets: those its radio tunes.
+BANDS = [('1.8', 1810000), ('3.5', 3530000), ('7', 7050000), ('10', 10120000), ('14', 14100000),
+         ('18', 18100000), ('21', 21150000), ('24', 24900000), ('28', 28500000), ('50', 50150000),
+         ('144', 145000000), ('430', 433000000)]
+
+# The edges of each band (Hz) for the band buttons' stacks: a frequency
+# between them is kept in that band's registers.
+BAND_EDGES = {'1.8': (1800000, 2000000), '3.5': (3500000, 4000000), '7': (7000000, 7300000),
+              '10': (10100000, 10150000), '14': (14000000, 14350000), '18': (18068000, 18168000),
+              '21': (21000000, 21450000), '24': (24890000, 24990000), '28': (28000000, 29700000),
+              '50': (50000000, 54000000), '144': (144000000, 148000000), '430': (430000000, 440000000)}
+
+# The S meter's calibration by its full scale: the reading where the radio's
+# own meter shows S9 (the radios' CAT references: a Kenwood's SM is 0-30
+# with S9 at 15, the TS-890's 0-70 with S9 at 35, a Yaesu's 0-255 with S9 at
+# 130, an Elecraft K3's 0-15 with S9 at 6; the K4's 0-42 is given the K3's
+# share, which its reference does not confirm). S1 to S9 lie evenly below it and
+# +20, +40, +60 dB evenly above it up to the full scale.
+S9_AT = {30: 15, 70: 35, 255: 130, 15: 6, 42: 17}
+S9_SOURCE = {30: ('the SM reading is 0-30 with S9 at 15', 'SM の値は 0～30 で S9 が 15'),
+             70: ('the SM reading is 0-70 with S9 at 35', 'SM の値は 0～70 で S9 が 35'),
+             255: ('the SM reading is 0-255 with S9 at 130', 'SM の値は 0～255 で S9 が 130'),
+             15: ('the SM reading is 0-15 with S9 at 6', 'SM の値は 0～15 で S9 が 6'),
+             42: ('the SM reading is 0-42; S9 is put at 17, the K3\'s share of the scale (not confirmed)',
+                  'SM の値は 0～42。S9 は K3 と同じ割合の 17 としています (未確認)')}
+# The transmit meters' scales by caption and full scale. The SWR points are
+# the usual ones of the radios' bar meters (1, 1.5, 2, 3, and the top as
+# infinite); power is marked at half and full scale of a 100 W radio.
+TX_SCALES = {('SWR', 30): '0:1,4:1.5,8:2,12:3,30:∞', ('SWR', 255): '0:1,52:1.5,89:2,126:3,255:∞',
+             ('PO', 255): '0:0,128:50W,255:100W', ('PWR', 10): '0:0,5:50%,10:100%'}
+
+
+def s_meter_scale(full):
+    s9 = S9_AT[full]
+    points = [(round(s9 * u / 9), f'S{u}') for u in (1, 3, 5, 7, 9)]
+    points += [(round(s9 + (full - s9) * k / 3), f'+{20 * k}') for k in (1, 2, 3)]
+    return ','.join(f'{raw}:{label}' for raw, label in points)
+
+
+def meter_scale_keys(r):
+    """[MeterScales]: the S meter's calibration (and, where the S meter reads
+    power while transmitting, the power scale then) and the transmit meters'."""
+    full = r['meter_max']
+    lines = ['[MeterScales]', 'TransmitButton=241', f'Meter320={s_meter_scale(full)}']
+    if not r['meter_zero_tx']:
+        lines.append(f'Meter320Transmit=0:0,{full // 2}:50W,{full}:100W')
+    for caption, _, tx_full in r['tx_meters']:
+        n = 322 if caption == 'SWR' else 321
+        lines.append(f'Meter{n}={TX_SCALES[(caption, tx_full)]}')
+    return lines
+
 
 # Hamlib's RFPOWER is a fraction of the radio's full power: the power display
 # shows watts, and 100 W is full power (0 W is the bottom of the scale even
@@ -29,84 +81,100 @@ QMX_MODES = [('LSB', '1', 'LSB'), ('USB', '2', 'USB'), ('CW', '3', 'CW'), ('CW-R
 # display's range unless a radio says otherwise.
 HAMLIB_POWER = {'RFPOWER': (0, 100)}
 
+# What each way of switching split sends: on, off, and the read with its rule.
+SPLIT_COMMANDS = {
+    'receive-transmit-vfo': (('FT,1,;', 'FT,0,;'), None),
+    'elecraft-vfo': (('FT,1,;', 'FT,0,;'), None),
+    'vfo-mode-qrp': (('FT,2,;', 'FT,0,;'), None),
+    'transmit-vfo-two-three': (('FT,3,;', 'FT,2,;'), ('FT,,;', '1[242]')),
+    'split-command': (('ST,1,;', 'ST,0,;'), ('ST,,;', '1[242]')),
+}
 
-def kenwood(**kw):
-    r = dict(family='kenwood', digits=11, mode_set='MD,{},;', mode_read='MD,,;', mode_rule='1',
-             meter_read='SM,0,;', meter_rule='1,4[320d]', meter_max=30,
-             af=('AG,0,;', 'AG,0,3[300],;', '1,3[300d]', 0, 255), rf=('RG,,;', 'RG,3[301],;', '3[301d]', 0, 255),
-             pc=('PC,,;', 'PC,3[304],;', '3[304d]', 5, 100), tx=('TX,,;', 'RX,,;'), tx_read=None,
-             split=('FT,1,;', 'FT,0,;'), split_read=None, ai=('AI,2,;', 'AI,0,;'), swap=None, copy=None,
-             info='11,15,1[241],{modes},2,1[242]', tx_meters=[], extra_start=[], bands=HF_BANDS,
-             modes=KENWOOD_MODES, stop_bits=1, flow='NONE', rigctld_scale=HAMLIB_POWER)
-    r.update(kw)
+PTT_COMMANDS = {
+    'kenwood': (('TX,,;', 'RX,,;'), None),
+    'yaesu': (('TX,1,;', 'TX,0,;'), ('TX,,;', '1[241]')),
+}
+
+# The transmit meters a panel shows for each kind of meter command: the
+# meters (caption, read, full scale), the rule that cuts the answer, and the
+# start-up selection where the radio needs one.
+TRANSMIT_METERS = {
+    'none': dict(tx_meters=[]),
+    'kenwood-select': dict(tx_meters=[('SWR', 'RM,,;', 30)],
+                           tx_meter_rule='1[000;322d;000;000;000;000;000;000;000;000],4',
+                           extra_start=['RM SWR'], extra_send=[('RM SWR', 'RM,1,;')]),
+    'yaesu-read': dict(tx_meters=[('PO', 'RM,5,;', 255), ('SWR', 'RM,6,;', 255)],
+                       tx_meter_rule='1[000;000;000;000;000;321d;322d;000;000;000],3'),
+    'elecraft-bargraph': dict(tx_meters=[('PWR', 'BG,,;', 10)], tx_meter_rule='2[321d]'),
+}
+
+INFORMATION_RULES = {'kenwood': '11,15,1[241],{modes},2,1[242]', 'elecraft': '11,15,1[241],{modes},2,1[242]',
+                     'yaesu': '19,{modes}'}
+
+
+def load_radios(path=FACTS):
+    """Every radio of the facts file, each with its family's keys under its own."""
+    with open(path, encoding='utf-8') as f:
+        facts = json.load(f)
+    radios = []
+    for radio in facts['radios']:
+        merged = dict(facts['families'].get(radio.get('family', ''), {}))
+        merged.update(radio)
+        radios.append(merged)
+    return radios
+
+
+def level(f, name, part):
+    """A level command's read, set, reply rule and range, or None when the radio has none."""
+    l = next((l for l in f['levels'] if l['name'] == name), None)
+    if l is None:
+        return None
+    receiver = '0' if l.get('receiver_digit') else ''
+    sign = l.get('sign', '')
+    prefix = ''.join(field + ',' for field in (receiver, sign) if field)
+    skip = len(receiver) + len(sign)
+    rule = (f'{skip},' if skip else '') + f"{l['digits']}[{part}d]"
+    return (f'{name},{receiver},;', f"{name},{prefix}{l['digits']}[{part}],;", rule, l['low'], l['high'])
+
+
+def command(text):
+    """A fixed command as send-table fields ("AB2" is "AB,2,;"); None for none."""
+    return f'{text[:2]},{text[2:]},;' if text else None
+
+
+def profile(f):
+    """What the panel writer needs of a radio, derived from its facts."""
+    panel = f.get('panel', {})
+    receiver = '0' if f['mode_receiver_digit'] else ''
+    meter = f['meter']
+    meter_receiver = meter['prefix'][2:]
+    ai = next((a['value'] for a in f['auto_info'] if a.get('single')), None)
+    tuning = f['tuning']
+    split, split_read = SPLIT_COMMANDS[f['split']]
+    tx, tx_read = PTT_COMMANDS[f['ptt']]
+    r = dict(id=f['id'], family=f['family'], maker=f['maker'], model=f['model'], also=f['also'],
+             note=f['note'], note_ja=f['note_ja'], rate=f['serial']['rate'], stop_bits=f['serial']['stop_bits'],
+             flow=f['serial']['flow'], digits=f['frequency_digits'], mode_set=f'MD,{receiver}{{}},;',
+             mode_read=f'MD,{receiver},;', mode_rule='1,1' if receiver else '1',
+             meter_read=f'SM,{meter_receiver},;',
+             meter_rule=('1,' if meter_receiver else '') + f"{meter['digits']}[320d]", meter_max=meter['full_scale'],
+             meter_zero_tx=meter['zero_while_transmitting'],
+             af=level(f, 'AG', 300), rf=level(f, 'RG', 301), pc=level(f, 'PC', 304), tx=tx, tx_read=tx_read,
+             split=split, split_read=split_read, ai=(f'AI,{ai},;', 'AI,0,;') if ai else None,
+             swap=command(f['swap']), copy=command(f['copy']),
+             info=panel.get('info_rule', INFORMATION_RULES[f['information']]), extra_start=[],
+             dial=(min(low for low, _ in tuning), max(high for _, high in tuning)),
+             bands=[b for b in BANDS if any(low <= b[1] <= high for low, high in tuning)],
+             modes=[tuple(m) for m in f['mode_buttons']],
+             rigctld_scale=dict(HAMLIB_POWER, **{k: tuple(v) for k, v in panel.get('rigctld_scale', {}).items()}))
+    r.update(TRANSMIT_METERS[f['transmit_meter']])
+    if 'rf_label' in panel:
+        r['rf_label'] = tuple(panel['rf_label'])
+    if f['echoes_refusal']:
+        # A refusal echoes the command before its "?".
+        r['refusal'] = '*?'
     return r
 
-
-def yaesu(**kw):
-    r = dict(family='yaesu', digits=9, mode_set='MD,0{},;', mode_read='MD,0,;', mode_rule='1,1',
-             meter_read='SM,0,;', meter_rule='1,3[320d]', meter_max=255,
-             af=('AG,0,;', 'AG,0,3[300],;', '1,3[300d]', 0, 255), rf=('RG,0,;', 'RG,0,3[301],;', '1,3[301d]', 0, 255),
-             pc=('PC,,;', 'PC,3[304],;', '3[304d]', 5, 100), tx=('TX,1,;', 'TX,0,;'), tx_read=('TX,,;', '1[241]'),
-             ai=('AI,1,;', 'AI,0,;'), swap='SV,,;', copy='AB,,;', info='19,{modes}',
-             tx_meters=[('PO', 'RM,5,;', 255), ('SWR', 'RM,6,;', 255)],
-             tx_meter_rule='1[000;000;000;000;000;321d;322d;000;000;000],3', extra_start=[], bands=HF_BANDS,
-             modes=YAESU_MODES, stop_bits=1, flow='NONE', rigctld_scale=HAMLIB_POWER)
-    r.update(kw)
-    return r
-
-
-def elecraft(**kw):
-    r = kenwood(family='elecraft', meter_read='SM,,;', meter_rule='4[320d]', meter_max=15,
-                af=('AG,,;', 'AG,3[300],;', '3[300d]', 0, 250), rf=('RG,,;', 'RG,3[301],;', '3[301d]', 190, 250),
-                pc=('PC,,;', 'PC,3[304],;', '3[304d]', 0, 110), modes=ELECRAFT_MODES)
-    r.update(kw)
-    return r
-
-
-RADIOS = [
-    # ts2000 is the demo's panel itself, made a real radio's: see TS2000 below.
-    kenwood(id='ts590', maker='Kenwood', model='TS-590S/SG', also='TS-590S, TS-590SG', rate=9600,
-            note='Menu 62 sets the COM port rate (default 9600)',
-            note_ja='COM 端子の速度はメニュー 62 で設定します (初期値 9600)',
-            dial=(30000, 60000000), copy='VV,,;',
-            tx_meters=[('SWR', 'RM,,;', 30)], tx_meter_rule='1[000;322d;000;000;000;000;000;000;000;000],4',
-            extra_start=['RM SWR'], extra_send=[('RM SWR', 'RM,1,;')]),
-    kenwood(id='ts890', maker='Kenwood', model='TS-890S', also='TS-890S', rate=9600,
-            note='The interface menu (group 7) sets the COM and USB port rates (default 9600)',
-            note_ja='COM 端子と USB の速度はメニューのグループ 7 (インターフェース) で設定します (初期値 9600)',
-            dial=(30000, 74800000), copy='VV,,;'),
-    yaesu(id='ft991a', maker='Yaesu', model='FT-991A', also='FT-991, FT-991A', rate=4800,
-          note='Menu 031 CAT RATE sets the rate (default 4800 bps)',
-          note_ja='速度はメニュー 031 CAT RATE で設定します (初期値 4800 bps)',
-          dial=(30000, 470000000), split=('FT,3,;', 'FT,2,;'), split_read=('FT,,;', '1[242]'),
-          bands=HF_BANDS + [('144', 145000000), ('430', 433000000)]),
-    yaesu(id='ftdx10', maker='Yaesu', model='FTDX10/FTDX101', also='FTDX10, FTDX101D, FTDX101MP', rate=4800,
-          note='Menu OPERATION SETTING > GENERAL > CAT RATE sets the rate (default 4800 bps)',
-          note_ja='速度はメニュー OPERATION SETTING > GENERAL > CAT RATE で設定します (初期値 4800 bps)',
-          dial=(30000, 75000000), split=('ST,1,;', 'ST,0,;'), split_read=('ST,,;', '1[242]')),
-    yaesu(id='ft710', maker='Yaesu', model='FT-710', also='FT-710, FT-710 AESS', rate=4800,
-          note='Menu OPERATION SETTING > GENERAL > CAT-1 RATE sets the rate (default 4800 bps)',
-          note_ja='速度はメニュー OPERATION SETTING > GENERAL > CAT-1 RATE で設定します (初期値 4800 bps)',
-          dial=(30000, 75000000), split=('ST,1,;', 'ST,0,;'), split_read=('ST,,;', '1[242]')),
-    elecraft(id='k3', maker='Elecraft', model='K3/K3S/KX3/KX2', also='K3, K3S, KX3, KX2', rate=38400,
-             note='CONFIG:RS232 sets the rate (KX3/KX2: RS232 menu; default 38400)',
-             note_ja='速度は CONFIG:RS232 で設定します (KX3/KX2 は RS232 メニュー、初期値 38400)',
-             dial=(500000, 54000000), tx_meters=[('PWR', 'BG,,;', 10)], tx_meter_rule='2[321d]'),
-    elecraft(id='k4', maker='Elecraft', model='K4', also='K4, K4D, K4HD', rate=115200,
-             note='The CONFIG menu RS232 entry sets the rate; USB ports take any rate (default 115200)',
-             note_ja='RS232 の速度は CONFIG メニューで設定します。USB はどの速度でも動作します (初期値 115200)',
-             dial=(100000, 54000000), af=('AG,,;', 'AG,3[300],;', '3[300d]', 0, 60),
-             # The RF gain is given as dB below full gain: RG-12 is 12 dB down.
-             rf=('RG,,;', 'RG,-,2[301],;', '1,2[301d]', 0, 60), rf_label=('RF -dB', 'RF -dB'),
-             meter_rule='2[320d]', meter_max=42, swap='AB,2,;', copy='AB,0,;',
-             # The least attenuation is the most gain; a refusal echoes the command before its "?".
-             rigctld_scale=dict(HAMLIB_POWER, RF=(60, 0)), refusal='*?'),
-    kenwood(id='qmx', maker='QRP Labs', model='QMX/QDX', also='QMX, QMX+, QDX', rate=38400,
-            note='USB serial: any rate works; the radio speaks the Kenwood TS-480 subset',
-            note_ja='USB シリアルはどの速度でも動作します。Kenwood TS-480 互換のコマンドを使います',
-            dial=(1800000, 54000000), af=None, rf=None, pc=None, ai=None, split=('FT,2,;', 'FT,0,;'),
-            modes=QMX_MODES),
-]
 
 # --- panel lines ----------------------------------------------------------
 
@@ -237,9 +305,10 @@ def panel(r, lang):
         row, col = divmod(i, 6)
         out.append(button(210 + i, 406 + 63 * col, 150 + 28 * row, 60, 24, f'{caption} MHz', f'BAND {caption}',
                           f'{caption} MHz'))
+    mode_width = r.get('mode_width', 44)
     for i, (caption, code, _) in enumerate(r['modes']):
         # Six letters need the smaller font to fit the narrow buttons.
-        out.append(button(230 + i, 16 + 46 * i, 210, 44, 26, caption, caption, caption, group=2,
+        out.append(button(230 + i, 16 + (mode_width + 2) * i, 210, mode_width, 26, caption, caption, caption, group=2,
                           size=8 if len(caption) <= 5 else 7))
     if r['ai']:
         out.append(toggle(240, 710, 52, 80, 30, t['ai'], 'AI ON', 'AI OFF', 'AI ON', 'AI OFF'))
@@ -348,7 +417,9 @@ def rigmo_ini(r, name):
         poll += ['MD READ', 'TX READ', 'SPLIT READ']
     poll += [f'{c} READ' for c, _, _ in r['tx_meters']]
     modes = ','.join(f'{rig}:{230 + i}' for i, (_, _, rig) in enumerate(r['modes']))
-    lines = ['[Machine]', f'name={name}', '[Window]', f'Main_Width={WIDTH + 16}', f'Main_Height={height(r)}', '[Files]',
+    # The link's badge in the free strip beside the title, clear of every part.
+    lines = ['[Machine]', f'name={name}', '[Window]', f'Main_Width={WIDTH + 16}', f'Main_Height={height(r)}',
+             '[LinkIndicator]', 'Left=640', 'Top=6', '[Files]',
              'PartsFile=MyParts.DEF', 'DialPartsFile=DialParts.DEF', 'SendCommand=SC_Rigmo.SCM',
              'ReceiveCommand=RC_Rigmo.RCM', '[Parameter]', 'CommandLength=2', 'Terminator=;', '[Initial]']
     lines += [f'SendIniList{i}={t}' for i, t in enumerate(start)]
@@ -364,7 +435,19 @@ def rigmo_ini(r, name):
     lines += ['ConfirmQuery=ID;']
     if r.get('refusal', '?') != '?':
         lines.append(f"RefusalReply={r['refusal']}")
+    # A new home turns the wheel as the arrow keys do: up raises.
+    lines += ['[UpDownInv]', 'Mouse=1']
+    lines += band_stack_keys(r)
+    lines += meter_scale_keys(r)
     return lines
+
+
+def band_stack_keys(r):
+    """Which band button is which band, and the mode buttons whose lit one a register keeps."""
+    bands = ','.join(f'{210 + i}:{BAND_EDGES[caption][0]}-{BAND_EDGES[caption][1]}'
+                     for i, (caption, _) in enumerate(r['bands']))
+    modes = ','.join(str(230 + i) for i in range(len(r['modes'])))
+    return ['[BandStack]', 'Dial=100', f'Bands={bands}', f'ModeButtons={modes}']
 
 
 def rigctld_levels(r):
@@ -383,8 +466,10 @@ def serial_ini(r):
 
 
 def profile_ini(r):
+    s9 = S9_SOURCE[r['meter_max']]
     return ['[Profile]', f"Maker={r['maker']}", f"Model={r['model']}", f"AlsoFits={r['also']}", f"BitRate={r['rate']}",
-            f"StopBits={r['stop_bits']}", f"FlowControl={r['flow']}", f"Note={r['note']}", f"Note_ja={r['note_ja']}"]
+            f"StopBits={r['stop_bits']}", f"FlowControl={r['flow']}", f"Note={r['note']}. S meter: {s9[0]}",
+            f"Note_ja={r['note_ja']}。S メーター: {s9[1]}"]
 
 
 def dial_parts(r):
@@ -398,8 +483,8 @@ def write(path, lines):
         f.write(''.join(l + '\r\n' for l in lines))
 
 
-def write_radio(r):
-    folder = os.path.join(HERE, r['id'])
+def write_radio(r, out):
+    folder = os.path.join(out, r['id'])
     name = f"{r['maker']} {r['model']}"
     write(os.path.join(folder, 'MyParts.DEF'), [line(p) for p in panel(r, 'ja')])
     write(os.path.join(folder, 'en', 'MyParts.DEF'), [line(p) for p in panel(r, 'en')])
@@ -413,11 +498,6 @@ def write_radio(r):
 
 
 # --- the TS-2000: the demo's panel as the real radio's ------------------------
-
-TS2000 = dict(id='ts2000', maker='Kenwood', model='TS-2000', also='TS-2000, TS-2000X, TS-B2000', rate=9600,
-              stop_bits=1, flow='NONE', note='Menu 56 sets the COM port rate (default 9600)',
-              note_ja='COM 端子の速度はメニュー 56 で設定します (初期値 9600)')
-
 
 def read_lines(path):
     with open(path, encoding='utf-8', newline='') as f:
@@ -444,10 +524,9 @@ def rigctld_keys(ini, values):
     return out[:at] + missing + out[at:]
 
 
-def write_ts2000():
-    r = TS2000
-    folder = os.path.join(HERE, 'ts2000')
-    name = 'Kenwood TS-2000'
+def write_demo_radio(r, out):
+    folder = os.path.join(out, r['id'])
+    name = f"{r['maker']} {r['model']}"
     parts = read_lines(os.path.join(DEMO, 'MyParts.DEF'))
     ja, en = [], []
     english = {'バンド枠': 'Band frame', 'モード枠': 'Mode frame', 'レベル枠': 'Level frame', 'メーター枠': 'Meter frame',
@@ -475,8 +554,7 @@ def write_ts2000():
     receive = read_lines(os.path.join(DEMO, 'RC_Rigmo.RCM'))
     receive = [l + ',2,1[242]' if l.startswith('IF=') else l for l in receive]
     write(os.path.join(folder, 'RC_Rigmo.RCM'), receive)
-    write(os.path.join(folder, 'Serial1.INI'), ['[SerialPort]', 'Port=/dev/ttyUSB0', 'BaudRate=9600', 'ByteSize=8',
-                                                'ParityBit=NONE', 'StopBit=1', 'FlowControl=NONE'])
+    write(os.path.join(folder, 'Serial1.INI'), serial_ini(r))
     ini = read_lines(os.path.join(DEMO, 'rigmo.ini'))
     ini = [f'name={name}' if l.startswith('name=') else l for l in ini]
     # The radio's own panel has a split button, no power button, and no data
@@ -490,7 +568,192 @@ def write_ts2000():
     write(os.path.join(folder, 'profile.ini'), profile_ini(r))
 
 
+# --- Icom radios: CI-V frames in the same tables -----------------------------
+#
+# The tables of a CI-V profile hold bytes in the program's notation: $FE a
+# byte, $RIG and $PC the two addresses (rigmo.ini's CivAddress and
+# CivController), bcd5le[100] part 100's value as five BCD bytes, least
+# significant first. Replies are named by their command (and sub-command)
+# bytes. The panel is the same grid as the CAT radios'.
+
+CIV_BANDS = BANDS + [('1200', 1295000000)]
+CIV_BAND_EDGES = dict(BAND_EDGES, **{'1200': (1240000000, 1300000000)})
+
+# The meters' calibration in CI-V's readings (0000-0255): the S meter has S9
+# at 120 and S9+60 dB at 241, the power meter 50 % at 143 and 100 % at 213,
+# the SWR meter 1.5 at 48, 2 at 80 and 3 at 120 (Icom's CI-V references).
+CIV_METER_SCALES = ['Meter320=13:S1,40:S3,67:S5,93:S7,120:S9,160:+20,201:+40,241:+60',
+                    'Meter321=0:0,143:50W,213:100W', 'Meter322=0:1,48:1.5,80:2,120:3,255:∞']
+CIV_S9_NOTE = ('the S meter reading (15 02) is 0-255 with S9 at 120 and S9+60 dB at 241',
+               'S メーター (15 02) の値は 0～255 で S9 が 120、S9+60 dB が 241')
+
+
+def civ(command, data=''):
+    """A send entry's three fields: the frame's head with the command (and sub-command), the data, its end."""
+    return f"$FE$FE$RIG$PC{command},{data},$FD"
+
+
+def civ_bcd(hz):
+    """A fixed frequency as the five bytes of its BCD, least significant first."""
+    digits = str(hz).zfill(10)
+    return ''.join(f'${digits[i:i + 2]}' for i in range(8, -1, -2))
+
+
+def civ_profile(f):
+    levels = {l['name']: (f"$14${l['sub']}", l['low'], l['high']) for l in f['levels']}
+
+    def level(name, part):
+        if name not in levels:
+            return None
+        head, low, high = levels[name]
+        return (civ(head), civ(head, f'bcd2be[{part}]'), f'bcd2be[{part}d]', low, high, head)
+
+    tuning = f['tuning']
+    return dict(id=f['id'], family=f['family'], maker=f['maker'], model=f['model'], also=f['also'], note=f['note'],
+                note_ja=f['note_ja'], rate=f['serial']['rate'], stop_bits=f['serial']['stop_bits'],
+                flow=f['serial']['flow'], address=f['address'], controller=f['controller'],
+                echo_back=f['echo_back'], ai=None, swap='$07$B0', copy='$07$A0',
+                af=level('AF', 300), rf=level('RF', 301), pc=level('PC', 304),
+                tx_meters=[('PO', '$15$11', 255), ('SWR', '$15$12', 255)], meter_max=f['meter']['full_scale'],
+                dial=(min(low for low, _ in tuning), max(high for _, high in tuning)),
+                bands=[b for b in CIV_BANDS if any(low <= b[1] <= high for low, high in tuning)],
+                modes=[tuple(m) for m in f['mode_buttons']],
+                # Nine mode buttons fit the mode frame a little narrower.
+                mode_width=44 if len(f['mode_buttons']) <= 8 else 40)
+
+
+def civ_send_table(r):
+    e = [('ID READ', civ('$19$00')),
+         # Dial 100 is the VFO in use, dial 101 the other one (command 25, "unselected").
+         ('FA READ', civ('$03')), ('FB READ', civ('$25$01')),
+         ('FA SET', civ('$05', 'bcd5le[100]')), ('FB SET', civ('$25$01', 'bcd5le[101]')),
+         ('MD READ', civ('$04'))]
+    e += [(caption, civ('$06', f'${code}')) for caption, code, _ in r['modes']]
+    e += [('SM READ', civ('$15$02'))]
+    for key, read, set_ in (('af', 'AG READ', 'AF SET'), ('rf', 'RG READ', 'RF SET'), ('pc', 'PC READ', 'PC SET')):
+        if r[key]:
+            e += [(read, r[key][0]), (set_, r[key][1])]
+    e += [('TX', civ('$1C$00', '$01')), ('RX', civ('$1C$00', '$00')), ('TX READ', civ('$1C$00')),
+          ('SPLIT ON', civ('$0F', '$01')), ('SPLIT OFF', civ('$0F', '$00')), ('SPLIT READ', civ('$0F')),
+          ('SWAP', civ(r['swap'])), ('COPY A TO B', civ(r['copy']))]
+    e += [(f'{caption} READ', civ(command)) for caption, command, _ in r['tx_meters']]
+    e += [(f'BAND {caption}', civ('$05', civ_bcd(hz))) for caption, hz in r['bands']]
+    return ['TITLE=Send Command List'] + [f'{k}={v}' for k, v in e]
+
+
+def civ_mode_selector(r):
+    """The mode byte read as BCD picks the button: LSB 00 ... DV 17."""
+    codes = {int(code): 230 + i for i, (_, code, _) in enumerate(r['modes'])}
+    return 'bcd1be[' + ';'.join(str(codes.get(i, '000')) for i in range(max(codes) + 1)) + ']'
+
+
+def civ_receive_table(r):
+    modes = civ_mode_selector(r) + ',1'   # the mode, then its filter
+    e = [('$03', 'bcd5le[100d]'), ('$00', 'bcd5le[100d]'), ('$25$01', 'bcd5le[101d]'), ('$04', modes),
+         ('$01', modes), ('$15$02', 'bcd2be[320d]')]
+    for key in ('af', 'rf', 'pc'):
+        if r[key]:
+            e.append((r[key][5], r[key][2]))
+    e += [('$1C$00', 'bin1[241]'), ('$0F', 'bin1[242]'), ('$15$11', 'bcd2be[321d]'), ('$15$12', 'bcd2be[322d]')]
+    return ['TITLE=Receive Command List'] + [f'{k}={v}' for k, v in e]
+
+
+def civ_rigmo_ini(r, name):
+    start = ['ID READ', 'FA READ', 'FB READ', 'MD READ'] + \
+        [t for k, t in (('af', 'AG READ'), ('rf', 'RG READ'), ('pc', 'PC READ')) if r[k]] + ['SPLIT READ', 'TX READ']
+    poll = ['FA READ', 'SM READ', 'TX READ', 'FB READ', 'MD READ', 'SPLIT READ'] + \
+        [f'{c} READ' for c, _, _ in r['tx_meters']]
+    modes = ','.join(f'{rig}:{230 + i}' for i, (_, _, rig) in enumerate(r['modes']) if rig)
+    lines = ['[Machine]', f'name={name}', '[Window]', f'Main_Width={WIDTH + 16}', f'Main_Height={height(r)}',
+             '[LinkIndicator]', 'Left=640', 'Top=6', '[Files]',
+             'PartsFile=MyParts.DEF', 'DialPartsFile=DialParts.DEF', 'SendCommand=SC_Rigmo.SCM',
+             'ReceiveCommand=RC_Rigmo.RCM', '[Parameter]', 'CommandLength=2', 'Terminator=;', 'Protocol=CI-V',
+             f"CivAddress={r['address']}", f"CivController={r['controller']}", '[Initial]']
+    lines += [f'SendIniList{i}={t}' for i, t in enumerate(start)]
+    lines += ['[SKED Send]', 'Period=250'] + [f'Send Command{i}={t}' for i, t in enumerate(poll)]
+    lines += ['[Rigctld]', 'Enabled=1', 'Address=127.0.0.1', 'Port=4532', 'FreqDial=100', f'ModeButtons={modes}',
+              'PttButton=241', 'StrengthMeter=320', 'VfoBDial=101', 'SplitButton=242', 'SwapButton=243']
+    levels = ','.join(f'{token}:{part}:{r[key][3]}:{r[key][4]}'
+                      for token, key, part in (('AF', 'af', 300), ('RF', 'rf', 301), ('RFPOWER', 'pc', 304)) if r[key])
+    if levels:
+        lines.append(f'Levels={levels}')
+    # The radio answers every set itself: FB took it, FA refused it.
+    lines += ['ConfirmQuery=', 'RefusalReply=$FA', 'AcceptReply=$FB']
+    # A new home turns the wheel as the arrow keys do: up raises.
+    lines += ['[UpDownInv]', 'Mouse=1']
+    bands = ','.join(f'{210 + i}:{CIV_BAND_EDGES[caption][0]}-{CIV_BAND_EDGES[caption][1]}'
+                     for i, (caption, _) in enumerate(r['bands']))
+    lines += ['[BandStack]', 'Dial=100', f'Bands={bands}',
+              f"ModeButtons={','.join(str(230 + i) for i in range(len(r['modes'])))}"]
+    lines += ['[MeterScales]', 'TransmitButton=241'] + CIV_METER_SCALES
+    return lines
+
+
+def civ_profile_ini(r):
+    return ['[Profile]', f"Maker={r['maker']}", f"Model={r['model']}", f"AlsoFits={r['also']}", f"BitRate={r['rate']}",
+            f"StopBits={r['stop_bits']}", f"FlowControl={r['flow']}", f"Note={r['note']}. S meter: {CIV_S9_NOTE[0]}",
+            f"Note_ja={r['note_ja']}。S メーター: {CIV_S9_NOTE[1]}", 'Protocol=CI-V', f"Address={r['address']}",
+            f"EchoBack={'ON' if r['echo_back'] else 'OFF'}"]
+
+
+def write_civ_radio(r, out):
+    folder = os.path.join(out, r['id'])
+    name = f"{r['maker']} {r['model']}"
+    write(os.path.join(folder, 'MyParts.DEF'), [line(p) for p in panel(r, 'ja')])
+    write(os.path.join(folder, 'en', 'MyParts.DEF'), [line(p) for p in panel(r, 'en')])
+    write(os.path.join(folder, 'DialParts.DEF'), dial_parts(r))
+    write(os.path.join(folder, 'SC_Rigmo.SCM'), civ_send_table(r))
+    write(os.path.join(folder, 'RC_Rigmo.RCM'), civ_receive_table(r))
+    write(os.path.join(folder, 'Serial1.INI'), serial_ini(r))
+    write(os.path.join(folder, 'rigmo.ini'), civ_rigmo_ini(r, name))
+    write(os.path.join(folder, 'en', 'rigmo.ini'), civ_rigmo_ini(r, name))
+    write(os.path.join(folder, 'profile.ini'), civ_profile_ini(r))
+
+
+def write_all(out):
+    for facts in load_radios():
+        if facts.get('protocol') == 'civ':
+            write_civ_radio(civ_profile(facts), out)
+            continue
+        if facts.get('protocol') != 'cat':
+            continue
+        kind = facts.get('panel', {}).get('kind', 'grid')
+        if kind == 'demo':
+            write_demo_radio(profile(facts), out)
+        elif kind == 'grid':
+            write_radio(profile(facts), out)
+
+
+def files_under(folder):
+    """Every profile file under folder, as paths relative to it."""
+    found = set()
+    for root, dirs, files in os.walk(folder):
+        dirs[:] = [d for d in dirs if d != '__pycache__']
+        for name in files:
+            path = os.path.relpath(os.path.join(root, name), folder)
+            if os.sep in path:   # the generator's own files sit at the top
+                found.add(path)
+    return found
+
+
+def check():
+    """The names of the files that differ between a fresh run and the committed profiles."""
+    with tempfile.TemporaryDirectory() as out:
+        write_all(out)
+        fresh, committed = files_under(out), files_under(HERE)
+        problems = [f'{p}: not generated' for p in sorted(committed - fresh)]
+        problems += [f'{p}: missing from the committed profiles' for p in sorted(fresh - committed)]
+        problems += [f'{p}: differs from what the facts give' for p in sorted(fresh & committed)
+                     if not filecmp.cmp(os.path.join(out, p), os.path.join(HERE, p), shallow=False)]
+    return problems
+
+
 if __name__ == '__main__':
-    write_ts2000()
-    for radio in RADIOS:
-        write_radio(radio)
+    if sys.argv[1:] == ['--check']:
+        problems = check()
+        for p in problems:
+            print(p)
+        if problems:
+            print('Run data/profiles/make-profiles.py and commit what it writes.')
+        sys.exit(1 if problems else 0)
+    write_all(sys.argv[1] if len(sys.argv) > 1 else HERE)

@@ -1,6 +1,7 @@
 #include "LinkView.h"
 
 #include "EditModeView.h"
+#include "IniDocument.h"
 #include "LinkIndicator.h"
 #include "MyutyFiles.h"
 #include "PartNumbers.h"
@@ -9,13 +10,16 @@
 #include "ikButton.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 
 namespace {
 const QString kSection = QStringLiteral("LinkIndicator");
 
-TLinkIndicator::TState StateOf(TLinkHealth health)
+TLinkIndicator::TState StateOf(TLinkHealth health, bool disconnected)
 {
+    if (disconnected)
+        return TLinkIndicator::TState::Disconnected;
     switch (health) {
     case TLinkHealth::Answering: return TLinkIndicator::TState::Connected;
     case TLinkHealth::NotResponding: return TLinkIndicator::TState::NotResponding;
@@ -30,32 +34,83 @@ TLinkView::TLinkView(TPartRegistry& parts, TRigLink& link, const TEditModeView& 
     : QObject(parent), m_parts(parts), m_link(link), m_editMode(editMode), m_settingsFile(settingsFile),
       m_indicator(new TLinkIndicator(parts.Background()))
 {
-    const QPoint at(ReadSettingInt(m_settingsFile, kSection, QStringLiteral("Left"), 4),
-                    ReadSettingInt(m_settingsFile, kSection, QStringLiteral("Top"), 4));
-    m_indicator->move(at);
-    const bool visible = ReadSettingBool(m_settingsFile, kSection, QStringLiteral("Visible"), true);
-    m_indicator->setVisible(visible);
-    m_indicator->raise();
-    connect(m_indicator, &TLinkIndicator::Moved, this, [this](const QPoint& p) {
-        WriteSettingInt(m_settingsFile, kSection, QStringLiteral("Left"), p.x());
-        WriteSettingInt(m_settingsFile, kSection, QStringLiteral("Top"), p.y());
-    });
+    // Nothing is written until the user moves or hides the badge.
+    m_wanted = QPoint(ReadSettingInt(m_settingsFile, kSection, QStringLiteral("Left"), 4),
+                      ReadSettingInt(m_settingsFile, kSection, QStringLiteral("Top"), 4));
+    m_shown = ReadSettingBool(m_settingsFile, kSection, QStringLiteral("Visible"), true);
+    m_indicator->lower();
+    connect(m_indicator, &TLinkIndicator::Moved, this, &TLinkView::Dropped);
     showAction->setCheckable(true);
-    showAction->setChecked(visible);
+    showAction->setChecked(m_shown);
     connect(showAction, &QAction::toggled, this, [this](bool on) {
-        m_indicator->setVisible(on);
-        if (on)
-            m_indicator->raise();
+        m_shown = on;
+        Place();
         WriteSettingBool(m_settingsFile, kSection, QStringLiteral("Visible"), on);
     });
+    parts.Background()->installEventFilter(this);
+    Place();
     Update();
+}
+
+bool TLinkView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_parts.Background() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        PlaceSoon();
+    return QObject::eventFilter(watched, event);
+}
+
+void TLinkView::PlaceSoon()
+{
+    if (m_placePending)
+        return;
+    m_placePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_placePending = false;
+            Place();
+        },
+        Qt::QueuedConnection);
+}
+
+std::vector<QRect> TLinkView::TakenPlaces() const
+{
+    std::vector<QRect> taken;
+    for (int n = PartNumbers::FirstDial; n <= PartNumbers::LastMeter; ++n)
+        if (const QWidget* part = m_parts.FindPartByNumber(n); part && !part->isHidden())
+            taken.push_back(part->geometry());
+    return taken;
+}
+
+void TLinkView::Place()
+{
+    const std::optional<QPoint> at =
+        FreeBadgePlace(m_wanted, m_indicator->size(), m_parts.Background()->size(), TakenPlaces());
+    if (at) {
+        m_placed = *at;
+        m_indicator->move(m_placed);
+    }
+    m_indicator->setVisible(m_shown && at);
+}
+
+void TLinkView::Dropped(const QPoint& at)
+{
+    if (FreeBadgePlace(at, m_indicator->size(), m_parts.Background()->size(), TakenPlaces()) != at) {
+        m_indicator->move(m_placed);
+        return;
+    }
+    m_wanted = m_placed = at;
+    UpdateSettingsFile(m_settingsFile, [&](TIniDocument& ini) {
+        ini.SetValue(kSection, QStringLiteral("Left"), QString::number(at.x()));
+        ini.SetValue(kSection, QStringLiteral("Top"), QString::number(at.y()));
+    });
 }
 
 void TLinkView::Update()
 {
-    const TLinkHealth health = m_link.Health();
-    m_indicator->SetState(StateOf(health));
-    ShowValuesStale(health != TLinkHealth::Answering && !m_editMode.EditModeActive());
+    const TLinkIndicator::TState state = StateOf(m_link.Health(), m_link.Disconnected());
+    m_indicator->SetState(state);
+    ShowValuesStale(state != TLinkIndicator::TState::Connected && !m_editMode.EditModeActive());
 }
 
 void TLinkView::ShowValuesStale(bool stale)

@@ -3,6 +3,8 @@
 #include "BasicProperty.h"
 #include "DialEdit.h"
 #include "DspEditForm.h"
+#include "HelpForm.h"
+#include "MemoryForm.h"
 #include "MeterEdit.h"
 #include "PartsEdit.h"
 #include "PartsList.h"
@@ -24,6 +26,8 @@ TMainForms::TMainForms(TMainState& state, TRigLink& link, QWidget* owner)
     SKEDSendForm = std::make_unique<TSKEDSendForm>(state, owner);
     BasicPropertyForm = std::make_unique<TBasicPropertyForm>(state, owner);
     BasicPropertyForm->CreateSerialFrame(link);
+    MemoryForm = std::make_unique<TMemoryForm>(settingsFile, MemoryFileName(state.HomeFolder), owner);
+    HelpForm = std::make_unique<THelpForm>(settingsFile, owner);
 }
 
 TMainForms::~TMainForms() = default;
@@ -41,6 +45,8 @@ QWidget* TMainForms::Form(TFormId id) const
     case TFormId::SendCmd: return SendCmdForm.get();
     case TFormId::SKEDSend: return SKEDSendForm.get();
     case TFormId::BasicProperty: return BasicPropertyForm.get();
+    case TFormId::Memory: return MemoryForm.get();
+    case TFormId::Help: return HelpForm.get();
     }
     return nullptr;
 }

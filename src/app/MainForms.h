@@ -19,6 +19,8 @@ class TReceiveCmdForm;
 class TSendCmdForm;
 class TSKEDSendForm;
 class TBasicPropertyForm;
+class TMemoryForm;
+class THelpForm;
 class TRigLink;
 
 struct TMainForms {
@@ -41,4 +43,7 @@ struct TMainForms {
     std::unique_ptr<TSendCmdForm> SendCmdForm;
     std::unique_ptr<TSKEDSendForm> SKEDSendForm;
     std::unique_ptr<TBasicPropertyForm> BasicPropertyForm;
+    // Beside the editors: the memory channels and Help.
+    std::unique_ptr<TMemoryForm> MemoryForm;
+    std::unique_ptr<THelpForm> HelpForm;
 };

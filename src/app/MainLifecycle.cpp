@@ -62,7 +62,6 @@ void TMainLifecycle::FormCreate()
     m_parts.CreateAllParts();
     m_parts.LoadDialParts(m_state.DialPartsFile);
 
-    m_link.SetRepliesSuppressed(false);
     m_session.ResetConnection();
 
     if (m_peer.LookupPeer())
@@ -86,13 +85,7 @@ void TMainLifecycle::LoadOrWarn(QString& file, const QString& defaultName, const
 
 void TMainLifecycle::FormShow()
 {
-    if (m_state.MouseInversion == 0) {
-        m_state.WheelDownStep = +1;
-        m_state.WheelUpStep = -1;
-    } else {
-        m_state.WheelDownStep = -1;
-        m_state.WheelUpStep = +1;
-    }
+    m_state.SetWheelSteps();
     m_parts.PlaceDialStepButtons(m_state.MouseInversion);
 
     m_session.SetSerialSilent(!m_link.MonitorOn());
@@ -108,9 +101,9 @@ void TMainLifecycle::FormShow()
         m_parts.LayoutDial(dial);
 
     m_session.Connect();
-    m_session.SetTimeOutTimer(true, kTimeOutIntervalMs);
+    m_session.SetTimeOutTimer(true);
     // The link sets the check marks of its entries as it executes them.
-    m_link.ResumePeriodic();
+    m_session.SendEnableAction();
 }
 
 bool TMainLifecycle::FormClose()
@@ -118,13 +111,13 @@ bool TMainLifecycle::FormClose()
     // Each may ask about its own unsaved changes and stores its place. An
     // editor the user stays in keeps the program running, link and all,
     // unless the program must end.
-    for (TFormId form :
-         {TFormId::PartsEdit, TFormId::PartsList, TFormId::SendCmd, TFormId::ReceiveCmd, TFormId::BasicProperty})
+    for (TFormId form : {TFormId::PartsEdit, TFormId::PartsList, TFormId::SendCmd, TFormId::ReceiveCmd,
+                         TFormId::BasicProperty, TFormId::Memory})
         if (!m_ops.CloseIfShowing(form) && !m_ops.EndRequested())
             return false;
 
-    m_link.PausePeriodic();
-    m_session.SetTimeOutTimer(false, kTimeOutIntervalMs);
+    m_session.SendDisableAction();
+    m_session.SetTimeOutTimer(false);
     m_session.Disconnect();
 
     if (m_parts.DesignChanged() && m_ops.AskYesNo(ResourceStr::DesignChangedSave()) &&
@@ -175,8 +168,8 @@ void TMainLifecycle::ResumeAfterCancelledClose()
 {
     // The panel stays open: it must not stay open on a dead link.
     m_session.Connect();
-    m_session.SetTimeOutTimer(true, kTimeOutIntervalMs);
-    m_link.ResumePeriodic();
+    m_session.SetTimeOutTimer(true);
+    m_session.SendEnableAction();
 }
 
 void TMainLifecycle::UpdateCaption()

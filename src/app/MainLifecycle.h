@@ -22,7 +22,9 @@ enum class TFormId {
     ReceiveCmd,
     SendCmd,
     SKEDSend,
-    BasicProperty
+    BasicProperty,
+    Memory,
+    Help
 };
 
 class TMainOps {
@@ -83,7 +85,11 @@ public:
     // The menu's connect and disconnect.
     virtual void Connect() = 0;
     virtual void Disconnect() = 0;
-    virtual void SetTimeOutTimer(bool enabled, int intervalMs) = 0;
+    // The time-out timer at the link's tick (TLinkTimings::TickMs).
+    virtual void SetTimeOutTimer(bool enabled) = 0;
+    // The menu's periodic sending switch (holders pause it apart).
+    virtual void SendEnableAction() = 0;
+    virtual void SendDisableAction() = 0;
     // A silent port does not raise its errors.
     virtual void SetSerialSilent(bool silent) = 0;
     // True when the file was read.
@@ -136,7 +142,6 @@ public:
     void DefaultSizeActionExecute();
     void ExitActionExecute();
 
-    static constexpr int kTimeOutIntervalMs = 3000;
     static constexpr int kDefaultWidth = 800;
     static constexpr int kDefaultHeight = 330;
 

@@ -73,6 +73,12 @@ TMainMenu::TMainMenu(QWidget* owner) : m_owner(owner)
     LinkIndicatorAction =
         MakeAction(owner, "LinkIndicatorAction", QCoreApplication::translate("TMainMenu", "接続状態の表示"), true);
 
+    MemoryShowAction = MakeAction(owner, "MemoryShowAction", QCoreApplication::translate("TMainMenu", "メモリー…"));
+    HelpAboutAction = MakeAction(owner, "HelpAboutAction", QCoreApplication::translate("TMainMenu", "バージョン情報…"));
+    HelpKeysAction =
+        MakeAction(owner, "HelpKeysAction", QCoreApplication::translate("TMainMenu", "マウスとキーボード…"));
+    HelpReadmeAction = MakeAction(owner, "HelpReadmeAction", QCoreApplication::translate("TMainMenu", "README を開く"));
+
     SetBasicPropertyAction =
         MakeAction(owner, "SetBasicPropertyAction", QCoreApplication::translate("TMainMenu", "環境設定"));
     SendCmdEditAction =
@@ -103,6 +109,12 @@ TMainMenu::TMainMenu(QWidget* owner) : m_owner(owner)
     periodic->addAction(SendEnableAction);
 
     PopupMenu1 = MakeMenu(owner, "PopupMenu1", QString());
+    TypeFrequencyAction =
+        MakeAction(owner, "TypeFrequencyAction", QCoreApplication::translate("TMainMenu", "周波数を入力…"));
+    PopupMenu1->addAction(TypeFrequencyAction);
+    TypeFrequencySeparator = PopupMenu1->addSeparator();
+    TypeFrequencyAction->setVisible(false);
+    TypeFrequencySeparator->setVisible(false);
 
     QMenu* file = MakeMenu(PopupMenu1, "FileMenu", QCoreApplication::translate("TMainMenu", "ファイル"));
     file->addAction(SavePartsAction);
@@ -127,6 +139,7 @@ TMainMenu::TMainMenu(QWidget* owner) : m_owner(owner)
     view->addAction(SendEnableAction);
     view->addAction(DefaultSizeAction);
     view->addAction(LinkIndicatorAction);
+    view->addAction(MemoryShowAction);
 
     QMenu* settings = MakeMenu(PopupMenu1, "SettingsMenu", QCoreApplication::translate("TMainMenu", "設定"));
     settings->addAction(SetBasicPropertyAction);
@@ -147,7 +160,12 @@ TMainMenu::TMainMenu(QWidget* owner) : m_owner(owner)
     MakeEntry(N20, "N24", QCoreApplication::translate("TMainMenu", "横位置の貼り付け"), PartsLeftPasteAction);
     MakeEntry(N20, "N25", QCoreApplication::translate("TMainMenu", "縦位置の貼り付け"), PartsTopPasteAction);
 
-    for (QMenu* sub : {file, link, view, settings})
+    QMenu* help = MakeMenu(PopupMenu1, "HelpMenu", QCoreApplication::translate("TMainMenu", "ヘルプ"));
+    help->addAction(HelpAboutAction);
+    help->addAction(HelpKeysAction);
+    help->addAction(HelpReadmeAction);
+
+    for (QMenu* sub : {file, link, view, settings, help})
         PopupMenu1->addMenu(sub);
 }
 

@@ -16,6 +16,9 @@ struct TMainMenu {
     // and deletes the placeholder: Adopt(m.TrcvConnectAction, link.TrcvConnectAction).
     void Adopt(QAction*& slot, QAction* replacement);
 
+    // Shown only when the menu opens over a dial: type a frequency for it.
+    QAction* TypeFrequencyAction;
+    QAction* TypeFrequencySeparator;
     // File.
     QAction* SavePartsAction;
     QAction* SaveAsPartsAction;
@@ -35,6 +38,7 @@ struct TMainMenu {
     QAction* SendEnableAction;
     QAction* DefaultSizeAction;
     QAction* LinkIndicatorAction;   // shows or hides the link's badge on the panel
+    QAction* MemoryShowAction;   // the memory channels' window
     // Settings.
     QAction* SetBasicPropertyAction;
     QAction* SendCmdEditAction;
@@ -49,6 +53,11 @@ struct TMainMenu {
     QAction* PartsSizePasteAction;
     QAction* PartsLeftPasteAction;
     QAction* PartsTopPasteAction;
+
+    // Help.
+    QAction* HelpAboutAction;
+    QAction* HelpKeysAction;
+    QAction* HelpReadmeAction;
 
     QMenu* PopupMenu1;
     QMenu* N20;   // the paste submenu

@@ -49,7 +49,11 @@ void TMainModules::Connect() { m_link.TrcvConnectAction(); }
 
 void TMainModules::Disconnect() { m_link.TrcvDisConnectAction(); }
 
-void TMainModules::SetTimeOutTimer(bool enabled, int intervalMs) { m_link.SetTimeOutTimer(enabled, intervalMs); }
+void TMainModules::SetTimeOutTimer(bool enabled) { m_link.SetTimeOutTimer(enabled); }
+
+void TMainModules::SendEnableAction() { m_link.SendEnableAction(); }
+
+void TMainModules::SendDisableAction() { m_link.SendDisableAction(); }
 
 void TMainModules::SetSerialSilent(bool silent) { m_link.SetSilent(silent); }
 

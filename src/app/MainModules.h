@@ -43,7 +43,9 @@ public:
     // The rig link's session.
     void Connect() override;
     void Disconnect() override;
-    void SetTimeOutTimer(bool enabled, int intervalMs) override;
+    void SetTimeOutTimer(bool enabled) override;
+    void SendEnableAction() override;
+    void SendDisableAction() override;
     void SetSerialSilent(bool silent) override;
     bool LoadSendTable(const QString& file) override;
     bool LoadReceiveTable(const QString& file) override;

@@ -1,6 +1,7 @@
 #include "PanelStart.h"
 
 #include "DemoStart.h"
+#include "HamlibProfile.h"
 #include "MainMenu.h"
 #include "MessageBoxes.h"
 #include "MyutyFiles.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -129,6 +131,15 @@ void TPanelStart::ShowChooser(bool firstRun)
     if (port.startsWith(u'/') || port.contains(QLatin1String("://")))
         options.Port = port;
 
+    // rigctl lists Hamlib's models in a moment; without it the entry says why.
+    options.OfferHamlib = !FindHamlibTemplate(m_settings.ProfileFolder).isEmpty();
+    if (options.OfferHamlib) {
+        QString problem;
+        if (const auto models = ListHamlibModels(&problem))
+            options.HamlibModels = *models;
+        options.HamlibProblem = problem;
+    }
+
     m_chooser = new TProfileChooser(catalogue, options);
     if (!firstRun)
         m_chooser->setWindowModality(Qt::ApplicationModal);
@@ -149,7 +160,35 @@ void TPanelStart::CloseChooser()
 
 bool TPanelStart::CopyChosen(const TRigProfile& profile, TProfileCopyRequest& request, TProfileCopyHost& host)
 {
-    request.Source = profile.Folder;
+    return CopyFolder(profile.Folder, request, host);
+}
+
+bool TPanelStart::CopyChosenHamlib(TProfileCopyRequest& request, TProfileCopyHost& host)
+{
+    const auto model = m_chooser->ChosenHamlibModel();
+    if (!model)
+        return false;
+    THamlibProfileRequest hamlib;
+    hamlib.Template = FindHamlibTemplate(m_settings.ProfileFolder);
+    hamlib.Model = model->Number;
+    if (const auto server = m_chooser->ChosenHamlibServer()) {
+        hamlib.Host = server->Host;
+        hamlib.Port = server->Port;
+    }
+    QTemporaryDir folder;
+    QString error;
+    if (!folder.isValid() || !WriteHamlibProfile(hamlib, folder.path(), &error)) {
+        MessageBoxes::Error(m_chooser,
+                            QCoreApplication::translate("TPanelStart", "プロファイルを書き込めませんでした: %1")
+                                .arg(error.isEmpty() ? folder.errorString() : error));
+        return false;
+    }
+    return CopyFolder(folder.path(), request, host);
+}
+
+bool TPanelStart::CopyFolder(const QString& source, TProfileCopyRequest& request, TProfileCopyHost& host)
+{
+    request.Source = source;
     request.Home = m_home;
     request.Language = m_settings.Language;
     const TProfileCopyResult result = CopyProfile(request, host);
@@ -168,14 +207,15 @@ void TPanelStart::FirstRunChosen()
         return;
     }
     const TRigProfile* profile = m_chooser->ChosenProfile();
-    if (!profile)
+    const bool hamlib = m_chooser->HamlibChosen();
+    if (!profile && !hamlib)
         return;
     TProfileCopyRequest request;
     // The port and rate just chosen are what the user set.
     request.KeepSerialSettings = false;
     request.Serial = m_chooser->SerialChoice();
     TBoxHost host(m_chooser);
-    if (!CopyChosen(*profile, request, host))
+    if (!(hamlib ? CopyChosenHamlib(request, host) : CopyChosen(*profile, request, host)))
         return;   // choose again or cancel
     CloseChooser();
     OpenPanel(m_home);
@@ -184,7 +224,8 @@ void TPanelStart::FirstRunChosen()
 void TPanelStart::RestartChosen()
 {
     const TRigProfile* profile = m_chooser->ChosenProfile();
-    if (!profile)
+    const bool hamlib = m_chooser->HamlibChosen();
+    if (!profile && !hamlib)
         return;
     TProfileCopyRequest request;
     request.KeepSerialSettings = true;
@@ -192,7 +233,10 @@ void TPanelStart::RestartChosen()
     if (!QFileInfo::exists(SerialSettingsFileIn(m_home)))
         request.Serial = m_chooser->SerialChoice();
     TRestartHost host(*this, m_chooser);
-    CopyChosen(*profile, request, host);
+    if (hamlib)
+        CopyChosenHamlib(request, host);
+    else
+        CopyChosen(*profile, request, host);
     if (m_panel)
         return;   // refused, or nothing written: the panel runs on
     // The session has ended: a new one on what is in the folder now.
@@ -218,7 +262,10 @@ void TPanelStart::OpenPanel(const QString& home)
     if (!QDir().mkpath(home) || !QDir::setCurrent(home))
         std::fprintf(stderr, "rigmo: cannot use the home folder %s\n", qPrintable(home));
     m_home = home;
-    m_panel = std::make_unique<TRigmoMainForm>(home, m_settings.ProgramName);
+    TLinkTimings timings;
+    if (m_settings.LinkTickMs > 0)
+        timings.TickMs = m_settings.LinkTickMs;
+    m_panel = std::make_unique<TRigmoMainForm>(home, m_settings.ProgramName, nullptr, nullptr, timings);
     connect(m_panel.get(), &TRigmoMainForm::Closed, this, [this] {
         if (!m_restarting)
             emit Finished();

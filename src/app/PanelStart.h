@@ -25,6 +25,7 @@ struct TPanelStartSettings {
     QString Language = QStringLiteral("ja");
     QString DevRoot = QStringLiteral("/dev");   // where ports are detected
     bool Chooser = true;   // false: an empty home opens the empty panel (pictures of the panel itself)
+    int LinkTickMs = 0;   // the link's time-out tick; 0: its own (3 s). Tests shorten it.
 };
 
 class TPanelStart : public QObject {
@@ -61,6 +62,9 @@ private:
     // request beside the serial part); a failure is told over the chooser. True
     // when copied.
     bool CopyChosen(const TRigProfile& profile, TProfileCopyRequest& request, TProfileCopyHost& host);
+    // The same for the chooser's Hamlib model: its panel is written first.
+    bool CopyChosenHamlib(TProfileCopyRequest& request, TProfileCopyHost& host);
+    bool CopyFolder(const QString& source, TProfileCopyRequest& request, TProfileCopyHost& host);
     void FirstRunChosen();
     void RestartChosen();
     void OpenPanel(const QString& home);

@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kIdRole = Qt::UserRole;
 constexpr int kDemoRole = Qt::UserRole + 1;
+constexpr int kHamlibRole = Qt::UserRole + 2;
+constexpr int kModelRole = Qt::UserRole + 3;
 constexpr int kDefaultNetworkPort = 2000;
 const int kRates[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
 
@@ -50,6 +52,11 @@ TProfileChooser::TProfileChooser(const TProfileCatalogue& catalogue, const TOpti
         item->setData(0, kIdRole, p.Id);
         item->setToolTip(1, p.Id);
     }
+    if (options.OfferHamlib) {
+        auto* hamlib = new QTreeWidgetItem(m_list, {tr("その他"), tr("Hamlib を通して使うほかの無線機"), QString()});
+        hamlib->setData(0, kHamlibRole, true);
+        hamlib->setToolTip(1, tr("Debian の rigctld (libhamlib-utils) が動かす約 300 機種から選びます"));
+    }
     if (options.OfferDemo) {
         auto* demo = new QTreeWidgetItem(m_list, {tr("デモ"), tr("シミュレーターの無線機 (rigsim)"), QString()});
         demo->setData(0, kDemoRole, true);
@@ -72,6 +79,39 @@ TProfileChooser::TProfileChooser(const TProfileCatalogue& catalogue, const TOpti
         problems->setWordWrap(true);
         layout->addWidget(problems);
     }
+
+    m_hamlibGroup = new QGroupBox(tr("Hamlib の機種"), this);
+    m_hamlibGroup->setObjectName(QStringLiteral("HamlibGroup"));
+    auto* hamlibLayout = new QGridLayout(m_hamlibGroup);
+    m_hamlibSearch = new QLineEdit(m_hamlibGroup);
+    m_hamlibSearch->setObjectName(QStringLiteral("HamlibSearch"));
+    m_hamlibSearch->setPlaceholderText(tr("メーカーや機種で探す (例: icom 7300)"));
+    m_hamlibSearch->setClearButtonEnabled(true);
+    m_hamlibList = new QTreeWidget(m_hamlibGroup);
+    m_hamlibList->setObjectName(QStringLiteral("HamlibModelList"));
+    m_hamlibList->setRootIsDecorated(false);
+    m_hamlibList->setAllColumnsShowFocus(true);
+    m_hamlibList->setHeaderLabels({tr("番号"), tr("メーカー"), tr("機種"), tr("状態")});
+    m_hamlibList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_hamlibList->setMinimumHeight(160);
+    m_hamlibOwnCheck = new QCheckBox(tr("動いている rigctld を使う"), m_hamlibGroup);
+    m_hamlibOwnCheck->setObjectName(QStringLiteral("HamlibOwnCheck"));
+    m_hamlibOwnCheck->setToolTip(tr("Rigmo は rigctld を起動せず、このホストとポートにつなぎます"));
+    m_hamlibHostEdit = new QLineEdit(QStringLiteral("127.0.0.1"), m_hamlibGroup);
+    m_hamlibHostEdit->setObjectName(QStringLiteral("HamlibHostEdit"));
+    m_hamlibPortBox = new QSpinBox(m_hamlibGroup);
+    m_hamlibPortBox->setObjectName(QStringLiteral("HamlibPortBox"));
+    m_hamlibPortBox->setRange(1, 65535);
+    m_hamlibPortBox->setValue(4532);
+    m_hamlibPortBox->setPrefix(tr("ポート "));
+    hamlibLayout->addWidget(m_hamlibSearch, 0, 0, 1, 3);
+    hamlibLayout->addWidget(m_hamlibList, 1, 0, 1, 3);
+    hamlibLayout->addWidget(m_hamlibOwnCheck, 2, 0);
+    hamlibLayout->addWidget(m_hamlibHostEdit, 2, 1);
+    hamlibLayout->addWidget(m_hamlibPortBox, 2, 2);
+    hamlibLayout->setColumnStretch(1, 1);
+    layout->addWidget(m_hamlibGroup);
+    FillHamlibModels();
 
     m_portGroup = new QGroupBox(tr("無線機のつなぎ方"), this);
     auto* grid = new QGridLayout(m_portGroup);
@@ -156,6 +196,11 @@ TProfileChooser::TProfileChooser(const TProfileCatalogue& catalogue, const TOpti
     connect(m_portBox, &QComboBox::activated, m_localRadio, [this] { m_localRadio->setChecked(true); });
     connect(m_netPortBox, &QSpinBox::valueChanged, this, &TProfileChooser::UpdateState);
     connect(m_rfc2217Check, &QCheckBox::toggled, this, &TProfileChooser::UpdateState);
+    connect(m_hamlibSearch, &QLineEdit::textChanged, this, &TProfileChooser::FillHamlibModels);
+    connect(m_hamlibList, &QTreeWidget::currentItemChanged, this, &TProfileChooser::SelectionChanged);
+    connect(m_hamlibList, &QTreeWidget::itemDoubleClicked, m_chooseButton, &QPushButton::click);
+    connect(m_hamlibOwnCheck, &QCheckBox::toggled, this, &TProfileChooser::UpdateState);
+    connect(m_hamlibHostEdit, &QLineEdit::textChanged, this, &TProfileChooser::UpdateState);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         if (m_chooseButton->isEnabled())
             emit Chosen();
@@ -176,6 +221,58 @@ TProfileChooser::TProfileChooser(const TProfileCatalogue& catalogue, const TOpti
     m_list->setFocus();
 }
 
+void TProfileChooser::FillHamlibModels()
+{
+    const int current = ChosenHamlibModel() ? ChosenHamlibModel()->Number : 0;
+    m_hamlibList->clear();
+    for (const THamlibModel& m : FilterHamlibModels(m_options.HamlibModels, m_hamlibSearch->text())) {
+        auto* item = new QTreeWidgetItem(m_hamlibList, {QString::number(m.Number), m.Maker, m.Model, m.Status});
+        item->setData(0, kModelRole, m.Number);
+        if (m.Number == current)
+            m_hamlibList->setCurrentItem(item);
+    }
+    // One match is the one meant.
+    if (!m_hamlibList->currentItem() && m_hamlibList->topLevelItemCount() == 1)
+        m_hamlibList->setCurrentItem(m_hamlibList->topLevelItem(0));
+}
+
+bool TProfileChooser::HamlibChosen() const
+{
+    const QTreeWidgetItem* item = m_list->currentItem();
+    return item && item->data(0, kHamlibRole).toBool();
+}
+
+std::optional<THamlibModel> TProfileChooser::ChosenHamlibModel() const
+{
+    const QTreeWidgetItem* item = m_hamlibList ? m_hamlibList->currentItem() : nullptr;
+    if (!item)
+        return std::nullopt;
+    const int number = item->data(0, kModelRole).toInt();
+    for (const THamlibModel& m : m_options.HamlibModels)
+        if (m.Number == number)
+            return m;
+    return std::nullopt;
+}
+
+std::optional<TProfileChooser::THamlibServer> TProfileChooser::ChosenHamlibServer() const
+{
+    if (!m_hamlibOwnCheck->isChecked())
+        return std::nullopt;
+    return THamlibServer{m_hamlibHostEdit->text().trimmed(), m_hamlibPortBox->value()};
+}
+
+bool TProfileChooser::NeedsPort() const
+{
+    if (!m_options.AskSerial || DemoChosen())
+        return false;
+    if (HamlibChosen()) {
+        // rigctld on the network and Hamlib's dummy radio drive no line.
+        const auto model = ChosenHamlibModel();
+        return !ChosenHamlibServer() && model && model->Number != 1 && model->Number != 2;
+    }
+    return true;
+}
+
 bool TProfileChooser::DemoChosen() const
 {
     const QTreeWidgetItem* item = m_list->currentItem();
@@ -185,13 +282,26 @@ bool TProfileChooser::DemoChosen() const
 const TRigProfile* TProfileChooser::ChosenProfile() const
 {
     const QTreeWidgetItem* item = m_list->currentItem();
-    return item && !DemoChosen() ? m_catalogue.Find(item->data(0, kIdRole).toString()) : nullptr;
+    return item && !DemoChosen() && !HamlibChosen() ? m_catalogue.Find(item->data(0, kIdRole).toString()) : nullptr;
 }
 
 TSerialChoice TProfileChooser::SerialChoice() const { return {PortName(), m_rateBox->currentText().toInt()}; }
 
 bool TProfileChooser::Select(const QString& id)
 {
+    if (const auto model = HamlibProfileModel(id)) {
+        for (int i = 0; i < m_hamlibList->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = m_hamlibList->topLevelItem(i);
+            if (item->data(0, kModelRole).toInt() != *model)
+                continue;
+            for (int j = 0; j < m_list->topLevelItemCount(); ++j)
+                if (m_list->topLevelItem(j)->data(0, kHamlibRole).toBool())
+                    m_list->setCurrentItem(m_list->topLevelItem(j));
+            m_hamlibList->setCurrentItem(item);
+            return HamlibChosen();
+        }
+        return false;
+    }
     for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = m_list->topLevelItem(i);
         const bool match = id.isEmpty() ? item->data(0, kDemoRole).toBool() : item->data(0, kIdRole).toString() == id;
@@ -222,6 +332,16 @@ void TProfileChooser::SelectionChanged()
         if (!profile->FlowControl.isEmpty())
             rate += tr("、フロー制御 %1").arg(profile->FlowControl);
         m_noteLabel->setText(note.isEmpty() ? rate : rate + u'\n' + note);
+    } else if (HamlibChosen()) {
+        const auto model = ChosenHamlibModel();
+        QString text = !m_options.HamlibProblem.isEmpty()
+                           ? m_options.HamlibProblem
+                           : tr("Rigmo が rigctld を起動してつなぎます。Rigmo "
+                                "のプロファイルがある無線機は、そちらの方が直接で速く動きます。");
+        if (model)
+            text = tr("%1 (Hamlib の機種 %2、%3)").arg(model->Title()).arg(model->Number).arg(model->Status) + u'\n' +
+                   text;
+        m_noteLabel->setText(text);
     } else if (DemoChosen()) {
         m_noteLabel->setText(tr("シミュレーターの無線機を起動して、見本のパネルで試します。"
                                 "このホームフォルダーのファイルは変えません。"));
@@ -234,9 +354,15 @@ void TProfileChooser::SelectionChanged()
 void TProfileChooser::UpdateState()
 {
     const bool demo = DemoChosen();
-    m_portGroup->setEnabled(!demo);
-    bool complete = demo || ChosenProfile();
-    if (complete && !demo && m_options.AskSerial)
+    const bool hamlib = HamlibChosen();
+    m_hamlibGroup->setVisible(hamlib);
+    m_hamlibHostEdit->setEnabled(m_hamlibOwnCheck->isChecked());
+    m_hamlibPortBox->setEnabled(m_hamlibOwnCheck->isChecked());
+    m_portGroup->setEnabled(NeedsPort());
+    bool complete = demo || ChosenProfile() || (hamlib && ChosenHamlibModel());
+    if (hamlib && ChosenHamlibServer())
+        complete = complete && !ChosenHamlibServer()->Host.isEmpty();
+    if (complete && NeedsPort())
         complete = !PortName().isEmpty() && m_rateBox->currentText().toInt() > 0;
     m_chooseButton->setEnabled(complete);
 }

@@ -3,6 +3,7 @@
 // start of an empty home folder, and from the panel's menu to start over
 // (then without the demo, and without the port when the serial settings
 // stay). It only chooses; whoever shows it writes the files.
+#include "HamlibProfile.h"
 #include "ProfileCopy.h"
 #include "RigProfiles.h"
 
@@ -27,16 +28,30 @@ public:
         QString Language = QStringLiteral("ja");   // of the notes
         QStringList Ports;   // detected devices, most likely first
         QString Port;   // shown at first (a port set before)
+        // "Other radio (through Hamlib)": Hamlib's models (rigctl -l), or
+        // why there are none.
+        bool OfferHamlib = true;
+        QList<THamlibModel> HamlibModels;
+        QString HamlibProblem;
+    };
+    // The user's own rigctld, in place of the one Rigmo starts.
+    struct THamlibServer {
+        QString Host;
+        int Port = 4532;
     };
     TProfileChooser(const TProfileCatalogue& catalogue, const TOptions& options, QWidget* parent = nullptr);
 
     // The choice; valid once Chosen was emitted.
     bool DemoChosen() const;
-    const TRigProfile* ChosenProfile() const;   // null for the demo
+    const TRigProfile* ChosenProfile() const;   // null for the demo and Hamlib
+    bool HamlibChosen() const;
+    std::optional<THamlibModel> ChosenHamlibModel() const;
+    // Set when the user's own rigctld is to be used.
+    std::optional<THamlibServer> ChosenHamlibServer() const;
     TSerialChoice SerialChoice() const;   // only when AskSerial
 
-    // Selects a profile by id (or the demo with an empty id); false when
-    // there is no such entry.
+    // Selects a profile by id (the demo with an empty id, a Hamlib model
+    // with "hamlib:N"); false when there is no such entry.
     bool Select(const QString& id);
 
 signals:
@@ -48,6 +63,8 @@ private:
     void SelectionChanged();
     void UpdateState();
     QString PortName() const;
+    void FillHamlibModels();
+    bool NeedsPort() const;
 
     const TProfileCatalogue m_catalogue;
     const TOptions m_options;
@@ -63,4 +80,10 @@ private:
     QLabel* m_noteLabel;
     QLabel* m_keptLabel;
     QPushButton* m_chooseButton;
+    QGroupBox* m_hamlibGroup;
+    QLineEdit* m_hamlibSearch;
+    QTreeWidget* m_hamlibList;
+    QCheckBox* m_hamlibOwnCheck;
+    QLineEdit* m_hamlibHostEdit;
+    QSpinBox* m_hamlibPortBox;
 };

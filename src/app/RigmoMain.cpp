@@ -1,19 +1,27 @@
 #include "RigmoMain.h"
 
+#include "BandStackModule.h"
 #include "BasicProperty.h"
 #include "CommandModule.h"
+#include "Dial.h"
+#include "DialInput.h"
 #include "DialMath.h"
+#include "HelpForm.h"
 #include "LinkView.h"
 #include "MainForms.h"
 #include "MainMenu.h"
 #include "MainWindowOps.h"
+#include "MemoryForm.h"
 #include "MessageBoxes.h"
+#include "MyutyFiles.h"
 #include "PanelEditMode.h"
 #include "PartEditorDispatch.h"
 #include "PartEditorHost.h"
 #include "PartEvents.h"
 #include "PartKindControls.h"
+#include "PartNumbers.h"
 #include "PartRegistry.h"
+#include "PartTipsView.h"
 #include "PartsEdit.h"
 #include "PartsFileModule.h"
 #include "PeerLink.h"
@@ -23,12 +31,14 @@
 #include "RigLink.h"
 #include "RigctlPanel.h"
 #include "RigctlSettingsBox.h"
+#include "RigmoVersion.h"
 #include "SKEDSend.h"
 #include "ScopeGuard.h"
 #include "SendCmd.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 
@@ -78,7 +88,7 @@ public:
 };
 
 TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& programName, QWidget* parent,
-                               std::unique_ptr<TSerialDevice> device)
+                               std::unique_ptr<TSerialDevice> device, const TLinkTimings& linkTimings)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("RigmoMainForm"));
@@ -99,7 +109,7 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_registryPartAccess = std::make_unique<TRegistryPartAccess>(*m_parts);
     m_editorRoute = std::make_unique<TEditorRoute>();
     m_link = std::make_unique<TRigLink>(m_state, *m_registryPartAccess, m_state.HomeFolder, m_editorRoute.get(),
-                                        TSerialTimings{}, TLinkTimings{}, std::move(device));
+                                        TSerialTimings{}, linkTimings, std::move(device));
     m_partKinds = std::make_unique<TPartKindControls>(this, *m_parts, m_state, *m_link, *m_editorRoute);
     m_partsFile = std::make_unique<TPartsFileModule>(this, *m_parts, m_state, *m_link);
     m_partsFile->ConnectActions(m_menu->SavePartsAction, m_menu->SaveAsPartsAction, m_menu->LoadPartsAction);
@@ -107,6 +117,8 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_commands = std::make_unique<TCommandModule>(this, m_state, *m_link);
     m_peerDial = std::make_unique<TRegistryPeerDial>(*m_parts);
     m_peer = std::make_unique<TPeerLink>(*m_link, QDBusConnection::sessionBus(), m_peerDial.get());
+    m_bandStack = std::make_unique<TBandStackModule>(*m_parts, *m_link, *m_editorRoute, m_state.SettingsFileName,
+                                                     m_state.HomeFolder + QStringLiteral("BandStack.ini"));
     m_modules = std::make_unique<TMainModules>(*m_parts, *m_partKinds, m_partsFile->File(), *m_link,
                                                *m_commands->Actions().DebugSwAction, *m_peer);
     m_lifecycle = std::make_unique<TMainLifecycle>(m_state, *m_ops, m_modules->Modules(), programName);
@@ -124,6 +136,9 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
             [this](const QString& text) { MessageBoxes::Notify(this, text); });
 
     m_lifecycle->FormCreate();
+    m_partKinds->ApplyMeterScales(
+        MeterScale::ReadSettings(ReadSettingSection(m_state.SettingsFileName, QStringLiteral("MeterScales"))));
+    m_partTips = std::make_unique<TPartTipsView>(*m_parts, m_state.SettingsFileName);
     m_forms = std::make_unique<TMainForms>(m_state, *m_link, this);
     TBasicPropertyForm* basic = m_forms->BasicPropertyForm.get();
     basic->RigctlBox()->ShowProblem(m_rigctl->Problem());
@@ -131,6 +146,10 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
             [this](const QString& file) { m_partsFile->File().LoadPartsFile(file); });
     connect(basic, &TBasicPropertyForm::SendTableChosen, m_link.get(), &TRigLink::LoadSendTable);
     connect(basic, &TBasicPropertyForm::ReceiveTableChosen, m_link.get(), &TRigLink::LoadReceiveTable);
+    connect(basic, &TBasicPropertyForm::WheelDirectionChanged, this, [this] {
+        for (int n = PartNumbers::FirstDial; n <= PartNumbers::LastDial; ++n)
+            m_partKinds->LayoutDial(n);
+    });
     m_forms->LogForm = &m_commands->LogForm();
     m_ops->SetForms(m_forms.get());
     m_partEditors = std::make_unique<TPartEditorDispatch>(m_state, *m_partsHost);
@@ -147,6 +166,9 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
                                              m_menu->LinkIndicatorAction);
     connect(m_link.get(), &TRigLink::CaptionChanged, m_linkView.get(), &TLinkView::Update);
     connect(m_editMode.get(), &TPanelEditMode::ModeChanged, m_linkView.get(), &TLinkView::Update);
+    // A design changed in edit mode or by a load may have taken the badge's place.
+    connect(m_editMode.get(), &TPanelEditMode::ModeChanged, m_linkView.get(), &TLinkView::PlaceSoon);
+    connect(m_partsFile.get(), &TPartsFileModule::DefinitionApplied, m_linkView.get(), &TLinkView::PlaceSoon);
     const std::pair<QAction*, QWidget*> editors[] = {
         {m_menu->SendCmdEditAction, m_forms->SendCmdForm.get()},
         {m_menu->ReceiveCmdEditAction, m_forms->ReceiveCmdForm.get()},
@@ -159,6 +181,31 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
             form->raise();
             form->activateWindow();
         });
+    WireMemoryAndHelp();
+}
+
+void TRigmoMainForm::WireMemoryAndHelp()
+{
+    m_memoryRig = std::make_unique<TRigctlPanel>(*m_link, *m_rigctlParts, ReadRigctlSettings(m_state.SettingsFileName));
+    connect(m_link.get(), &TRigLink::Replied, this, [this](const QString& reply) { m_memoryRig->RigReplied(reply); });
+    TMemoryForm* memory = m_forms->MemoryForm.get();
+    memory->SetRig(m_memoryRig.get());
+    connect(m_menu->MemoryShowAction, &QAction::triggered, memory, [memory] {
+        memory->show();
+        memory->raise();
+        memory->activateWindow();
+    });
+    THelpForm* help = m_forms->HelpForm.get();
+    help->Facts = [this] {
+        const TSerialSettings& serial = m_link->SerialSettings();
+        QString version = QCoreApplication::applicationVersion();
+        if (version.isEmpty())
+            version = QStringLiteral(RIGMO_VERSION);
+        return THelpFacts{version, m_state.HomeFolder, tr("%1、%2 bps").arg(serial.Port).arg(serial.BaudRate)};
+    };
+    connect(m_menu->HelpAboutAction, &QAction::triggered, help, &THelpForm::ShowAbout);
+    connect(m_menu->HelpKeysAction, &QAction::triggered, help, &THelpForm::ShowKeys);
+    connect(m_menu->HelpReadmeAction, &QAction::triggered, help, &THelpForm::OpenReadme);
 }
 
 TLinkControl& TRigmoMainForm::LinkControl() { return *m_link; }
@@ -181,7 +228,7 @@ void TRigmoMainForm::WireLink()
 // Who calls whom between the parts, the editors and the link.
 void TRigmoMainForm::WireModules()
 {
-    ConnectPartEventsToEngine(*m_parts, m_link->Engine(), m_link.get());
+    ConnectPartEventsToEngine(*m_parts, m_link->Engine(), m_link.get(), m_bandStack.get());
     connect(m_partsFile.get(), &TPartsFileModule::DefinitionApplied, this, [this](int number) {
         if (m_editMode)
             m_editMode->PartDefinitionApplied(number);
@@ -206,13 +253,30 @@ void TRigmoMainForm::AdoptModuleActions()
 void TRigmoMainForm::WireActions()
 {
     TMainMenu& m = *m_menu;
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { m_menu->PopupMenu1->popup(mapToGlobal(at)); });
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        ShowTypeFrequencyFor(at);
+        m_menu->PopupMenu1->popup(mapToGlobal(at));
+    });
+    connect(m.TypeFrequencyAction, &QAction::triggered, this, [this] {
+        if (auto* dial = qobject_cast<TDial*>(m_parts->Dial(m_menuDial)); dial && dial->isVisible())
+            dial->OpenFrequencyEntry({});
+    });
 
     connect(m.ExitAction, &QAction::triggered, this, [this] { m_lifecycle->ExitActionExecute(); });
     connect(m.FormSizeEnable, &QAction::triggered, this,
             [this](bool checked) { m_lifecycle->FormSizeEnableExecute(checked); });
     connect(m.DefaultSizeAction, &QAction::triggered, this, [this] { m_lifecycle->DefaultSizeActionExecute(); });
+}
+
+void TRigmoMainForm::ShowTypeFrequencyFor(const QPoint& at)
+{
+    // The dial under the pointer, out of edit mode; the entry is its alone.
+    const int tag = PartTagOf(childAt(at));
+    const QWidget* dial = PartNumbers::IsDial(tag) ? m_parts->Dial(tag) : nullptr;
+    const bool offer = dial && dial->isVisible() && !m_editorRoute->EditModeActive();
+    m_menuDial = offer ? tag : 0;
+    m_menu->TypeFrequencyAction->setVisible(offer);
+    m_menu->TypeFrequencySeparator->setVisible(offer);
 }
 
 void TRigmoMainForm::UpdateCaption() { m_lifecycle->UpdateCaption(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "Link.h"
 #include "MainLifecycle.h"
 #include "MainModules.h"
 #include "MainState.h"
@@ -18,10 +19,13 @@ class TPartEditorDispatch;
 class TPartRegistry;
 class TPeerDial;
 class TPeerLink;
+class TBandStackModule;
 class TRigctlModule;
+class TRigctlPanel;
 class TRigctlParts;
 class TPartKindControls;
 class TPartsFileModule;
+class TPartTipsView;
 class TPanelPartsHost;
 struct TMainMenu;
 class TMainWindowOps;
@@ -33,9 +37,11 @@ class TRigmoMainForm : public QMainWindow {
     Q_OBJECT
 public:
     // programName names the settings file in the home folder (rigmo.ini).
-    // Tests may give the port a device of their own.
+    // Tests may give the port a device of their own and the link shorter
+    // waits (its tick above all).
     explicit TRigmoMainForm(const QString& homeFolder, const QString& programName = QStringLiteral("rigmo"),
-                            QWidget* parent = nullptr, std::unique_ptr<TSerialDevice> device = nullptr);
+                            QWidget* parent = nullptr, std::unique_ptr<TSerialDevice> device = nullptr,
+                            const TLinkTimings& linkTimings = {});
     ~TRigmoMainForm() override;
 
     TMainState& State() { return m_state; }
@@ -43,6 +49,7 @@ public:
     TMainForms& Forms() { return *m_forms; }
     TPartRegistry& Parts() { return *m_parts; }
     TRigctlModule& Rigctl() { return *m_rigctl; }
+    TBandStackModule& BandStack() { return *m_bandStack; }
     TPeerLink& Peer() { return *m_peer; }
     TCommandModule& Commands() { return *m_commands; }
     TRigLink& Link() { return *m_link; }
@@ -51,6 +58,7 @@ public:
     TPartsFileModule& PartsFile() { return *m_partsFile; }
     TPartEditorDispatch& PartEditors() { return *m_partEditors; }
     TLinkView& LinkView() { return *m_linkView; }
+    TPartTipsView& PartTips() { return *m_partTips; }
     TLinkControl& LinkControl();
 
     // Closes the window as its close box does; a request during the first
@@ -71,11 +79,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The popup offers the typed frequency only over a dial.
+    void ShowTypeFrequencyFor(const QPoint& at);
     class TEditorRoute;
     void WireActions();
     void WireLink();
     void AdoptModuleActions();
     void WireModules();
+    void WireMemoryAndHelp();
 
     TMainState m_state;
     std::unique_ptr<TMainMenu> m_menu;
@@ -86,6 +97,8 @@ private:
     // The link outlives every window and module that calls it.
     std::unique_ptr<TRegistryPartAccess> m_registryPartAccess;
     std::unique_ptr<TEditorRoute> m_editorRoute;
+    // Sees the parts' clicks before the engine; outlives the connections.
+    std::unique_ptr<TBandStackModule> m_bandStack;
     std::unique_ptr<TRigLink> m_link;
     std::unique_ptr<TPartKindControls> m_partKinds;
     std::unique_ptr<TPartsFileModule> m_partsFile;
@@ -95,13 +108,17 @@ private:
     std::unique_ptr<TPeerLink> m_peer;
     std::unique_ptr<TRigctlParts> m_rigctlParts;
     std::unique_ptr<TRigctlModule> m_rigctl;
+    // The memory window's way to the dial and the mode buttons, the server's own kind.
+    std::unique_ptr<TRigctlPanel> m_memoryRig;
     std::unique_ptr<TMainForms> m_forms;
     std::unique_ptr<TPartEditorDispatch> m_partEditors;
     std::unique_ptr<TPanelEditMode> m_editMode;
     std::unique_ptr<TLinkView> m_linkView;
+    std::unique_ptr<TPartTipsView> m_partTips;
 
     bool m_shown = false;
     bool m_inFirstShow = false;
     bool m_closeAfterShow = false;
     bool m_closing = false;
+    int m_menuDial = 0;   // the dial the popup menu was opened over, or 0
 };

@@ -1,7 +1,11 @@
 #include "Screenshots.h"
 
+#include "Dial.h"
+#include "FrequencyEntry.h"
+#include "HelpForm.h"
 #include "MainMenu.h"
 #include "MessageBoxes.h"
+#include "PartRegistry.h"
 #include "RigLink.h"
 #include "RigmoMain.h"
 #include "TextFile.h"
@@ -118,11 +122,30 @@ void TScreenshotRun::Take()
     for (const TNamedWindow& named : AllWindows(m_main)) {
         const bool wasVisible = named.Window->isVisible();
         named.Window->show();
-        QApplication::processEvents();   // its layout takes its size
+        // Its layouts take their sizes; nothing else runs meanwhile.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         ok = Save(named.Window, out.filePath(named.Name + QStringLiteral(".png"))) && ok;
+        // Help's second page, the mouse and keyboard actions.
+        if (auto* help = qobject_cast<THelpForm*>(named.Window)) {
+            help->Tabs->setCurrentIndex(1);
+            QApplication::processEvents();
+            ok = Save(help, out.filePath(named.Name + QStringLiteral("-keys.png"))) && ok;
+            help->Tabs->setCurrentIndex(0);
+        }
         if (!wasVisible)
             named.Window->hide();
     }
+    // Parts of the panel as they work: a frequency being typed over the main
+    // dial, and the S meter with its scale.
+    if (auto* dial = qobject_cast<TDial*>(m_main.Parts().Dial(100)); dial && dial->isVisible()) {
+        dial->OpenFrequencyEntry(QStringLiteral("14074.5"));
+        QApplication::processEvents();
+        ok = Save(dial, out.filePath(QStringLiteral("frequency-entry.png"))) && ok;
+        dial->FrequencyEntry()->Close();
+    }
+    if (QWidget* meter = m_main.Parts().FindPartByNumber(320); meter && meter->isVisible())
+        ok = Save(meter, out.filePath(QStringLiteral("meter-scale.png"))) && ok;
+
     QMenu* popup = m_main.Menu().PopupMenu1;
     popup->adjustSize();
     ok = Save(popup, out.filePath(QStringLiteral("menu.png"))) && ok;

@@ -17,7 +17,7 @@ TStartOptions ParseStartOptions(const QStringList& arguments)
                                   QStringLiteral("DIR"));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Start on the simulated transceiver."));
     const QCommandLineOption profile(QStringLiteral("profile"),
-                                     QStringLiteral("Load the rig profile ID into the home folder, then start."),
+                                     QStringLiteral("Load rig profile ID or hamlib:N (Hamlib's model N)."),
                                      QStringLiteral("ID"));
     const QCommandLineOption listProfiles(QStringLiteral("list-profiles"),
                                           QStringLiteral("List the rig profiles (id, maker, model) and exit."));
@@ -95,4 +95,11 @@ TStartOptions ParseStartOptions(const QStringList& arguments)
         }
     }
     return out;
+}
+
+int TestLinkTickMs(const QString& setting)
+{
+    bool ok = false;
+    const int ms = setting.trimmed().toInt(&ok);
+    return ok && ms >= kLeastTestTickMs && ms <= 3000 ? ms : 0;
 }

@@ -20,3 +20,9 @@ struct TStartOptions {
 
 // arguments[0] is the program.
 TStartOptions ParseStartOptions(const QStringList& arguments);
+
+// The link's time-out tick of the test runs (RIGMO_TEST_LINK_TICK_MS):
+// a whole number of milliseconds from kLeastTestTickMs up to the user's
+// 3 s. Anything else, or nothing, is 0: the link's own tick.
+constexpr int kLeastTestTickMs = 50;
+int TestLinkTickMs(const QString& setting);

@@ -3,7 +3,9 @@
 #include "BasicProperty.h"
 #include "DialEdit.h"
 #include "DspEditForm.h"
+#include "HelpForm.h"
 #include "MainForms.h"
+#include "MemoryForm.h"
 #include "MeterEdit.h"
 #include "PartsEdit.h"
 #include "PartsList.h"
@@ -27,5 +29,7 @@ QList<TNamedWindow> AllWindows(TRigmoMainForm& main)
         {QStringLiteral("dial-editor"), f.DialEditForm.get()},
         {QStringLiteral("display-editor"), f.DspEditForm.get()},
         {QStringLiteral("meter-editor"), f.MeterEditForm.get()},
+        {QStringLiteral("memories"), f.MemoryForm.get()},
+        {QStringLiteral("help"), f.HelpForm.get()},
     };
 }

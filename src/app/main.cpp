@@ -1,4 +1,5 @@
 #include "DemoStart.h"
+#include "HamlibProfile.h"
 #include "HomeFolder.h"
 #include "InterfaceLanguage.h"
 #include "MainLifecycle.h"
@@ -8,6 +9,7 @@
 #include "RigProfiles.h"
 #include "RigmoApplication.h"
 #include "RigmoMain.h"
+#include "RigmoVersion.h"
 #include "Screenshots.h"
 #include "StartOptions.h"
 #include "TerminationSignals.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -50,6 +53,8 @@ int ListProfiles()
         return 1;
     }
     std::fputs(qPrintable(FormatProfileList(catalogue)), stdout);
+    if (!FindHamlibTemplate(folder).isEmpty())
+        std::fputs(qPrintable(HamlibProfileListLine()), stdout);
     return 0;
 }
 
@@ -68,7 +73,19 @@ int main(int argc, char** argv)
     }
     // An unknown profile is a wrong argument: no window for it either.
     QString profileFolder;
-    if (!options.Profile.isEmpty()) {
+    // A Hamlib profile is written here from rigctl's facts, then loaded as any other.
+    QTemporaryDir hamlibFolder;
+    if (const auto model = HamlibProfileModel(options.Profile)) {
+        THamlibProfileRequest request;
+        request.Template = FindHamlibTemplate(ProfileFolder());
+        request.Model = *model;
+        QString error;
+        if (!hamlibFolder.isValid() || !WriteHamlibProfile(request, hamlibFolder.path(), &error)) {
+            std::fprintf(stderr, "rigmo: no profile '%s': %s\n", qPrintable(options.Profile), qPrintable(error));
+            return 2;
+        }
+        profileFolder = hamlibFolder.path();
+    } else if (!options.Profile.isEmpty()) {
         const TProfileCatalogue catalogue = ReadProfileCatalogue(ProfileFolder());
         const TRigProfile* profile = catalogue.Find(options.Profile);
         if (!profile) {
@@ -85,7 +102,7 @@ int main(int argc, char** argv)
 
     TRigmoApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("rigmo"));
-    QApplication::setApplicationVersion(QStringLiteral("1.4"));
+    QApplication::setApplicationVersion(QStringLiteral(RIGMO_VERSION));
     // Closing the main window ends the program, whatever else is showing.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -93,12 +110,15 @@ int main(int argc, char** argv)
     // the program without its exit sequence.
     TTerminationSignals termination;
 
+    const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     THomeFolderInputs in;
     in.option = options.Demo ? DemoHomeFolder(options.Home, qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath())
                              : options.Home;
     in.environment = qEnvironmentVariable("RIGMO_HOME");
     in.executableDir = QCoreApplication::applicationDirPath();
     in.executableDirWritable = QFileInfo(in.executableDir).isWritable();
+    in.executableDirHasSettings =
+        QFileInfo::exists(TMainLifecycle::SettingsFileFor(in.executableDir + u'/', programName));
     in.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     in.userHome = QDir::homePath();
     const QString home = ResolveHomeFolder(in);
@@ -108,7 +128,6 @@ int main(int argc, char** argv)
     }
 
     // Before the first text is made: --lang, else the home folder's setting, else the locale.
-    const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     const QString settingsFile = TMainLifecycle::SettingsFileFor(home.endsWith(u'/') ? home : home + u'/', programName);
     const QString language =
         ChooseInterfaceLanguage(options.Language, LanguageSetting(settingsFile), LanguageFromEnvironment());
@@ -133,6 +152,8 @@ int main(int argc, char** argv)
     settings.ExecutableDir = QCoreApplication::applicationDirPath();
     settings.Language = language;
     settings.Chooser = screenshotFolder.isEmpty();
+    // Only the test runs set it: the user's link ticks every 3 s.
+    settings.LinkTickMs = TestLinkTickMs(qEnvironmentVariable("RIGMO_TEST_LINK_TICK_MS"));
     TPanelStart start(settings);
     QObject::connect(&start, &TPanelStart::Finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&termination, &TTerminationSignals::Received, &start, [&start] {

@@ -1,11 +1,14 @@
 #include "CommandEngine.h"
 
+#include "CivText.h"
+
 #include "Myutyfunc.h"
 #include "PartNumbers.h"
 #include "PartsCommaText.h"
 #include "ResourceStr.h"
 #include "ScopeGuard.h"
 
+#include <algorithm>
 #include <exception>
 
 using namespace CommandText;
@@ -60,7 +63,9 @@ int TCommandEngine::ExecuteCommandText(const QString& text)
         return -1;
     QStringList items;
     SplitCommaText(items, text);
-    for (const QString& item : items) {
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString& item = items[i];
+        m_listItem = static_cast<int>(i);
         bool sent = false;
         try {
             sent = ExecuteItem(item);
@@ -75,10 +80,24 @@ int TCommandEngine::ExecuteCommandText(const QString& text)
     return static_cast<int>(items.size());
 }
 
-int TCommandEngine::ExecuteListText(const QString& text)
+int TCommandEngine::ExecuteListText(const QString& text, TCommandList list)
 {
-    TFlagGuard polling(m_polling);
+    m_list = list;
+    TScopeExit done([this] { m_list.reset(); });
     return ExecuteCommandText(text);
+}
+
+QString TCommandEngine::StaleKey(const QString& title, bool carriesValue) const
+{
+    // A list item is made stale only by the same place of the next run, so
+    // a title listed twice goes twice; outside a list a newer value of the
+    // same title makes the waiting one stale.
+    if (m_list)
+        return QStringLiteral("\x1f%1:%2:%3")
+            .arg(m_list == TCommandList::Startup ? u'S' : u'P')
+            .arg(m_listItem)
+            .arg(title.toUpper());
+    return carriesValue ? title.toUpper() : QString();
 }
 
 bool TCommandEngine::ExecuteItem(const QString& item)
@@ -90,9 +109,8 @@ bool TCommandEngine::ExecuteItem(const QString& item)
         title = m_parts.ButtonPush(choice->Part) ? choice->OnTitle : choice->OffTitle;
     }
     QString value = LookupCommandValue(m_state.SendTable, title);
-    // A command that carries a part's value, and an item of a list, are made
-    // stale by a newer one of the same title; others (a step up, a key press)
-    // each count.
+    // A command that carries a part's value is made stale by a newer one of
+    // the same title; others (a step up, a key press) each count.
     const bool carriesValue = value.contains(u'[');
     if (carriesValue) {
         if (const auto assign = ParsePartAssignment(value)) {
@@ -102,18 +120,41 @@ bool TCommandEngine::ExecuteItem(const QString& item)
             else if (PartNumbers::IsDisplay(assign->Target))
                 m_parts.SetSpinCommands(assign->Target, value);
         }
-        value = SubstitutePartValues(value);
+        if (!m_state.CivProtocol)
+            value = SubstitutePartValues(value);
     }
+    if (m_state.CivProtocol)
+        value = EncodeCiv(value);
+    else
+        value.remove(u',');
     if (value.isEmpty())
         return true;
-    value.remove(u',');
     Log(ResourceStr::LogCommandSent());
-    Log(value);
-    return m_port.SendCommand(value, carriesValue || m_polling ? title.toUpper() : QString());
+    if (m_state.CivProtocol)
+        LogMade([&] { return CivText::DescribeFrame(CivText::BytesOf(value)); });
+    else
+        Log(value);
+    return m_port.SendCommand(value, StaleKey(title, carriesValue));
+}
+
+QString TCommandEngine::EncodeCiv(const QString& value)
+{
+    const CivText::TAddresses addresses{static_cast<std::uint8_t>(m_state.CivRigAddress),
+                                        static_cast<std::uint8_t>(m_state.CivControllerAddress)};
+    const CivText::TEncoded encoded = CivText::Encode(value, addresses, [this](int part) -> std::optional<long long> {
+        bool ok = false;
+        const long long v = m_parts.FormatPartValue(part, 1).trimmed().toLongLong(&ok);
+        return ok ? std::optional<long long>(v) : std::nullopt;
+    });
+    if (encoded.Error)
+        LogMade([&] { return value + QStringLiteral(": ") + CivText::ErrorText(*encoded.Error); });
+    return CivText::TextOf(encoded.Bytes);
 }
 
 QString TCommandEngine::SubstitutePartValues(const QString& value)
 {
+    if (m_state.CivProtocol)
+        return EncodeCiv(value);
     SendTerminator();
     QString result;
     for (const QString& piece : SplitPartsCommaText(value)) {
@@ -177,52 +218,104 @@ void TCommandEngine::DispatchReply(const QString& reply)
     if (m_flags.ReplySuppressed)
         return;
 
-    const qsizetype headLength = std::max(0, m_state.CommandLength);
-    const QString head = reply.left(headLength);
-    const QString param = reply.mid(std::min(headLength, reply.size()));
-    if (TrimBlanks(head).size() == 2)
+    QString head, param;
+    const TReceiveRules::TEntry* entry = nullptr;
+    if (m_state.CivProtocol) {
+        // Named by the command and sub-command when the table has that pair,
+        // else by the command alone.
+        const QByteArray bytes = CivText::BytesOf(reply.left(2));
+        for (qsizetype length = std::min<qsizetype>(2, bytes.size()); length >= 1; --length) {
+            head = CivText::Notation(QByteArrayView(bytes).first(length));
+            entry = &m_rules.Find(m_state.ReceiveTable, head);
+            if (!entry->Rules.isEmpty() || length == 1)
+                break;
+        }
+        if (!entry)
+            entry = &m_rules.Find(m_state.ReceiveTable, head);
+        param = reply.mid(head.size() / 3);
         m_flags.ReplyReceived = true;
+    } else {
+        const qsizetype headLength = std::max(0, m_state.CommandLength);
+        head = reply.left(headLength);
+        param = reply.mid(std::min(headLength, reply.size()));
+        if (TrimBlanks(head).size() == 2)
+            m_flags.ReplyReceived = true;
+        entry = &m_rules.Find(m_state.ReceiveTable, head);
+    }
 
-    const TReceiveRules::TEntry& entry = m_rules.Find(m_state.ReceiveTable, head);
     LogMade([&] { return ResourceStr::LogReplyHead().arg(head); });
-    LogMade([&] { return ResourceStr::LogReplyParam().arg(param); });
-    Log(entry.RuleText);
+    LogMade([&] {
+        return ResourceStr::LogReplyParam().arg(m_state.CivProtocol ? CivText::HexBytes(CivText::BytesOf(param))
+                                                                    : param);
+    });
+    Log(entry->RuleText);
 
-    TFlagGuard suppressed(m_flags.ReplySuppressed);
+    ++m_flags.ReplySuppressed;
+    TScopeExit suppressed([this] { m_flags.ReplySuppressed = std::max(0, m_flags.ReplySuppressed - 1); });
+    ApplyRules(param, *entry);
+}
+
+std::optional<QString> TCommandEngine::CutField(const QString& param, long long pos, const TReplyRule& rule,
+                                                bool pendingCount, long long& n) const
+{
+    if (!m_state.CivProtocol) {
+        n = pendingCount ? rule.AsInteger : rule.FieldWidth;
+        return CopyChars(param, pos, n);
+    }
+    // A count without an encoding is that many plain bytes, most significant first.
+    CivText::TEncoding encoding{CivText::TEncoding::TKind::Binary, 0, false};
+    if (rule.Encoding)
+        encoding = *rule.Encoding;
+    else
+        encoding.Bytes = pendingCount ? rule.AsInteger : rule.FieldWidth;
+    n = encoding.Bytes;
+    if (n < 1 || n > CivText::MaxValueBytes)
+        return std::nullopt;
+    const auto value = CivText::DecodeValue(CivText::BytesOf(CopyChars(param, pos, n)), encoding);
+    if (!value)
+        return std::nullopt;
+    return QString::number(*value);
+}
+
+void TCommandEngine::ApplyRules(const QString& param, const TReceiveRules::TEntry& entry)
+{
     long long pos = 1;
     std::optional<int> pending;
     for (const TReplyRule& rule : entry.Parsed) {
         long long n = 0;
         if (pending) {
-            n = rule.AsInteger;
-            const QString field = CopyChars(param, pos, n);
-            m_parts.SetPartValue(*pending, field);
-            LogMade([&, part = *pending] { return ResourceStr::LogPartValue().arg(QString::number(part), field); });
+            const auto field = CutField(param, pos, rule, true, n);
+            if (field) {
+                m_parts.SetPartValue(*pending, *field);
+                LogMade(
+                    [&, part = *pending] { return ResourceStr::LogPartValue().arg(QString::number(part), *field); });
+            }
             pending.reset();
         } else if (!rule.IsField) {
             n = rule.AsInteger;
+            if (m_state.CivProtocol && rule.Encoding)
+                n = rule.Encoding->Bytes;
         } else {
-            n = rule.FieldWidth;
+            const auto field = CutField(param, pos, rule, false, n);
             LogMade([&] { return ResourceStr::LogDigitCount().arg(n); });
-            if (n != 0 && !rule.Targets.empty()) {
-                const QString field = CopyChars(param, pos, n);
-                LogMade([&] { return ResourceStr::LogFieldCut().arg(field); });
+            if (n != 0 && !rule.Targets.empty() && field) {
+                LogMade([&] { return ResourceStr::LogFieldCut().arg(*field); });
                 if (rule.Targets.size() == 1) {
                     const TPartTarget& target = rule.Targets.front();
                     if (target.Part != 0) {
                         if (target.Display) {
-                            m_parts.SetPartValue(target.Part, field);
+                            m_parts.SetPartValue(target.Part, *field);
                             LogMade(
-                                [&] { return ResourceStr::LogPartValue().arg(QString::number(target.Part), field); });
+                                [&] { return ResourceStr::LogPartValue().arg(QString::number(target.Part), *field); });
                         } else {
                             if (PartNumbers::IsButton(target.Part) && m_parts.IsButton(target.Part))
-                                PushFromReply(target.Part, IntOrZero(field) % 256 != 0);
+                                PushFromReply(target.Part, IntOrZero(*field) % 256 != 0);
                             LogMade(
-                                [&] { return ResourceStr::LogPartState().arg(QString::number(target.Part), field); });
+                                [&] { return ResourceStr::LogPartState().arg(QString::number(target.Part), *field); });
                         }
                     }
                 } else {
-                    const auto k = IntOf(field);
+                    const auto k = IntOf(*field);
                     if (k && *k >= 0 && static_cast<size_t>(*k) < rule.Targets.size()) {
                         const TPartTarget& target = rule.Targets[static_cast<size_t>(*k)];
                         if (target.Display) {

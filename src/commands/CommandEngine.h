@@ -82,8 +82,11 @@ public:
     // -1 when nothing was attempted, else the number of items of text.
     int ExecuteCommandText(const QString& text);
     // The start-up and periodic lists, which run again and again: a waiting
-    // item gives way to the same item of the next run.
-    int ExecuteListText(const QString& text);
+    // item gives way to the same item (by its place in the list) of the next
+    // run, and an item listed twice is sent twice.
+    int ExecuteListText(const QString& text, TCommandList list);
+    // A CI-V panel's value is read as bytes (the result's characters), with
+    // no terminator added; a value that does not read gives nothing.
     QString SubstitutePartValues(const QString& value);
     void ComponentClick(int number);
     void EditorOnChange(int number);
@@ -102,7 +105,16 @@ private:
     }
     // One item of a command text; false on a send error.
     bool ExecuteItem(const QString& item);
+    // The key under which a newer command makes this one stale (empty: never).
+    QString StaleKey(const QString& title, bool carriesValue) const;
     void PushFromReply(int number, bool push);
+    QString EncodeCiv(const QString& value);
+    // The field of a reply's parameter at pos (1-based) that a rule cuts:
+    // characters, or in a CI-V reply bytes read in the rule's encoding (empty
+    // when they are not of it); n is how far the position moves.
+    std::optional<QString> CutField(const QString& param, long long pos, const CommandText::TReplyRule& rule,
+                                    bool pendingCount, long long& n) const;
+    void ApplyRules(const QString& param, const TReceiveRules::TEntry& entry);
     bool EditModeActive() const { return m_editors && m_editors->EditModeActive(); }
 
     TMainState& m_state;
@@ -114,6 +126,8 @@ private:
     QString m_terminator = QStringLiteral(";");
     QString m_terminatorChars = QStringLiteral(";");
     std::function<QString()> m_terminatorSource;
-    bool m_polling = false;
+    // While a list runs: which one; the place of the item being sent.
+    std::optional<TCommandList> m_list;
+    int m_listItem = 0;
     TReceiveRules m_rules;
 };

@@ -126,6 +126,7 @@ TReplyRule ParseReplyRule(const QString& rule)
     out.Text = rule;
     out.AsInteger = IntOrZero(rule);
     const qsizetype open = rule.indexOf(u'[');
+    out.Encoding = CivText::ParseEncoding(open < 0 ? QStringView(rule) : QStringView(rule).left(open));
     out.IsField = open >= 0;
     if (!out.IsField)
         return out;

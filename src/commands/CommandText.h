@@ -1,6 +1,8 @@
 #pragma once
 // Pure text rules of the command engine: how command texts, send-entry values
 // and receive rule lists are cut up. No widgets, no state.
+#include "CivText.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -70,6 +72,8 @@ struct TReplyRule {
     bool IsField = false;   // contains "["
     int FieldWidth = 0;   // the integer before the "["
     std::vector<TPartTarget> Targets;   // the last bracketed group's targets
+    // CI-V tables: the width written as an encoding ("bcd5le"), in bytes.
+    std::optional<CivText::TEncoding> Encoding;
 };
 TReplyRule ParseReplyRule(const QString& rule);
 

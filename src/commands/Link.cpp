@@ -33,6 +33,14 @@ void TLink::SetHealth(TLinkHealth health)
     m_host.TickDone();
 }
 
+void TLink::SetDisconnected(bool disconnected)
+{
+    if (disconnected == m_disconnected)
+        return;
+    m_disconnected = disconnected;
+    m_host.TickDone();
+}
+
 void TLink::ReplySeen()
 {
     if (m_flags.Connected && m_flags.ReplyReceived)
@@ -54,6 +62,7 @@ void TLink::TrcvConnectAction()
     m_checks.Connect = false;
     m_checks.DisConnect = true;
     SetHealth(TLinkHealth::CannotConnect);
+    SetDisconnected(false);
     // The port gets time to settle; the GUI keeps running meanwhile.
     StartOpenStep(TOpenStep::ConnectOpen, m_timings.SettleMs);
     Notify();
@@ -117,6 +126,7 @@ void TLink::TrcvDisConnectAction()
     // A radio group entry shows the choice made.
     m_checks.Connect = false;
     m_checks.DisConnect = true;
+    SetDisconnected(true);
     Log(ResourceStr::LogDisconnected());
     Notify();
 }
@@ -126,9 +136,32 @@ void TLink::SendEnableAction()
     m_checks.SendEnable = true;
     m_checks.SendDisable = false;
     if (!m_state.PeriodicList.isEmpty()) {
-        Start(m_sked, m_state.Period);
+        StartPeriodic();
         Log(ResourceStr::LogPeriodicStarted());
     }
+    Notify();
+}
+
+void TLink::StartPeriodic()
+{
+    if (m_checks.SendEnable && m_periodicHolds == 0 && !m_state.PeriodicList.isEmpty())
+        Start(m_sked, m_state.Period);
+}
+
+void TLink::HoldPeriodic()
+{
+    if (m_periodicHolds++ > 0)
+        return;
+    m_sked.Enabled = false;
+    Notify();
+}
+
+void TLink::ReleasePeriodic()
+{
+    if (m_periodicHolds == 0 || --m_periodicHolds > 0)
+        return;
+    // A full period from now, as the switch starts it.
+    StartPeriodic();
     Notify();
 }
 
@@ -146,22 +179,22 @@ void TLink::SendStartupCommands()
     if (!m_port.PortOpen() || m_state.StartupList.isEmpty())
         return;
     const QString text = BuildPartsCommaText(m_state.StartupList);
-    RunList(text);
+    RunList(text, TCommandList::Startup);
     Log(ResourceStr::LogStartupCommands());
     Log(text);
 }
 
-void TLink::RunList(const QString& text)
+void TLink::RunList(const QString& text, TCommandList list)
 {
     if (m_executeList)
-        m_executeList(text);
+        m_executeList(text, list);
     else
         m_execute(text);
 }
 
-void TLink::SetTimeOutTimer(bool enabled, int intervalMs)
+void TLink::SetTimeOutTimer(bool enabled)
 {
-    Start(m_timeOut, intervalMs);
+    Start(m_timeOut, m_timings.TickMs);
     m_timeOut.Enabled = enabled;
     Notify();
 }
@@ -179,18 +212,26 @@ void TLink::SKEDTimerTimer()
 {
     m_sked.Enabled = false;
     ++m_periodicCycles;
-    RunList(BuildPartsCommaText(m_state.PeriodicList));
-    // The next period runs from the end of this cycle.
-    Start(m_sked, m_state.Period);
+    RunList(BuildPartsCommaText(m_state.PeriodicList), TCommandList::Periodic);
+    // The next period runs from the end of this cycle (a list item's send may
+    // have taken a hold or turned the switch off).
+    StartPeriodic();
 }
 
 void TLink::TimeOutTimerTimer()
 {
+    ++m_timeOutTicks;
     // The tick runs from the event loop, so whatever was pending has run.
     // In edit mode replies are dropped and polling is paused on purpose.
     const bool quiet = m_editMode && m_editMode->EditModeActive();
     if (quiet) {
         // No verdict and no restart.
+    } else if (m_settle.Enabled) {
+        // An open is on its way (its steps are deadlines): starting it again
+        // would never let an open that takes longer than a tick finish, and
+        // a port not open yet has had no chance to answer.
+        if (!m_flags.Connected)
+            SetHealth(TLinkHealth::CannotConnect);
     } else if (!m_flags.Connected) {
         SetHealth(TLinkHealth::CannotConnect);
         TrcvConnectAction();

@@ -60,8 +60,15 @@ public:
     void TrcvDisConnectAction();
     void SendEnableAction();
     void SendDisableAction();
+    // Holders pause periodic sending apart from the menu's switch: it runs
+    // while the switch is on and no holder holds it. Only the first hold and
+    // the last release change anything.
+    void HoldPeriodic();
+    void ReleasePeriodic();
+    bool PeriodicHeld() const { return m_periodicHolds > 0; }
     void SendStartupCommands();
-    void SetTimeOutTimer(bool enabled, int intervalMs);
+    // The time-out tick every TickMs from now, or none.
+    void SetTimeOutTimer(bool enabled);
     // The device vanished under an open port: the next tick reconnects.
     void DeviceLost();
     // The port was closed for new settings: it opens again after the reopen
@@ -69,13 +76,16 @@ public:
     void ReopenPort();
     // Runs the start-up and periodic lists, when they must differ from other
     // command texts (a waiting item may give way to the next run's).
-    void SetListExecute(std::function<int(const QString&)> f) { m_executeList = std::move(f); }
+    void SetListExecute(std::function<int(const QString&, TCommandList)> f) { m_executeList = std::move(f); }
     // A reply was seen: a silence ends at once.
     void ReplySeen();
     // In edit mode the panel is quiet on purpose: the tick neither judges
     // the silence nor restarts the link (null: never in edit mode).
     void SetEditModeView(const TEditModeView* view) { m_editMode = view; }
     TLinkHealth Health() const { return m_health; }
+    // The port was closed by a disconnect and no connect came since; the
+    // health keeps its own verdicts (the caption reads those).
+    bool Disconnected() const { return m_disconnected; }
 
     // Fires every timer that is due now, earliest first, each at most once
     // (a period that ends again by now waits for the next call).
@@ -88,8 +98,10 @@ public:
     const TTimer& TimeOutTimer() const { return m_timeOut; }
     // A connect or a reopen is waiting for its next step.
     bool ConnectPending() const { return m_settle.Enabled; }
-    // Periodic cycles run so far; a soak counts its polls with it.
+    // Periodic cycles and time-out ticks run so far; a soak counts its polls
+    // with them, a flood the ticks it lasted.
     long long PeriodicCycles() const { return m_periodicCycles; }
+    long long TimeOutTicks() const { return m_timeOutTicks; }
 
     // Called after every change of the check marks or of the deadlines.
     std::function<void()> Changed;
@@ -100,16 +112,18 @@ private:
     enum class TOpenStep { ConnectOpen, ConnectSettled, ReopenOpen, ReopenSettled };
 
     void Start(TTimer& t, int interval);
+    void StartPeriodic();
     void StartOpenStep(TOpenStep step, int waitMs);
     void OpenStepDue();
     void OpenDevice(bool connecting);
     void ConnectSettled();
     void SKEDTimerTimer();
-    void RunList(const QString& text);
+    void RunList(const QString& text, TCommandList list);
     void TimeOutTimerTimer();
     void Log(const QString& text);
     void Notify();
     void SetHealth(TLinkHealth health);
+    void SetDisconnected(bool disconnected);
 
     TMainState& m_state;
     TLinkFlags& m_flags;
@@ -117,7 +131,7 @@ private:
     TLinkPort& m_port;
     const TClock& m_clock;
     std::function<int(const QString&)> m_execute;
-    std::function<int(const QString&)> m_executeList;
+    std::function<int(const QString&, TCommandList)> m_executeList;
     TLinkTimings m_timings;
     TChecks m_checks;
     TTimer m_sked;
@@ -125,6 +139,9 @@ private:
     TTimer m_settle;
     TOpenStep m_openStep = TOpenStep::ConnectOpen;
     long long m_periodicCycles = 0;
+    long long m_timeOutTicks = 0;
+    int m_periodicHolds = 0;
     const TEditModeView* m_editMode = nullptr;
     TLinkHealth m_health = TLinkHealth::CannotConnect;
+    bool m_disconnected = false;
 };

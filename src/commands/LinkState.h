@@ -5,8 +5,13 @@
 
 #include <QString>
 
+// The two lists the link runs again and again.
+enum class TCommandList { Startup, Periodic };
+
 struct TLinkFlags {
-    bool ReplySuppressed = false;   // tuning or edit mode: replies are not written into the parts
+    // Holders (tuning, edit mode, a reply being written) that keep replies
+    // out of the parts: none, and replies are written.
+    int ReplySuppressed = 0;
     bool ApplyingReply = false;   // a reply is being written: the clicks it causes send nothing
     bool Connected = false;
     bool ReplyReceived = false;   // a reply came since the last time-out tick

@@ -5,5 +5,15 @@ class QObject;
 class TCommandEngine;
 class TPartRegistry;
 
-// context: the connections end with it (the engine's owner).
-void ConnectPartEventsToEngine(TPartRegistry& registry, TCommandEngine& engine, QObject* context);
+// What may take a part's click before the engine does (the band stacks).
+class TPartClickFilter {
+public:
+    virtual ~TPartClickFilter() = default;
+    // True when the click was handled and the engine is to send nothing.
+    virtual bool TakeClick(int number) = 0;
+};
+
+// context: the connections end with it (the engine's owner). first, when
+// given, sees every click before the engine and outlives the connections.
+void ConnectPartEventsToEngine(TPartRegistry& registry, TCommandEngine& engine, QObject* context,
+                               TPartClickFilter* first = nullptr);

@@ -156,6 +156,24 @@ bool TPeerClient::Exists(const QString& className) const
            reply.arguments().constFirst().toBool();
 }
 
+namespace {
+QDBusMessage CopyDataCall(const QString& className, unsigned tag, const QByteArray& data)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(PeerBusName(className), PeerObjectPath(), PeerInterface(),
+                                                       QStringLiteral("CopyData"));
+    call << uint(tag) << data;
+    return call;
+}
+}   // namespace
+
+QDBusPendingCall TPeerClient::SendLater(const QString& className, unsigned tag, const QString& text) const
+{
+    if (!m_bus.isConnected())
+        return QDBusPendingCall::fromError(
+            QDBusMessage::createError(QDBusError::Disconnected, QStringLiteral("no session bus")));
+    return m_bus.asyncCall(CopyDataCall(className, tag, PeerEncodeText(text)), m_timeoutMs);
+}
+
 bool TPeerClient::SendData(const QString& className, unsigned tag, const QByteArray& data, QString* error) const
 {
     if (!m_bus.isConnected()) {
@@ -163,9 +181,7 @@ bool TPeerClient::SendData(const QString& className, unsigned tag, const QByteAr
             *error = QStringLiteral("no session bus");
         return false;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(PeerBusName(className), PeerObjectPath(), PeerInterface(),
-                                                       QStringLiteral("CopyData"));
-    call << uint(tag) << data;
+    const QDBusMessage call = CopyDataCall(className, tag, data);
     // Block, not BlockWithGui: no other handler may run while the panel waits.
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, m_timeoutMs);
     if (reply.type() == QDBusMessage::ReplyMessage)

@@ -2,8 +2,9 @@
 // Peer messages over the session D-Bus. "A window of class C exists" means
 // the bus name rigmo.Window.C has an owner; a message is the method call
 // CopyData(u tag, ay data) on /rigmo/Window, interface rigmo.Window, with an
-// empty reply. Sending waits for that reply, at most kPeerTimeoutMs, so a hung
-// peer cannot freeze the caller. Without a bus there is simply no peer.
+// empty reply. Send waits for that reply, at most kPeerTimeoutMs, so a hung
+// peer cannot freeze the caller; SendLater does not wait at all (the tuning
+// path uses it). Without a bus there is simply no peer.
 #include <QByteArray>
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -94,6 +95,9 @@ public:
     // True once the peer has handled the message. error gets the bus's reason.
     bool Send(const QString& className, unsigned tag, const QString& text, QString* error = nullptr) const;
     bool SendData(const QString& className, unsigned tag, const QByteArray& data, QString* error = nullptr) const;
+    // The same message without waiting: the call's answer (or its time-out
+    // or error) comes later through the pending call.
+    QDBusPendingCall SendLater(const QString& className, unsigned tag, const QString& text) const;
 
 private:
     QDBusConnection m_bus;

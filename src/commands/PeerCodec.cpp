@@ -113,8 +113,7 @@ TPeerMessage ReadPeerMessage(unsigned tag, const QByteArray& data, const TPeerFr
 
 QString SendPeerTuning(TLinkControl& link, const std::optional<TPeerTuning>& tuning)
 {
-    link.PausePeriodic();
-    TScopeExit resume([&link] { link.ResumePeriodic(); });
+    const TLinkHold hold(link, TLinkHold::TKind::Periodic);
     if (!tuning || !link.PortOpen())
         return {};
     const QString command = PeerTuningCommand(*tuning) + u'\r';

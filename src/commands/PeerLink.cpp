@@ -3,6 +3,7 @@
 #include "DialMath.h"
 
 #include <algorithm>
+#include <utility>
 
 TPeerLink::TPeerLink(TLinkControl& link, const QDBusConnection& bus, TPeerDial* dial, TPeerTimings timings,
                      QObject* parent)
@@ -31,6 +32,7 @@ bool TPeerLink::LookupPeer()
 
 void TPeerLink::SendToPeer(const QString& text)
 {
+    m_nextFrequency.reset();
     // A peer that went away or hangs costs at most the time-out; nothing is shown.
     m_client.Send(PeerProgramClass(), kPeerTagToPeer, text);
 }
@@ -39,8 +41,24 @@ void TPeerLink::DialFrequencyChanged(long long hz)
 {
     if (!m_presence.Present())
         return;
-    if (const std::optional<QString> text = PeerFrequencyText(hz))
-        SendToPeer(*text);
+    if (const std::optional<QString> text = PeerFrequencyText(hz)) {
+        m_nextFrequency = *text;
+        SendNextFrequency();
+    }
+}
+
+void TPeerLink::SendNextFrequency()
+{
+    if (m_frequencyCall || !m_nextFrequency)
+        return;
+    const QString text = *std::exchange(m_nextFrequency, std::nullopt);
+    m_frequencyCall = new QDBusPendingCallWatcher(m_client.SendLater(PeerProgramClass(), kPeerTagToPeer, text), this);
+    // Answered, refused or timed out alike: nothing is shown, the next one goes.
+    connect(m_frequencyCall, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+        call->deleteLater();
+        m_frequencyCall = nullptr;
+        SendNextFrequency();
+    });
 }
 
 TPeerFrequencyRange TPeerLink::Range()

@@ -11,6 +11,7 @@
 #include "PeerBus.h"
 #include "PeerCodec.h"
 
+#include <QDBusPendingCallWatcher>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
@@ -46,7 +47,12 @@ public:
     // The look-up at start: waits for the bus's first answer if it is still
     // out (at most kPeerTimeoutMs), then as PeerPresent.
     bool LookupPeer();
+    // Start and exit texts: sent at once, waiting for the peer (at most the
+    // time-out), so the exit text leaves before the program ends. A dial
+    // frequency not sent yet is dropped: it would come after the text.
     void SendToPeer(const QString& text);
+    // A frequency sent to the peer has not been answered yet.
+    bool FrequencyInFlight() const { return m_frequencyCall != nullptr; }
     // One incoming message: checked now (a bad frequency is logged and
     // ignored), acted on at the next send.
     void HandleMessage(unsigned tag, const QByteArray& data);
@@ -57,7 +63,9 @@ public:
 
 public Q_SLOTS:
     // The 11-digit frequency text when the peer is there; nothing at or
-    // above 60 MHz. Never waits on a look-up.
+    // above 60 MHz. Never waits, neither on a look-up nor on the peer: one
+    // frequency is on its way at a time, and while it is, only the newest
+    // one waits to follow it.
     void DialFrequencyChanged(long long hz);
 
 Q_SIGNALS:
@@ -70,6 +78,7 @@ public:
     TPeerFrequencyRange Range();
 
 private:
+    void SendNextFrequency();
     void Reject(const TPeerMessage& message, const TPeerFrequencyRange& range);
     void LogRejected();
 
@@ -79,6 +88,9 @@ private:
     TPeerClient m_client;
     TPeerEndpoint m_endpoint;
     TPeerPresence m_presence;
+
+    QDBusPendingCallWatcher* m_frequencyCall = nullptr;   // the frequency on its way
+    std::optional<QString> m_nextFrequency;   // the newest one waiting for it
 
     QTimer m_send;
     QElapsedTimer m_sinceSend;

@@ -1,5 +1,7 @@
 #include "RigctlPanel.h"
 
+#include "CivText.h"
+
 #include "IniDocument.h"
 #include "Meter.h"
 #include "MyutyFiles.h"
@@ -22,23 +24,6 @@ TikButton* ButtonOf(TRigctlParts& parts, int number)
     if (number <= 0)
         return nullptr;
     return qobject_cast<TikButton*>(parts.FindPartByNumber(number));
-}
-// What a press and release of the mouse does: an alternative button flips
-// its state first, and the click then sends its on or off command.
-void PressTo(TikButton& b, bool push)
-{
-    if (!b.Alternative()) {
-        b.Click();
-        return;
-    }
-    if (b.Push() == push)
-        return;
-    if (push) {
-        b.SetPush(true);   // clicks
-    } else {
-        b.SetPush(false);
-        b.Click();
-    }
 }
 
 // The scale RigctlStrengthFromMeter reads.
@@ -168,6 +153,8 @@ TRigctlSettings ReadRigctlSettings(const QString& file)
     s.Levels = ParseRigctlLevels(text("Levels", QString()));
     s.ConfirmQuery = text("ConfirmQuery", s.ConfirmQuery);
     s.RefusalReply = text("RefusalReply", s.RefusalReply);
+    s.AcceptReply = text("AcceptReply", s.AcceptReply);
+    s.VerdictReply = text("VerdictReply", s.VerdictReply).trimmed();
     s.IdleTimeoutSeconds = std::max(0, number("IdleTimeout", s.IdleTimeoutSeconds));
     return s;
 }
@@ -198,6 +185,11 @@ bool WriteRigctlSettings(const QString& file, const TRigctlSettings& s)
         set("Levels", FormatRigctlLevels(s.Levels));
         set("ConfirmQuery", s.ConfirmQuery);
         set("RefusalReply", s.RefusalReply);
+        if (!s.AcceptReply.isEmpty() || doc.Value(Section, QStringLiteral("AcceptReply")))
+            set("AcceptReply", s.AcceptReply);
+        // Only panels behind rigctld have it; other files stay as they were.
+        if (!s.VerdictReply.isEmpty() || doc.Value(Section, QStringLiteral("VerdictReply")))
+            set("VerdictReply", s.VerdictReply);
         number("IdleTimeout", s.IdleTimeoutSeconds);
     });
 }
@@ -210,6 +202,18 @@ bool RigctlIsRefusal(const QString& reply, const QString& form)
     const QString head = form.left(star);
     const QString tail = form.mid(star + 1);
     return reply.size() >= head.size() + tail.size() && reply.startsWith(head) && reply.endsWith(tail);
+}
+
+std::optional<int> VerdictCode(const QString& reply, const QString& head)
+{
+    if (head.isEmpty() || !reply.startsWith(head + u' '))
+        return std::nullopt;
+    bool ok = false;
+    const int code = reply.mid(head.size() + 1).trimmed().toInt(&ok);
+    // A positive code is none of Hamlib's; Pending must never come from the radio.
+    if (!ok || code > 0)
+        return std::nullopt;
+    return code;
 }
 
 int RigctlStrengthFromMeter(int value)
@@ -230,6 +234,12 @@ TRigctlPanel::TRigctlPanel(TLinkControl& link, TRigctlParts& parts, TRigctlSetti
     : m_link(link), m_parts(parts), m_settings(std::move(settings)), m_timings(timings),
       m_context(std::make_unique<QObject>())
 {
+    const auto form = [](const QString& text) {
+        const auto bytes = CivText::ParseBytes(text);
+        return bytes ? CivText::TextOf(*bytes) : text;
+    };
+    m_refusal = form(m_settings.RefusalReply);
+    m_accept = form(m_settings.AcceptReply);
 }
 
 TRigctlPanel::~TRigctlPanel() = default;
@@ -238,8 +248,9 @@ int TRigctlPanel::AwaitVerdict()
 {
     auto set = std::make_unique<TPendingSet>();
     set->Ticket = NewTicket();
-    const bool confirming = !m_settings.ConfirmQuery.isEmpty();
-    if (confirming)
+    const bool querying = !m_settings.ConfirmQuery.isEmpty();
+    const bool confirming = querying || !m_accept.isEmpty() || !m_settings.VerdictReply.isEmpty();
+    if (querying)
         m_link.SendString(m_settings.ConfirmQuery);
     set->Deadline.setSingleShot(true);
     // A radio that does not answer its query took nothing; without a query,
@@ -273,8 +284,16 @@ void TRigctlPanel::RigReplied(const QString& reply)
     // The radio answers in order: a refusal or the query's answer is the
     // oldest waiting set's.
     const long oldest = m_pending.front()->Ticket;
-    if (!m_settings.RefusalReply.isEmpty() && RigctlIsRefusal(reply, m_settings.RefusalReply)) {
+    if (const auto code = VerdictCode(reply, m_settings.VerdictReply)) {
+        Decide(oldest, *code);
+        return;
+    }
+    if (!m_refusal.isEmpty() && RigctlIsRefusal(reply, m_refusal)) {
         Decide(oldest, RigctlError::Rejected);
+        return;
+    }
+    if (!m_accept.isEmpty() && reply == m_accept) {
+        Decide(oldest, RigctlError::Ok);
         return;
     }
     const QString head = QueryHead(m_settings.ConfirmQuery);
@@ -311,8 +330,8 @@ int TRigctlPanel::SetFrequency(TRigctlVfo vfo, long long hz)
     if ((lo.isValid() && hz < lo.toLongLong() * kDialUnitHz) ||
         (hi.isValid() && hi.toLongLong() > 0 && hz > hi.toLongLong() * kDialUnitHz))
         return RigctlError::Invalid;
-    if (dial->property("Frequency").toLongLong() == hz)
-        return RigctlError::Ok;
+    // Sent even when the dial shows it already: what the dial shows may be a
+    // set the radio never took, and only the radio confirms one.
     if (!m_link.PortOpen())
         return RigctlError::Io;
     dial->setProperty("Frequency", QVariant::fromValue<qlonglong>(hz));
@@ -384,7 +403,7 @@ int TRigctlPanel::SetMode(const std::string& token, long passband)
     if (!button->Push() || button->Alternative()) {
         if (!m_link.PortOpen())
             return RigctlError::Io;
-        PressTo(*button, true);
+        PressAsMouse(*button, true);
         sent = true;
     }
     m_lastModeToken = token;
@@ -451,7 +470,7 @@ int TRigctlPanel::SetSwitch(int number, bool on, bool mustShow)
         return RigctlError::Ok;
     if (!m_link.PortOpen())
         return RigctlError::Io;
-    PressTo(*b, on);
+    PressAsMouse(*b, on);
     if (mustShow && b->Push() != on)
         return RigctlError::Rejected;
     return AwaitVerdict();
@@ -482,7 +501,7 @@ int TRigctlPanel::SetSplit(bool on)
     if (!m_link.PortOpen())
         return RigctlError::Io;
     if (b) {
-        PressTo(*b, on);
+        PressAsMouse(*b, on);
     } else {
         // No part shows the rig's split: the texts are sent every time.
         m_link.SendString(on ? m_settings.SplitOnText : m_settings.SplitOffText);
@@ -533,8 +552,12 @@ std::optional<double> TRigctlPanel::Level(const std::string& token)
         if (token != "STRENGTH" || m_settings.StrengthMeter <= 0 || !m_parts.FindPartByNumber(m_settings.StrengthMeter))
             return std::nullopt;
         int reading = m_parts.FormatPartValue(m_settings.StrengthMeter, 0).trimmed().toInt();
-        // A meter on another full scale (a Yaesu's 255) has S9 at its half as well.
         const auto* meter = qobject_cast<const TMeter*>(m_parts.FindPartByNumber(m_settings.StrengthMeter));
+        // The meter's own calibration, as its scale shows it, where it has one.
+        if (meter)
+            if (const std::optional<double> db = MeterScale::StrengthDb(reading, meter->ReceiveScale()))
+                return std::lround(*db);
+        // Else a meter on another full scale (a Yaesu's 255) has S9 at its half as well.
         if (const int full = meter && meter->LedBar() ? meter->LedBar()->MaxValue() : 0; full > 0)
             reading = static_cast<int>(std::lround(reading * double(kStrengthFullScale) / full));
         return RigctlStrengthFromMeter(reading);

@@ -52,6 +52,13 @@ struct TRigctlSettings {
     // The reply (without its terminator) of a radio refusing a command; a "*"
     // in it stands for any text ("*?": the command echoed before the "?").
     QString RefusalReply = QStringLiteral("?");
+    // The reply of a radio taking a set (CI-V's "$FB"); empty: none. With
+    // it, a set waits for it (or a refusal) as for a confirming query.
+    // Either reply may be written as $XX bytes.
+    QString AcceptReply;
+    // The head of a reply that brings a set's verdict as Hamlib's code
+    // ("RPRT" for a radio behind Hamlib's rigctld: "RPRT -9"); empty: none.
+    QString VerdictReply;
     int IdleTimeoutSeconds = 60;   // 0: never
 };
 
@@ -71,6 +78,9 @@ bool WriteRigctlSettings(const QString& settingsFile, const TRigctlSettings& set
 // itself, or with a "*" in the form standing for any text ("*?" for a radio
 // that answers the refused command followed by "?").
 bool RigctlIsRefusal(const QString& reply, const QString& form);
+// The verdict a reply "HEAD n" brings (n 0 or one of Hamlib's negative
+// codes); nullopt for any other reply or an empty head.
+std::optional<int> VerdictCode(const QString& reply, const QString& head);
 // The meter's S-meter reading (0 to 30, S9 at 15, as the sample's SM reply
 // gives it) in dB relative to S9: 6 dB an S unit below S9, 4 dB a step above.
 // A meter part with another full scale is read on 0 to 30 first.
@@ -138,6 +148,8 @@ private:
     TLinkControl& m_link;
     TRigctlParts& m_parts;
     TRigctlSettings m_settings;
+    QString m_refusal;   // the two replies as they arrive ($XX read as bytes)
+    QString m_accept;
     TRigctlTimings m_timings;
     std::unique_ptr<QObject> m_context;   // owns the sets' timers
     std::deque<std::unique_ptr<TPendingSet>> m_pending;

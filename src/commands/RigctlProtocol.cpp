@@ -506,6 +506,10 @@ TResult DumpState(TContext& c, const std::vector<std::string>&)
 
 TResult Quit(TContext&, const std::vector<std::string>&) { return {}; }
 
+// The memory channels belong to the panel's own window, not to the radio's
+// memory mode these requests select: answered as by a rig without memories.
+TResult NoMemories(TContext&, const std::vector<std::string>&) { return Fail(RigctlError::NotAvailable, false); }
+
 constexpr TRigctlCommand Commands[] = {
     {'f', "get_freq", 0, 0, true, GetFreq},
     {'F', "set_freq", 1, 0, true, SetFreq},
@@ -524,6 +528,10 @@ constexpr TRigctlCommand Commands[] = {
     {'l', "get_level", 1, 0, true, GetLevel},
     {'L', "set_level", 2, 0, true, SetLevel},
     {'G', "vfo_op", 1, 0, true, VfoOp},
+    {'E', "set_mem", 1, 0, true, NoMemories},
+    {'e', "get_mem", 0, 0, true, NoMemories},
+    {'H', "set_channel", 1, 0, false, NoMemories},
+    {'h', "get_channel", 1, 1, false, NoMemories},
     {'q', "quit", 0, 0, false, Quit},
     {'Q', "quit", 0, 0, false, Quit},
     {0, "chk_vfo", 0, 0, false, ChkVfo},

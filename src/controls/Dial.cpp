@@ -1,8 +1,13 @@
 #include "Dial.h"
 
 #include "DialMath.h"
+#include "FrequencyEntry.h"
 #include "ResourceStr.h"
 #include "ScopeGuard.h"
+#include "TypedFrequency.h"
+
+#include <QLineEdit>
+#include <QLocale>
 
 namespace {
 
@@ -158,6 +163,55 @@ void TDial::StepButtonClick(QWidget* sender)
     StepFrequency(n.Direction, n.Digit);
 }
 
+void TDial::TuneTo(long long hz)
+{
+    emit TuningStarted();
+    emit LogLine(ResourceStr::DialReplySuppressed());
+    TScopeExit release([this] {
+        emit TuningEnded();
+        emit LogLine(ResourceStr::DialReplyReleased());
+    });
+    SetFrequency(hz);
+    if (!On_cmd().trimmed().isEmpty())
+        emit Stepped(Tag());
+}
+
+// ---- typed frequency ----
+
+void TDial::OpenFrequencyEntry(const QString& typed)
+{
+    if (!m_entry) {
+        m_entry = new TFrequencyEntry(this);
+        connect(m_entry, &TFrequencyEntry::Submitted, this, &TDial::SubmitTypedFrequency);
+        connect(m_entry, &TFrequencyEntry::Cancelled, m_entry, &TFrequencyEntry::Close);
+    }
+    m_entry->Open(typed);
+}
+
+bool TDial::FrequencyEntryOpen() const { return m_entry && m_entry->isVisible(); }
+
+void TDial::SubmitTypedFrequency(const QString& text)
+{
+    const QChar point = m_entry->Edit()->locale().decimalPoint().front();
+    const TypedFrequency::TResult r = TypedFrequency::Check(text, point, m_minFrequency, m_maxFrequency);
+    switch (r.Verdict) {
+    case TypedFrequency::TVerdict::Ok:
+        m_entry->Close();
+        TuneTo(r.Hz);
+        return;
+    case TypedFrequency::TVerdict::OutOfRange:
+        m_entry->ShowReason(
+            ResourceStr::TypedFrequencyOutOfRange().arg(TypedFrequency::FormatMHz(m_minFrequency * 10, point),
+                                                        TypedFrequency::FormatMHz(m_maxFrequency * 10, point)),
+            true);
+        return;
+    case TypedFrequency::TVerdict::Empty:
+    case TypedFrequency::TVerdict::Unreadable:
+        m_entry->ShowReason(ResourceStr::TypedFrequencyUnreadable(), true);
+        return;
+    }
+}
+
 // ---- selection ----
 
 int TDial::SelectedDigitColor() const { return m_selectedDigitColor ? *m_selectedDigitColor : 0x808080; }
@@ -229,6 +283,8 @@ void TDial::LayoutDial(int mouseInversion)
         m_plus[i]->setGeometry(l.Plus[i]);
         m_minus[i]->setGeometry(l.Minus[i]);
     }
+    if (FrequencyEntryOpen())
+        m_entry->setGeometry(rect());
 }
 
 void TDial::PlaceStepButtons(int mouseInversion)

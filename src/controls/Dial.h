@@ -10,6 +10,8 @@
 #include <array>
 #include <vector>
 
+class TFrequencyEntry;
+
 class TDial : public TikButton {
     Q_OBJECT
     Q_PROPERTY(qlonglong Frequency READ Frequency WRITE SetFrequency)
@@ -53,6 +55,16 @@ public:
 
     // The tuning step; direction +1, -1 or 0, digit 1-9.
     void StepFrequency(int direction, int digit);
+    // Tunes to a frequency typed by the user: as a step does, between the
+    // start and end of tuning, with the dial's command after it.
+    void TuneTo(long long hz);
+    // Opens the typed frequency's entry over the dial (typed: the first
+    // characters); Enter tunes to a value within the limits, Escape cancels.
+    void OpenFrequencyEntry(const QString& typed);
+    // The entry, or null until it was first opened.
+    TFrequencyEntry* FrequencyEntry() const { return m_entry; }
+    bool FrequencyEntryOpen() const;
+
     // Click handler of every step button.
     void StepButtonClick(QWidget* sender);
     // Click handler of every digit label.
@@ -100,6 +112,7 @@ private:
     static void SetLook(TikButton* b, const TLook& look);
     void MoveSelection(int from, int to, const TLook& plusLook, const TLook& minusLook);
     void ShowFrequency();
+    void SubmitTypedFrequency(const QString& text);
 
     const int* m_selectedDigitColor = nullptr;
     long long m_frequency = 0;
@@ -114,4 +127,5 @@ private:
     std::array<TikButton*, 9> m_plus{};
     std::array<TikButton*, 9> m_minus{};
     std::vector<QMetaObject::Connection> m_tuningConnections;
+    TFrequencyEntry* m_entry = nullptr;
 };

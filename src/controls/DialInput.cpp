@@ -7,6 +7,7 @@
 #include "ResourceStr.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -95,8 +96,8 @@ bool TDialInput::MouseWheel(bool down, const QPoint& globalPos)
     }
     if (m_displayUnderPointer > 0) {
         if (TDspEdit* display = m_displays ? m_displays(m_displayUnderPointer) : nullptr) {
-            // A notch down is the up arrow, whatever the inversion setting says.
-            if (down)
+            // The notch that raises a frequency raises a display too.
+            if (step > 0)
                 display->UpClick();
             else
                 display->DownClick();
@@ -160,6 +161,41 @@ bool TDialInput::DialogKey(int key, QWidget* activeControl)
     return true;
 }
 
+// ---- typing ----
+
+TDial* TDialInput::VisibleDial(int tag) const
+{
+    TDial* dial = PartNumbers::IsDial(tag) && m_dials ? m_dials(tag) : nullptr;
+    return dial && dial->isVisible() ? dial : nullptr;
+}
+
+TDial* TDialInput::DialForTyping(QWidget* focused) const
+{
+    TDial* focusedDial = nullptr;
+    if (focused && focused != m_window) {
+        focusedDial = VisibleDial(PartTagOf(focused));
+        // A display or another field takes its own digits.
+        if (!focusedDial && focused->testAttribute(Qt::WA_InputMethodEnabled))
+            return nullptr;
+    }
+    // The dial the user points at comes first; the focused one else.
+    QWidget* under = QApplication::widgetAt(QCursor::pos());
+    if (TDial* pointed = InWindow(under) ? VisibleDial(PartTagOf(under)) : nullptr)
+        return pointed;
+    return focusedDial;
+}
+
+bool TDialInput::TypedKey(const QString& text, QWidget* focused)
+{
+    if (m_settings.PanelEditMode() || text.size() != 1 || text[0] < u'0' || text[0] > u'9')
+        return false;
+    TDial* dial = DialForTyping(focused);
+    if (!dial)
+        return false;
+    dial->OpenFrequencyEntry(text);
+    return true;
+}
+
 // ---- layout ----
 
 void TDialInput::LayoutDial(int number)
@@ -182,14 +218,18 @@ bool TDialInput::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         break;
-    case QEvent::KeyPress:
-        if (watched == QApplication::focusWidget() && InWindow(watched)) {
+    case QEvent::KeyPress: {
+        // With nothing focused the window itself gets the keys.
+        QWidget* focused = QApplication::focusWidget();
+        if ((watched == focused || (!focused && watched == m_window)) && InWindow(watched)) {
             auto* k = static_cast<QKeyEvent*>(event);
+            auto* target = static_cast<QWidget*>(watched);
             const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
-            if (mods == Qt::NoModifier && DialogKey(k->key(), static_cast<QWidget*>(watched)))
+            if (mods == Qt::NoModifier && (DialogKey(k->key(), target) || TypedKey(k->text(), target)))
                 return true;
         }
         break;
+    }
     default: break;
     }
     return QObject::eventFilter(watched, event);

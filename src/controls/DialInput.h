@@ -56,6 +56,14 @@ public:
     // controls and every key in edit mode are left to the caller.
     bool DialogKey(int key, QWidget* activeControl);
 
+    // A digit typed over a dial, or with a dial focused, opens the dial's
+    // frequency entry with it; true when it did. Edit mode, other keys and a
+    // focused text field are left to the caller.
+    bool TypedKey(const QString& text, QWidget* focused);
+    // The dial a digit typed now would open: the one under the pointer, else
+    // the focused one (null when none, or a text field has the focus).
+    TDial* DialForTyping(QWidget* focused) const;
+
     // Places a dial's sub-controls for its size (nothing unless 100-103).
     void LayoutDial(int number);
     void DialResize(QWidget* sender);
@@ -74,6 +82,7 @@ protected:
 private:
     bool MouseWheel(bool down, const QPoint& globalPos);
     bool InWindow(QObject* o) const;
+    TDial* VisibleDial(int tag) const;
     void RestoreWheelLines();
 
     const TTuningSettings& m_settings;

@@ -17,6 +17,7 @@ QColor LampColour(TLinkIndicator::TState s)
     switch (s) {
     case TLinkIndicator::TState::Connected: return QColor(0x20, 0xB0, 0x40);
     case TLinkIndicator::TState::NotResponding: return QColor(0xE0, 0xA0, 0x10);
+    case TLinkIndicator::TState::Disconnected: return QColor(0x90, 0x90, 0x90);
     case TLinkIndicator::TState::CannotConnect: break;
     }
     return QColor(0xD0, 0x30, 0x30);
@@ -28,6 +29,27 @@ QPoint KeepInside(const QPoint& at, const QSize& badge, const QSize& parent)
     const int x = std::max(0, std::min(at.x(), parent.width() - badge.width()));
     const int y = std::max(0, std::min(at.y(), parent.height() - badge.height()));
     return {x, y};
+}
+
+std::optional<QPoint> FreeBadgePlace(const QPoint& wanted, const QSize& badge, const QSize& parent,
+                                     const std::vector<QRect>& parts)
+{
+    const QRect inside(QPoint(0, 0), parent);
+    auto free = [&](const QPoint& at) {
+        const QRect r(at, badge);
+        if (!inside.contains(r))
+            return false;
+        return std::none_of(parts.begin(), parts.end(), [&](const QRect& part) { return part.intersects(r); });
+    };
+    if (free(wanted))
+        return wanted;
+    // A step of a few pixels finds every gap a badge fits with room to spare.
+    constexpr int kStep = 4;
+    for (int y = kStep; y + badge.height() <= parent.height(); y += kStep)
+        for (int x = kStep; x + badge.width() <= parent.width(); x += kStep)
+            if (free({x, y}))
+                return QPoint(x, y);
+    return std::nullopt;
 }
 
 TLinkIndicator::TLinkIndicator(QWidget* parent) : QWidget(parent)
@@ -44,6 +66,7 @@ QString TLinkIndicator::Text() const
     switch (m_state) {
     case TState::Connected: return tr("接続中");
     case TState::NotResponding: return ResourceStr::NoReply();
+    case TState::Disconnected: return tr("切断中");
     case TState::CannotConnect: break;
     }
     return ResourceStr::NotConnected();
@@ -63,7 +86,7 @@ QSize TLinkIndicator::sizeHint() const
     const QFontMetrics fm(font());
     int widest = 0;
     // One width for every state, so the badge does not jump as the state changes.
-    for (const QString& t : {tr("接続中"), ResourceStr::NoReply(), ResourceStr::NotConnected()})
+    for (const QString& t : {tr("接続中"), ResourceStr::NoReply(), ResourceStr::NotConnected(), tr("切断中")})
         widest = std::max(widest, fm.horizontalAdvance(t));
     return {kPad + kLamp + kPad + widest + kPad, std::max(kLamp, fm.height()) + 2 * kPad};
 }

@@ -6,10 +6,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+#include <vector>
+
 class TLinkIndicator : public QWidget {
     Q_OBJECT
 public:
-    enum class TState { Connected, NotResponding, CannotConnect };
+    enum class TState { Connected, NotResponding, CannotConnect, Disconnected };
 
     explicit TLinkIndicator(QWidget* parent = nullptr);
 
@@ -39,3 +42,9 @@ private:
 // A place inside a parent of the given size: the badge stays wholly inside
 // when it fits, else at the parent's top-left edge.
 QPoint KeepInside(const QPoint& at, const QSize& badge, const QSize& parent);
+
+// Where a badge of the given size covers none of the parts (their rectangles
+// in the parent): the wanted place when it is inside and free, else the first
+// free place from the top-left corner, row by row; none when no place is free.
+std::optional<QPoint> FreeBadgePlace(const QPoint& wanted, const QSize& badge, const QSize& parent,
+                                     const std::vector<QRect>& parts);

@@ -60,3 +60,23 @@ void TMeter::resizeEvent(QResizeEvent* e)
     TikButton::resizeEvent(e);
     PlaceBar();
 }
+
+void TMeter::SetScales(const MeterScale::TScale& receive, const MeterScale::TScale& transmit)
+{
+    m_receiveScale = receive;
+    m_transmitScale = transmit;
+    ShowScale();
+}
+
+void TMeter::SetTransmitting(bool transmitting)
+{
+    if (transmitting == m_transmitting)
+        return;
+    m_transmitting = transmitting;
+    ShowScale();
+}
+
+void TMeter::ShowScale()
+{
+    m_ledBar->SetScale(m_transmitting && !m_transmitScale.empty() ? m_transmitScale : m_receiveScale);
+}

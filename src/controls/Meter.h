@@ -25,6 +25,13 @@ public:
     // meter is at least as wide as high, else vertical and 2 narrower; always 2 lower.
     void LayoutLedBar();
 
+    // The scales the bar draws: the receive one, and while transmitting the
+    // transmit one when there is one (a radio whose S meter reads power then).
+    void SetScales(const MeterScale::TScale& receive, const MeterScale::TScale& transmit);
+    void SetTransmitting(bool transmitting);
+    bool Transmitting() const { return m_transmitting; }
+    const MeterScale::TScale& ReceiveScale() const { return m_receiveScale; }
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
@@ -33,4 +40,8 @@ private:
 
     TRLed* m_ledBar = nullptr;
     TBarAlign m_barAlign = alNone;
+    MeterScale::TScale m_receiveScale;
+    MeterScale::TScale m_transmitScale;
+    bool m_transmitting = false;
+    void ShowScale();
 };

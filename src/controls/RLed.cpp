@@ -2,6 +2,7 @@
 
 #include "ColorResolve.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -136,9 +137,61 @@ void TRLed::paintEvent(QPaintEvent*)
             if (!s.Rect.isEmpty())
                 p.fillRect(s.Rect, ResolveColor(c, pal));
         }
+        PaintScale(p);
     }
     QPainter out(this);
     out.drawImage(0, 0, image);
+}
+
+void TRLed::SetScale(const MeterScale::TScale& scale)
+{
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    update();
+}
+
+void TRLed::PaintScale(QPainter& p) const
+{
+    if (m_scale.empty())
+        return;
+    const RLedMath::TBarGeometry bar = Geometry();
+    const bool vertical = bar.Vertical;
+    QFont f = font();
+    f.setPixelSize(std::clamp((vertical ? width() : height()) / 2, 7, 12));
+    f.setBold(true);
+    p.setFont(f);
+    const QFontMetrics fm(f);
+    // White on a dark halo reads on lit and unlit segments alike.
+    const QColor ink(Qt::white), halo(0, 0, 0, 200);
+    int freeFrom = -1000;   // where the last label drawn ends: later ones do not overlap it
+    for (const MeterScale::TPoint& point : m_scale) {
+        if (point.Raw > bar.MaxValue)
+            continue;
+        const int at = MeterScale::Offset(point.Raw, bar);
+        if (!vertical) {
+            p.fillRect(QRect(at - 1, 0, 2, height() / 3 + 1), ink);
+            const int w = fm.horizontalAdvance(point.Label);
+            const int left = std::clamp(at - w / 2, 1, std::max(1, width() - w - 1));
+            if (left < freeFrom)
+                continue;
+            const QRect box(left, height() - fm.height() - 1, w, fm.height());
+            p.fillRect(box.adjusted(-1, 0, 1, 0), halo);
+            p.setPen(ink);
+            p.drawText(box, Qt::AlignCenter, point.Label);
+            freeFrom = left + w + 3;
+        } else {
+            const int y = height() - at;
+            p.fillRect(QRect(0, y - 1, width() / 3 + 1, 2), ink);
+            const int top = std::clamp(y - fm.height() / 2, 0, std::max(0, height() - fm.height()));
+            if (height() - top < freeFrom)
+                continue;
+            const QRect box(width() / 3 + 2, top, width() - width() / 3 - 2, fm.height());
+            p.setPen(ink);
+            p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, point.Label);
+            freeFrom = height() - top + fm.height();
+        }
+    }
 }
 
 // The bar's clicks are its own: the meter below does not see them.

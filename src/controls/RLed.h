@@ -2,10 +2,13 @@
 // The segmented LED bar of a level meter. It lights the share of its
 // segments that Position is of MaxValue and colours them by zone; the
 // arithmetic lives in RLedMath.
+#include "MeterScale.h"
 #include "RLedMath.h"
 
 #include <QWidget>
 #include <cstdint>
+
+class QPainter;
 
 class TRLed : public QWidget {
     Q_OBJECT
@@ -70,6 +73,11 @@ public:
 
     RLedMath::TBarGeometry Geometry() const;
 
+    // Calibration points drawn over the segments (a tick and the label at
+    // each); empty, as every older panel has it, draws none.
+    const MeterScale::TScale& Scale() const { return m_scale; }
+    void SetScale(const MeterScale::TScale& scale);
+
 signals:
     void OnClick(QWidget* sender);
     void OnDblClick(QWidget* sender);
@@ -83,6 +91,7 @@ protected:
 private:
     void SetBreakPos(int index, int v);
     void Changed() { update(); }
+    void PaintScale(QPainter& p) const;
 
     int m_tag = 0;
     int m_colorLow = 0x00FF00;
@@ -97,4 +106,5 @@ private:
     int m_breakPos[3] = {55, 35, 15};
     bool m_loading = false;
     bool m_leftDown = false;
+    MeterScale::TScale m_scale;
 };

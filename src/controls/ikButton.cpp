@@ -400,8 +400,6 @@ void TikButton::SetImage(const TikBtnImage& v) { m_image = v; }
 
 void TikButton::SetCaptionA(const TikBtnCaption& v) { m_captionA = v; }
 
-void TikButton::SetCaptionB(const TikBtnCaption& v) { m_captionB = v; }
-
 void TikButton::SetCaptionLineSpace(int v)
 {
     if (v == m_captionLineSpace)
@@ -926,5 +924,21 @@ void TikButton::focusOutEvent(QFocusEvent* e)
     if (m_hasFocus) {
         emit OnExit(this);
         update();
+    }
+}
+
+void PressAsMouse(TikButton& b, bool push)
+{
+    if (!b.Alternative()) {
+        b.Click();
+        return;
+    }
+    if (b.Push() == push)
+        return;
+    if (push) {
+        b.SetPush(true);   // clicks
+    } else {
+        b.SetPush(false);
+        b.Click();
     }
 }

@@ -186,7 +186,6 @@ public:
     void SetCaptionA(const TikBtnCaption& v);
     TikBtnCaption& CaptionB() { return m_captionB; }
     const TikBtnCaption& CaptionB() const { return m_captionB; }
-    void SetCaptionB(const TikBtnCaption& v);
 
     int CaptionLineSpace() const { return m_captionLineSpace; }
     void SetCaptionLineSpace(int v);
@@ -371,3 +370,8 @@ private:
     TPartFont m_canvasFont;
     QShortcut* m_cancelShortcut = nullptr;
 };
+
+// What a press and release of the mouse does, for callers that press a
+// button for the user: an alternative button flips its state first, and the
+// click then sends its on or off command.
+void PressAsMouse(TikButton& b, bool push);

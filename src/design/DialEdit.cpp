@@ -4,9 +4,11 @@
 #include "Dial.h"
 #include "ImageFile.h"
 #include "MainState.h"
+#include "MessageBoxes.h"
 #include "PartEditRules.h"
 #include "PartEditWidgets.h"
 #include "PartNumbers.h"
+#include "PartTips.h"
 #include "ResourceStr.h"
 #include "ui_DialEdit.h"
 
@@ -17,6 +19,12 @@
 
 using namespace PartEditRules;
 
+namespace {
+// A new dial's limits, in the dial's 10 Hz units: 30 kHz to 1.3 GHz.
+constexpr int kDefaultMin = 3000;
+constexpr int kDefaultMax = 130000000;
+}   // namespace
+
 TDialEditForm::TDialEditForm(const QString& settingsFile, QWidget* parent)
     : TPartEditorWindow(settingsFile, WindowKeys::DialEdit(), parent), ui(std::make_unique<Ui::TDialEditForm>())
 {
@@ -26,8 +34,11 @@ TDialEditForm::TDialEditForm(const QString& settingsFile, QWidget* parent)
     SetNumberBox(ui->Edit1);
     WireProtocolButtons();
     ui->SaNumEdit1->SetText(QStringLiteral("1"));
-    ui->SaNumEdit2->SetText(QStringLiteral("3000"));
-    ui->SaNumEdit3->SetText(QStringLiteral("130000000"));
+    // Hz up to the units' whole range: eleven digits.
+    ui->SaNumEdit2->SetIntegerLength(11);
+    ui->SaNumEdit3->SetIntegerLength(11);
+    ui->SaNumEdit2->SetText(DialLimitText(kDefaultMin));
+    ui->SaNumEdit3->SetText(DialLimitText(kDefaultMax));
     m_visible = MakeChoice(ui->RadioGroup1);
     m_gradation = MakeChoice(ui->RadioGroup3);
     m_shape = MakeChoice(ui->RadioGroup4);
@@ -128,8 +139,8 @@ void TDialEditForm::Load(int number, std::optional<bool> listCheck)
     ShowDialColours(*d);
     SetChoice(m_shape, int(d->ButtonStyle()));
     m_digitFont = d->DigitLabel(1)->Font();
-    ui->SaNumEdit2->SetText(QString::number(d->MinFrequency()));
-    ui->SaNumEdit3->SetText(QString::number(d->MaxFrequency()));
+    ui->SaNumEdit2->SetText(DialLimitText(d->MinFrequency()));
+    ui->SaNumEdit3->SetText(DialLimitText(d->MaxFrequency()));
     ui->SaNumEdit1->SetText(QString::number(d->StepWidth()));
 
     const TikButton* up = d->PlusButton(1);
@@ -149,6 +160,7 @@ void TDialEditForm::Load(int number, std::optional<bool> listCheck)
 
     FillBounds(*ui, *d);
     ui->ComboBox1->setEditText(d->On_cmd());
+    ui->TipEdit->setText(ReadPartTip(SettingsFile(), number));
     FillAnchors(*ui, d->Anchors());
 }
 
@@ -189,8 +201,8 @@ void TDialEditForm::ApplyPendingEdits()
     }
     d->SetButtonStyle(static_cast<TikButtonStyle>(Choice(m_shape)));
     d->SetStepWidth(IntOr(ui->SaNumEdit1->Text(), 1));
-    d->SetMinFrequency(IntOr(ui->SaNumEdit2->Text(), 3000));
-    d->SetMaxFrequency(IntOr(ui->SaNumEdit3->Text(), 130000000));
+    d->SetMinFrequency(DialLimitFromText(ui->SaNumEdit2->Text()).value_or(kDefaultMin));
+    d->SetMaxFrequency(DialLimitFromText(ui->SaNumEdit3->Text()).value_or(kDefaultMax));
     for (int digit = 1; digit <= 9; ++digit) {
         d->DigitLabel(digit)->SetFont(m_digitFont);
         ApplyStepButton(*d->PlusButton(digit), ui->Edit2->text());
@@ -208,6 +220,8 @@ void TDialEditForm::ApplyPendingEdits()
 
     ApplyBounds(*ui, *d);
     d->SetOn_cmd(ui->ComboBox1->currentText());
+    if (!WritePartTip(SettingsFile(), number, ui->TipEdit->text()))
+        MessageBoxes::Warning(this, ResourceStr::SettingsSaveFailed().arg(SettingsFile()));
     d->SetAnchors(AnchorsOf(*ui));
     if (m_state && m_state->SelectedDigitColor != Swatch(ui->Label4)) {
         // One colour for every dial: each shows its selected digit anew.

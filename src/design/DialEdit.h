@@ -21,17 +21,12 @@ public:
     explicit TDialEditForm(const QString& settingsFile, QWidget* parent = nullptr);
     ~TDialEditForm() override;
 
+    Ui::TDialEditForm& Form() { return *ui; }
     void Load(int number, std::optional<bool> listCheck) override;
     void ApplyPendingEdits() override;
 
     // "保存" of the image group: the preview into a file the part then shows.
     void SavePartPicture();
-
-    Ui::TDialEditForm& Form() { return *ui; }
-    TPartFont& DigitFont() { return m_digitFont; }
-    TPartFont& StepFont() { return m_stepFont; }
-    TPartFont& SeparatorFont() { return m_separatorFont; }
-    TPartFont& UnitFont() { return m_unitFont; }
 
 protected:
     void showEvent(QShowEvent* event) override;

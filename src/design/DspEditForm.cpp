@@ -2,8 +2,11 @@
 
 #include "DspEdit.h"
 #include "MainState.h"
+#include "MessageBoxes.h"
 #include "PartEditRules.h"
 #include "PartEditWidgets.h"
+#include "PartTips.h"
+#include "ResourceStr.h"
 #include "ui_DspEditForm.h"
 
 #include <QButtonGroup>
@@ -31,8 +34,8 @@ TDspEditForm::TDspEditForm(const QString& settingsFile, QWidget* parent)
     connect(ui->SpeedButton3, &QAbstractButton::clicked, this, [this] { PickFont(m_font); });
     for (QAbstractButton* b : AnchorBoxes(*ui))
         connect(b, &QAbstractButton::clicked, this, [this] { SetEditorDirty(true); });
-    ApplyOnEnter(
-        {ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit12, ui->Edit2, ui->ComboBox1, ui->ComboBox2});
+    ApplyOnEnter({ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit12, ui->Edit2, ui->ComboBox1,
+                  ui->ComboBox2, ui->TipEdit});
 }
 
 TDspEditForm::~TDspEditForm() = default;
@@ -73,6 +76,7 @@ void TDspEditForm::Load(int number, std::optional<bool> listCheck)
     FillAnchors(*ui, PartAnchors(d));
     ui->ComboBox1->setEditText(d->UpCommand());
     ui->ComboBox2->setEditText(d->DownCommand());
+    ui->TipEdit->setText(ReadPartTip(SettingsFile(), number));
 }
 
 void TDspEditForm::ApplyPendingEdits()
@@ -96,6 +100,9 @@ void TDspEditForm::ApplyPendingEdits()
     SetPartAnchors(d, AnchorsOf(*ui));
     d->SetUpCommand(ui->ComboBox1->currentText());
     d->SetDownCommand(ui->ComboBox2->currentText());
+    // The tip lives in the settings file, beside the design the parts file holds.
+    if (!WritePartTip(SettingsFile(), *number, ui->TipEdit->text()))
+        MessageBoxes::Warning(this, ResourceStr::SettingsSaveFailed().arg(SettingsFile()));
     RefreshPart(*number);
     MarkDesignChanged();
     SetEditorDirty(false);

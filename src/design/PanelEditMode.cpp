@@ -144,6 +144,7 @@ TPanelEditMode::~TPanelEditMode()
 void TPanelEditMode::Reset()
 {
     m_active = false;
+    m_quiet.Release();
     m_currentPart = -1;
 }
 
@@ -175,8 +176,7 @@ void TPanelEditMode::ModifyModeActionExecute(bool checked)
 void TPanelEditMode::Enter()
 {
     SetActive(true);
-    m_link.SetRepliesSuppressed(true);
-    m_link.PausePeriodic();
+    m_quiet = TLinkHold(m_link, TLinkHold::TKind::PeriodicAndReplies);
     m_window->setWindowTitle(m_state.TitleText + ResourceStr::Version() + m_modifyMode->text());
     SetButtonsDesignMode(true);
 
@@ -214,8 +214,7 @@ void TPanelEditMode::Leave()
     SetButtonsDesignMode(false);
     m_window->update();
     m_link.SendStartupCommands();
-    m_link.ResumePeriodic();
-    m_link.SetRepliesSuppressed(false);
+    m_quiet.Release();
     emit ModeChanged(false);
 }
 

@@ -2,6 +2,7 @@
 // Panel edit mode of the main window: the mode switch, selecting, moving and
 // resizing parts with the mouse and the arrow keys, the popup menu's paste
 // entries, copy and paste of part designs, and the drag outline.
+#include "LinkControl.h"
 #include "PanelEditMath.h"
 
 #include <QMetaObject>
@@ -16,7 +17,6 @@ class QMenu;
 class QWidget;
 class TDragFrame;
 class TPartEditorDispatch;
-class TLinkControl;
 class TPartRegistry;
 class TPartsFile;
 struct TMainState;
@@ -54,11 +54,7 @@ public:
     void Reset();
 
     bool Dragging() const { return m_dragging; }
-    PanelEdit::TGrabZone GrabZone() const { return m_grabZone; }
-    PanelEdit::TEditRect DragRect() const { return m_dragRect; }
     QWidget* DragTarget() const { return m_dragTarget; }
-    // The Tag of the component the popup menu was last opened on.
-    int PopupComponentTag() const { return m_popupTag; }
 
 signals:
     // Leaving edit mode: the window's caption is to be rebuilt.
@@ -88,6 +84,9 @@ private:
     QWidget* m_window;
     TMainState& m_state;
     TLinkControl& m_link;
+    // Edit mode's quiet: held from entering to leaving, so no other holder's
+    // letting go (a wheel notch, a dial's command) ends it.
+    TLinkHold m_quiet;
     TPartRegistry& m_parts;
     TPartsFile& m_partsFile;
     TPartEditorDispatch& m_editors;

@@ -3,6 +3,7 @@
 #include "Myutyfunc.h"
 #include "PartNumbers.h"
 
+#include <limits>
 #include <utility>
 
 using namespace PartNumbers;
@@ -31,6 +32,20 @@ std::optional<int> StrictInt(const QString& text)
 }
 
 int IntOr(const QString& text, int fallback) { return StrictInt(text).value_or(fallback); }
+
+QString DialLimitText(int tenHzUnits) { return QString::number(qint64(tenHzUnits) * 10); }
+
+std::optional<int> DialLimitFromText(const QString& hz)
+{
+    bool ok = false;
+    const qint64 value = hz.trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    const qint64 units = value >= 0 ? (value + 5) / 10 : -((-value + 5) / 10);
+    if (units < std::numeric_limits<int>::min() || units > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(units);
+}
 
 TGradientChoice GradientChoice(bool gradation, bool parentColor)
 {

@@ -20,6 +20,12 @@ std::optional<int> StrictInt(const QString& text);
 // The integer a box holds, or fallback when it holds none.
 int IntOr(const QString& text, int fallback);
 
+// A dial's limits are kept in 10 Hz units (as its parts file has them); the
+// dial editor shows them in Hz. The box's Hz go to the nearest 10 Hz unit;
+// nothing when the box holds no decimal number or one beyond the units' range.
+QString DialLimitText(int tenHzUnits);
+std::optional<int> DialLimitFromText(const QString& hz);
+
 // The three-way choice "使用しない", "使用する", "下層と同じ".
 enum TGradientChoice { gcNone = 0, gcGradient = 1, gcParent = 2 };
 TGradientChoice GradientChoice(bool gradation, bool parentColor);

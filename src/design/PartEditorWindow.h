@@ -138,6 +138,7 @@ protected:
 
     TMainState* m_state = nullptr;
     TPartEditorHost* m_host = nullptr;
+    const QString& SettingsFile() const { return m_settingsFile; }
 
 private:
     QString m_settingsFile;

@@ -7,6 +7,7 @@
 #include "PartEditWidgets.h"
 #include "PartEditorHost.h"
 #include "PartNumbers.h"
+#include "PartTips.h"
 #include "ResourceStr.h"
 #include "ikButton.h"
 #include "ui_PartsEdit.h"
@@ -185,14 +186,15 @@ void TPartsEditForm::Load(int n, std::optional<bool> listCheck)
     ui->CheckBox1->setChecked(b->Chg_text());
     ui->Edit8->setText(b->On_textA());
     ui->Edit13->setText(b->On_textB());
+    ui->TipEdit->setText(ReadPartTip(SettingsFile(), n));
     FillAnchors(*ui, PartAnchors(b));
     FillPictureBox(b->ImageFile(), b->Image());
 
     // Number rule: the background panel has no place, text, font or anchors of its own here.
     const bool isButton = n != 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->SpeedButton3, ui->Edit7, ui->Edit12, ui->Edit8, ui->Edit13,
-                                                      ui->ComboBox1, ui->GroupBox4, ui->GroupBox2, ui->GroupBox5,
-                                                      ui->CheckBox3, ui->CheckBox4, ui->CheckBox5, ui->CheckBox6})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui->SpeedButton3, ui->Edit7, ui->Edit12, ui->Edit8, ui->Edit13, ui->ComboBox1, ui->GroupBox4,
+             ui->GroupBox2, ui->GroupBox5, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5, ui->CheckBox6, ui->TipEdit})
         w->setEnabled(isButton);
     if (!isButton) {
         ui->CheckBox1->setEnabled(false);
@@ -256,6 +258,9 @@ void TPartsEditForm::ApplyPendingEdits()
     }
     if (n != 0)
         SetPartAnchors(b, AnchorsOf(*ui));
+    // The tip lives in the settings file, beside the design the parts file holds.
+    if (!WritePartTip(SettingsFile(), n, ui->TipEdit->text()))
+        MessageBoxes::Warning(this, ResourceStr::SettingsSaveFailed().arg(SettingsFile()));
     RefreshPart(n);
     MarkDesignChanged();
     SetEditorDirty(false);

@@ -3,6 +3,7 @@
 #include "EditorDialogs.h"
 #include "EditorTables.h"
 #include "FormGeometry.h"
+#include "MainSettings.h"
 #include "MessageBoxes.h"
 #include "MyutyFiles.h"
 #include "ResourceStr.h"
@@ -12,9 +13,15 @@
 #include "ui_BasicProperty.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QShowEvent>
+#include <QSignalBlocker>
 
 TBasicPropertyForm::TBasicPropertyForm(TMainState& state, QWidget* parent)
     : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TBasicPropertyForm>()), m_state(state),
@@ -30,7 +37,10 @@ TBasicPropertyForm::TBasicPropertyForm(TMainState& state, QWidget* parent)
     connect(ui->Button3, &QPushButton::clicked, this, &TBasicPropertyForm::BrowseReceiveCommandFile);
     connect(ui->Button4, &QPushButton::clicked, this, &TBasicPropertyForm::ApplyAndClose);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &TBasicPropertyForm::Cancel);
+    ui->WheelUpRaisesBox->setChecked(m_state.MouseInversion != 0);
+    connect(ui->WheelUpRaisesBox, &QCheckBox::toggled, this, &TBasicPropertyForm::SetWheelUpRaises);
 
+    MakeProtocolBox();
     m_rigctlBox = new TRigctlSettingsBox(this);
     ui->MainLayout->addWidget(m_rigctlBox, ui->MainLayout->rowCount(), 0, 1, ui->MainLayout->columnCount());
     RestoreFormGeometry(*this, m_state.SettingsFileName, WindowKeys::BscProperty());
@@ -68,6 +78,43 @@ void TBasicPropertyForm::CreateSerialFrame(TRigLink& link)
     connect(&link, &TRigLink::ReplyFramed, &m_receiveMonitor, &TLogModel::AddLogLine);
 }
 
+void TBasicPropertyForm::MakeProtocolBox()
+{
+    auto* box = new QGroupBox(tr("通信方式"), this);
+    box->setObjectName(QStringLiteral("ProtocolBox"));
+    auto* form = new QFormLayout(box);
+    m_protocol = new QComboBox(box);
+    m_protocol->setObjectName(QStringLiteral("ProtocolCombo"));
+    m_protocol->addItem(tr("テキストのコマンド (ターミネータで区切る)"));
+    m_protocol->addItem(tr("CI-V (アイコムのバイナリ フレーム)"));
+    m_protocol->setToolTip(tr("無線機と交わすコマンドの形"));
+    form->addRow(tr("プロトコル"), m_protocol);
+    const auto address = [&](const char* name, const QString& tip) {
+        auto* edit = new QLineEdit(box);
+        edit->setObjectName(QLatin1String(name));
+        edit->setMaxLength(2);
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,2}")), edit));
+        edit->setToolTip(tip);
+        return edit;
+    };
+    m_rigAddress = address("CivAddressEdit", tr("無線機の CI-V アドレス (16 進 2 桁、無線機のメニューで設定したもの)"));
+    m_controllerAddress = address("CivControllerEdit", tr("このパネルの CI-V アドレス (16 進 2 桁、普通は E0)"));
+    form->addRow(tr("無線機のアドレス"), m_rigAddress);
+    form->addRow(tr("パネルのアドレス"), m_controllerAddress);
+    ui->MainLayout->addWidget(box, ui->MainLayout->rowCount(), 0, 1, ui->MainLayout->columnCount());
+    connect(m_protocol, &QComboBox::currentIndexChanged, this, &TBasicPropertyForm::ShowProtocolChoice);
+}
+
+void TBasicPropertyForm::ShowProtocolChoice()
+{
+    const bool civ = m_protocol->currentIndex() == 1;
+    ui->ComboBox1->setEnabled(!civ);
+    ui->CheckBox1->setEnabled(!civ);
+    m_rigAddress->setEnabled(civ);
+    m_controllerAddress->setEnabled(civ);
+}
+
 void TBasicPropertyForm::SetDialogs(TEditorDialogs* dialogs)
 {
     m_dialogs = dialogs ? dialogs : &StandardEditorDialogs();
@@ -102,7 +149,27 @@ void TBasicPropertyForm::FormShow()
     ui->Edit3->setText(m_state.ReceiveCommandFile);
     ui->SaNumEdit1->SetText(QString::number(m_state.SendFreqTime));
     ui->SaNumEdit2->SetText(QString::number(m_state.Period));
+    {
+        const QSignalBlocker quiet(ui->WheelUpRaisesBox);
+        ui->WheelUpRaisesBox->setChecked(m_state.MouseInversion != 0);
+    }
+    m_protocol->setCurrentIndex(m_state.CivProtocol ? 1 : 0);
+    m_rigAddress->setText(FormatCivAddress(m_state.CivRigAddress));
+    m_controllerAddress->setText(FormatCivAddress(m_state.CivControllerAddress));
+    ShowProtocolChoice();
     m_rigctlBox->Load(m_state.SettingsFileName);
+}
+
+void TBasicPropertyForm::SetWheelUpRaises(bool raises)
+{
+    if ((m_state.MouseInversion != 0) == raises)
+        return;
+    // At once and for good, as the NUL box is: no save button needed.
+    m_state.MouseInversion = raises ? 1 : 0;
+    m_state.SetWheelSteps();
+    WriteSettingInt(m_state.SettingsFileName, QStringLiteral("UpDownInv"), QStringLiteral("Mouse"),
+                    m_state.MouseInversion);
+    emit WheelDirectionChanged();
 }
 
 void TBasicPropertyForm::Browse(QLineEdit* box, QString& file, const char* key, const QString& filter,
@@ -152,8 +219,24 @@ void TBasicPropertyForm::ApplyAndClose()
     m_state.PartsFile = ui->Edit1->text();
     m_state.SendCommandFile = ui->Edit2->text();
     m_state.ReceiveCommandFile = ui->Edit3->text();
+    const bool civ = m_protocol->currentIndex() == 1;
+    const bool protocolChanged = civ != m_state.CivProtocol;
+    m_state.CivProtocol = civ;
+    m_state.CivRigAddress = ParseCivAddress(m_rigAddress->text(), m_state.CivRigAddress);
+    m_state.CivControllerAddress = ParseCivAddress(m_controllerAddress->text(), m_state.CivControllerAddress);
+    if (m_link)
+        m_link->ProtocolChanged();
 
     const QString& ini = m_state.SettingsFileName;
+    // A text panel's file gains none of these keys unless the user changes the protocol.
+    if (civ || protocolChanged ||
+        !ReadSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("Protocol"), {}).isEmpty()) {
+        WriteSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("Protocol"), ProtocolName(civ));
+        WriteSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("CivAddress"),
+                           FormatCivAddress(m_state.CivRigAddress));
+        WriteSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("CivController"),
+                           FormatCivAddress(m_state.CivControllerAddress));
+    }
     WriteSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("Terminator"), ui->ComboBox1->currentText());
     WriteSettingString(ini, QStringLiteral("Files"), QStringLiteral("PartsFile"), m_state.PartsFile);
     WriteSettingString(ini, QStringLiteral("Files"), QStringLiteral("SendCommand"), m_state.SendCommandFile);

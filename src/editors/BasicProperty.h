@@ -12,7 +12,9 @@
 
 #include <memory>
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class TEditorDialogs;
 class TRigLink;
 class TSetSerialFrame;
@@ -59,6 +61,9 @@ signals:
     void PartsFileChosen(const QString& file);
     void SendTableChosen(const QString& file);
     void ReceiveTableChosen(const QString& file);
+    // The wheel's direction was switched (the state already holds it; the
+    // dials' step buttons are to be placed again).
+    void WheelDirectionChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -68,6 +73,10 @@ protected:
 
 private:
     void FormShow();
+    void SetWheelUpRaises(bool raises);
+    void MakeProtocolBox();
+    // The terminator and NUL controls mean nothing to CI-V's frames.
+    void ShowProtocolChoice();
     // One "参照": the chosen name goes into the box, the state and the settings, then is loaded.
     void Browse(class QLineEdit* box, QString& file, const char* key, const QString& filter,
                 void (TBasicPropertyForm::*chosen)(const QString&));
@@ -81,4 +90,8 @@ private:
     TRigctlSettingsBox* m_rigctlBox = nullptr;
     TLogModel m_receiveMonitor{nullptr, false, QStringLiteral(">")};
     QLabel* m_serialStatus = nullptr;   // what the last applied serial settings were
+    // Text commands or CI-V frames, and CI-V's two addresses.
+    QComboBox* m_protocol = nullptr;
+    QLineEdit* m_rigAddress = nullptr;
+    QLineEdit* m_controllerAddress = nullptr;
 };

@@ -1,7 +1,10 @@
 #include "EditorTables.h"
 
+#include "CivText.h"
 #include "Myutyfunc.h"
 #include "PartsCommaText.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -89,13 +92,40 @@ QString JoinSendValue(const TSendFields& fields)
     return fields.Command + u',' + fields.Parameter + u',' + fields.Terminator;
 }
 
-QString SendNowText(const TSendFields& fields, const std::function<QString(const QString&)>& substitute)
+QString SendNowText(const TSendFields& fields, const std::function<QString(const QString&)>& substitute, bool civ)
 {
     QString t = JoinSendValue(fields);
+    if (civ)
+        return substitute ? substitute(t) : QString();
     if (t.contains(u'[') && substitute)
         t = substitute(t);
     t.remove(u',');
     return t;
+}
+
+QString CivSendProblem(const TSendFields& fields)
+{
+    const auto error = CivText::CheckSendText(JoinSendValue(fields));
+    return error ? QCoreApplication::translate("EditorTables", "CI-V のコマンドとして読めません。%1")
+                       .arg(CivText::ErrorText(*error))
+                 : QString();
+}
+
+QString CivReceiveProblem(const QString& command, const TGridRows& rows)
+{
+    if (!CivText::IsReplyHead(command))
+        return QCoreApplication::translate(
+            "EditorTables", "CI-V の受信コマンドは $03 や $15$02 のように 1 バイトか 2 バイトで書きます");
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QString rule = rows[i].Key + QString(rows[i].Value).replace(u',', u';');
+        if (rule.isEmpty() || CivText::IsReplyRule(rule))
+            continue;
+        return QCoreApplication::translate("EditorTables", "%1 行目の「%2」は CI-V の規則として読めません "
+                                                           "(例: bcd5le[100d]、bcd1be[230;231]、2)")
+            .arg(i + 1)
+            .arg(rule);
+    }
+    return {};
 }
 
 TGridRows RowsOfValue(const QString& value)

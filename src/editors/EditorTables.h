@@ -47,8 +47,11 @@ std::optional<TSendFields> SplitSendValue(const QString& value);
 // command "," parameter "," terminator, nothing quoted.
 QString JoinSendValue(const TSendFields& fields);
 // What "send now" puts on the wire: the joined value, part values put in
-// when it holds "[" (through substitute), then every "," removed.
-QString SendNowText(const TSendFields& fields, const std::function<QString(const QString&)>& substitute);
+// when it holds "[" (through substitute), then every "," removed. A CI-V
+// panel's value always goes through substitute, which makes its bytes, and
+// keeps every byte (a comma byte too).
+QString SendNowText(const TSendFields& fields, const std::function<QString(const QString&)>& substitute,
+                    bool civ = false);
 
 // One row of the receive editor's grid: the digit count and the parts.
 struct TGridRow {
@@ -64,6 +67,11 @@ TGridRows RowsOfValue(const QString& value);
 // cannot split the field, joined by ",". A row with neither key nor value is
 // left out (a row added and never filled).
 QString ValueOfRows(const TGridRows& rows);
+
+// A CI-V panel's entries: why the fields of a send entry or a receive
+// entry's command and rows do not read (for the user); empty when they do.
+QString CivSendProblem(const TSendFields& fields);
+QString CivReceiveProblem(const QString& command, const TGridRows& rows);
 
 // The receive editor refuses a command whose length differs from the
 // command length box read as an integer (0 when it is not one).

@@ -3,6 +3,7 @@
 #include "EditorDialogs.h"
 #include "EditorTables.h"
 #include "FormGeometry.h"
+#include "IniDocument.h"
 #include "MyutyFiles.h"
 #include "ResourceStr.h"
 #include "TableEditorFiles.h"
@@ -122,6 +123,13 @@ void TReceiveCmdForm::UpdateCommandActionExecute()
         return;
     const TGridRows rows = ui->ValueListEditor1->Rows();
     const QString value = ValueOfRows(rows);
+    if (m_state.CivProtocol && !value.isEmpty()) {
+        const QString problem = CivReceiveProblem(command, rows);
+        if (!problem.isEmpty()) {
+            m_dialogs->Inform(this, problem);
+            return;
+        }
+    }
     // The rows as the entry showed them are no edit.
     if (HasEntry(m_editTable, command)) {
         const QString old = EntryValue(m_editTable, command);
@@ -167,7 +175,14 @@ void TReceiveCmdForm::AddCommandActionExecute()
         m_dialogs->Inform(this, ResourceStr::EditorAlreadyRegistered());
         return;
     }
-    if (!CommandLengthMatches(ui->Edit1->text(), command)) {
+    // A CI-V reply is named by one or two bytes, whatever the command length box says.
+    if (m_state.CivProtocol) {
+        const QString problem = CivReceiveProblem(command, {});
+        if (!problem.isEmpty()) {
+            m_dialogs->Inform(this, problem);
+            return;
+        }
+    } else if (!CommandLengthMatches(ui->Edit1->text(), command)) {
         m_dialogs->Inform(this, ResourceStr::EditorCommandLengthDiffers());
         return;
     }
@@ -254,10 +269,12 @@ bool TReceiveCmdForm::FormClose()
     if (!AskToSaveChanges(*m_dialogs, this, m_editModified, ResourceStr::ReceiveEditorSaveChanges(),
                           [this] { SaveToFileActionExecute(); }))
         return false;
-    const QString& ini = m_state.SettingsFileName;
-    StoreFormGeometry(*this, ini, WindowKeys::ReceiveCommand());
-    WriteSettingString(ini, QStringLiteral("Files"), QStringLiteral("ReceiveCommand"), m_editFileName);
-    WriteSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("CommandLength"), ui->Edit1->text());
-    WriteSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("Terminator"), ui->ComboBox1->currentText());
+    // One save for all of the window's keys.
+    UpdateSettingsFile(m_state.SettingsFileName, [this](TIniDocument& ini) {
+        StoreFormGeometry(*this, ini, WindowKeys::ReceiveCommand());
+        ini.SetValue(QStringLiteral("Files"), QStringLiteral("ReceiveCommand"), m_editFileName);
+        ini.SetValue(QStringLiteral("Parameter"), QStringLiteral("CommandLength"), ui->Edit1->text());
+        ini.SetValue(QStringLiteral("Parameter"), QStringLiteral("Terminator"), ui->ComboBox1->currentText());
+    });
     return true;
 }

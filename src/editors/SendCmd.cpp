@@ -1,8 +1,10 @@
 #include "SendCmd.h"
 
+#include "CivText.h"
 #include "EditorDialogs.h"
 #include "EditorTables.h"
 #include "FormGeometry.h"
+#include "IniDocument.h"
 #include "MyutyFiles.h"
 #include "ResourceStr.h"
 #include "ScopeGuard.h"
@@ -168,6 +170,8 @@ void TSendCmdForm::AddCommandActionExecute()
         m_dialogs->Inform(this, ResourceStr::EditorAlreadyRegistered());
         return;
     }
+    if (!CivEntryReads())
+        return;
     m_editTable.append(title + u'=' + JoinSendValue({ui->Edit2->text(), ui->Edit3->text(), ui->Edit4->text()}));
     ui->ListBox1->addItem(title);
     SelectRow(ui->ListBox1->count() - 1);
@@ -186,6 +190,8 @@ void TSendCmdForm::UpdateCommandActionExecute()
     // would be written another way ("FA,;" shows as "FA", "", ";").
     if (item->text() == title && HasEntry(m_editTable, title) &&
         SplitSendValue(EntryValue(m_editTable, title)) == fields)
+        return;
+    if (!CivEntryReads())
         return;
     item->setText(title);
     SetEntryValue(m_editTable, title, JoinSendValue(fields));
@@ -241,11 +247,25 @@ void TSendCmdForm::DoCommandActionExecute()
 {
     if (ui->Edit2->text().isEmpty())
         return;
-    const QString t = SendNowText({ui->Edit2->text(), ui->Edit3->text(), ui->Edit4->text()},
-                                  [this](const QString& v) { return m_link ? m_link->SubstitutePartValues(v) : v; });
-    if (m_link)
+    const TSendFields fields{ui->Edit2->text(), ui->Edit3->text(), ui->Edit4->text()};
+    if (!CivEntryReads())
+        return;
+    const QString t = SendNowText(
+        fields, [this](const QString& v) { return m_link ? m_link->SubstitutePartValues(v) : v; }, m_state.CivProtocol);
+    if (m_link && !t.isEmpty())
         m_link->SendString(t);
-    ui->ListBox2->insertItem(0, t);
+    ui->ListBox2->insertItem(0, m_state.CivProtocol ? CivText::DescribeFrame(CivText::BytesOf(t)) : t);
+}
+
+bool TSendCmdForm::CivEntryReads()
+{
+    if (!m_state.CivProtocol)
+        return true;
+    const QString problem = CivSendProblem({ui->Edit2->text(), ui->Edit3->text(), ui->Edit4->text()});
+    if (problem.isEmpty())
+        return true;
+    m_dialogs->Inform(this, problem);
+    return false;
 }
 
 void TSendCmdForm::LoadFromFileActionExecute()
@@ -283,10 +303,12 @@ bool TSendCmdForm::FormClose()
     if (!AskToSaveChanges(*m_dialogs, this, m_editModified, ResourceStr::SendEditorSaveChanges(),
                           [this] { SaveToFileActionExecute(); }))
         return false;
-    const QString& ini = m_state.SettingsFileName;
-    StoreFormGeometry(*this, ini, WindowKeys::SendCommand());
-    WriteSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("Terminator"), ui->Edit4->text());
-    WriteSettingList(ini, QStringLiteral("Initial"), QStringLiteral("SendIniList"), m_editStartupList);
+    // One save for all of the window's keys.
+    UpdateSettingsFile(m_state.SettingsFileName, [this](TIniDocument& ini) {
+        StoreFormGeometry(*this, ini, WindowKeys::SendCommand());
+        ini.SetValue(QStringLiteral("Parameter"), QStringLiteral("Terminator"), ui->Edit4->text());
+        ini.WriteList(QStringLiteral("Initial"), QStringLiteral("SendIniList"), m_editStartupList);
+    });
     m_state.StartupList = m_editStartupList;
     return true;
 }

@@ -51,6 +51,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // On a CI-V panel the fields must read as bytes; else the user is told why.
+    bool CivEntryReads();
     void FormCreate();
     void FormShow();
     // False when the user chose to stay.

@@ -9,7 +9,7 @@ QString ResolveHomeFolder(const THomeFolderInputs& in)
         return clean(in.option);
     if (!in.environment.isEmpty())
         return clean(in.environment);
-    if (!in.executableDir.isEmpty() && in.executableDirWritable)
+    if (!in.executableDir.isEmpty() && in.executableDirWritable && in.executableDirHasSettings)
         return clean(in.executableDir);
     const QString config = in.xdgConfigHome.isEmpty() ? in.userHome + QStringLiteral("/.config") : in.xdgConfigHome;
     return clean(config + QStringLiteral("/rigmo"));

@@ -53,6 +53,26 @@ void SetInt(TIniDocument& doc, const QString& section, const QString& key, int v
 
 }   // namespace
 
+QString ProtocolName(bool civ) { return civ ? QStringLiteral("CI-V") : QStringLiteral("TEXT"); }
+
+bool IsCivProtocolName(const QString& name)
+{
+    return name.trimmed().compare(QLatin1String("CI-V"), Qt::CaseInsensitive) == 0;
+}
+
+int ParseCivAddress(const QString& text, int def)
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    const int value = t.toInt(&ok, 16);
+    return ok && t.size() <= 2 && value >= 0 && value <= 0xFF ? value : def;
+}
+
+QString FormatCivAddress(int address)
+{
+    return QStringLiteral("%1").arg(address & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+}
+
 QString DefaultTitleText() { return QCoreApplication::translate("MainSettings", "Rigmo コントロール "); }
 
 void ReadSettings(TMainState& state)
@@ -73,6 +93,9 @@ void ReadSettings(TMainState& state)
         state.*f.field = FileNameFromFile(Text(doc, kFiles, QLatin1String(f.key), QLatin1String(f.def)));
 
     state.CommandLength = Int(doc, kParameter, QStringLiteral("CommandLength"), 2);
+    state.CivProtocol = IsCivProtocolName(Text(doc, kParameter, QStringLiteral("Protocol"), {}));
+    state.CivRigAddress = ParseCivAddress(Text(doc, kParameter, QStringLiteral("CivAddress"), {}), 0x94);
+    state.CivControllerAddress = ParseCivAddress(Text(doc, kParameter, QStringLiteral("CivController"), {}), 0xE0);
     state.SendFreqTime = Int(doc, kInitial, QStringLiteral("SendFreqTime"), 10);
     state.StartupList = doc.ReadList(kInitial, kStartupPrefix);
     state.Period = Int(doc, kSked, QStringLiteral("Period"), 200);
@@ -110,6 +133,12 @@ bool WriteSettings(const TMainState& state, QString* error)
         doc.SetValue(kFiles, QLatin1String(f.key), state.*f.field);
 
     SetInt(doc, kParameter, QStringLiteral("CommandLength"), state.CommandLength, 2);
+    // A text panel's file gains no keys it never had.
+    if (state.CivProtocol || doc.Value(kParameter, QStringLiteral("Protocol"))) {
+        doc.SetValue(kParameter, QStringLiteral("Protocol"), ProtocolName(state.CivProtocol));
+        doc.SetValue(kParameter, QStringLiteral("CivAddress"), FormatCivAddress(state.CivRigAddress));
+        doc.SetValue(kParameter, QStringLiteral("CivController"), FormatCivAddress(state.CivControllerAddress));
+    }
     SetInt(doc, kInitial, QStringLiteral("SendFreqTime"), state.SendFreqTime, 10);
     doc.WriteList(kInitial, kStartupPrefix, state.StartupList);
     SetInt(doc, kSked, QStringLiteral("Period"), state.Period, 200);

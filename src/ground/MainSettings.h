@@ -18,3 +18,11 @@ void ReadSettings(TMainState& state);
 QString SettingsFileProblem(const QString& file);
 // All keys in one atomic rewrite; false (file untouched) when it failed.
 bool WriteSettings(const TMainState& state, QString* error = nullptr);
+
+// [Parameter] Protocol: "CI-V" (letter case ignored) or "TEXT".
+QString ProtocolName(bool civ);
+bool IsCivProtocolName(const QString& name);
+// A CI-V address as the settings write it: two hex digits ("94", "e0");
+// def for anything else.
+int ParseCivAddress(const QString& text, int def);
+QString FormatCivAddress(int address);

@@ -27,6 +27,12 @@ struct TMainState {
     // Caption and settings values held by the main window.
     QString TitleText;
     int CommandLength = 2;
+    // [Parameter] Protocol "CI-V": the tables speak Icom's binary frames
+    // (anything else: text commands), to the radio at CivAddress from the
+    // controller at CivController (two hex digits each).
+    bool CivProtocol = false;
+    int CivRigAddress = 0x94;
+    int CivControllerAddress = 0xE0;
     int SendFreqTime = 10;
     int Period = 200;
     int MouseInversion = 0;
@@ -34,6 +40,13 @@ struct TMainState {
     int WheelDownStep = -1;
     int WheelUpStep = +1;
     unsigned SavedWheelLines = 3;
+    // The wheel's steps from MouseInversion: 0 (the old default) raises the
+    // frequency on a notch towards the user, anything else on one away.
+    void SetWheelSteps()
+    {
+        WheelDownStep = MouseInversion == 0 ? +1 : -1;
+        WheelUpStep = -WheelDownStep;
+    }
 
     // Lists.
     QStringList SendTable;

@@ -70,6 +70,16 @@ const TWindowGeometryKeys& DialEdit()
     static const TWindowGeometryKeys k{QStringLiteral("DialEdit"), 0, 0, false};
     return k;
 }
+const TWindowGeometryKeys& Memory()
+{
+    static const TWindowGeometryKeys k{QStringLiteral("Memory"), 560, 380, true};
+    return k;
+}
+const TWindowGeometryKeys& Help()
+{
+    static const TWindowGeometryKeys k{QStringLiteral("Help"), 0, 0, false};
+    return k;
+}
 }   // namespace WindowKeys
 
 TWindowGeometry ReadWindowGeometry(const TIniDocument& doc, const TWindowGeometryKeys& keys)
@@ -111,11 +121,11 @@ int WriteWindowGeometry(const QString& file, const TWindowGeometryKeys& keys, co
 }
 
 namespace {
-bool Reachable(const TWindowGeometry& g, int width, const TScreenArea& s, int titleHeight, int grip)
+bool Reachable(const TWindowGeometry& g, int width, const TScreenArea& s, int grip)
 {
     const int across = std::min(grip, std::max(width, 1));
     const int overlap = std::min(g.Left + width, s.Left + s.Width) - std::max(g.Left, s.Left);
-    return g.Top - titleHeight >= s.Top && g.Top <= s.Top + s.Height - grip && overlap >= across;
+    return g.Top >= s.Top && g.Top <= s.Top + s.Height - grip && overlap >= across;
 }
 
 long long DistanceSquared(int x, int y, const TScreenArea& s)
@@ -126,13 +136,12 @@ long long DistanceSquared(int x, int y, const TScreenArea& s)
 }
 }   // namespace
 
-TWindowGeometry KeepOnScreen(const TWindowGeometry& place, int width, const std::vector<TScreenArea>& screens,
-                             int titleHeight, int grip)
+TWindowGeometry KeepOnScreen(const TWindowGeometry& place, int width, const std::vector<TScreenArea>& screens, int grip)
 {
     if (screens.empty())
         return place;
     for (const TScreenArea& s : screens)
-        if (Reachable(place, width, s, titleHeight, grip))
+        if (Reachable(place, width, s, grip))
             return place;
     // The screen nearest to the window's top-left takes it.
     const TScreenArea* nearest = &screens.front();
@@ -142,7 +151,7 @@ TWindowGeometry KeepOnScreen(const TWindowGeometry& place, int width, const std:
     const TScreenArea& s = *nearest;
     const int across = std::min(grip, std::max(width, 1));
     TWindowGeometry kept = place;
-    kept.Top = std::clamp(place.Top, s.Top + titleHeight, std::max(s.Top + titleHeight, s.Top + s.Height - grip));
+    kept.Top = std::clamp(place.Top, s.Top, std::max(s.Top, s.Top + s.Height - grip));
     kept.Left =
         std::clamp(place.Left, s.Left - width + across, std::max(s.Left - width + across, s.Left + s.Width - across));
     return kept;

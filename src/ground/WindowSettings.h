@@ -33,6 +33,8 @@ const TWindowGeometryKeys& Log();   // 460 x 700
 const TWindowGeometryKeys& MeterEdit();
 const TWindowGeometryKeys& PartsList();
 const TWindowGeometryKeys& DialEdit();
+const TWindowGeometryKeys& Memory();   // 560 x 380
+const TWindowGeometryKeys& Help();
 }   // namespace WindowKeys
 
 // A screen's area for windows, in desktop coordinates.
@@ -43,14 +45,14 @@ struct TScreenArea {
     int Height = 0;
 };
 
-// A stored place (the window's client area at Left, Top, width wide) moved
-// as little as needed so that the strip above it where its title bar is
-// (titleHeight high) lies on a screen and at least `grip` pixels of the
-// window show across and down: a place saved on a screen that has gone, or
-// a file edited by hand, never leaves the window out of reach. A place that
-// already satisfies this is kept exactly. No screens: kept.
+// A stored place (the window's frame's top-left at Left, Top, width wide)
+// moved as little as needed so that its top edge, where the title bar is,
+// lies on a screen and at least `grip` pixels of the window show across and
+// down: a place saved on a screen that has gone, or a file edited by hand,
+// never leaves the window out of reach. A place that already satisfies this
+// is kept exactly. No screens: kept.
 TWindowGeometry KeepOnScreen(const TWindowGeometry& place, int width, const std::vector<TScreenArea>& screens,
-                             int titleHeight, int grip = 40);
+                             int grip = 40);
 
 class TIniDocument;
 

@@ -1,5 +1,8 @@
 #include "RigLink.h"
 
+#include "CivFrames.h"
+#include "CivText.h"
+
 #include "MainState.h"
 #include "MyutyFiles.h"
 #include "ResourceStr.h"
@@ -35,7 +38,6 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
                    std::unique_ptr<TSerialDevice> device, QObject* parent)
     : QObject(parent), m_state(state), m_serialTimings(serialTimings),
       m_comm(std::make_unique<TCommX>(std::move(device), &m_bridge, serialTimings)),
-      m_replySource{[this] { return m_replyTerminator; }, [this] { return m_ignoreNul; }},
       m_engine(state, m_flags, *this, parts, *this, editors),
       m_link(
           state, m_flags, *this, *this, m_clock, [this](const QString& t) { return m_engine.ExecuteCommandText(t); },
@@ -60,17 +62,39 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
             MarkFileNotFullyUsed(m_file);
         m_held = ReadSerialSettings(m_file);
     }
-    ::ApplyPortSettings(m_held, *m_comm);
-    m_replyTerminator = SettingsTerminator(state);
+    StartHamlib();
+    ::ApplyPortSettings(PortSettings(), *m_comm);
+    SetReplyTerminator(SettingsTerminator(state));
 
     m_link.Changed = [this] {
         m_timers.Reschedule();
         emit LinkChanged();
     };
-    m_link.SetListExecute([this](const QString& t) { return m_engine.ExecuteListText(t); });
+    m_link.SetListExecute([this](const QString& t, TCommandList list) { return m_engine.ExecuteListText(t, list); });
     m_link.SetEditModeView(editors);
     // Read once, at the first send: by then the settings file is known.
-    m_engine.SetSendTerminatorSource([this] { return SettingsTerminator(m_state); });
+    m_engine.SetSendTerminatorSource([this] { return m_hamlib ? QStringLiteral("LF") : SettingsTerminator(m_state); });
+}
+
+void TRigLink::StartHamlib()
+{
+    const THamlibSettings settings = ReadHamlibSettings(m_state.SettingsFileName);
+    if (!settings.Enabled())
+        return;
+    m_hamlib = std::make_unique<THamlibLink>(settings);
+    connect(m_hamlib.get(), &THamlibLink::Problem, this, [this](const QString& text) {
+        if (m_flags.MonitorOn)
+            emit LogLine(text);
+        emit Failed(text);
+    });
+    connect(m_hamlib.get(), &THamlibLink::Output, this, [this](const QString& line) {
+        if (m_flags.MonitorOn)
+            emit LogLine(QStringLiteral("rigctld: ") + line);
+    });
+    // rigctld moved: the next connect goes there.
+    connect(m_hamlib.get(), &THamlibLink::PortChanged, this,
+            [this](const QString& name) { m_comm->SetDevicePath(name.toStdString()); });
+    m_hamlib->Start(m_held);
 }
 
 TRigLink::~TRigLink()
@@ -100,6 +124,8 @@ bool TRigLink::OpenDevice()
     // Half a reply from a line that went away must not be completed by the
     // first bytes of the new one.
     m_framer.Reset();
+    if (m_hamlib)
+        m_hamlib->Reset();
     try {
         m_comm->Open();
     } catch (const ECommError& e) {
@@ -167,7 +193,8 @@ bool TRigLink::Queue(const QString& text, const QString& key)
 void TRigLink::FeedPort()
 {
     while (!m_sendQueue.Empty() && m_portOpen && m_comm->PendingBlocks() < PortBlocksAhead) {
-        const QByteArray bytes = m_sendQueue.Front().Text.toLatin1();
+        const QString& text = m_sendQueue.Front().Text;
+        const QByteArray bytes = (m_hamlib ? m_hamlib->Outgoing(text) : text).toLatin1();
         if (!m_comm->HasRoom(static_cast<int>(bytes.size())))
             break;
         m_sendQueue.PopFront();
@@ -194,7 +221,11 @@ void TRigLink::NoteStall()
         return;
     m_sendStalled = true;
     m_doneAtStall = m_comm->WritesDone();
-    const QString text = tr("無線機がコマンドを受け取っていません。古くなったコマンドは送らずに捨てます");
+    Tell(tr("無線機がコマンドを受け取っていません。古くなったコマンドは送らずに捨てます"));
+}
+
+void TRigLink::Tell(const QString& text)
+{
     if (m_flags.MonitorOn)
         emit LogLine(text);
     // Told from the event loop: whoever shows it may wait for the user there,
@@ -217,8 +248,10 @@ void TRigLink::ApplySerialSettings(const TSerialSettings& settings, const QStrin
     // The settings still take effect; only the file keeps the old ones.
     if (!WriteSerialSettings(m_file, m_held, &error))
         emit Failed(ResourceStr::SerialSettingsSaveFailed().arg(error));
+    if (m_hamlib)
+        m_hamlib->Start(m_held);
     try {
-        ::ApplyPortSettings(m_held, *m_comm);
+        ::ApplyPortSettings(PortSettings(), *m_comm);
     } catch (const ECommError& e) {
         emit Failed(e.Message() + PortSuffix(*m_comm));
     }
@@ -246,11 +279,59 @@ void TRigLink::Receive(TCustomCommX& sender, int receiveSize)
     const int got = sender.Read(buffer.data(), receiveSize);
     if (got <= 0)
         return;
-    m_framer.Feed(buffer.data(), got, m_replySource, [this](const QString& reply) {
+    if (m_framerBinary != m_state.CivProtocol)
+        ProtocolChanged();
+    m_framer.Feed(buffer.data(), got, [this](const QString& reply) {
+        if (m_framerBinary) {
+            ReceiveCiv(reply);
+            return;
+        }
         if (m_receiveMonitor)
             emit ReplyFramed(reply);
-        emit Replied(reply);
-        m_engine.DispatchReply(reply);
-        m_link.ReplySeen();
+        if (!m_hamlib) {
+            Dispatch(reply);
+            return;
+        }
+        const THamlibOutput out = m_hamlib->Incoming(reply);
+        for (const QString& r : out.Replies)
+            Dispatch(r);
+        for (const THamlibFailure& f : out.Failures)
+            Tell(tr("無線機が設定を受け付けませんでした: %1（RPRT %2）").arg(f.Command).arg(f.Code));
     });
+}
+
+void TRigLink::ProtocolChanged()
+{
+    m_framerBinary = m_state.CivProtocol;
+    m_framer.SetBinary(m_framerBinary);
+    m_framer.Reset();
+}
+
+void TRigLink::ReceiveCiv(const QString& framed)
+{
+    const CivFrames::TFrame frame =
+        CivFrames::Classify(CivText::BytesOf(framed), static_cast<std::uint8_t>(m_state.CivRigAddress),
+                            static_cast<std::uint8_t>(m_state.CivControllerAddress));
+    if (m_receiveMonitor) {
+        QString line = CivText::DescribeFrame(frame.Whole.isEmpty() ? CivText::BytesOf(framed) : frame.Whole);
+        if (frame.Kind == CivFrames::TKind::Echo)
+            line += tr(" エコー");
+        else if (frame.Kind == CivFrames::TKind::Collision)
+            line += tr(" 衝突");
+        else if (frame.Kind != CivFrames::TKind::Reply)
+            line += tr(" 無視");
+        emit ReplyFramed(line);
+    }
+    // The panel's own frames come back on a bus; a collision leaves nothing sure.
+    if (frame.Kind != CivFrames::TKind::Reply)
+        return;
+    const QString body = CivText::TextOf(frame.Body);
+    Dispatch(body);
+}
+
+void TRigLink::Dispatch(const QString& reply)
+{
+    emit Replied(reply);
+    m_engine.DispatchReply(reply);
+    m_link.ReplySeen();
 }

@@ -7,6 +7,7 @@
 #include "CommQtBridge.h"
 #include "CommX.h"
 #include "CommandEngine.h"
+#include "HamlibLink.h"
 #include "Link.h"
 #include "LinkControl.h"
 #include "LinkSender.h"
@@ -46,6 +47,9 @@ public:
     TLink& Link() { return m_link; }
     TCommX& CommX1() { return *m_comm; }
     const TReplyFramer& Framer() const { return m_framer; }
+    // A panel whose radio Hamlib's rigctld drives ([Hamlib] of the settings
+    // file); null for a radio on the port itself.
+    THamlibLink* Hamlib() { return m_hamlib.get(); }
     TLinkFlags& Flags() { return m_flags; }
     const TLinkFlags& Flags() const { return m_flags; }
 
@@ -94,10 +98,22 @@ public:
     // How replies are cut: the terminator name (";" unless the settings file
     // says otherwise) and whether NUL bytes are dropped (yes). Both take effect
     // at the next byte.
-    void SetReplyTerminator(const QString& name) { m_replyTerminator = name; }
+    void SetReplyTerminator(const QString& name)
+    {
+        m_replyTerminator = name;
+        // rigctld speaks in lines, whatever the panel's terminator says.
+        m_framer.SetTerminator(m_hamlib ? QStringLiteral("LF") : name);
+    }
     const QString& ReplyTerminator() const { return m_replyTerminator; }
-    void SetIgnoreNul(bool ignore) { m_ignoreNul = ignore; }
+    void SetIgnoreNul(bool ignore)
+    {
+        m_ignoreNul = ignore;
+        m_framer.SetIgnoreNul(ignore);
+    }
     bool IgnoreNul() const { return m_ignoreNul; }
+    // The state's protocol (text or CI-V) holds from the next byte; a reply
+    // half received under the other one is dropped.
+    void ProtocolChanged();
     // The receive monitor: while on, every reply is also given to ReplyFramed.
     void SetReceiveMonitor(bool on) { m_receiveMonitor = on; }
     bool ReceiveMonitor() const { return m_receiveMonitor; }
@@ -108,11 +124,13 @@ public:
     void SendEnableAction() { m_link.SendEnableAction(); }
     void SendDisableAction() { m_link.SendDisableAction(); }
     void SendStartupCommands() override { m_link.SendStartupCommands(); }
-    void SetTimeOutTimer(bool enabled, int intervalMs) { m_link.SetTimeOutTimer(enabled, intervalMs); }
+    void SetTimeOutTimer(bool enabled) { m_link.SetTimeOutTimer(enabled); }
     bool Connected() const { return m_flags.Connected; }
     bool ReplyReceived() const { return m_flags.ReplyReceived; }
     // What the caption and the link indicator tell of the link.
     TLinkHealth Health() const { return m_link.Health(); }
+    // The user (or a failed send) closed the link; the badge says so.
+    bool Disconnected() const { return m_link.Disconnected(); }
     // Not connected, no reply seen and none being applied, as at every start.
     void ResetConnection()
     {
@@ -133,11 +151,17 @@ public:
     void SetMonitorOn(bool on);
 
     // TLinkControl
-    void PausePeriodic() override { SendDisableAction(); }
-    void ResumePeriodic() override { SendEnableAction(); }
+    void PausePeriodic() override { m_link.HoldPeriodic(); }
+    void ResumePeriodic() override { m_link.ReleasePeriodic(); }
     void DialCommand(int dialNumber) override { m_engine.DialCommand(dialNumber); }
-    void SetRepliesSuppressed(bool suppressed) override { m_flags.ReplySuppressed = suppressed; }
-    bool RepliesSuppressed() const override { return m_flags.ReplySuppressed; }
+    void SetRepliesSuppressed(bool suppressed) override
+    {
+        if (suppressed)
+            ++m_flags.ReplySuppressed;
+        else if (m_flags.ReplySuppressed > 0)
+            --m_flags.ReplySuppressed;
+    }
+    bool RepliesSuppressed() const override { return m_flags.ReplySuppressed > 0; }
     bool MonitorOn() const override { return m_flags.MonitorOn; }
     void AddLogLine(const QString& text) override { emit LogLine(text); }
 
@@ -168,6 +192,11 @@ private:
     void FeedPort();
     void Transmitted();
     void NoteStall();
+    void Tell(const QString& text);
+    // The settings the port component gets: behind rigctld, its address.
+    TSerialSettings PortSettings() const { return m_hamlib ? m_hamlib->ForPort(m_held) : m_held; }
+    void StartHamlib();
+    void Dispatch(const QString& reply);
 
     TLinkFlags m_flags;
     TMainState& m_state;
@@ -185,8 +214,11 @@ private:
     TCommandPort* m_commandStandIn = nullptr;
     TLinkPort* m_linkStandIn = nullptr;
 
+    void ReceiveCiv(const QString& framed);
+
+    std::unique_ptr<THamlibLink> m_hamlib;
     TReplyFramer m_framer;
-    TReplyFramer::TSource m_replySource;
+    bool m_framerBinary = false;
     QString m_replyTerminator = QStringLiteral(";");
     bool m_ignoreNul = true;
     bool m_receiveMonitor = false;

@@ -10,19 +10,27 @@
 #include "PartRegistry.h"
 
 #include <climits>
+#include <memory>
 
 namespace {
+
+// A source's tuning holds the link once, however deep its starts nest.
+struct TTuningHold {
+    TLinkHold Hold;
+    int Depth = 0;
+};
 
 template <typename T>
 void ConnectTuning(T& source, TLinkControl& link)
 {
-    QObject::connect(&source, &T::TuningStarted, &source, [&link] {
-        link.SetRepliesSuppressed(true);
-        link.PausePeriodic();
+    auto tuning = std::make_shared<TTuningHold>();
+    QObject::connect(&source, &T::TuningStarted, &source, [&link, tuning] {
+        if (tuning->Depth++ == 0)
+            tuning->Hold = TLinkHold(link, TLinkHold::TKind::PeriodicAndReplies);
     });
-    QObject::connect(&source, &T::TuningEnded, &source, [&link] {
-        link.SetRepliesSuppressed(false);
-        link.ResumePeriodic();
+    QObject::connect(&source, &T::TuningEnded, &source, [tuning] {
+        if (tuning->Depth > 0 && --tuning->Depth == 0)
+            tuning->Hold.Release();
     });
     QObject::connect(&source, &T::LogLine, &source, [&link](const QString& text) {
         if (link.MonitorOn())
@@ -116,6 +124,11 @@ private:
 
 class TMeterKind : public TPartKindOps {
 public:
+    TMeterKind(TPartRegistry& registry, const int& transmitButton)
+        : m_registry(registry), m_transmitButton(transmitButton)
+    {
+    }
+
     QWidget* Create(int, QWidget* background) override { return new TMeter(background); }
 
     void SetUp(QWidget* part, int number, TPartWiring& wiring) override
@@ -136,7 +149,12 @@ public:
     void SetValue(QWidget* part, const QString& text) override
     {
         const long long v = PartIntegerValue(text);
-        static_cast<TMeter*>(part)->LedBar()->SetPosition(int(std::clamp<long long>(v, INT_MIN, INT_MAX)));
+        auto* meter = static_cast<TMeter*>(part);
+        // The reading is read on the scale of the moment it was taken.
+        if (m_transmitButton > 0)
+            if (const TikButton* ptt = m_registry.Button(m_transmitButton))
+                meter->SetTransmitting(ptt->Push());
+        meter->LedBar()->SetPosition(int(std::clamp<long long>(v, INT_MIN, INT_MAX)));
     }
 
     long long Value(const QWidget* part) const override
@@ -145,6 +163,10 @@ public:
     }
 
     void Refresh(QWidget* part) override { static_cast<TMeter*>(part)->LayoutLedBar(); }
+
+private:
+    TPartRegistry& m_registry;
+    const int& m_transmitButton;
 };
 
 }   // namespace
@@ -185,7 +207,7 @@ TPartKindControls::TPartKindControls(QWidget* window, TPartRegistry& registry, c
 
     registry.SetKindOps(TPartKind::Dial, std::make_unique<TDialKind>(*this, *m_input, state, link));
     registry.SetKindOps(TPartKind::Display, std::make_unique<TDisplayKind>(registry, *m_input));
-    registry.SetKindOps(TPartKind::Meter, std::make_unique<TMeterKind>());
+    registry.SetKindOps(TPartKind::Meter, std::make_unique<TMeterKind>(registry, m_transmitButton));
 }
 
 TPartKindControls::~TPartKindControls() = default;
@@ -197,4 +219,18 @@ void TPartKindControls::PlaceDialStepButtons(int mouseInversion)
     for (int n = PartNumbers::FirstDial; n <= PartNumbers::LastDial; ++n)
         if (auto* d = qobject_cast<TDial*>(m_registry.Dial(n)))
             d->PlaceStepButtons(mouseInversion);
+}
+
+void TPartKindControls::ApplyMeterScales(const MeterScale::TSettings& scales)
+{
+    m_transmitButton = scales.TransmitButton;
+    for (int n = PartNumbers::FirstMeter; n <= PartNumbers::LastMeter; ++n) {
+        auto* meter = qobject_cast<TMeter*>(m_registry.FindPartByNumber(n));
+        if (!meter)
+            continue;
+        const auto rx = scales.Receive.find(n);
+        const auto tx = scales.Transmit.find(n);
+        meter->SetScales(rx == scales.Receive.end() ? MeterScale::TScale{} : rx->second,
+                         tx == scales.Transmit.end() ? MeterScale::TScale{} : tx->second);
+    }
 }

@@ -4,6 +4,7 @@
 // window makes one of these right after the registry, before CreateAllParts.
 #include "DialInput.h"
 #include "EditModeView.h"
+#include "MeterScale.h"
 
 #include <QObject>
 #include <QString>
@@ -58,6 +59,10 @@ public:
     // The first showing's placement of every dial's step buttons.
     void PlaceDialStepButtons(int mouseInversion);
 
+    // The meters' scales ([MeterScales] of the settings file); a meter shows
+    // its transmit scale from the reading after the transmit button lit.
+    void ApplyMeterScales(const MeterScale::TSettings& scales);
+
 signals:
     // Any dial's frequency changed (Hz).
     void DialFrequencyChanged(long long hz);
@@ -66,6 +71,7 @@ private:
     TPartRegistry& m_registry;
     TStateTuningSettings m_settings;
     std::unique_ptr<TDialInput> m_input;
+    int m_transmitButton = 0;
 };
 
 // The integer a reply's text stands for, or 0 when it is not one.

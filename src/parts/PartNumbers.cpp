@@ -26,19 +26,6 @@ QString PartName(int n)
     }
 }
 
-int KindBase(int n)
-{
-    switch (PartKindOf(n)) {
-    case TPartKind::Background: return Background;
-    case TPartKind::Dial: return FirstDial;
-    case TPartKind::Button: return FirstButton;
-    case TPartKind::Display: return FirstDisplay;
-    case TPartKind::Meter: return FirstMeter;
-    case TPartKind::None: break;
-    }
-    return -1;
-}
-
 TMeterBarLayout MeterBarLayout(int w, int h)
 {
     TMeterBarLayout l;

@@ -22,9 +22,6 @@ TPartKind PartKindOf(int number);
 // "panel0" for the background panel, "Parts" + number for the others, ""
 // for a number that names no part.
 QString PartName(int number);
-// The first number of the part's kind (its place at creation is 4 pixels
-// per number past it); -1 for none.
-int KindBase(int number);
 
 // The meter's LED bar for a meter of w x h: horizontal when w >= h.
 struct TMeterBarLayout {

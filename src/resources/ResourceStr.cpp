@@ -1,16 +1,30 @@
 #include "ResourceStr.h"
 
+#include "RigmoVersion.h"
+
 #include <QCoreApplication>
 
 namespace ResourceStr {
 QString MainCaption() { return QCoreApplication::translate("ResourceStr", "Rigmo コントロール"); }
-QString Version() { return QStringLiteral(" 1.4"); }
+QString Version() { return QStringLiteral(" " RIGMO_VERSION); }
 QString ImageFileError() { return QCoreApplication::translate("ResourceStr", "画像 %1 を読み込めません: %2"); }
 
-// The monitor lines make up the monitor log's format, so they are the same in
-// every interface language.
-QString DialReplySuppressed() { return QStringLiteral("受信周波数表示禁止"); }
-QString DialReplyReleased() { return QStringLiteral("受信周波数表示禁止解除"); }
+// Monitor lines read in the interface language; a saved log keeps them as shown.
+QString DialReplySuppressed() { return QCoreApplication::translate("ResourceStr", "受信周波数表示禁止"); }
+QString DialReplyReleased() { return QCoreApplication::translate("ResourceStr", "受信周波数表示禁止解除"); }
+QString TypedFrequencyHint()
+{
+    return QCoreApplication::translate("ResourceStr",
+                                       "7030 や 14074.5 は kHz、14.074 は MHz。Enter で同調、Esc で取り消し");
+}
+QString TypedFrequencyUnreadable()
+{
+    return QCoreApplication::translate("ResourceStr", "周波数として読めません（例: 7030、14074.5、14.074）");
+}
+QString TypedFrequencyOutOfRange()
+{
+    return QCoreApplication::translate("ResourceStr", "このダイヤルの範囲外です（%1～%2 MHz）");
+}
 
 QString NumEditUndo() { return QCoreApplication::translate("ResourceStr", "元に戻す(&U)"); }
 QString NumEditCut() { return QCoreApplication::translate("ResourceStr", "切り取り(&T)"); }
@@ -50,10 +64,6 @@ QString CommFlowCtrlFailed()
 {
     return QCoreApplication::translate("ResourceStr", "通信フロー制御の設定で失敗しました");
 }
-QString CommTimeoutsFailed()
-{
-    return QCoreApplication::translate("ResourceStr", "通信タイムアウト時間の設定で失敗しました");
-}
 QString CommXonFailed() { return QCoreApplication::translate("ResourceStr", "Ｘｏｎ文字の設定でエラーが発生しました"); }
 QString CommXoffFailed()
 {
@@ -81,20 +91,28 @@ QString ReceiveTableReadError()
     return QCoreApplication::translate("ResourceStr", "受信コマンドファイルを読込エラー");
 }
 QString NotReceiveTable() { return QCoreApplication::translate("ResourceStr", "受信コマンドファイルではありません"); }
-// Monitor lines: the same in every interface language.
-QString LogCommandSent() { return QStringLiteral("コマンド送信"); }
-QString LogReplyHead() { return QStringLiteral("受信コマンド=%1"); }
-QString LogReplyParam() { return QStringLiteral("受信パラメータ=%1"); }
-QString LogDigitCount() { return QStringLiteral("桁数=%1"); }
-QString LogFieldCut() { return QStringLiteral("データの切り出し=%1"); }
-QString LogPartValue() { return QStringLiteral("パーツ[%1]d=%2"); }
-QString LogPartState() { return QStringLiteral("パーツ[%1]s=%2"); }
-QString LogPendingDisplay() { return QStringLiteral("表示パーツ[%1]d"); }
-QString LogConnected() { return QStringLiteral("接続しました"); }
-QString LogDisconnected() { return QStringLiteral("切断しました"); }
-QString LogStartupCommands() { return QStringLiteral("起動時コマンド"); }
-QString LogPeriodicStarted() { return QStringLiteral("コマンド定期送信を開始しました"); }
-QString LogPeriodicStopped() { return QStringLiteral("コマンド定期送信を停止しました"); }
+// Monitor lines.
+QString LogCommandSent() { return QCoreApplication::translate("ResourceStr", "コマンド送信"); }
+QString LogReplyHead() { return QCoreApplication::translate("ResourceStr", "受信コマンド=%1"); }
+QString LogReplyParam() { return QCoreApplication::translate("ResourceStr", "受信パラメータ=%1"); }
+QString LogDigitCount() { return QCoreApplication::translate("ResourceStr", "桁数=%1"); }
+QString LogFieldCut() { return QCoreApplication::translate("ResourceStr", "データの切り出し=%1"); }
+QString LogPartValue() { return QCoreApplication::translate("ResourceStr", "パーツ[%1]d=%2"); }
+QString LogPartState() { return QCoreApplication::translate("ResourceStr", "パーツ[%1]s=%2"); }
+QString LogPendingDisplay() { return QCoreApplication::translate("ResourceStr", "表示パーツ[%1]d"); }
+QString LogBandStackNotSaved()
+{
+    return QCoreApplication::translate("ResourceStr", "バンドスタックを保存できません: %1");
+}
+QString LogBandStackIgnored()
+{
+    return QCoreApplication::translate("ResourceStr", "[BandStack] の読めない項目を無視しました: %1");
+}
+QString LogConnected() { return QCoreApplication::translate("ResourceStr", "接続しました"); }
+QString LogDisconnected() { return QCoreApplication::translate("ResourceStr", "切断しました"); }
+QString LogStartupCommands() { return QCoreApplication::translate("ResourceStr", "起動時コマンド"); }
+QString LogPeriodicStarted() { return QCoreApplication::translate("ResourceStr", "コマンド定期送信を開始しました"); }
+QString LogPeriodicStopped() { return QCoreApplication::translate("ResourceStr", "コマンド定期送信を停止しました"); }
 QString ActionConnect() { return QCoreApplication::translate("ResourceStr", "接続"); }
 QString ActionDisconnect() { return QCoreApplication::translate("ResourceStr", "切断"); }
 QString ActionSendEnable() { return QCoreApplication::translate("ResourceStr", "コマンド定期送信開始"); }

@@ -12,6 +12,11 @@ QString ImageFileError();   // "画像 %1 を読み込めません: %2"
 // Dial: monitor lines around a step by a step button or the wheel.
 QString DialReplySuppressed();   // "受信周波数表示禁止"
 QString DialReplyReleased();   // "受信周波数表示禁止解除"
+// Dial: the typed frequency's entry (its hint and why a value is refused;
+// %1 and %2 the dial's limits in MHz).
+QString TypedFrequencyHint();
+QString TypedFrequencyUnreadable();
+QString TypedFrequencyOutOfRange();
 
 // Numeric edit: the built-in popup menu.
 QString NumEditUndo();
@@ -31,7 +36,6 @@ QString CommCharSizeFailed();
 QString CommParityFailed();
 QString CommStopBitFailed();
 QString CommFlowCtrlFailed();
-QString CommTimeoutsFailed();
 QString CommXonFailed();
 QString CommXoffFailed();
 QString CommBufferFailed();
@@ -53,6 +57,8 @@ QString LogPartValue();   // "パーツ[%1]d=%2"
 QString LogPartState();   // "パーツ[%1]s=%2"
 QString LogPendingDisplay();   // "表示パーツ[%1]d"
 QString LogConnected();   // "接続しました"
+QString LogBandStackNotSaved();   // "バンドスタックを保存できません: %1"
+QString LogBandStackIgnored();   // "[BandStack] の読めない項目を無視しました: %1"
 QString LogDisconnected();   // "切断しました"
 QString LogStartupCommands();   // "起動時コマンド"
 QString LogPeriodicStarted();   // "コマンド定期送信を開始しました"

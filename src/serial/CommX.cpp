@@ -332,13 +332,6 @@ void TCustomCommX::SetTimeOutTrans(int ms)
         ApplyTimeouts();
 }
 
-void TCustomCommX::SetTimeOutReceive(int ms)
-{
-    m_timeOutReceive = ms;
-    if (IsOpen())
-        ApplyTimeouts();
-}
-
 void TCustomCommX::SetXonChar(unsigned char c)
 {
     m_xon = c;

@@ -123,7 +123,6 @@ public:
     int TimeOutTrans() const { return m_timeOutTrans.load(); }
     void SetTimeOutTrans(int ms);
     int TimeOutReceive() const { return m_timeOutReceive; }
-    void SetTimeOutReceive(int ms);
     unsigned char XonChar() const { return m_xon; }
     void SetXonChar(unsigned char c);
     unsigned char XoffChar() const { return m_xoff; }

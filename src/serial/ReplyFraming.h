@@ -1,7 +1,8 @@
 #pragma once
-// Cuts the received byte stream into replies at the terminator. The
-// terminator and the NUL rule are asked for at every byte, since a reply's
-// handler may let the user change them between two bytes.
+// Cuts the received byte stream into replies at the terminator. The rule
+// (which byte ends a reply, whether NULs are dropped) is decided when a
+// setting changes, not at every byte; a change made by a reply's handler
+// takes effect at the next byte.
 #include <QString>
 
 #include <functional>
@@ -11,21 +12,37 @@ public:
     // The longest reply kept; one more character empties the buffer and the
     // partial reply is dropped, so a stream without terminator cannot grow it.
     static constexpr int MaxReplyLength = 1000;
+    // CI-V frames end with this byte.
+    static constexpr unsigned char CivEnd = 0xFD;
 
-    struct TSource {
-        std::function<QString()> Terminator;   // ";" when unset
-        std::function<bool()> IgnoreNul;   // true when unset
-    };
     using TReplyHandler = std::function<void(const QString& reply)>;
 
     // Whether byte ends a reply under terminator name t (letter case ignored):
     // ";", "CR+LF" (LF), "CR", "LF", "ETX" (byte 3); any other name never.
     static bool EndsReply(const QString& t, unsigned char byte);
 
-    void Feed(const char* data, int count, const TSource& source, const TReplyHandler& onReply);
+    // Text framing: the terminator name (";" at first) and the NUL rule
+    // (NULs dropped at first).
+    void SetTerminator(const QString& name);
+    void SetIgnoreNul(bool ignore);
+    // Binary framing (CI-V): every reply ends at FD and every byte is kept;
+    // the terminator name and the NUL rule wait until it is switched off.
+    void SetBinary(bool binary);
+
+    void Feed(const char* data, int count, const TReplyHandler& onReply);
     const QString& Buffer() const { return m_buffer; }
     void Reset() { m_buffer.clear(); }
 
 private:
+    void Decide();
+
+    QString m_terminator = QStringLiteral(";");
+    bool m_ignoreNul = true;
+    bool m_binary = false;
+    // The rule in force: the ending byte (-1: none), whether a CR before it
+    // is dropped, whether NULs are.
+    int m_end = ';';
+    bool m_dropCr = false;
+    bool m_dropNul = true;
     QString m_buffer;
 };

@@ -28,18 +28,3 @@ TSerialError ErrorFromErrno(int err)
     default: return TSerialError::Other;
     }
 }
-
-const char* SerialErrorName(TSerialError e)
-{
-    switch (e) {
-    case TSerialError::None: return "none";
-    case TSerialError::NotFound: return "not found";
-    case TSerialError::Permission: return "permission denied";
-    case TSerialError::Busy: return "busy";
-    case TSerialError::Vanished: return "device vanished";
-    case TSerialError::Unsupported: return "unsupported";
-    case TSerialError::WouldBlock: return "would block";
-    case TSerialError::Other: return "error";
-    }
-    return "error";
-}

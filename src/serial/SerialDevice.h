@@ -17,7 +17,6 @@ enum class TSerialError {
 };
 
 TSerialError ErrorFromErrno(int err);
-const char* SerialErrorName(TSerialError e);
 
 // The line configuration, changed field by field and written as a whole.
 struct TLineConfig {

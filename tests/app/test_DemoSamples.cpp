@@ -10,6 +10,7 @@
 #include "PartsFields.h"
 #include "RigModel.h"
 #include "TextFile.h"
+#include "support/NewHomeCheck.h"
 #include "support/PanelLayoutCheck.h"
 
 #include <gtest/gtest.h>
@@ -268,4 +269,18 @@ TEST(DemoSamplePanel, ReplyRulesPutTheRigsValuesIntoTheRightParts)
         EXPECT_EQ(written.value(c.part), QString::fromLatin1(c.value))
             << c.setup << c.read << " part " << c.part << " from " << answer.toStdString();
     }
+}
+
+TEST(DemoSamplePanel, ANewHomeTurnsTheWheelUpAndEveryBandButtonHasItsStack)
+{
+    const TSample sample;
+    for (const QString& ini : {Ini(), kData + "/en/rigmo.ini"})
+        CheckNewHomeOperating(ini, sample.parts, [&sample](const QString& title) { return sample.SendValue(title); });
+}
+
+TEST(DemoSamplePanel, TheSMeterCarriesTheSimulatedRadiosCalibration)
+{
+    const TSample sample;
+    for (const QString& ini : {Ini(), kData + "/en/rigmo.ini"})
+        CheckMeterScales(ini, sample.parts, 15);   // the TS-2000's S9: 15 of 30
 }

@@ -10,6 +10,7 @@
 #include "PtyPair.h"
 #include "PumpUntil.h"
 #include "ResourceStr.h"
+#include "RigLink.h"
 #include "RigmoMain.h"
 
 #include <gmock/gmock.h>
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -335,3 +337,85 @@ TEST_F(FirstRunTest, ThePopupMenuStartsOverFromAnotherProfileAndKeepsTheSerialSe
 }
 
 }   // namespace
+
+namespace {
+bool HaveRigctl() { return !QStandardPaths::findExecutable(QStringLiteral("rigctl")).isEmpty(); }
+
+void CopyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& f : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (f.isDir())
+            CopyFolder(f.filePath(), to + "/" + f.fileName());
+        else
+            QFile::copy(f.filePath(), to + "/" + f.fileName());
+    }
+}
+}   // namespace
+
+// Any other radio: the Hamlib entry lists Hamlib's models, searched by maker
+// and model; a radio on a line needs its port, Hamlib's dummy radio none, and
+// the choice writes that model's panel, which starts rigctld.
+TEST_F(FirstRunTest, OtherRadioThroughHamlibWritesThePanelOfTheModelChosen)
+{
+    if (!HaveRigctl())
+        GTEST_SKIP() << "rigctl (Debian package libhamlib-utils) is not installed";
+    CopyFolder(QStringLiteral(RIGMO_DATA_DIR "/hamlib"), dir.path() + "/hamlib");
+    Begin();
+    EXPECT_THAT(Entries(), ::testing::Contains("その他|Hamlib を通して使うほかの無線機|"));
+    auto* group = Child<QWidget>("HamlibGroup");
+    EXPECT_FALSE(group->isVisibleTo(start->Chooser()));
+    Pick("Hamlib を通して使うほかの無線機");
+    EXPECT_TRUE(group->isVisibleTo(start->Chooser()));
+    EXPECT_TRUE(start->Chooser()->HamlibChosen());
+    EXPECT_EQ(start->Chooser()->ChosenProfile(), nullptr);
+    auto* models = Child<QTreeWidget>("HamlibModelList");
+    EXPECT_GT(models->topLevelItemCount(), 100);
+    auto* choose = Child<QPushButton>("ChooseButton");
+    EXPECT_FALSE(choose->isEnabled());   // no model yet
+
+    // One match is chosen at once; the TS-2000 is on a line: no port, no choice.
+    QTest::keyClicks(Child<QLineEdit>("HamlibSearch"), "kenwood ts-2000");
+    ASSERT_EQ(models->topLevelItemCount(), 1);
+    ASSERT_TRUE(start->Chooser()->ChosenHamlibModel());
+    EXPECT_EQ(start->Chooser()->ChosenHamlibModel()->Number, 2014);
+    EXPECT_THAT(S(Child<QLabel>("NoteLabel")->text()), HasSubstr("Kenwood TS-2000"));
+    Child<QComboBox>("PortBox")->setEditText("");
+    EXPECT_TRUE(Child<QWidget>("PortBox")->isEnabled());
+    EXPECT_FALSE(choose->isEnabled());
+    Child<QComboBox>("PortBox")->setEditText("/dev/ttyUSB0");
+    EXPECT_TRUE(choose->isEnabled());
+    // The user's own rigctld needs a host, and no port.
+    Child<QCheckBox>("HamlibOwnCheck")->setChecked(true);
+    Child<QComboBox>("PortBox")->setEditText("");
+    EXPECT_TRUE(choose->isEnabled());
+    Child<QLineEdit>("HamlibHostEdit")->clear();
+    EXPECT_FALSE(choose->isEnabled());
+    Child<QCheckBox>("HamlibOwnCheck")->setChecked(false);
+
+    // Hamlib's dummy radio drives no line.
+    Child<QLineEdit>("HamlibSearch")->clear();
+    ASSERT_TRUE(start->Chooser()->Select("hamlib:1"));
+    EXPECT_FALSE(Child<QWidget>("PortBox")->isEnabled());
+    EXPECT_TRUE(choose->isEnabled());
+    EXPECT_FALSE(start->Chooser()->Select("hamlib:987654"));
+
+    QTest::mouseClick(choose, Qt::LeftButton);
+    ASSERT_NE(start->Panel(), nullptr);
+    EXPECT_TRUE(boxes.isEmpty()) << S(boxes.join(" / "));
+    const QString ini = home + "/rigmo.ini";
+    EXPECT_EQ(ReadSettingInt(ini, "Hamlib", "Model", 0), 1);
+    EXPECT_EQ(ReadSettingString(ini, "Machine", "name", {}), QStringLiteral("Hamlib Dummy"));
+    ASSERT_NE(start->Panel()->Link().Hamlib(), nullptr);
+    ASSERT_NE(start->Panel()->Link().Hamlib()->Process(), nullptr);
+    EXPECT_TRUE(start->Panel()->Link().Hamlib()->Process()->Running());
+    start->Panel()->close();
+    EXPECT_TRUE(PumpUntil([&] { return finished->count() == 1; }));
+}
+
+TEST_F(FirstRunTest, HamlibsEntryOnlyWithItsTemplate)
+{
+    // The fixture's profiles have no Hamlib panel beside them.
+    Begin();
+    EXPECT_THAT(Entries(), ::testing::Not(::testing::Contains("その他|Hamlib を通して使うほかの無線機|")));
+}

@@ -42,6 +42,8 @@ const char* FormName(TFormId f)
     case TFormId::SendCmd: return "SendCmd";
     case TFormId::SKEDSend: return "SKEDSend";
     case TFormId::BasicProperty: return "BasicProperty";
+    case TFormId::Memory: return "Memory";
+    case TFormId::Help: return "Help";
     }
     return "?";
 }
@@ -154,8 +156,8 @@ public:
     bool DesignChanged() const override { return designChanged; }
     void ClearDesignChanged() override { designChanged = false; }
 
-    void PausePeriodic() override { Step("SendDisableAction"); }
-    void ResumePeriodic() override { Step("SendEnableAction"); }
+    void PausePeriodic() override { Step("PausePeriodic"); }
+    void ResumePeriodic() override { Step("ResumePeriodic"); }
     void SendStartupCommands() override { Step("SendStartupCommands"); }
     void DialCommand(int n) override { Step("DialCommand:" + std::to_string(n)); }
     bool PortOpen() override
@@ -175,10 +177,9 @@ public:
 
     void Connect() override { Step("TrcvConnectAction"); }
     void Disconnect() override { Step("TrcvDisConnectAction"); }
-    void SetTimeOutTimer(bool on, int ms) override
-    {
-        Step(std::string("SetTimeOutTimer:") + (on ? "1:" : "0:") + std::to_string(ms));
-    }
+    void SetTimeOutTimer(bool on) override { Step(std::string("SetTimeOutTimer:") + (on ? "1" : "0")); }
+    void SendEnableAction() override { Step("SendEnableAction"); }
+    void SendDisableAction() override { Step("SendDisableAction"); }
     void SetSerialSilent(bool on) override { Step(std::string("SetSerialSilent:") + (on ? "1" : "0")); }
     bool LoadSendTable(const QString& f) override
     {
@@ -324,7 +325,7 @@ TEST_F(LifecycleTest, ADamagedSettingsFileIsShownAtStartAndKeptAtExit)
 
 TEST_F(LifecycleTest, CreateClearsFlagsAndListsLeftFromBefore)
 {
-    modules.editMode = modules.designChanged = modules.repliesSuppressed = true;
+    modules.editMode = modules.designChanged = true;
     modules.applyingReply = modules.connected = modules.replyReceived = true;
     state.SendTable = state.ReceiveTable = state.PartsLines = QStringList{QStringLiteral("old")};
     modules.currentPart = 205;
@@ -336,8 +337,8 @@ TEST_F(LifecycleTest, CreateClearsFlagsAndListsLeftFromBefore)
     state.WheelDownStep = 1;
     state.WheelUpStep = -1;
     lifecycle.FormCreate();
-    EXPECT_FALSE(modules.editMode || modules.designChanged || modules.repliesSuppressed || modules.applyingReply ||
-                 modules.connected || modules.replyReceived);
+    EXPECT_FALSE(modules.editMode || modules.designChanged || modules.applyingReply || modules.connected ||
+                 modules.replyReceived);
     EXPECT_THAT(state.SendTable, IsEmpty());
     EXPECT_THAT(state.ReceiveTable, IsEmpty());
     EXPECT_THAT(state.PartsLines, IsEmpty());
@@ -370,7 +371,7 @@ TEST_F(LifecycleTest, ShowOnAFirstRunWarnsInOrderPartsSendReceive)
                             "Warning:送信コマンドファイルを読み込めません。デフォルトのファイルを使用します", "Beep",
                             "Warning:受信コマンドファイルを読み込めません。デフォルトのファイルを使用します",
                             "LayoutDial:100", "LayoutDial:101", "LayoutDial:102", "LayoutDial:103", "TrcvConnectAction",
-                            "SetTimeOutTimer:1:3000", "SendEnableAction"));
+                            "SetTimeOutTimer:1", "SendEnableAction"));
     // The defaults are where a later save goes, in the home folder.
     EXPECT_EQ(state.PartsFile, home + QStringLiteral("MyParts.DEF"));
     EXPECT_EQ(state.SendCommandFile, home + QStringLiteral("SC_Rigmo.SCM"));
@@ -457,9 +458,9 @@ protected:
     bool settingsBeforeEndLine = false;
 };
 
-const char* const kCloseStart[] = {"Close:PartsEdit",        "Close:PartsList",     "Close:SendCmd",
-                                   "Close:ReceiveCmd",       "Close:BasicProperty", "SendDisableAction",
-                                   "SetTimeOutTimer:0:3000", "TrcvDisConnectAction"};
+const char* const kCloseStart[] = {"Close:PartsEdit",   "Close:PartsList",     "Close:SendCmd",
+                                   "Close:ReceiveCmd",  "Close:BasicProperty", "Close:Memory",
+                                   "SendDisableAction", "SetTimeOutTimer:0",   "TrcvDisConnectAction"};
 
 TEST_F(CloseTest, AnEditorTheUserStaysInStopsTheExitBeforeTheLinkIsTouched)
 {
@@ -525,8 +526,8 @@ TEST_F(CloseTest, ACancelledFailedSaveKeepsThePanelRunning)
         ASSERT_NE(failed, log.end());
         const Log after(failed + 1, log.end());
         const std::string file = std::string(c.failed).substr(std::string(c.failed).find(':') + 1);
-        EXPECT_THAT(after, ElementsAre("AskSaveFailed:" + file, "TrcvConnectAction", "SetTimeOutTimer:1:3000",
-                                       "SendEnableAction"));
+        EXPECT_THAT(after,
+                    ElementsAre("AskSaveFailed:" + file, "TrcvConnectAction", "SetTimeOutTimer:1", "SendEnableAction"));
         EXPECT_FALSE(QFile::exists(ini)) << "settings not written";
     }
 }

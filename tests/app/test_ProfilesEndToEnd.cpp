@@ -13,6 +13,7 @@
 #include "ikButton.h"
 #include "support/PumpUntil.h"
 #include "support/RigsimWatch.h"
+#include "support/TestLinkTimings.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,11 +37,11 @@ const QString kProfiles = QStringLiteral(RIGMO_PROFILES_DIR);
 constexpr long long kStart = 14195000;
 constexpr int kCarrier = 28;
 
-class ProfileOnRigsim : public ::testing::TestWithParam<const char*>, protected TRigsimWatch {
+class ProfileOnRigsim : public ::testing::TestWithParam<std::string>, protected TRigsimWatch {
 protected:
     void SetUp() override
     {
-        id_ = QString::fromLatin1(GetParam());
+        id_ = QString::fromStdString(GetParam());
         radio_ = rigsim::FindDialect(GetParam());
         ASSERT_NE(radio_, nullptr);
         ASSERT_TRUE(dir_.isValid());
@@ -58,7 +61,7 @@ protected:
         Control("trace on");
         before_ = QDir::currentPath();
         QDir::setCurrent(home_);
-        window_ = std::make_unique<TRigmoMainForm>(home_);
+        window_ = std::make_unique<TRigmoMainForm>(home_, QStringLiteral("rigmo"), nullptr, nullptr, TestLinkTimings());
         window_->show();
         window_->activateWindow();
     }
@@ -212,6 +215,14 @@ TEST_P(ProfileOnRigsim, ThePanelDrivesItsRadioInTheRadiosOwnFormat)
     EXPECT_TRUE(RefusedAnswers().isEmpty()) << RefusedAnswers().join(" | ").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Radios, ProfileOnRigsim,
-                         ::testing::Values("ts2000", "ts590", "ts890", "ft991a", "ftdx10", "ft710", "k3", "k4", "qmx"),
-                         [](const auto& info) { return std::string(info.param); });
+// Every radio of the facts file the simulator and the profiles are made from.
+std::vector<std::string> RadioIds()
+{
+    std::vector<std::string> ids;
+    for (const auto& d : rigsim::RigDialects())
+        ids.push_back(d.id);
+    return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(Radios, ProfileOnRigsim, ::testing::ValuesIn(RadioIds()),
+                         [](const auto& info) { return info.param; });

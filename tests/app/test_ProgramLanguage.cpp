@@ -1,6 +1,8 @@
 // The built program picks its interface language as a user's desktop starts
 // it: from the locale, --lang or the home folder's setting. Its screenshot
 // run reports the caption, the menu, the message boxes and Qt's own buttons.
+#include "support/TestTick.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,6 +75,8 @@ TEST_P(ProgramLanguageTest, ShowsCaptionMenuAndMessagesInTheChosenLanguage)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.remove(QStringLiteral("RIGMO_HOME"));
+    // The caption tells of the port once a tick has tried it.
+    env.insert(QLatin1String(kTestTickVariable), QString::number(kTestTickMs));
     const std::pair<const char*, const char*> locale[] = {
         {"LC_ALL", c.lcAll}, {"LC_MESSAGES", c.lcMessages}, {"LANG", c.lang}};
     for (const auto& [name, value] : locale) {

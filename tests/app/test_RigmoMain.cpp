@@ -122,6 +122,8 @@ const FormCase kForms[] = {
     {TFormId::SendCmd, "TSendCmdForm", "送信コマンド", "SendCommand", true},
     {TFormId::SKEDSend, "TSKEDSendForm", "定期的に送信するコマンドリスト", "SKEDSend", false},
     {TFormId::BasicProperty, "TBasicPropertyForm", "基本動作設定", "BscProperty", false},
+    {TFormId::Memory, "TMemoryForm", "メモリー", "Memory", true},
+    {TFormId::Help, "THelpForm", "ヘルプ", "Help", false},
 };
 
 TEST_F(RigmoMainTest, CreatesItsWindowsInOrderHiddenWithTheirCaptions)
@@ -173,15 +175,15 @@ TEST_F(RigmoMainTest, WindowsTakeTheirPlaceFromTheSettingsAndStoreItWhenClosed)
     for (const FormCase& c : kForms) {
         QWidget* f = main.Forms().Form(c.id);
         f->show();
-        // The place is the client area's.
-        EXPECT_EQ(f->geometry().y(), 10 + i) << c.className;
-        EXPECT_EQ(f->geometry().x(), 20 + i) << c.className;
+        // The place is the frame's, also on a platform that draws a frame.
+        EXPECT_EQ(f->frameGeometry().topLeft(), QPoint(20 + i, 10 + i)) << c.className;
         if (c.hasSize)
             EXPECT_EQ(f->size(), QSize(655 + i, 495 + i)) << c.className;
         else
             EXPECT_NE(f->width(), 655 + i) << c.className << " keeps its designed size";
 
-        f->setGeometry(400 + i, 500 + i, 700 + i, 520 + i);
+        f->move(400 + i, 500 + i);
+        f->resize(700 + i, 520 + i);
         f->close();
         const QString p = QLatin1String(c.prefix);
         EXPECT_EQ(ReadSettingInt(ini, w, p + QStringLiteral("_Top"), -1), 500 + i) << c.className;
@@ -218,7 +220,8 @@ const std::vector<std::pair<const char*, std::vector<MenuEntry>>> kMenu = {
       {"コマンド定期送信停止", "SendDisableAction", true},
       {"コマンド定期送信開始", "SendEnableAction", true},
       {"デフォルトサイズに戻す", "DefaultSizeAction", false},
-      {"接続状態の表示", "LinkIndicatorAction", true}}},
+      {"接続状態の表示", "LinkIndicatorAction", true},
+      {"メモリー…", "MemoryShowAction", false}}},
     {"設定",
      {{"環境設定", "SetBasicPropertyAction", false},
       {"送信コマンド編集", "SendCmdEditAction", false},
@@ -236,6 +239,10 @@ const std::vector<std::pair<const char*, std::vector<MenuEntry>>> kMenu = {
       {"サイズを貼り付け", "PartsSizePasteAction", false},
       {"横位置の貼り付け", "N24", false},
       {"縦位置の貼り付け", "N25", false}}},
+    {"ヘルプ",
+     {{"バージョン情報…", "HelpAboutAction", false},
+      {"マウスとキーボード…", "HelpKeysAction", false},
+      {"README を開く", "HelpReadmeAction", false}}},
 };
 
 std::vector<std::string> Describe(const QMenu* menu)
@@ -259,8 +266,11 @@ TEST_F(RigmoMainTest, PopupMenuHasEverySubmenuAndEntry)
     ASSERT_EQ(popup->objectName(), QStringLiteral("PopupMenu1"));
     std::vector<std::string> top;
     for (QAction* a : popup->actions())
-        top.push_back(a->menu() ? S(a->text()) : "not a submenu");
-    EXPECT_THAT(top, ElementsAreArray({"ファイル", "接続", "表示", "設定"}));
+        top.push_back(a->menu() ? S(a->text()) : a->isSeparator() ? "-" : S(a->objectName()));
+    EXPECT_THAT(top, ElementsAreArray({"TypeFrequencyAction", "-", "ファイル", "接続", "表示", "設定", "ヘルプ"}));
+    // The typed frequency is offered only over a dial.
+    EXPECT_FALSE(main.Menu().TypeFrequencyAction->isVisible());
+    EXPECT_EQ(S(main.Menu().TypeFrequencyAction->text()), "周波数を入力…");
 
     for (const auto& [title, entries] : kMenu) {
         const QMenu* sub = std::string(title) == "ペースト" ? main.Menu().N20 : nullptr;
@@ -389,7 +399,7 @@ TEST_F(RigmoMainTest, APartsEventsReachTheCommandSideAndTheEditors)
     main.State().SendTable =
         QStringList{QStringLiteral("FA=FA,11[100],;"), QStringLiteral("BTN=BT,;"), QStringLiteral("UP=UP,;")};
     QObject::connect(&link, &TRigLink::LinkChanged, [&] {
-        events << (link.Link().Checks().SendDisable ? QStringLiteral("pause") : QStringLiteral("resume"));
+        events << (link.Link().PeriodicHeld() ? QStringLiteral("pause") : QStringLiteral("resume"));
     });
     port.Sent = [&](const QString& text) {
         if (text.startsWith(QLatin1String("FA")))
@@ -404,7 +414,8 @@ TEST_F(RigmoMainTest, APartsEventsReachTheCommandSideAndTheEditors)
     dial->SetOn_cmd(QStringLiteral("FA"));
     dial->SetFrequency(7000000);
     dial->StepButtonClick(dial->PlusButton(1));
-    EXPECT_EQ(events, (QStringList{"pause", "pause", "cmd 100 suppressed", "resume", "resume"}));
+    // One step holds the link once: the dial's command inside it flips nothing.
+    EXPECT_EQ(events, (QStringList{"pause", "cmd 100 suppressed", "resume"}));
     EXPECT_FALSE(link.RepliesSuppressed());
     ASSERT_EQ(offered.count(), 2);
     EXPECT_EQ(offered.at(1).at(0).toLongLong(), 7000010);

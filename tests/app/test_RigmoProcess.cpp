@@ -26,7 +26,7 @@ struct OptionCase {
 
 const OptionCase kOptionCases[] = {
     {"help", {"--help"}, 0, true, "--home"},
-    {"version", {"--version"}, 0, true, "rigmo 1.4"},
+    {"version", {"--version"}, 0, true, "rigmo " RIGMO_PROJECT_VERSION},
     {"unknown_option", {"--bogus"}, 2, false, "bogus"},
     {"home_without_folder", {"--home"}, 2, false, "home"},
 };
@@ -142,6 +142,52 @@ TEST(ProfileOptions, ProfileLoadsIntoTheHomeFolderAndKeepsTheSerialSettings)
               QStringLiteral("FX-100"));
 }
 
+// Without --home and RIGMO_HOME the program's folder is its home only when it
+// already holds the settings (a portable install); a build tree's bin folder
+// is not, the user's configuration folder is.
+TEST(HomeFolderOption, TheProgramsFolderIsHomeOnlyWhenItHoldsTheSettings)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString bin = dir.path() + QStringLiteral("/bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString exe = bin + QStringLiteral("/rigmo");
+    ASSERT_TRUE(QFile::copy(kExe, exe));
+    const QString config = dir.path() + QStringLiteral("/config");
+    const struct {
+        const char* name;
+        bool settingsBeside;
+        QString home;
+    } cases[] = {
+        {"a build tree", false, config + QStringLiteral("/rigmo")},
+        {"a portable install", true, bin},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.settingsBeside)
+            PutFile(bin + QStringLiteral("/rigmo.ini"), "[Machine]\r\nname=Portable\r\n");
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        env.remove(QStringLiteral("RIGMO_HOME"));
+        p.setProcessEnvironment(env);
+        p.setReadChannel(QProcess::StandardError);
+        p.start(exe, {});
+        ASSERT_TRUE(p.waitForStarted(kGenerousMs));
+        QByteArray err;
+        while (!err.contains("rigmo: running in ") || !err.endsWith('\n')) {
+            ASSERT_TRUE(p.waitForReadyRead(kGenerousMs)) << err.toStdString();
+            err += p.readAllStandardError();
+        }
+        const QByteArray line = err.mid(err.indexOf("rigmo: running in "));
+        EXPECT_EQ(line.mid(18, line.indexOf('\n') - 18).toStdString(), c.home.toStdString());
+        ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
+        ASSERT_TRUE(p.waitForFinished(kGenerousMs));
+        EXPECT_EQ(QFile::exists(bin + QStringLiteral("/rigmo.ini")), c.settingsBeside) << "nothing written beside";
+    }
+}
+
 struct SignalCase {
     const char* name;
     int signal;
@@ -212,11 +258,10 @@ TEST_P(SignalExitTest, FirstRunEndsCleanlyAndLeavesTheDefaultSettings)
         {"TRCV_DEBUG", "TRCV_DEBUG", QStringLiteral("0")},
         {"UpDownInv", "Mouse", QStringLiteral("0")},
     };
-    // The default place is the screen's top-left corner; the client area is
-    // stored, below and right of the frame there.
-    const int top = ReadSettingInt(ini, QStringLiteral("Window"), QStringLiteral("Main_Top"), -1);
-    const int left = ReadSettingInt(ini, QStringLiteral("Window"), QStringLiteral("Main_Left"), -1);
-    EXPECT_TRUE(top >= 0 && top < 40 && left >= 0 && left < 40) << left << "," << top;
+    // The default place is the screen's top-left corner, the frame's: a
+    // start and an exit without a move write back what was read.
+    EXPECT_EQ(ReadSettingInt(ini, QStringLiteral("Window"), QStringLiteral("Main_Top"), -1), 0);
+    EXPECT_EQ(ReadSettingInt(ini, QStringLiteral("Window"), QStringLiteral("Main_Left"), -1), 0);
     for (const Key& k : keys)
         EXPECT_EQ(ReadSettingString(ini, QLatin1String(k.section), QLatin1String(k.key), QStringLiteral("<missing>"))
                       .toStdString(),

@@ -58,6 +58,21 @@ TEST_P(StartOptionsTest, Parses)
 INSTANTIATE_TEST_SUITE_P(All, StartOptionsTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --help lists every option on a line of its own, none wrapped onto a second.
+TEST(StartOptionsHelp, EveryOptionOnOneLine)
+{
+    const QString text = ParseStartOptions({"rigmo", "--help"}).Text;
+    const QStringList lines = text.mid(text.indexOf(QStringLiteral("Options:\n")) + 9).split(u'\n', Qt::SkipEmptyParts);
+    QStringList options;
+    for (const QString& line : lines) {
+        EXPECT_TRUE(line.startsWith(QStringLiteral("  -"))) << "a wrapped line: " << line.toStdString();
+        EXPECT_LE(line.size(), 79) << line.toStdString();
+        options << line.trimmed().section(u' ', 0, 0);
+    }
+    EXPECT_EQ(options, (QStringList{"-h,", "-v,", "--home", "--demo", "--profile", "--list-profiles", "--lang",
+                                    "--screenshots"}));
+}
+
 }   // namespace
 
 namespace {
@@ -96,5 +111,20 @@ TEST_P(LanguageOptionTest, Parses)
 
 INSTANTIATE_TEST_SUITE_P(All, LanguageOptionTest, ::testing::ValuesIn(kLanguageCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The test runs' tick: only a whole number in range shortens it; the user's
+// link keeps its 3 s whatever else the variable holds.
+TEST(TestLinkTick, OnlyAWholeNumberInRangeShortensTheTick)
+{
+    const struct {
+        const char* setting;
+        int ms;
+    } cases[] = {
+        {"", 0},     {"200", 200}, {" 200 ", 200}, {"50", 50},  {"49", 0},    {"3000", 3000},     {"3001", 0},
+        {"-100", 0}, {"0", 0},     {"2e2", 0},     {"fast", 0}, {"200ms", 0}, {"99999999999", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TestLinkTickMs(QString::fromLatin1(c.setting)), c.ms) << "\"" << c.setting << "\"";
+}
 
 }   // namespace

@@ -5,12 +5,14 @@
 #include "BasicProperty.h"
 #include "FormGeometry.h"
 #include "MainState.h"
+#include "MemoryForm.h"
 #include "MyutyFiles.h"
 #include "PumpUntil.h"
 #include "SendCmd.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -22,6 +24,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -148,6 +151,42 @@ protected:
     TMainState state;
 };
 
+// The stored place is the frame's top-left: a window on the defaults shows
+// its title bar in the screen's corner, and one opened and closed without a
+// move writes back what was read.
+TEST_F(WindowPlaceUnderWmTest, AStoredPlaceIsTheFramesAndComesBackUnchanged)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* name;
+        std::optional<QPoint> stored;   // none: the defaults
+        QPoint frame;
+    } cases[] = {
+        {"defaults", std::nullopt, screen.topLeft()},
+        {"the corner", screen.topLeft(), screen.topLeft()},
+        {"inside", QPoint(150, 100), QPoint(150, 100)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* key : {"SendCommand_Left", "SendCommand_Top"})
+            DeleteSettingKey(state.SettingsFileName, QStringLiteral("Window"), QString::fromLatin1(key));
+        if (c.stored) {
+            WriteSettingInt(state.SettingsFileName, "Window", "SendCommand_Left", c.stored->x());
+            WriteSettingInt(state.SettingsFileName, "Window", "SendCommand_Top", c.stored->y());
+        }
+        auto w = std::make_unique<TSendCmdForm>(state, nullptr);
+        w->show();
+        ASSERT_TRUE(Framed(*w));
+        EXPECT_TRUE(PumpUntil([&] { return w->frameGeometry().topLeft() == c.frame; }, kBound))
+            << "frame at " << w->frameGeometry().x() << "," << w->frameGeometry().y();
+        EXPECT_GT(w->geometry().top(), c.frame.y()) << "the title bar is above the client area, on the screen";
+        w->close();
+        ASSERT_TRUE(PumpUntil([&] { return !w->isVisible(); }, kBound));
+        EXPECT_EQ(ReadSettingInt(state.SettingsFileName, "Window", "SendCommand_Left", -1), c.frame.x());
+        EXPECT_EQ(ReadSettingInt(state.SettingsFileName, "Window", "SendCommand_Top", -1), c.frame.y());
+    }
+}
+
 TEST_F(WindowPlaceUnderWmTest, TheBasicSettingsDialogComesBackWhereItWasLeft)
 {
     ExpectStays([this] { return std::make_unique<TBasicPropertyForm>(state); });
@@ -156,6 +195,12 @@ TEST_F(WindowPlaceUnderWmTest, TheBasicSettingsDialogComesBackWhereItWasLeft)
 TEST_F(WindowPlaceUnderWmTest, TheSendEditorComesBackWhereItWasLeft)
 {
     ExpectStays([this] { return std::make_unique<TSendCmdForm>(state, nullptr); });
+}
+
+TEST_F(WindowPlaceUnderWmTest, TheMemoryWindowComesBackWhereItWasLeft)
+{
+    ExpectStays(
+        [this] { return std::make_unique<TMemoryForm>(state.SettingsFileName, MemoryFileName(state.HomeFolder)); });
 }
 
 }   // namespace

@@ -144,7 +144,7 @@ TEST_P(WindowTextsTest, EveryWindowShowsItsTextsWholeAndInTheLanguage)
     TRigmoMainForm main(home.path());
     main.show();
     const QList<TNamedWindow> windows = AllWindows(main);
-    ASSERT_EQ(windows.size(), 11);
+    ASSERT_EQ(windows.size(), 13);
     int measured = 0;
     for (const TNamedWindow& named : windows) {
         ASSERT_NE(named.Window, nullptr) << named.Name.toStdString();

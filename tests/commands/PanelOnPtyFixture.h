@@ -2,7 +2,8 @@
 // The whole program on the sample panel with a test-owned pseudo-terminal as
 // the transceiver. The port is a link in the home folder, so a test can pull
 // the device (close the master) and plug a new one in under the same name.
-// Every reply the panel dispatches and every lost device is recorded.
+// Every reply the panel dispatches and every lost device is recorded. The
+// link ticks at the tests' tick (TestTick.h).
 #include "Dial.h"
 #include "MessageBoxes.h"
 #include "MyutyFiles.h"
@@ -12,6 +13,7 @@
 #include "RigLink.h"
 #include "RigmoMain.h"
 #include "SerialSettings.h"
+#include "TestLinkTimings.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,8 +27,7 @@
 
 class PanelOnPtyFixture : public ::testing::Test, protected TPtyLink {
 protected:
-    static constexpr std::chrono::milliseconds kBound{
-        30000};   // only a hung test reaches it; a reconnect waits for a 3 s tick
+    static constexpr std::chrono::milliseconds kBound{30000};   // only a hung test reaches it
     static inline const std::string kStartupList = "ID;AI;FA;FB;MD;AG0;RG;SL;SH;PC;IF;";
 
     void SetUp() override
@@ -66,7 +67,8 @@ protected:
     {
         if (monitor)
             WriteSettingInt(home.filePath("rigmo.ini"), QStringLiteral("TRCV_DEBUG"), QStringLiteral("TRCV_DEBUG"), 1);
-        window = std::make_unique<TRigmoMainForm>(home.path());
+        window =
+            std::make_unique<TRigmoMainForm>(home.path(), QStringLiteral("rigmo"), nullptr, nullptr, TestLinkTimings());
         QObject::connect(&window->Link(), &TRigLink::DeviceLost, [this] { ++deviceLost; });
         QObject::connect(&window->Link(), &TRigLink::Replied, [this](const QString& reply) {
             ++replyCount;
@@ -74,7 +76,7 @@ protected:
                 replies << reply;
         });
         window->show();
-        ASSERT_TRUE(WireGets(kStartupList));
+        ASSERT_TRUE(WireGets(kStartupList)) << wire;
     }
 
     bool CaptionHas(const QString& text) const { return window->windowTitle().contains(text); }

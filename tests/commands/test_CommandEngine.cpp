@@ -1,5 +1,6 @@
 #include "CommandEngine.h"
 #include "ResourceStr.h"
+#include "SendQueue.h"
 #include "support/EngineFakes.h"
 
 #include <gtest/gtest.h>
@@ -103,38 +104,87 @@ TEST_F(CommandEngineTest, CommandTextsSendTheExactTexts)
     EXPECT_TRUE(logged.isEmpty());   // the monitor is off
 }
 
-// What a newer command may make stale: one that carries a part's value, and
-// every item of the start-up and periodic lists, by its title; a plain
-// command never.
+// What a newer command may make stale: one that carries a part's value, by
+// its title; a plain command never.
 TEST_F(CommandEngineTest, CommandsCarryTheKeyThatMakesThemStale)
 {
     const struct {
         const char* text;
-        bool periodic;
         QStringList keys;
     } cases[] = {
-        {"FREQ", false, {"FREQ"}},
-        {"freq", false, {"FREQ"}},   // titles ignore letter case, so do keys
-        {"A,B", false, {"", ""}},   // a step or a key press counts each time
-        {"A,B", true, {"A", "B"}},   // a list runs again: the newer run is enough
-        {"IF[201]A ELSE MODE", false, {"MODE"}},   // the title the IF chose
-        {"SETDIAL", false, {"SETDIAL"}},
+        {"FREQ", {"FREQ"}},
+        {"freq", {"FREQ"}},   // titles ignore letter case, so do keys
+        {"A,B", {"", ""}},   // a step or a key press counts each time
+        {"IF[201]A ELSE MODE", {"MODE"}},   // the title the IF chose
+        {"SETDIAL", {"SETDIAL"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         port.Sent.clear();
         port.Keys.clear();
-        if (c.periodic)
-            engine.ExecuteListText(c.text);
-        else
-            engine.ExecuteCommandText(c.text);
+        engine.ExecuteCommandText(c.text);
         EXPECT_EQ(port.Keys, c.keys);
         EXPECT_EQ(port.Sent.size(), c.keys.size());
     }
-    // A list's run leaves no trace on the next plain one.
+}
+
+// The lists run on a line that takes nothing: every listed item waits once
+// per place in the list, a title listed twice included, and the next run only
+// brings each place up to date.
+TEST_F(CommandEngineTest, AListItemIsMadeStaleOnlyByItsOwnPlaceInTheNextRun)
+{
+    TSendQueue queue;
+    struct TQueuePort : TCommandPort {
+        TSendQueue& Queue;
+        explicit TQueuePort(TSendQueue& q) : Queue(q) {}
+        bool PortOpen() override { return true; }
+        bool SendString(const QString& text) override { return SendCommand(text, {}); }
+        bool SendCommand(const QString& text, const QString& key) override
+        {
+            Queue.Push(text, key);
+            return true;
+        }
+    } queuePort(queue);
+    state.SendTable << "FA=FA,;"
+                    << "SM=SM0,;"
+                    << "IF=IF,;"
+                    << "FB=FB,;"
+                    << "DIAL=FA,11[100],;";
+    TCommandEngine lists{state, flags, host, parts, queuePort, &editors};
+    auto texts = [&] {
+        QStringList out;
+        for (TSendQueue copy = queue; !copy.Empty(); copy.PopFront())
+            out << copy.Front().Text;
+        return out;
+    };
+
+    const QStringList cycle{"FA;", "SM0;", "IF;", "FB;", "IF;"};
+    lists.ExecuteListText("FA,SM,IF,FB,IF", TCommandList::Periodic);
+    EXPECT_EQ(texts(), cycle);
+    lists.ExecuteListText("FA,SM,IF,FB,IF", TCommandList::Periodic);
+    EXPECT_EQ(texts(), cycle) << "a stopped line holds one poll per listed item";
+    EXPECT_EQ(queue.Replaced(), 5);
+
+    // The start-up list is a list of its own: its items wait beside the polls.
+    lists.ExecuteListText("IF,IF", TCommandList::Startup);
+    EXPECT_EQ(texts(), (cycle + QStringList{"IF;", "IF;"}));
+
+    // A value outside the lists still makes its waiting one stale; a list
+    // item with a value is a list item.
+    queue.Clear();
+    lists.ExecuteCommandText("DIAL");
+    parts.Dials[100] = 7000000;
+    lists.ExecuteCommandText("DIAL");
+    lists.ExecuteListText("DIAL,DIAL", TCommandList::Startup);
+    EXPECT_EQ(texts(), (QStringList{"FA00007000000;", "FA00007000000;", "FA00007000000;"}));
+
+    // A plain command after a list's run is plain again.
     port.Keys.clear();
+    engine.ExecuteListText("A", TCommandList::Periodic);
     engine.ExecuteCommandText("A");
-    EXPECT_EQ(port.Keys, QStringList{""});
+    ASSERT_EQ(port.Keys.size(), 2);
+    EXPECT_FALSE(port.Keys[0].isEmpty());
+    EXPECT_TRUE(port.Keys[1].isEmpty());
 }
 
 TEST_F(CommandEngineTest, AHugeDigitCountIsBounded)
@@ -468,6 +518,121 @@ TEST_F(ReplyDispatchTest, LoadingTheReceiveTableRefreshesTheRules)
     parts.Calls.clear();
     engine.DispatchReply("XY12345");
     EXPECT_EQ(parts.Calls, QStringList{"value 301=23"});
+}
+
+// ---- CI-V ----------------------------------------------------------------
+
+QString Bytes(const char* hex) { return QString::fromLatin1(QByteArray::fromHex(hex)); }
+std::string HexOf(const QString& text) { return text.toLatin1().toHex().toUpper().toStdString(); }
+
+class CivEngineTest : public CommandEngineTest {
+protected:
+    void SetUp() override
+    {
+        CommandEngineTest::SetUp();
+        state.CivProtocol = true;
+        state.CivRigAddress = 0xA4;
+        state.CivControllerAddress = 0xE0;
+        state.SendTable = QStringList{
+            "FREQ READ=$FE$FE$RIG$PC$03,,$FD",
+            "FREQ SET=$FE$FE$RIG$PC$05,bcd5le[100],$FD",
+            "AF SET=$FE$FE$RIG$PC$14$01,bcd2be[300],$FD",
+            "MODE=$FE$FE$RIG$PC$06,bin1[201],$FD",
+            "COMMA=$2C,$2C,$FD",
+            "BROKEN=$FE$FE$RIG$PC$0G,,$FD",
+            "ASCII=FA,11[100],;",
+        };
+        for (int n : {240, 241, 242, 250})
+            parts.Buttons[n] = {};
+        parts.Displays[301] = {};
+        parts.Displays[300].Text = "120";
+        state.ReceiveTable = QStringList{
+            "$03=bcd5le[100d]",   "$00=bcd5le[100d]",          "$15$02=bcd2be[320d]", "$14$01=bcd2be[300d]",
+            "$14=1,bcd2be[301d]", "$04=bcd1be[240;241;242],1", "$1C$00=bin1[250]",    "$1A=bin1[301d;300d],bin2be",
+        };
+    }
+};
+
+TEST_F(CivEngineTest, CommandsGoOutAsBytes)
+{
+    const struct {
+        const char* title;
+        const char* bytes;   // hex of each send, "" for none
+    } cases[] = {
+        {"FREQ READ", "FEFEA4E003FD"},
+        {"FREQ SET", "FEFEA4E0050040071400FD"},
+        {"AF SET", "FEFEA4E014010120FD"},
+        {"MODE", "FEFEA4E00603FD"},   // button 201's caption 3 as a plain byte
+        {"COMMA", "2C2CFD"},   // a comma byte is a byte, not a separator
+        {"BROKEN", ""},   // does not read: nothing
+        {"ASCII", ""},   // a text entry in a CI-V table does not read either
+    };
+    for (const auto& c : cases) {
+        port.Sent.clear();
+        EXPECT_EQ(engine.ExecuteCommandText(QString::fromLatin1(c.title)), 1) << c.title;
+        std::string sent;
+        for (const QString& s : port.Sent)
+            sent += HexOf(s);
+        EXPECT_EQ(sent, c.bytes) << c.title;
+    }
+    EXPECT_EQ(disconnects, 0);
+}
+
+TEST_F(CivEngineTest, AValueThatDoesNotFitSendsNothingAndSaysWhy)
+{
+    flags.MonitorOn = true;
+    parts.Displays[300].Text = "10000";
+    EXPECT_EQ(engine.ExecuteCommandText("AF SET,FREQ READ"), 2);
+    ASSERT_EQ(port.Sent.size(), 1);
+    EXPECT_EQ(HexOf(port.Sent[0]), "FEFEA4E003FD");
+    ASSERT_FALSE(logged.isEmpty());
+    EXPECT_TRUE(logged[0].contains(QStringLiteral("300"))) << logged[0].toStdString();
+    EXPECT_EQ(logged.last(), QStringLiteral("FE FE A4 E0 03 FD (frequency)"));
+}
+
+TEST_F(CivEngineTest, TheEditorsTestSendGetsTheBytesWithoutATerminator)
+{
+    EXPECT_EQ(HexOf(engine.SubstitutePartValues("$FE$FE$RIG$PC$05,bcd5le[100],$FD")), "FEFEA4E0050040071400FD");
+    EXPECT_EQ(engine.SubstitutePartValues("$FE$XX"), QString());
+}
+
+TEST_F(CivEngineTest, RepliesAreNamedByCommandAndSubCommand)
+{
+    const struct {
+        const char* reply;
+        QStringList calls;
+    } cases[] = {
+        {"030040071400", {"value 100=14074000"}},
+        {"000000010700", {"value 100=7010000"}},   // transceive
+        {"15020120", {"value 320=120"}},
+        {"14010255", {"value 300=255"}},
+        {"14020128", {"value 301=128"}},   // no $14$02 entry: the command alone, skip 1
+        {"0403", {}},   // selector out of range
+        {"040201", {"push 242=1"}},
+        {"1C0001", {"push 250=1"}},
+        {"1C0000", {"push 250=0"}},
+        {"1A010042", {"value 300=66"}},   // a selector, then plain bytes as the value
+        {"0300400A1400", {}},   // not BCD: nothing is written
+        {"03004007", {}},   // too short for its field
+        {"FB", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        parts.Calls.clear();
+        flags.ReplyReceived = false;
+        engine.DispatchReply(Bytes(c.reply));
+        EXPECT_EQ(parts.Calls, c.calls) << c.reply;
+        EXPECT_TRUE(flags.ReplyReceived) << c.reply;
+        EXPECT_FALSE(flags.ReplySuppressed) << c.reply;
+    }
+}
+
+TEST_F(CivEngineTest, TheMonitorShowsTheHeadAndTheBytes)
+{
+    flags.MonitorOn = true;
+    engine.DispatchReply(Bytes("15020120"));
+    EXPECT_EQ(logged, (QStringList{"受信コマンド=$15$02", "受信パラメータ=01 20", "bcd2be[320d]", "桁数=2",
+                                   "データの切り出し=120", "パーツ[320]d=120"}));
 }
 
 }   // namespace

@@ -96,7 +96,7 @@ TEST_F(LinkTest, AMissingPortIsRetriedAtEveryTick)
 {
     port.Available = false;
     link.TrcvConnectAction();
-    link.SetTimeOutTimer(true, 3000);
+    link.SetTimeOutTimer(true);
     Advance(200);
     EXPECT_FALSE(flags.Connected);
     EXPECT_TRUE(link.Checks().DisConnect);
@@ -124,7 +124,7 @@ TEST_F(LinkTest, ASilentTransceiverGetsTheStartupListAtEveryTick)
     link.TrcvConnectAction();
     Advance(200);
     state.PeriodicList.clear();
-    link.SetTimeOutTimer(true, 3000);
+    link.SetTimeOutTimer(true);
     sent.clear();
     for (int tick = 1; tick <= 3; ++tick) {
         Advance(3000);
@@ -178,7 +178,7 @@ TEST_F(LinkTest, PeriodicCyclesAreCountedButStartupSendsAreNot)
 TEST_F(LinkTest, DisconnectStopsTheLinkButTheTickDoesNotReconnect)
 {
     link.TrcvConnectAction();
-    link.SetTimeOutTimer(true, 3000);
+    link.SetTimeOutTimer(true);
     Advance(200);
     flags.MonitorOn = true;
     link.TrcvDisConnectAction();
@@ -209,7 +209,7 @@ TEST_F(LinkTest, DisconnectWhileWaitingToOpenGivesUpTheConnect)
 TEST_F(LinkTest, ALostDeviceIsReconnectedAtTheNextTick)
 {
     link.TrcvConnectAction();
-    link.SetTimeOutTimer(true, 3000);
+    link.SetTimeOutTimer(true);
     Advance(200);
     ASSERT_TRUE(flags.Connected);
     port.Available = false;
@@ -286,7 +286,7 @@ TEST_F(LinkTest, ShortTimingsShortenEveryWait)
                quick};
     fast.TrcvConnectAction();   // no settle wait: open at once
     EXPECT_TRUE(flags.Connected);
-    fast.SetTimeOutTimer(true, 30);
+    fast.SetTimeOutTimer(true);
     clock.Advance(30);
     fast.RunDue();
     EXPECT_EQ(fast.TimeOutTimer().Interval, 30);
@@ -347,6 +347,66 @@ TEST_F(LinkOpenStepsTest, TheDeviceOpensAfterTheSettleTimeAndCountsAsOpenAfterTh
     EXPECT_EQ(sent, (QList<TSent>{{1700, "A,\"B C\""}}));
 }
 
+// A tick shorter than the open (200 ms settle, 500 ms before the port
+// counts) waits for it instead of starting it again, so the link connects.
+TEST_F(LinkOpenStepsTest, ATickShorterThanTheOpenLetsItFinish)
+{
+    stepped.SetTimeOutTimer(true);
+    const int tick = stepped.TimeOutTimer().Interval;
+    TLinkTimings quick = Timings();
+    quick.TickMs = 100;
+    TLink fast{state, flags, host, port, clock, [](const QString&) { return 1; }, quick};
+    fast.TrcvConnectAction();
+    fast.SetTimeOutTimer(true);
+    for (int i = 0; i < 10 && !flags.Connected; ++i) {
+        clock.Advance(100);
+        fast.RunDue();
+    }
+    EXPECT_TRUE(flags.Connected) << "the tick kept starting the open again";
+    EXPECT_EQ(port.Settles, 1);
+    EXPECT_EQ(tick, 3000) << "the user's tick";
+}
+
+// A port reopened for new settings has not been heard yet: a tick while the
+// reopen is on its way gives no verdict and sends nothing.
+TEST_F(LinkOpenStepsTest, ATickDuringAReopenJudgesNothing)
+{
+    stepped.TrcvConnectAction();
+    AdvanceStepped(700);
+    ASSERT_TRUE(flags.Connected);
+    flags.ReplyReceived = true;
+    stepped.ReplySeen();
+    ASSERT_EQ(stepped.Health(), TLinkHealth::Answering);
+    TLinkTimings quick = Timings();
+    quick.TickMs = 100;
+    TLink fast{state,
+               flags,
+               host,
+               port,
+               clock,
+               [this](const QString& t) {
+                   sent << TSent{clock.NowMs(), t};
+                   return 1;
+               },
+               quick};
+    fast.SetTimeOutTimer(true);
+    flags.ReplyReceived = false;
+    sent.clear();
+    fast.ReopenPort();
+    clock.Advance(100);
+    fast.RunDue();   // the tick, with the reopen still waiting
+    EXPECT_TRUE(fast.ConnectPending());
+    EXPECT_NE(fast.Health(), TLinkHealth::NotResponding);
+    EXPECT_TRUE(sent.isEmpty()) << "the start-up list went to a port not yet open";
+    // Once it is open, silence is judged as always.
+    for (int i = 0; i < 10 && fast.Health() != TLinkHealth::NotResponding; ++i) {
+        clock.Advance(100);
+        fast.RunDue();
+    }
+    EXPECT_FALSE(fast.ConnectPending());
+    EXPECT_EQ(fast.Health(), TLinkHealth::NotResponding);
+}
+
 TEST_F(LinkOpenStepsTest, ADisconnectOrALostDeviceEndsTheOpenWhereItIs)
 {
     for (int how = 0; how < 2; ++how) {
@@ -393,7 +453,7 @@ TEST_F(LinkTest, HealthFollowsTheLinkAtOnceAndSilenceIsTheTicksVerdict)
     std::vector<TLinkHealth> told;
     host.OnTick = [&] { told.push_back(link.Health()); };
     port.Available = false;
-    link.SetTimeOutTimer(true, 3000);
+    link.SetTimeOutTimer(true);
     link.TrcvConnectAction();
     Advance(200);
     EXPECT_EQ(link.Health(), TLinkHealth::CannotConnect);
@@ -426,7 +486,7 @@ TEST_F(LinkTest, EditModeIsQuietAndLeavingItResumes)
     TFakeEditMode editMode;
     link.SetEditModeView(&editMode);
     link.TrcvConnectAction();
-    link.SetTimeOutTimer(true, 3000);
+    link.SetTimeOutTimer(true);
     Advance(200);
     ASSERT_EQ(link.Health(), TLinkHealth::Answering);
     flags.ReplyReceived = true;
@@ -466,7 +526,7 @@ TEST_F(LinkTest, ThePeriodCutShortByLeavingEditModeIsNotJudged)
     TFakeEditMode editMode;
     link.SetEditModeView(&editMode);
     link.TrcvConnectAction();
-    link.SetTimeOutTimer(true, 3000);
+    link.SetTimeOutTimer(true);
     Advance(200);
     editMode.Active = true;
     Advance(3000);   // a tick in edit mode
@@ -477,6 +537,49 @@ TEST_F(LinkTest, ThePeriodCutShortByLeavingEditModeIsNotJudged)
     EXPECT_FALSE(TextsSent().contains("A,\"B C\""));
     Advance(3000);   // the next one judges the silence
     EXPECT_EQ(link.Health(), TLinkHealth::NotResponding);
+}
+
+// Holds nest and stand apart from the menu's switch: periodic sending runs
+// only while the switch is on and nobody holds it, and only the first hold
+// and the last release change the link.
+TEST_F(LinkTest, PeriodicSendingWaitsWhileAnyHolderHoldsIt)
+{
+    port.Open = true;
+    int changes = 0;
+    link.Changed = [&] { ++changes; };
+    link.SendEnableAction();
+    ASSERT_TRUE(link.SKEDTimer().Enabled);
+
+    link.HoldPeriodic();   // edit mode
+    EXPECT_FALSE(link.SKEDTimer().Enabled);
+    changes = 0;
+    link.HoldPeriodic();   // a notch inside it
+    link.HoldPeriodic();   // the dial's command
+    link.ReleasePeriodic();
+    link.ReleasePeriodic();
+    EXPECT_EQ(changes, 0) << "an inner hold flipped the pause";
+    EXPECT_TRUE(link.PeriodicHeld());
+    Advance(1000);
+    EXPECT_TRUE(sent.isEmpty()) << "a poll went out while held";
+
+    // The switch turned on while held starts nothing; the last release does.
+    link.SendEnableAction();
+    EXPECT_FALSE(link.SKEDTimer().Enabled);
+    link.ReleasePeriodic();
+    EXPECT_FALSE(link.PeriodicHeld());
+    EXPECT_TRUE(link.SKEDTimer().Enabled);
+    Advance(state.Period);
+    EXPECT_EQ(TextsSent(), QStringList{"P"});
+
+    // A release never turns on what the user switched off, and one too many
+    // is no hold of anybody's.
+    link.SendDisableAction();
+    link.HoldPeriodic();
+    link.ReleasePeriodic();
+    link.ReleasePeriodic();
+    EXPECT_FALSE(link.SKEDTimer().Enabled);
+    link.HoldPeriodic();
+    EXPECT_TRUE(link.PeriodicHeld());
 }
 
 }   // namespace

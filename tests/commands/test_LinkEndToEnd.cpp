@@ -134,7 +134,7 @@ TEST_F(LinkEndToEndTest, ASilentTransceiverGetsTheStartupListAtEveryTick)
 {
     ASSERT_NO_FATAL_FAILURE(NewPty());
     Connect();
-    rig->SetTimeOutTimer(true, 150);
+    rig->SetTimeOutTimer(true);
     ASSERT_TRUE(WireGets("AI0;FA00014074000;"));
     EXPECT_TRUE(WireGets("AI0;FA00014074000;"));   // the first tick
     EXPECT_TRUE(WireGets("AI0;FA00014074000;"));   // and the next
@@ -143,7 +143,7 @@ TEST_F(LinkEndToEndTest, ASilentTransceiverGetsTheStartupListAtEveryTick)
 TEST_F(LinkEndToEndTest, APortMissingAtStartIsConnectedAtTheFirstTickAfterItAppears)
 {
     rig->TrcvConnectAction();
-    rig->SetTimeOutTimer(true, 150);
+    rig->SetTimeOutTimer(true);
     ASSERT_TRUE(PumpUntil([&] { return rig->Link().Checks().DisConnect && !rig->Link().ConnectPending(); }, kBound));
     EXPECT_FALSE(rig->Flags().Connected);
     EXPECT_FALSE(frameMessages.isEmpty());   // the frame said why
@@ -157,7 +157,7 @@ TEST_F(LinkEndToEndTest, APtyClosedAndReopenedUnderTheSamePathIsReconnected)
 {
     ASSERT_NO_FATAL_FAILURE(NewPty());
     Connect();
-    rig->SetTimeOutTimer(true, 150);
+    rig->SetTimeOutTimer(true);
     ASSERT_TRUE(WireGets("FA00014074000;"));
 
     pty->CloseMaster();   // the adapter is pulled
@@ -194,6 +194,43 @@ TEST_F(LinkEndToEndTest, AStreamWithoutTerminatorIsDroppedAndTheNextReplyGetsThr
     EXPECT_TRUE(rig->Flags().Connected);
     rig->Engine().ExecuteCommandText("IFQ");
     EXPECT_TRUE(WireGets("IF;"));
+}
+
+// An Icom radio on a CI-V bus: its echo of each frame comes first, then the
+// answer; a collision and stray bytes are dropped; FD ends the frames.
+TEST_F(LinkEndToEndTest, CivFramesGoOutAsBytesAndRepliesMoveTheParts)
+{
+    state.CivProtocol = true;
+    state.CivRigAddress = 0x94;
+    state.CivControllerAddress = 0xE0;
+    state.SendTable = QStringList{"FREQ=$FE$FE$RIG$PC$05,bcd5le[100],$FD", "READ=$FE$FE$RIG$PC$03,,$FD"};
+    state.ReceiveTable = QStringList{"$03=bcd5le[100d]", "$04=bcd1be[240;241;242],1"};
+    state.StartupList = QStringList{"READ"};
+    QStringList monitor;
+    QStringList replied;
+    rig->SetReceiveMonitor(true);
+    QObject::connect(rig.get(), &TRigLink::ReplyFramed, [&](const QString& t) { monitor << t; });
+    QObject::connect(rig.get(), &TRigLink::Replied, [&](const QString& t) { replied << t; });
+    ASSERT_NO_FATAL_FAILURE(NewPty());
+    Connect();
+    EXPECT_TRUE(WireGets(QByteArray::fromHex("FEFE94E003FD").toStdString()));
+
+    // The echo carries a frequency the panel must not take as the radio's.
+    pty->WriteMaster(QByteArray::fromHex("FEFE94E0030000000000FD").toStdString());
+    pty->WriteMaster(QByteArray::fromHex("FEFEFCFCFD").toStdString());
+    pty->WriteMaster(QByteArray::fromHex("00FEFEE094030000000700FD").toStdString() +
+                     QByteArray::fromHex("FEFEE094040201FD").toStdString());
+    ASSERT_TRUE(PumpUntil([&] { return parts.Buttons[242].Push; }, kBound));
+    EXPECT_EQ(parts.Dials[100], 7000000);
+    EXPECT_EQ(replied, (QStringList{QString::fromLatin1(QByteArray::fromHex("030000000700")),
+                                    QString::fromLatin1(QByteArray::fromHex("040201"))}));
+    ASSERT_EQ(monitor.size(), 4);
+    EXPECT_TRUE(monitor[0].startsWith("FE FE 94 E0 03 00 00 00 00 00 (frequency) ")) << monitor[0].toStdString();
+    EXPECT_EQ(monitor[2], QStringLiteral("FE FE E0 94 03 00 00 00 07 00 (frequency)"));
+
+    parts.Dials[100] = 14074000;
+    rig->Engine().ExecuteCommandText("FREQ");
+    EXPECT_TRUE(WireGets(QByteArray::fromHex("FEFE94E0050040071400FD").toStdString()));
 }
 
 }   // namespace

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -424,6 +425,40 @@ TEST_F(LogFormTest, TheSavedLogIsExactlyTheLinesHeldInUtf8)
 }
 
 // Shown while the monitor is off, the window says so and offers the switch.
+// In the English interface the monitor speaks English, and a saved log keeps
+// every line as it was shown, also after the language changed.
+TEST_F(LogFormTest, TheLinesAreInTheInterfaceLanguageAndSavedAsShown)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("rigmo_en"), QStringLiteral(":/i18n")));
+    QCoreApplication::installTranslator(&english);
+    module->Actions().DebugSwAction->trigger();
+    module->Actions().TrcvConnectAction->trigger();
+    ASSERT_TRUE(PumpUntil([&] { return link->Connected(); }));
+    state.ReceiveTable = QStringList{QStringLiteral("FA=11[100d]")};
+    link->Engine().DispatchReply(QStringLiteral("FA00007030000"));
+    QCoreApplication::removeTranslator(&english);
+    link->AddLogLine(ResourceStr::LogDisconnected());
+
+    QStringList texts;
+    for (const QString& line : Log().Model().Lines())
+        texts << line.mid(line.indexOf(u'>') + 1);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Connected"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Reply command=FA"))) << texts.join(u'|').toStdString();
+    EXPECT_EQ(texts.first(), QStringLiteral("切断しました")) << "Japanese again without the catalogue";
+    for (const QString& t : texts.mid(1))
+        EXPECT_FALSE(std::any_of(t.begin(), t.end(), [](QChar c) { return c.unicode() >= 0x3000; })) << t.toStdString();
+
+    const QString target = dir.filePath("saved.LOG");
+    Log().AskSaveFileName = [&](const QString&) { return target; };
+    Log().SaveToFileActionExecute();
+    QByteArray bytes;
+    ASSERT_TRUE(ReadFileBytes(target, bytes));
+    EXPECT_EQ(bytes, JoinTextLines(Log().Model().Lines()).toUtf8());
+    EXPECT_TRUE(bytes.contains(">Connected\r\n"));
+    EXPECT_TRUE(bytes.contains(">切断しました\r\n"));
+}
+
 TEST_F(LogFormTest, TheWindowSaysWhenTheMonitorIsOffAndSwitchesItOn)
 {
     module->Actions().DebugDispAction->trigger();
@@ -542,7 +577,7 @@ TEST_F(LogFormTest, TheQtTimersDriveTheLink)
     EXPECT_FALSE(module->Actions().TrcvDisConnectAction->isChecked());
 
     // A silent transceiver: the tick sends the start-up list again.
-    link->SetTimeOutTimer(true, 20);
+    link->SetTimeOutTimer(true);
     ASSERT_TRUE(PumpUntil([&] { return port.Sent.count("AA;") >= 2; }, std::chrono::seconds(10)));
     EXPECT_GE(captions, 1);
 }

@@ -1,7 +1,9 @@
-// A transceiver gone mad: a minute of random bytes at the full line rate
-// under the whole panel with the monitor on. Memory stays bounded, the GUI
-// thread keeps handling posted events while the bytes come, the monitor log keeps
-// to its cap, the link stays up, and a clean reply afterwards reaches a dial.
+// A transceiver gone mad: a minute's worth of random bytes at the full line
+// rate, and the minute's time-out ticks, under the whole panel with the
+// monitor on. The load is counted (bytes and ticks), not timed: each tick's
+// share of the noise comes as fast as the panel takes it. Memory stays bounded, the GUI thread
+// keeps handling posted events while the bytes come, the monitor log keeps to
+// its cap, the link stays up, and a clean reply afterwards reaches a dial.
 #include "PanelOnPtyFixture.h"
 
 #include "CommandModule.h"
@@ -21,12 +23,12 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr auto kFloodDuration = 60s;
+constexpr int kFloodSeconds = 60;
 constexpr int kLineRate = 115200;   // bit/s
 constexpr int kCharsPerSecond = kLineRate / 10;   // start, eight data bits, stop
-constexpr int kSamples = 10;   // spread over the flood by the writer's clock
+constexpr long long kFloodBytes = 1LL * kFloodSeconds * kCharsPerSecond;
+constexpr int kFloodTicks = kFloodSeconds * 1000 / 3000;   // the user's ticks in that minute
+constexpr int kSamples = 10;   // spread over the flood by the bytes written
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer keeps freed blocks in its quarantine (256 MB by default).
 constexpr long long kRssGrowthBound = (64LL + 256LL) << 20;
@@ -103,10 +105,15 @@ TEST_F(PanelFloodTest, AMinuteOfNoiseAtTheLineRateLeavesThePanelWorking)
     pty->WriteMaster("FA00014074000;");
     ASSERT_TRUE(DialReaches(14074000)) << Dial(100)->Frequency();
 
-    // The writer owns the master for the minute: it paces the noise by its
-    // clock, reads off whatever the panel sends, posts a call to the GUI
-    // thread every round and asks it for a sample at even steps of the flood.
+    // The writer owns the master for the flood: it writes each tick's share
+    // of the noise as fast as the line takes it, reads off whatever the panel sends, posts a call
+    // to the GUI thread every round and asks it for a sample at even steps of
+    // the bytes; it stops once both the minute's bytes and its ticks are done.
     std::atomic<long long> written{0};
+    std::atomic<long long> ticks{0};
+    std::atomic<bool> beatPending{false};   // time-out ticks since the flood began, as the GUI thread saw them
+    const TLink& link = window->Link().Link();
+    const long long ticksBefore = link.TimeOutTicks();
     QEventLoop loop;
     std::vector<TSample> samples;
     long long beats = 0;
@@ -120,16 +127,17 @@ TEST_F(PanelFloodTest, AMinuteOfNoiseAtTheLineRateLeavesThePanelWorking)
     std::thread writer([&] {
         TNoise noise(20261230);
         std::string pending;
-        const auto start = std::chrono::steady_clock::now();
         int sampled = 0;
-        for (auto now = start; now - start < kFloodDuration; now = std::chrono::steady_clock::now()) {
-            const auto due =
-                static_cast<long long>(std::chrono::duration<double>(now - start).count() * kCharsPerSecond);
-            while (written.load() < due) {
+        while (written.load() < kFloodBytes || ticks.load() < kFloodTicks) {
+            // Each tick brings its share of the minute's bytes, as the line
+            // rate would between two of the user's ticks.
+            const long long due = std::min(kFloodBytes, (ticks.load() + 1) * kFloodBytes / kFloodTicks);
+            for (int chunk = 0; chunk < 16 && written.load() < due; ++chunk) {
                 if (pending.empty())
                     pending = noise.Next();
                 const ssize_t n =
-                    ::write(master, pending.data(), std::min<std::size_t>(pending.size(), due - written.load()));
+                    ::write(master, pending.data(),
+                            std::min<std::size_t>(pending.size(), static_cast<std::size_t>(due - written.load())));
                 if (n <= 0)
                     break;   // the line is full: the panel is behind, as a real one would be
                 pending.erase(0, static_cast<std::size_t>(n));
@@ -137,14 +145,22 @@ TEST_F(PanelFloodTest, AMinuteOfNoiseAtTheLineRateLeavesThePanelWorking)
             }
             char sink[4096];
             while (::read(master, sink, sizeof sink) > 0) {}
-            if ((now - start) * kSamples >= kFloodDuration * (sampled + 1)) {
+            if (sampled < kSamples && written.load() * kSamples >= kFloodBytes * (sampled + 1)) {
                 ++sampled;
                 QMetaObject::invokeMethod(&loop, takeSample, Qt::QueuedConnection);
             }
-            // A call for the GUI thread: handled only when it gets back to its loop.
-            QMetaObject::invokeMethod(
-                &loop, [&] { ++beats; }, Qt::QueuedConnection);
-            // Until the next bytes are due, or room when the line is full.
+            // A call for the GUI thread, one at a time: handled only when it
+            // gets back to its loop.
+            if (!beatPending.exchange(true))
+                QMetaObject::invokeMethod(
+                    &loop,
+                    [&] {
+                        ++beats;
+                        ticks = link.TimeOutTicks() - ticksBefore;
+                        beatPending = false;
+                    },
+                    Qt::QueuedConnection);
+            // Until there is room on the line, or the next tick when its share is out.
             pollfd p{master, static_cast<short>(written.load() < due ? POLLOUT : 0), 0};
             ::poll(&p, 1, 5);
         }
@@ -155,13 +171,16 @@ TEST_F(PanelFloodTest, AMinuteOfNoiseAtTheLineRateLeavesThePanelWorking)
     loop.exec();
     writer.join();
 
+    EXPECT_EQ(written.load(), kFloodBytes);
+    EXPECT_GE(link.TimeOutTicks() - ticksBefore, kFloodTicks);
     ASSERT_GE(samples.size(), 3u);
     const long long baseline = samples.front().Resident;   // after the first tenth: warmed up
     for (std::size_t i = 1; i < samples.size(); ++i) {
         const TSample& a = samples[i - 1];
         const TSample& b = samples[i];
         SCOPED_TRACE(testing::Message() << "sample " << i);
-        // Taken when handled: a GUI thread stuck until the end would see one total.
+        // Asked for at steps of the bytes and taken when handled: a GUI thread
+        // stuck until the end would see one total.
         EXPECT_GT(b.Written, a.Written) << "the sample waited for the noise to end";
         EXPECT_GT(b.Beats, a.Beats) << "the GUI thread handled no posted call while the noise came";
         EXPECT_GT(b.Replies, a.Replies) << "the panel stopped reading";

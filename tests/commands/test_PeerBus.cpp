@@ -159,6 +159,51 @@ TEST_F(PeerLinkTest, StartFrequencyAndExitMessagesReachThePeer)
     EXPECT_EQ(peer.NextLine(), "950 e0000000000");
 }
 
+// Tuning never waits on the peer: a frequency is handed to the bus and the
+// call returns; while the peer has not answered, only the newest frequency
+// waits to follow.
+TEST_F(PeerLinkTest, AStoppedPeerHoldsUpNoTuningAndGetsTheNewestFrequency)
+{
+    TListener peer(PeerProgramClass());
+    ASSERT_TRUE(peer.Ready());
+    TPeerLink link(m_link, Bus());
+    ASSERT_TRUE(link.LookupPeer());
+    ASSERT_EQ(::kill(pid_t(peer.Pid()), SIGSTOP), 0);
+    link.DialFrequencyChanged(7000000LL);
+    EXPECT_TRUE(link.FrequencyInFlight()) << "the call waited for the peer";
+    link.DialFrequencyChanged(7000010LL);
+    link.DialFrequencyChanged(7000020LL);
+    ASSERT_EQ(::kill(pid_t(peer.Pid()), SIGCONT), 0);
+    EXPECT_EQ(peer.NextLine(), "950 00007000000");
+    EXPECT_EQ(peer.NextLine(), "950 00007000020");
+    ASSERT_TRUE(PumpUntil([&] { return !link.FrequencyInFlight(); }));
+    // Nothing else was on its way: the next line is the exit text.
+    link.DialFrequencyChanged(7000030LL);
+    link.SendToPeer(PeerExitText());
+    EXPECT_EQ(peer.NextLine(), "950 00007000030");
+    EXPECT_EQ(peer.NextLine(), "950 e0000000000");
+}
+
+TEST_F(PeerLinkTest, AFrequencyNotSentYetGivesWayToTheExitText)
+{
+    TListener peer(PeerProgramClass());
+    ASSERT_TRUE(peer.Ready());
+    TPeerLink link(m_link, Bus());
+    ASSERT_TRUE(link.LookupPeer());
+    ASSERT_EQ(::kill(pid_t(peer.Pid()), SIGSTOP), 0);
+    link.DialFrequencyChanged(7000000LL);
+    link.DialFrequencyChanged(7000010LL);   // waits behind the first
+    ASSERT_EQ(::kill(pid_t(peer.Pid()), SIGCONT), 0);
+    link.SendToPeer(PeerExitText());
+    EXPECT_EQ(peer.NextLine(), "950 00007000000");
+    EXPECT_EQ(peer.NextLine(), "950 e0000000000");
+    // Once the first call is answered anything still waiting would go; a
+    // marker sent after that is the next line the peer prints.
+    ASSERT_TRUE(PumpUntil([&] { return !link.FrequencyInFlight(); }));
+    ASSERT_TRUE(TPeerClient(Bus()).Send(PeerProgramClass(), 950, QStringLiteral("marker")));
+    EXPECT_EQ(peer.NextLine(), "950 marker") << "nothing follows the exit text";
+}
+
 TEST_F(PeerLinkTest, PeerThatAppearsLaterIsNoticedAtADialChange)
 {
     TPeerLink link(m_link, Bus());

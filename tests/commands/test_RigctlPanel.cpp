@@ -11,6 +11,7 @@
 #include "support/FakeLinkControl.h"
 #include "support/PumpUntil.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -84,6 +86,7 @@ TEST(RigctlSettings, DefaultsAndFileValues)
     all.Levels = {{"AF", 300, 0, 255}, {"KEYSPD", 305, 0, 0}};
     all.ConfirmQuery = QStringLiteral("ID;");
     all.RefusalReply = QStringLiteral("E");
+    all.AcceptReply = QStringLiteral("$FB");
     all.IdleTimeoutSeconds = 0;
     ASSERT_TRUE(WriteRigctlSettings(file, all));
     const TRigctlSettings back = ReadRigctlSettings(file);
@@ -96,7 +99,15 @@ TEST(RigctlSettings, DefaultsAndFileValues)
     EXPECT_EQ(back.Levels, all.Levels);
     EXPECT_EQ(back.ConfirmQuery, QStringLiteral("ID;"));
     EXPECT_EQ(back.RefusalReply, QStringLiteral("E"));
+    EXPECT_EQ(back.AcceptReply, QStringLiteral("$FB"));
     EXPECT_EQ(back.IdleTimeoutSeconds, 0);
+    // Written only when set: other panels' files get no new key.
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(written.readAll().contains("VerdictReply"));
+    all.VerdictReply = QStringLiteral("RPRT");
+    ASSERT_TRUE(WriteRigctlSettings(file, all));
+    EXPECT_EQ(ReadRigctlSettings(file).VerdictReply, QStringLiteral("RPRT"));
 }
 
 TEST(RigctlSettings, LevelsAndWidthsSkipWhatCannotBeUsed)
@@ -273,8 +284,6 @@ TEST_F(RigctlPanelTest, FrequencyOutsideTheDialLimitsIsRefusedUntouched)
     EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 29990), RigctlError::Invalid);
     EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 470000010), RigctlError::Invalid);
     EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 900000000), RigctlError::Invalid);
-    // The frequency the dial already shows: nothing to send.
-    EXPECT_EQ(panel->SetFrequency(TRigctlVfo::A, 14074000), RigctlError::Ok);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(panel->Frequency(TRigctlVfo::A), 14074000);
     EXPECT_EQ(panel->FrequencyRange(), std::make_pair(30000LL, 470000000LL));
@@ -347,6 +356,73 @@ TEST_F(RigctlPanelTest, RefusalFormsWithAnEcho)
     }
 }
 
+// An Icom radio answers each set itself: FB takes it, FA refuses it, with no
+// query sent; replies to polls in between decide nothing.
+TEST_F(RigctlPanelTest, CivSetsAreDecidedByFbAndFa)
+{
+    settings.ConfirmQuery.clear();
+    settings.RefusalReply = QStringLiteral("$FA");
+    settings.AcceptReply = QStringLiteral("$FB");
+    auto panel = Panel();
+    ASSERT_EQ(panel->SetFrequency(TRigctlVfo::A, 7000000), RigctlError::Pending);
+    const long first = panel->LastTicket();
+    ASSERT_EQ(panel->SetFrequency(TRigctlVfo::A, 7000100), RigctlError::Pending);
+    const long second = panel->LastTicket();
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"pause", "dial 100 7000000", "resume", "pause", "dial 100 7000100", "resume"}));
+    panel->RigReplied(QString::fromLatin1(QByteArray::fromHex("15020120")));
+    panel->RigReplied(QString::fromLatin1(QByteArray::fromHex("FA")));
+    panel->RigReplied(QString::fromLatin1(QByteArray::fromHex("FB")));
+    ASSERT_TRUE(WaitVerdicts(2));
+    EXPECT_EQ(verdicts, (std::vector<std::pair<long, int>>{{first, RigctlError::Rejected}, {second, RigctlError::Ok}}));
+
+    // Without an answer the set timed out, as with a query nobody answers.
+    TRigctlTimings fast;
+    fast.ConfirmMs = 1;
+    verdicts.clear();
+    auto silent = Panel(fast);
+    ASSERT_EQ(silent->SetPtt(true), RigctlError::Pending);
+    ASSERT_TRUE(WaitVerdicts(1));
+    EXPECT_EQ(verdicts[0], std::make_pair(silent->LastTicket(), RigctlError::TimedOut));
+}
+
+// Behind Hamlib's rigctld every set is answered "RPRT n": that code is the
+// verdict, passed on unchanged, and the set waits for it.
+TEST_F(RigctlPanelTest, VerdictsAsRigctldsCodes)
+{
+    settings.RefusalReply.clear();
+    settings.VerdictReply = QStringLiteral("RPRT");
+    auto panel = Panel();
+    std::vector<long> tickets;
+    for (long long hz : {7000001LL, 7000002LL, 7000003LL, 7000004LL}) {
+        ASSERT_EQ(panel->SetFrequency(TRigctlVfo::A, hz), RigctlError::Pending);
+        tickets.push_back(panel->LastTicket());
+    }
+    // No query goes after the sets: rigctld answers each of them anyway.
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("send", 0) == 0; }),
+              0);
+    for (const char* reply :
+         {"FA00014074000", "RPRT", "RPRT x", "RPRT 3", "RPRTS -9", "RPRT -9", "RPRT -11", "RPRT 0", "RPRT -5"})
+        panel->RigReplied(QString::fromLatin1(reply));
+    ASSERT_TRUE(WaitVerdicts(4));
+    EXPECT_EQ(verdicts, (std::vector<std::pair<long, int>>{{tickets[0], RigctlError::Rejected},
+                                                           {tickets[1], RigctlError::NotAvailable},
+                                                           {tickets[2], RigctlError::Ok},
+                                                           {tickets[3], RigctlError::TimedOut}}));
+}
+
+TEST_F(RigctlPanelTest, RigctldThatNeverAnswersTimesTheSetOut)
+{
+    settings.VerdictReply = QStringLiteral("RPRT");
+    TRigctlTimings fast;
+    fast.ConfirmMs = 1;
+    fast.RefusalWaitMs = 600000;
+    auto panel = Panel(fast);
+    ASSERT_EQ(panel->SetPtt(true), RigctlError::Pending);
+    ASSERT_TRUE(WaitVerdicts(1));
+    EXPECT_EQ(verdicts[0], std::make_pair(panel->LastTicket(), RigctlError::TimedOut));
+}
+
 TEST_F(RigctlPanelTest, RadioThatDoesNotAnswerTheQueryTimesTheSetOut)
 {
     settings.ConfirmQuery = QStringLiteral("ID;");
@@ -356,6 +432,60 @@ TEST_F(RigctlPanelTest, RadioThatDoesNotAnswerTheQueryTimesTheSetOut)
     ASSERT_EQ(panel->SetPtt(true), RigctlError::Pending);
     ASSERT_TRUE(WaitVerdicts(1));
     EXPECT_EQ(verdicts[0], std::make_pair(panel->LastTicket(), RigctlError::TimedOut));
+}
+
+// The dial showing the frequency proves nothing of the radio: the set goes
+// out again and waits for the radio like any other, so a silent radio times
+// every one of them out.
+TEST_F(RigctlPanelTest, AFrequencyTheDialShowsIsConfirmedOnlyByTheRadio)
+{
+    settings.ConfirmQuery = QStringLiteral("ID;");
+    TRigctlTimings fast;
+    fast.ConfirmMs = 1;
+    auto panel = Panel(fast);
+    for (long long hz : {14074000LL, 7050000LL, 7050000LL}) {
+        SCOPED_TRACE(hz);
+        calls.clear();
+        verdicts.clear();
+        ASSERT_EQ(panel->SetFrequency(TRigctlVfo::A, hz), RigctlError::Pending);
+        EXPECT_EQ(calls, (std::vector<std::string>{"pause", "dial 100 " + std::to_string(hz), "resume", "send ID;"}));
+        ASSERT_TRUE(WaitVerdicts(1));
+        EXPECT_EQ(verdicts[0], std::make_pair(panel->LastTicket(), RigctlError::TimedOut));
+    }
+    // A radio that answers confirms it, shown or not.
+    fast.ConfirmMs = 60000;
+    auto answered = Panel(fast);
+    verdicts.clear();
+    ASSERT_EQ(answered->SetFrequency(TRigctlVfo::A, 7050000), RigctlError::Pending);
+    answered->RigReplied(QStringLiteral("ID019"));
+    ASSERT_TRUE(WaitVerdicts(1));
+    EXPECT_EQ(verdicts[0].second, RigctlError::Ok);
+}
+
+// Through the rigctld protocol: the client hears RPRT -5, not RPRT 0.
+TEST_F(RigctlPanelTest, ASilentRadioAnswersASetToTheShownFrequencyWithATimeOut)
+{
+    QTemporaryDir home;
+    const QString file = home.filePath(QStringLiteral("rigmo.ini"));
+    settings.Enabled = true;
+    settings.Address = QStringLiteral("127.0.0.1");
+    settings.Port = 0;
+    settings.ConfirmQuery = QStringLiteral("ID;");
+    ASSERT_TRUE(WriteRigctlSettings(file, settings));
+    TRigctlTimings fast;
+    fast.ConfirmMs = 1;
+    TRigctlModule module(nullptr, file, link, parts, fast);
+    ASSERT_NE(module.Server(), nullptr);
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, module.Server()->Port());
+    ASSERT_TRUE(client.waitForConnected());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QByteArray got;
+        client.write("F 14074000\n");
+        ASSERT_TRUE(PumpUntil([&] { return (got += client.readAll()).contains('\n'); }));
+        EXPECT_EQ(got, "RPRT -5\n");
+    }
 }
 
 TEST_F(RigctlPanelTest, NoDialNoButtonsNoMeter)

@@ -164,6 +164,12 @@ const TCase BareCases[] = {
     {"PowerOff", "\\set_powerstat 0\n", "RPRT -11\n", {}},
     {"PowerStat", "\\get_powerstat\n", "1\n", {}},
     {"Passband", "m\n", "USB\n0\n", {}},
+    // Memory requests take their arguments, so the rest of the line is served.
+    {"SetMem", "E 5 f\n", "RPRT -11\n14074000\n", {}},
+    {"GetMem", "e\n", "RPRT -11\n", {}},
+    {"GetMemExtended", "+\\get_mem VFOA\n", "get_mem:\nRPRT -11\n", {}},
+    {"SetChannel", "H 3\n", "RPRT -11\n", {}},
+    {"GetChannel", "h 3 1\n", "RPRT -11\n", {}},
 };
 
 class RigctlBareCases : public ::testing::TestWithParam<TCase> {};

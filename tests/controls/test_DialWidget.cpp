@@ -1,6 +1,7 @@
 #include "Dial.h"
 #include "DialInput.h"
 #include "DspEdit.h"
+#include "FrequencyEntry.h"
 #include "LinkControl.h"
 #include "MainState.h"
 #include "PartKindControls.h"
@@ -9,6 +10,8 @@
 #include "support/FakeEditMode.h"
 #include "support/WidgetFixture.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -518,22 +521,35 @@ TEST_F(DialTest, WheelElsewhereStepsNothing)
     EXPECT_EQ(dial->Frequency(), 7000000);
 }
 
-TEST_F(DialTest, WheelOverADisplayStepsItsArrows)
+TEST_F(DialTest, WheelOverADisplayStepsItsArrowsTheWayTheDialTurns)
 {
-    display->SetValue(10);
-    state.WheelDownStep = -1;   // the display ignores the inversion
-    Hover(display);
-    ASSERT_EQ(input->DisplayUnderPointer(), 300);
-    std::vector<int> seen;
-    QObject::connect(display, &TDspEdit::OnChange, display,
-                     [&seen, this](QWidget*) { seen.push_back(display->SpinDirection()); });
-    Notch(display, true);
-    EXPECT_EQ(display->Value(), 11);
-    Notch(display, false);
-    EXPECT_EQ(display->Value(), 10);
-    EXPECT_EQ(seen, (std::vector<int>{TDspEdit::SpinUp, TDspEdit::SpinDown}));
-    Hover(other);
-    EXPECT_EQ(input->DisplayUnderPointer(), 0);
+    // The notch that raises the dial's frequency raises the display.
+    struct Case {
+        int downStep;
+        int afterDown;
+        int afterUp;
+    } const cases[] = {{+1, 11, 10}, {-1, 9, 10}};
+    for (const Case& c : cases) {
+        state.WheelDownStep = c.downStep;
+        state.WheelUpStep = -c.downStep;
+        display->SetValue(10);
+        Hover(display);
+        ASSERT_EQ(input->DisplayUnderPointer(), 300);
+        std::vector<int> seen;
+        const QMetaObject::Connection watch =
+            QObject::connect(display, &TDspEdit::OnChange, display,
+                             [&seen, this](QWidget*) { seen.push_back(display->SpinDirection()); });
+        Notch(display, true);
+        EXPECT_EQ(display->Value(), c.afterDown) << c.downStep;
+        Notch(display, false);
+        EXPECT_EQ(display->Value(), c.afterUp) << c.downStep;
+        const int first = c.downStep > 0 ? TDspEdit::SpinUp : TDspEdit::SpinDown;
+        const int second = c.downStep > 0 ? TDspEdit::SpinDown : TDspEdit::SpinUp;
+        EXPECT_EQ(seen, (std::vector<int>{first, second})) << c.downStep;
+        QObject::disconnect(watch);
+        Hover(other);
+        EXPECT_EQ(input->DisplayUnderPointer(), 0);
+    }
 }
 
 TEST_F(DialTest, LayoutFollowsTheInversionSetting)
@@ -548,4 +564,119 @@ TEST_F(DialTest, LayoutFollowsTheInversionSetting)
     EXPECT_EQ(dial->DigitLabel(1)->geometry(), QRect(157, 4, 19, 36));
     EXPECT_EQ(dial->PlusButton(1)->geometry(), QRect(160, 37, 11, 4));
     input->LayoutDial(104);   // not a dial: nothing
+}
+
+// ---- the typed frequency ----
+
+namespace {
+QLineEdit* EntryEdit(TDial* d) { return d->FrequencyEntry() ? d->FrequencyEntry()->Edit() : nullptr; }
+}   // namespace
+
+TEST_F(DialTest, ADigitOverTheDialOpensItsEntryAndEnterTunesAsAStepDoes)
+{
+    Tune(7000000);
+    dial->SetMinFrequency(180000);
+    dial->SetMaxFrequency(5400000);
+    link.Monitor = true;
+    other->setFocus();
+    QCursor::setPos(dial->mapToGlobal(dial->rect().center()));
+    // Focus elsewhere (no text field), pointer over the dial: the digit opens the entry.
+    QTest::keyClick(other, Qt::Key_1);
+    ASSERT_TRUE(dial->FrequencyEntryOpen());
+    QLineEdit* edit = EntryEdit(dial);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->text(), "1");
+    EXPECT_EQ(dial->FrequencyEntry()->geometry(), dial->rect());
+    EXPECT_EQ(dial->FrequencyEntry()->Reason()->text(), ResourceStr::TypedFrequencyHint());
+    QTest::keyClicks(edit, "4.074");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_FALSE(dial->FrequencyEntryOpen());
+    EXPECT_EQ(dial->Frequency(), 14074000);
+    // The command goes out between the start and end of tuning, as a step's does.
+    const QStringList expected{
+        "suppress", "pause",  "log " + ResourceStr::DialReplySuppressed(), "pause", "cmd 100 suppressed", "resume",
+        "release",  "resume", "log " + ResourceStr::DialReplyReleased()};
+    EXPECT_EQ(events, expected);
+    EXPECT_TRUE(other->hasFocus());
+}
+
+TEST_F(DialTest, AFocusedDialTakesDigitsFromTheKeypadAndEscapeCancels)
+{
+    Tune(7000000);
+    QCursor::setPos(other->mapToGlobal(other->rect().center()));
+    dial->PlusButton(3)->setFocus();
+    QTest::keyClick(dial->PlusButton(3), Qt::Key_7, Qt::KeypadModifier);
+    ASSERT_TRUE(dial->FrequencyEntryOpen());
+    QLineEdit* edit = EntryEdit(dial);
+    QTest::keyClicks(edit, "030");
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_FALSE(dial->FrequencyEntryOpen());
+    EXPECT_EQ(dial->Frequency(), 7000000);
+    EXPECT_TRUE(events.isEmpty()) << events.join(", ").toStdString();
+    EXPECT_TRUE(dial->PlusButton(3)->hasFocus());
+    // The keypad's Enter tunes.
+    QTest::keyClick(dial->PlusButton(3), Qt::Key_7, Qt::KeypadModifier);
+    QTest::keyClicks(edit, "030");
+    QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(dial->Frequency(), 7030000);
+}
+
+TEST_F(DialTest, ARefusedValueSaysWhyInPlaceAndSendsNothing)
+{
+    Tune(7000000);
+    dial->SetMinFrequency(180000);
+    dial->SetMaxFrequency(5400000);
+    dial->OpenFrequencyEntry({});
+    QLineEdit* edit = EntryEdit(dial);
+    ASSERT_NE(edit, nullptr);
+    const struct {
+        const char* text;
+        QString reason;
+    } cases[] = {
+        {"145.89", ResourceStr::TypedFrequencyOutOfRange().arg("1.8", "54.0")},
+        {"1799", ResourceStr::TypedFrequencyOutOfRange().arg("1.8", "54.0")},
+        {"14.07.4", ResourceStr::TypedFrequencyUnreadable()},
+        {"", ResourceStr::TypedFrequencyUnreadable()},
+    };
+    for (const auto& c : cases) {
+        edit->setText(QString::fromLatin1(c.text));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(dial->FrequencyEntryOpen()) << c.text;
+        EXPECT_EQ(dial->FrequencyEntry()->Reason()->text(), c.reason) << c.text;
+        EXPECT_TRUE(dial->FrequencyEntry()->property("Refused").toBool()) << c.text;
+        EXPECT_EQ(dial->Frequency(), 7000000) << c.text;
+        EXPECT_TRUE(events.isEmpty()) << c.text << ": " << events.join(", ").toStdString();
+    }
+    // Mended in place, the value tunes.
+    edit->setText("54000");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(dial->Frequency(), 54000000);
+}
+
+TEST_F(DialTest, DigitsStayWithATextFieldAndOutOfEditMode)
+{
+    Tune(7000000);
+    QCursor::setPos(dial->mapToGlobal(dial->rect().center()));
+    // A display's own digits are the display's, even with the pointer over the dial.
+    display->setFocus();
+    ASSERT_TRUE(display->hasFocus());
+    QTest::keyClick(display, Qt::Key_5);
+    EXPECT_FALSE(dial->FrequencyEntryOpen());
+    // Neither over nor focused: nothing opens.
+    QCursor::setPos(other->mapToGlobal(other->rect().center()));
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_5);
+    EXPECT_FALSE(dial->FrequencyEntryOpen());
+    // Letters do not open it, and edit mode keeps every key.
+    dial->PlusButton(1)->setFocus();
+    QTest::keyClick(dial->PlusButton(1), Qt::Key_A);
+    EXPECT_FALSE(dial->FrequencyEntryOpen());
+    editMode.Active = true;
+    QTest::keyClick(dial->PlusButton(1), Qt::Key_5);
+    EXPECT_FALSE(dial->FrequencyEntryOpen());
+    // A hidden dial takes nothing.
+    editMode.Active = false;
+    dial->hide();
+    EXPECT_EQ(input->DialForTyping(other), nullptr);
 }

@@ -241,3 +241,53 @@ TEST_F(MeterTest, PartNumberReachesTheBar)
     EXPECT_EQ(m.objectName(), QStringLiteral("Parts325"));
     EXPECT_EQ(m.LedBar()->Tag(), 325);
 }
+
+// The scale: a white tick at each calibration point, where the bar's lit
+// segments for that reading end, and the label under it.
+TEST_F(LedBar, AScaleMarksEachCalibrationPointWithItsTickAndLabel)
+{
+    TRLed bar;
+    bar.resize(342, 24);
+    bar.SetMaxValue(30);
+    const QImage plain = WidgetTest::Grab(bar);
+    bar.SetScale(MeterScale::Parse("5:S3,15:S9,30:+60"));
+    const QImage scaled = WidgetTest::Grab(bar);
+    for (int raw : {5, 15, 30}) {
+        const int x = MeterScale::Offset(raw, bar.Geometry());
+        EXPECT_EQ(QColor(scaled.pixel(x - 1, 1)), QColor(Qt::white)) << raw;
+        EXPECT_NE(QColor(plain.pixel(x - 1, 1)), QColor(Qt::white)) << raw;
+        // Some of the label's ink lies in the lower half, about the point.
+        bool ink = false;
+        for (int dx = -12; dx <= 12 && !ink; ++dx)
+            for (int y = bar.height() / 2; y < bar.height() && !ink; ++y) {
+                const int px = std::clamp(x + dx, 0, bar.width() - 1);
+                ink = QColor(scaled.pixel(px, y)) == QColor(Qt::white);
+            }
+        EXPECT_TRUE(ink) << raw;
+    }
+    // Between the points the bar is as it was.
+    const int between = MeterScale::Offset(10, bar.Geometry());
+    EXPECT_EQ(scaled.pixel(between + 3, 2), plain.pixel(between + 3, 2));
+    // Points beyond the full scale are not drawn; no scale draws nothing.
+    bar.SetScale(MeterScale::Parse("40:+80"));
+    EXPECT_EQ(WidgetTest::Grab(bar), plain);
+    bar.SetScale({});
+    EXPECT_EQ(WidgetTest::Grab(bar), plain);
+}
+
+TEST_F(MeterTest, WhileTransmittingTheMeterShowsItsTransmitScaleWhereItHasOne)
+{
+    TMeter meter;
+    const MeterScale::TScale rx = MeterScale::Parse("15:S9,30:+60");
+    const MeterScale::TScale tx = MeterScale::Parse("0:0W,30:100W");
+    meter.SetScales(rx, tx);
+    EXPECT_EQ(meter.LedBar()->Scale(), rx);
+    meter.SetTransmitting(true);
+    EXPECT_EQ(meter.LedBar()->Scale(), tx);
+    meter.SetTransmitting(false);
+    EXPECT_EQ(meter.LedBar()->Scale(), rx);
+    // A meter without a transmit scale keeps its own.
+    meter.SetScales(rx, {});
+    meter.SetTransmitting(true);
+    EXPECT_EQ(meter.LedBar()->Scale(), rx);
+}

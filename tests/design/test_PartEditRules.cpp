@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace PartEditRules;
 
 TEST(PartEditRules, EditorByPartNumber)
@@ -35,6 +37,32 @@ TEST(PartEditRules, BoxIntegersAndTheirDefaults)
         EXPECT_EQ(StrictInt(text), c.strict) << c.text;
         EXPECT_EQ(IntOr(text, 55), c.strict.value_or(55)) << c.text;
     }
+}
+
+TEST(PartEditRules, DialLimitsAreShownInHzAndKeptIn10HzUnits)
+{
+    EXPECT_EQ(DialLimitText(3000), "30000");
+    EXPECT_EQ(DialLimitText(130000000), "1300000000");
+    EXPECT_EQ(DialLimitText(std::numeric_limits<int>::max()), "21474836470") << "no overflow on the way";
+    const struct {
+        const char* hz;
+        std::optional<int> units;
+    } cases[] = {
+        {"30000", 3000},
+        {"1800000", 180000},
+        {" 7074000 ", 707400},
+        {"1800004", 180000},   // to the nearest 10 Hz
+        {"1800005", 180001},
+        {"-15", -2},
+        {"0", 0},
+        {"21474836470", std::numeric_limits<int>::max()},
+        {"21474836480", std::nullopt},   // past the units' range
+        {"", std::nullopt},
+        {"7.074", std::nullopt},
+        {"abc", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DialLimitFromText(QString::fromUtf8(c.hz)), c.units) << c.hz;
 }
 
 TEST(PartEditRules, GradientChoiceAndItsColourGroup)

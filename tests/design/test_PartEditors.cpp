@@ -145,11 +145,29 @@ TEST_F(DialEditor, TheFrequencyLimitsShowTheirUnitBesideTheirBoxes)
     }
 }
 
+// The dial keeps its limits in 10 Hz units, the boxes labelled Hz show Hz.
+TEST_F(DialEditor, TheFrequencyLimitsAreShownAndTakenInHz)
+{
+    Dial(100)->SetMinFrequency(180000);   // 1.8 MHz
+    Dial(100)->SetMaxFrequency(5400000);   // 54 MHz
+    dispatch->ShowPartEditor(100);
+    auto* min = Child<TSaNumEdit>(dialEdit.get(), "SaNumEdit2");
+    auto* max = Child<TSaNumEdit>(dialEdit.get(), "SaNumEdit3");
+    EXPECT_EQ(min->Text(), "1800000");
+    EXPECT_EQ(max->Text(), "54000000");
+    min->SetText(QStringLiteral("3500000"));
+    max->SetText(QStringLiteral("1300000000"));
+    Click(dialEdit.get(), "Button1");
+    EXPECT_EQ(Dial(100)->MinFrequency(), 350000);
+    EXPECT_EQ(Dial(100)->MaxFrequency(), 130000000);
+    EXPECT_EQ(max->Text(), "1300000000");
+}
+
 TEST_F(DialEditor, EnterDoesNotApplyButApplyDoes)
 {
     dispatch->ShowPartEditor(100);
     auto* min = Child<TSaNumEdit>(dialEdit.get(), "SaNumEdit2");
-    min->SetText(QStringLiteral("5000"));
+    min->SetText(QStringLiteral("50000"));
     QTest::keyClick(min, Qt::Key_Return);
     EXPECT_EQ(Dial(100)->MinFrequency(), 3000);
     Click(dialEdit.get(), "Button1");

@@ -171,7 +171,7 @@ TEST_F(BasicPropertyTest, CancelAndEscapeCloseWithoutStoring)
 TEST_F(BasicPropertyTest, PlaceIsStoredAtEveryClose)
 {
     Make();
-    dialog->setGeometry(QRect(QPoint(12, 34), dialog->size()));   // the client area's place
+    dialog->move(12, 34);   // the frame's place
     Click("CancelBtn");
     EXPECT_EQ(Setting("Window", "BscProperty_Left"), "12");
     EXPECT_EQ(Setting("Window", "BscProperty_Top"), "34");
@@ -280,6 +280,37 @@ TEST_F(BasicPropertyFramingTest, TheMonitorShowsRepliesWhileOnAndClearEmptiesIt)
     clear->trigger();
     EXPECT_EQ(monitor->model()->rowCount(), 0);
     EXPECT_EQ(dialog->ReceiveMonitor().Count(), 0);
+}
+
+TEST_F(BasicPropertyFramingTest, ChoosingCivCutsFramesAtFdAndStoresTheAddresses)
+{
+    auto* protocol = Find<QComboBox>(*dialog, "ProtocolCombo");
+    auto* address = Find<QLineEdit>(*dialog, "CivAddressEdit");
+    EXPECT_EQ(protocol->currentIndex(), 0);
+    EXPECT_FALSE(address->isEnabled());
+    EXPECT_TRUE(Terminator()->isEnabled());
+    protocol->setCurrentIndex(1);
+    EXPECT_TRUE(address->isEnabled());
+    EXPECT_FALSE(Terminator()->isEnabled());
+    address->setText("a4");
+    Click("Button4");
+    EXPECT_TRUE(state.CivProtocol);
+    EXPECT_EQ(state.CivRigAddress, 0xA4);
+    EXPECT_EQ(Setting("Parameter", "Protocol"), "CI-V");
+    EXPECT_EQ(Setting("Parameter", "CivAddress"), "A4");
+    EXPECT_EQ(Setting("Parameter", "CivController"), "E0");
+
+    // The radio at A4 answers; the same frame from another address is not its.
+    pty.WriteMaster(QByteArray::fromHex("FEFEE09403FD FEFEE0A4FBFD").toStdString());
+    ASSERT_TRUE(RepliesReach(1));
+    EXPECT_EQ(replies, QStringList{QString::fromLatin1("\xFB")});
+}
+
+TEST_F(BasicPropertyFramingTest, ATextPanelsFileGainsNoProtocolKeys)
+{
+    Click("Button4");
+    EXPECT_FALSE(state.CivProtocol);
+    EXPECT_EQ(Setting("Parameter", "Protocol"), "<missing>");
 }
 
 }   // namespace

@@ -85,6 +85,33 @@ TEST(SendFields, JoinAndSendNow)
     EXPECT_EQ(substituted, QStringList({"FA,11[100],;"})) << "only a text with [ is substituted";
 }
 
+TEST(SendFields, CivEntriesGoOutWholeAndMalformedOnesAreNamed)
+{
+    // The engine makes the bytes of every CI-V text, a comma byte included.
+    QStringList substituted;
+    auto bytes = [&](const QString& v) {
+        substituted << v;
+        return QString::fromLatin1("\xFE\x2C\xFD");
+    };
+    EXPECT_EQ(SendNowText({"$FE$2C", "", "$FD"}, bytes, true), QString::fromLatin1("\xFE\x2C\xFD"));
+    EXPECT_EQ(substituted, QStringList({"$FE$2C,,$FD"}));
+    EXPECT_EQ(SendNowText({"$FE", "", "$FD"}, nullptr, true), QString());
+
+    // No catalogue is installed here: the texts are the Japanese ones.
+    EXPECT_EQ(CivSendProblem({"$FE$FE$RIG$PC$05", "bcd5le[100]", "$FD"}), QString());
+    EXPECT_EQ(CivSendProblem({"$FE$FE$RIG$PC$0G", "", "$FD"}),
+              "CI-V のコマンドとして読めません。14 文字目: $ の後に 16 進 2 桁 (または RIG、PC) がありません");
+    EXPECT_TRUE(CivSendProblem({"$05", "11[100]", "$FD"}).contains("bcd5le[100]"));
+
+    EXPECT_EQ(CivReceiveProblem("$15$02", {{"bcd2be", "[320d]"}}), QString());
+    EXPECT_EQ(CivReceiveProblem("$04", {{"bcd1be", "[230,231]"}, {"1", ""}}), QString())
+        << "a row's commas are stored as semicolons";
+    EXPECT_FALSE(CivReceiveProblem("FA", {{"bcd5le", "[100d]"}}).isEmpty());
+    EXPECT_FALSE(CivReceiveProblem("$15$02$00", {}).isEmpty());
+    EXPECT_EQ(CivReceiveProblem("$03", {{"bcd5le", "[100d]"}, {"11", "[101d"}}),
+              "2 行目の「11[101d」は CI-V の規則として読めません (例: bcd5le[100d]、bcd1be[230;231]、2)");
+}
+
 TEST(ReceiveRows, SplitAndJoinTable)
 {
     struct Case {

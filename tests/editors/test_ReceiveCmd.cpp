@@ -3,6 +3,7 @@
 #include "EditorWindowFixture.h"
 #include "ReceiveCmd.h"
 #include "ValueListEditor.h"
+#include "support/FileSaves.h"
 #include "support/SaveFaults.h"
 
 #include <QAbstractButton>
@@ -125,6 +126,36 @@ TEST_F(ReceiveCmdTest, AddChecksDuplicatesAndTheCommandLength)
     Edit("Edit2")->setText("FRQ");
     Click("Button1");
     EXPECT_EQ(form->EditTable().last(), "FRQ=5");
+}
+
+// A CI-V panel's replies are named by one or two bytes, whatever the length
+// box says, and each row must be a rule the engine reads.
+TEST_F(ReceiveCmdTest, CivEntriesAreNamedByBytesAndRowsMustRead)
+{
+    state.CivProtocol = true;
+    state.ReceiveTable = QStringList{"$03=bcd5le[100d]"};
+    Make();
+    Edit("Edit2")->setText("$15$02");
+    Grid()->AppendRow();
+    SetCell(0, 0, "bcd2be");
+    SetCell(0, 1, "[320d]");
+    Click("Button1");
+    EXPECT_TRUE(dialogs.Informed.isEmpty()) << dialogs.Informed.join(' ').toStdString();
+    EXPECT_EQ(form->EditTable().last(), "$15$02=bcd2be[320d]");
+
+    Edit("Edit2")->setText("SM");
+    Click("Button1");
+    ASSERT_EQ(dialogs.Informed.size(), 1);
+    EXPECT_TRUE(dialogs.Informed[0].startsWith("CI-V の受信コマンドは")) << dialogs.Informed[0].toStdString();
+
+    // A row that does not read is refused when the entry is left, and not stored.
+    dialogs.Informed.clear();
+    Pick(List(), "$03");
+    SetCell(0, 0, "bcd5xx");
+    Pick(List(), "$15$02");
+    ASSERT_EQ(dialogs.Informed.size(), 1);
+    EXPECT_TRUE(dialogs.Informed[0].contains("bcd5xx[100d]")) << dialogs.Informed[0].toStdString();
+    EXPECT_EQ(EditorTables::EntryValue(form->EditTable(), "$03"), "bcd5le[100d]");
 }
 
 TEST_F(ReceiveCmdTest, CommandBoxTurnsTypedLettersIntoUpperCase)
@@ -303,8 +334,11 @@ TEST_F(ReceiveCmdTest, ClosingAsksToSaveAndWritesItsSettings)
     Edit("Edit1")->setText("3");
     Find<QComboBox>(*form, "ComboBox1")->setCurrentText("CR");
     dialogs.Answers = {true};
+    TFileSaves saves(state.SettingsFileName);
+    ASSERT_TRUE(saves.Watching());
     Click("Button5");   // saved over its own file, no dialog
     EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(saves.Take(), 1) << "the window's keys go in one save";
     EXPECT_EQ(dialogs.Asked, QStringList({"変更されています。上書保存しますか？"}));
     EXPECT_TRUE(dialogs.FileStarts.isEmpty());
     EXPECT_EQ(FileLines(Path("RC_Rigmo.RCM")).value(1), "FA=11[101d]");

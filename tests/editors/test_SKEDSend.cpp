@@ -128,8 +128,8 @@ TEST_F(SKEDSendTest, PlaceIsReadAtCreationAndWrittenAtClose)
     WriteSettingInt(state.SettingsFileName, "Window", "SKEDSend_Left", 33);
     WriteSettingInt(state.SettingsFileName, "Window", "SKEDSend_Top", 44);
     Make();
-    EXPECT_EQ(form->geometry().topLeft(), QPoint(33, 44));   // the client area's place
-    form->setGeometry(QRect(QPoint(70, 80), form->size()));
+    EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(33, 44));   // the frame's place
+    form->move(70, 80);
     Click("Button4");
     EXPECT_EQ(Setting("Window", "SKEDSend_Left"), "70");
     EXPECT_EQ(Setting("Window", "SKEDSend_Top"), "80");

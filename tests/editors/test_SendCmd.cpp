@@ -1,11 +1,13 @@
 // The send-command editor on the offscreen platform: its working copy, the
 // buttons, the files it reads and writes and what it puts on the wire.
+#include "EditorTables.h"
 #include "EditorWindowFixture.h"
 #include "PtyPair.h"
 #include "RigLink.h"
 #include "SendCmd.h"
 #include "SerialSettings.h"
 #include "support/EngineFakes.h"
+#include "support/FileSaves.h"
 #include "support/SaveFaults.h"
 
 #include <QApplication>
@@ -339,7 +341,8 @@ TEST_F(SendCmdTest, SaveOfAnEmptyTableDoesNothing)
 TEST_F(SendCmdTest, ClosingAsksToSaveAndWritesItsSettings)
 {
     Make();
-    form->setGeometry(30, 40, 700, 500);   // the client area's place
+    form->move(30, 40);   // the frame's place
+    form->resize(700, 500);
     Pick(List(), "FAQ");
     Edit("Edit4")->setText("CR");
     Pick(List(), "MODE");   // the terminator box now shows this entry's
@@ -347,8 +350,11 @@ TEST_F(SendCmdTest, ClosingAsksToSaveAndWritesItsSettings)
     Edit("Edit3")->setText("2[201]");
     Click("Button7");
     dialogs.Answers = {true};
+    TFileSaves saves(state.SettingsFileName);
+    ASSERT_TRUE(saves.Watching());
     Click("Button6");
     EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(saves.Take(), 1) << "the window's keys go in one save";
     EXPECT_EQ(dialogs.Asked, QStringList({"変更されています。保存しますか？"}));
     EXPECT_EQ(FileLines(Path("SC_Rigmo.SCM")).value(0), "TITLE=Send Command List");
     EXPECT_EQ(Setting("Parameter", "Terminator"), ";");
@@ -380,6 +386,51 @@ TEST_F(SendCmdTest, CreationReadsPlaceTerminatorAndStartupList)
 }
 
 // The text of an added entry goes out on a real port, with nothing added.
+// A CI-V panel's editor: bytes in the notation, malformed ones refused with
+// the reason, and "send now" puts the frame's bytes on the port.
+TEST_F(SendCmdTest, CivEntriesAreCheckedAndSentAsBytes)
+{
+    TPtyPair pty;
+    TSerialSettings s;
+    s.Port = QString::fromStdString(pty.SlavePath());
+    s.FlowControl = "NONE";
+    WriteSerialSettings(Path("Serial1.INI"), s);
+    state.CivProtocol = true;
+    state.CivRigAddress = 0x94;
+    state.SendTable = QStringList{"FREQ=$FE$FE$RIG$PC$05,bcd5le[100],$FD"};
+    TFakeParts parts;
+    parts.Dials[100] = 7074000;
+    TRigLink rig(state, parts, home.path(), nullptr, TSerialTimings::Quick());
+    ASSERT_TRUE(rig.OpenPort());
+    Make(&rig);
+
+    Fill("BAD", "$FE$FE$RIG$PC$0G", "", "$FD");
+    Click("Button4");
+    ASSERT_EQ(dialogs.Informed.size(), 1);
+    EXPECT_TRUE(dialogs.Informed[0].startsWith("CI-V のコマンドとして読めません")) << dialogs.Informed[0].toStdString();
+    EXPECT_FALSE(EditorTables::HasEntry(form->EditTable(), "BAD"));
+    Click("Button1");
+    EXPECT_EQ(List("ListBox2")->count(), 0) << "a text that does not read is not sent";
+    EXPECT_EQ(dialogs.Informed.size(), 2) << "and the user is told why";
+
+    Fill("READ", "$fe$fe$rig$pc$03", "", "$FD");
+    EXPECT_EQ(Edit("Edit2")->text(), "$FE$FE$RIG$PC$03");
+    Click("Button4");
+    EXPECT_EQ(form->EditTable().last(), "READ=$FE$FE$RIG$PC$03,,$FD");
+    Pick(List(), "FREQ");
+    Click("Button1");
+    EXPECT_EQ(pty.ReadMaster(11), std::string("\xFE\xFE\x94\xE0\x05\x00\x40\x07\x07\x00\xFD", 11));
+    EXPECT_EQ(List("ListBox2")->item(0)->text(), "FE FE 94 E0 05 00 40 07 07 00 FD (set frequency)");
+
+    // An edit that does not read is not stored over the entry.
+    Edit("Edit3")->setText("bcd5le[10x]");
+    Click("Button7");
+    EXPECT_EQ(dialogs.Informed.size(), 3);
+    EXPECT_EQ(EditorTables::EntryValue(form->EditTable(), "FREQ"), "$FE$FE$RIG$PC$05,bcd5le[100],$FD");
+    form.reset();
+    rig.ClosePort();
+}
+
 TEST_F(SendCmdTest, SendNowPutsTheTextOnThePort)
 {
     TPtyPair pty;

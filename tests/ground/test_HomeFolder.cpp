@@ -18,12 +18,14 @@ TEST_P(HomeFolderTest, FirstMatchWins)
 }
 
 const Case kCases[] = {
-    {"option_beats_all", {"/opt/h", "/env/h", "/exe", true, "/xdg", "/home/u"}, "/opt/h"},
-    {"environment_beats_exe", {"", "/env/h", "/exe", true, "/xdg", "/home/u"}, "/env/h"},
-    {"writable_exe_dir", {"", "", "/exe", true, "/xdg", "/home/u"}, "/exe"},
-    {"readonly_exe_goes_to_xdg", {"", "", "/usr/bin", false, "/xdg", "/home/u"}, "/xdg/rigmo"},
-    {"xdg_unset_uses_dot_config", {"", "", "/usr/bin", false, "", "/home/u"}, "/home/u/.config/rigmo"},
-    {"trailing_separators_cleaned", {"/opt/h//", "", "", false, "", "/home/u"}, "/opt/h"},
+    {"option_beats_all", {"/opt/h", "/env/h", "/exe", true, true, "/xdg", "/home/u"}, "/opt/h"},
+    {"environment_beats_exe", {"", "/env/h", "/exe", true, true, "/xdg", "/home/u"}, "/env/h"},
+    {"portable_install", {"", "", "/exe", true, true, "/xdg", "/home/u"}, "/exe"},
+    {"writable_exe_dir_without_settings", {"", "", "/build/bin", true, false, "/xdg", "/home/u"}, "/xdg/rigmo"},
+    {"readonly_exe_goes_to_xdg", {"", "", "/usr/bin", false, false, "/xdg", "/home/u"}, "/xdg/rigmo"},
+    {"readonly_exe_with_settings", {"", "", "/opt/rigmo", false, true, "/xdg", "/home/u"}, "/xdg/rigmo"},
+    {"xdg_unset_uses_dot_config", {"", "", "/usr/bin", false, false, "", "/home/u"}, "/home/u/.config/rigmo"},
+    {"trailing_separators_cleaned", {"/opt/h//", "", "", false, false, "", "/home/u"}, "/opt/h"},
 };
 
 INSTANTIATE_TEST_SUITE_P(All, HomeFolderTest, ::testing::ValuesIn(kCases),

@@ -87,8 +87,9 @@ TEST(InterfaceLanguage, EnglishCatalogueTranslatesTheFixedMessages)
     EXPECT_EQ(ResourceStr::NoReply().toStdString(), "Not responding");
     EXPECT_EQ(ResourceStr::FileCannotBeWritten().arg(QStringLiteral("a.DEF"), QStringLiteral("full")).toStdString(),
               "Cannot create the file a.DEF.\nfull");
-    // The monitor log's lines stay as they are.
-    EXPECT_EQ(ResourceStr::LogConnected().toStdString(), "接続しました");
+    // The monitor log's lines too.
+    EXPECT_EQ(ResourceStr::LogConnected().toStdString(), "Connected");
+    EXPECT_EQ(ResourceStr::LogReplyHead().arg(QStringLiteral("FA")).toStdString(), "Reply command=FA");
 }
 
 }   // namespace

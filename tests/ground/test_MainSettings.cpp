@@ -190,6 +190,44 @@ TEST_F(MainSettingsTest, WriteKeepsOtherWindowsKeys)
     EXPECT_EQ(ReadSettingString(s.SettingsFileName, "Parameter", "Terminator", ""), ";");
 }
 
+TEST_F(MainSettingsTest, CivProtocolAndAddresses)
+{
+    const struct {
+        const char* file;
+        bool civ;
+        int rig;
+        int controller;
+    } cases[] = {
+        {"", false, 0x94, 0xE0},
+        {"[Parameter]\r\nProtocol=ci-v\r\nCivAddress=a4\r\nCivController=E1\r\n", true, 0xA4, 0xE1},
+        {"[Parameter]\r\nProtocol=TEXT\r\nCivAddress=A2\r\n", false, 0xA2, 0xE0},
+        // Addresses that are not two hex digits keep the defaults.
+        {"[Parameter]\r\nProtocol=CI-V\r\nCivAddress=194\r\nCivController=zz\r\n", true, 0x94, 0xE0},
+    };
+    for (const auto& c : cases) {
+        TMainState s = State();
+        WriteBytes(s.SettingsFileName, c.file);
+        ReadSettings(s);
+        EXPECT_EQ(s.CivProtocol, c.civ) << c.file;
+        EXPECT_EQ(s.CivRigAddress, c.rig) << c.file;
+        EXPECT_EQ(s.CivControllerAddress, c.controller) << c.file;
+    }
+
+    // A text panel's file gains none of the keys; a CI-V panel's keeps them.
+    TMainState text = State();
+    WriteBytes(text.SettingsFileName, "");
+    ASSERT_TRUE(WriteSettings(text));
+    EXPECT_EQ(ReadSettingString(text.SettingsFileName, "Parameter", "Protocol", "none"), "none");
+    text.CivProtocol = true;
+    text.CivRigAddress = 0x0A;
+    ASSERT_TRUE(WriteSettings(text));
+    EXPECT_EQ(ReadSettingString(text.SettingsFileName, "Parameter", "Protocol", ""), "CI-V");
+    EXPECT_EQ(ReadSettingString(text.SettingsFileName, "Parameter", "CivAddress", ""), "0A");
+    text.CivProtocol = false;
+    ASSERT_TRUE(WriteSettings(text));
+    EXPECT_EQ(ReadSettingString(text.SettingsFileName, "Parameter", "Protocol", ""), "TEXT");
+}
+
 TEST_F(MainSettingsTest, FailedWriteReportsAndLeavesNothing)
 {
     TMainState s = State();

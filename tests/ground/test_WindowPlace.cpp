@@ -13,24 +13,23 @@ TEST(KeepOnScreen, APlaceIsMovedOnlyAsFarAsItsTitleBarNeeds)
     struct Case {
         const char* name;
         std::vector<TScreenArea> screens;
-        int left, top, width, title;
+        int left, top, width;
         int keptLeft, keptTop;
     };
     const Case cases[] = {
-        {"well inside", one, 300, 240, 400, 20, 300, 240},
-        {"title bar just on the screen", one, 0, 20, 400, 20, 0, 20},
-        {"title bar above the screen", one, 300, 10, 400, 20, 300, 20},
-        {"far above", one, 300, -5000, 400, 20, 300, 20},
-        {"below the bottom", one, 300, 2000, 400, 20, 300, 984},
-        {"a grip of it left of the screen", one, -360, 100, 400, 20, -360, 100},
-        {"less than a grip left of the screen", one, -390, 100, 400, 20, -360, 100},
-        {"right of the screen", one, 1300, 100, 400, 20, 1240, 100},
-        {"a window narrower than the grip", one, -30, 100, 20, 20, 0, 100},
-        {"unknown frame", one, 300, 0, 400, 0, 300, 0},
-        {"on the second screen", two, 1500, 300, 400, 20, 1500, 300},
-        {"above the second screen's top", two, 1500, 210, 400, 20, 1500, 220},
-        {"where a gone third screen was", two, 2500, 300, 400, 20, 2040, 300},
-        {"no screens", {}, -9000, -9000, 400, 20, -9000, -9000},
+        {"well inside", one, 300, 240, 400, 300, 240},
+        {"the default corner", one, 0, 0, 400, 0, 0},
+        {"title bar above the screen", one, 300, -10, 400, 300, 0},
+        {"far above", one, 300, -5000, 400, 300, 0},
+        {"below the bottom", one, 300, 2000, 400, 300, 984},
+        {"a grip of it left of the screen", one, -360, 100, 400, -360, 100},
+        {"less than a grip left of the screen", one, -390, 100, 400, -360, 100},
+        {"right of the screen", one, 1300, 100, 400, 1240, 100},
+        {"a window narrower than the grip", one, -30, 100, 20, 0, 100},
+        {"on the second screen", two, 1500, 300, 400, 1500, 300},
+        {"above the second screen's top", two, 1500, 190, 400, 1500, 200},
+        {"where a gone third screen was", two, 2500, 300, 400, 2040, 300},
+        {"no screens", {}, -9000, -9000, 400, -9000, -9000},
     };
     for (const Case& c : cases) {
         TWindowGeometry g;
@@ -38,7 +37,7 @@ TEST(KeepOnScreen, APlaceIsMovedOnlyAsFarAsItsTitleBarNeeds)
         g.Top = c.top;
         g.Width = c.width;
         g.Height = 300;
-        const TWindowGeometry kept = KeepOnScreen(g, c.width, c.screens, c.title);
+        const TWindowGeometry kept = KeepOnScreen(g, c.width, c.screens);
         EXPECT_EQ(kept.Left, c.keptLeft) << c.name;
         EXPECT_EQ(kept.Top, c.keptTop) << c.name;
         EXPECT_EQ(kept.Width, g.Width) << c.name;

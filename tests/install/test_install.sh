@@ -41,13 +41,16 @@ for page in rigmo rigmo-peer rigsim; do
   check "man1/$page.1.gz" test -f "$U/share/man/man1/$page.1.gz"
 done
 check "doc copyright" test -f "$U/share/doc/rigmo/copyright"
+check "doc README" cmp -s "$U/share/doc/rigmo/README.md" "$SRC/README.md"
 # Nothing else: a file installed by mistake (a test, a library, a header) shows here.
 expected="usr/bin/rigmo
 usr/bin/rigmo-peer
 usr/bin/rigsim
 usr/share/applications/rigmo.desktop
+usr/share/doc/rigmo/README.md
 usr/share/doc/rigmo/changelog.gz
 usr/share/doc/rigmo/copyright
+usr/share/doc/rigmo/rigctld.md
 usr/share/icons/hicolor/256x256/apps/rigmo.png
 usr/share/icons/hicolor/scalable/apps/rigmo.svg
 usr/share/man/man1/rigmo-peer.1.gz
@@ -61,7 +64,7 @@ usr/share/rigmo/Serial1.INI
 usr/share/rigmo/en/MyParts.DEF
 usr/share/rigmo/en/rigmo.ini
 usr/share/rigmo/rigmo.ini"
-actual=$(cd "$STAGE" && find . -type f | sed 's|^\./||' | grep -v '^usr/share/rigmo/profiles/' | LC_ALL=C sort)
+actual=$(cd "$STAGE" && find . -type f | sed 's|^\./||' | grep -v '^usr/share/rigmo/profiles/' | grep -v '^usr/share/rigmo/hamlib/' | LC_ALL=C sort)
 [ "$actual" = "$expected" ] || { fail "installed files differ"; diff <(echo "$expected") <(echo "$actual"); }
 
 # --- the icon: a PNG whose header says 256 x 256
@@ -156,10 +159,16 @@ fi
 # installed program finds them there.
 if [ -d "$SRC/data/profiles" ]; then
   check "share/rigmo/profiles is the source tree's" diff -r -x "*.py" "$SRC/data/profiles" "$U/share/rigmo/profiles"
-  want=$(cd "$SRC/data/profiles" && for d in */; do [ -f "$d/profile.ini" ] && echo "${d%/}"; done | LC_ALL=C sort)
+  want=$( (cd "$SRC/data/profiles" && for d in */; do [ -f "$d/profile.ini" ] && echo "${d%/}"; done
+          [ -d "$SRC/data/hamlib" ] && echo "hamlib:N") | LC_ALL=C sort)
   got=$(env -u RIGMO_PROFILE_DIR QT_QPA_PLATFORM=no-such-platform "$U/bin/rigmo" --list-profiles 2>"$WORK/list.err" \
         | cut -d' ' -f1 | LC_ALL=C sort)
   [ "$want" = "$got" ] || fail "installed rigmo --list-profiles gave '$got', not '$want': $(cat "$WORK/list.err")"
+fi
+
+# --- the Hamlib panel's template, beside the profiles.
+if [ -d "$SRC/data/hamlib" ]; then
+  check "share/rigmo/hamlib is the source tree's" diff -r -x "*.py" "$SRC/data/hamlib" "$U/share/rigmo/hamlib"
 fi
 
 [ "$failures" -eq 0 ] && echo "install layout OK" 

@@ -16,6 +16,7 @@
 #include "SetSerial.h"
 #include "ikButton.h"
 #include "support/PumpUntil.h"
+#include "support/TestLinkTimings.h"
 #include "test_NetSer2net.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +49,9 @@ protected:
         QString error;
         ASSERT_TRUE(rig_->Start(QStringLiteral(RIGSIM_PATH), &error)) << error.toStdString();
         ser2net_ = std::make_unique<TSer2net>(dir_.path(), rig_->LinkPath(), GetParam());
-        if (ServerFirst())
+        if (ServerFirst()) {
             ASSERT_TRUE(ser2net_->Start(&error)) << error.toStdString();
+        }
 
         // The sample's rigctld port is the well-known one; tests take a free port.
         WriteSettingInt(home_ + "/rigmo.ini", QStringLiteral("Rigctld"), QStringLiteral("Port"), 0);
@@ -62,7 +64,7 @@ protected:
                 return QMessageBox::No;
             });
         QDir::setCurrent(home_);
-        window_ = std::make_unique<TRigmoMainForm>(home_);
+        window_ = std::make_unique<TRigmoMainForm>(home_, QStringLiteral("rigmo"), nullptr, nullptr, TestLinkTimings());
         QObject::connect(&window_->Link(), &TRigLink::DeviceLost, [this] { ++deviceLost_; });
         window_->show();
     }

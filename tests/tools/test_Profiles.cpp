@@ -11,6 +11,7 @@
 #include "RigModel.h"
 #include "RigctlPanel.h"
 #include "TextFile.h"
+#include "support/NewHomeCheck.h"
 #include "support/PanelLayoutCheck.h"
 
 #include <gtest/gtest.h>
@@ -165,7 +166,15 @@ struct TProfile {
     }
 };
 
-const QStringList kIds = {"ts2000", "ts590", "ts890", "ft991a", "ftdx10", "ft710", "k3", "k4", "qmx"};
+// The profiles are the radios of the facts file the simulator is built from.
+QStringList ProfileIds()
+{
+    QStringList ids;
+    for (const auto& d : rigsim::RigDialects())
+        ids << QString::fromStdString(d.id);
+    return ids;
+}
+const QStringList kIds = ProfileIds();
 
 }   // namespace
 
@@ -173,15 +182,13 @@ TEST(Profiles, OneFolderPerSimulatedRadioWithEveryFile)
 {
     QStringList folders = QDir(kProfiles).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     folders.sort();
-    QStringList radios;
-    for (const auto& d : rigsim::RigDialects())
-        radios << QString::fromLatin1(d.id.data(), static_cast<qsizetype>(d.id.size()));
-    radios.sort();
-    EXPECT_EQ(folders, radios);
     QStringList ids = kIds;
+    // The Icom radios speak CI-V; their profiles have checks of their own.
+    for (const auto& d : rigsim::CivDialects())
+        ids << QString::fromStdString(d.id);
     ids.sort();
     EXPECT_EQ(folders, ids);
-    for (const QString& id : kIds)
+    for (const QString& id : ids)
         for (const char* name : {"MyParts.DEF", "DialParts.DEF", "SC_Rigmo.SCM", "RC_Rigmo.RCM", "Serial1.INI",
                                  "rigmo.ini", "profile.ini", "en/MyParts.DEF", "en/rigmo.ini"})
             EXPECT_TRUE(QFileInfo::exists(kProfiles + "/" + id + "/" + name)) << id.toStdString() << "/" << name;
@@ -425,6 +432,28 @@ TEST_P(EachProfile, TheSettingsNameTheRadioAndMapItsParts)
         EXPECT_TRUE(PartNumbers::IsButton(part) && p.Visible(part)) << m.toStdString();
         EXPECT_EQ(p.Field(part, 30), 2) << m.toStdString() << " is in the mode group";
     }
+}
+
+TEST_P(EachProfile, ANewHomeTurnsTheWheelUpAndEveryBandButtonHasItsStack)
+{
+    const TProfile p(GetParam());
+    for (const QString& ini : {p.Ini(), p.dir + "/en/rigmo.ini"})
+        CheckNewHomeOperating(ini, p.parts, [&p](const QString& title) { return p.SendValue(title); });
+}
+
+TEST_P(EachProfile, MetersCarryTheirRadiosCalibration)
+{
+    // The S meter's reading at S9, from each radio's CAT reference.
+    const std::map<QString, int> s9 = {{"ts2000", 15}, {"ts590", 15}, {"ts890", 35}, {"ft991a", 130}, {"ftdx10", 130},
+                                       {"ft710", 130}, {"k3", 6},     {"k4", 17},    {"qmx", 15}};
+    const TProfile p(GetParam());
+    ASSERT_TRUE(s9.count(p.id)) << p.id.toStdString();
+    for (const QString& ini : {p.Ini(), p.dir + "/en/rigmo.ini"})
+        CheckMeterScales(ini, p.parts, s9.at(p.id));
+    // The notes say where the calibration comes from.
+    EXPECT_TRUE(ReadSettingString(p.dir + "/profile.ini", "Profile", "Note", "").contains("S9"));
+    EXPECT_TRUE(ReadSettingString(p.dir + "/profile.ini", "Profile", "Note_ja", "").contains("S9"));
+    EXPECT_EQ(p.Field(320, 21), p.radio->meterFullScale);
 }
 
 TEST_P(EachProfile, DialLimitsAreTheRadiosTuningRange)

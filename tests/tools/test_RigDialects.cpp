@@ -49,12 +49,12 @@ const TExchange kExchanges[] = {
     // The S-meter in each radio's format and scale.
     {"ts2000", "RG000;", "SM0;", "SM00015;"},
     {"ts590", "RG000;", "SM0;", "SM00015;"},
-    {"ts890", "RG000;", "SM0;", "SM00015;"},
+    {"ts890", "RG000;", "SM0;", "SM00035;"},   // its meter runs 0-70: S9 at 35
     {"ft991a", "RG0000;", "SM0;", "SM0128;"},
     {"ftdx10", "RG0000;", "SM0;", "SM0128;"},
     {"k3", "RG190;", "SM;", "SM0008;"},
     {"ts590", "TX;", "SM0;", "SM00030;"},
-    {"ts890", "TX;", "SM0;", "SM00030;"},
+    {"ts890", "TX;", "SM0;", "SM00070;"},
     {"ft991a", "TX1;", "SM0;", "SM0000;"},
     {"k3", "TX;", "SM;", "SM0000;"},
     {"k4", "TX;", "SM;", "SM00;"},
@@ -178,5 +178,118 @@ TEST(RigDialects, ModeCodesRoundTripOnEveryRadio)
             ASSERT_GT(info.size(), at) << d.id;
             EXPECT_EQ(info[at], code) << d.id << " " << info;
         }
+    }
+}
+
+namespace {
+
+// One family and one radio of it: the least a facts file holds.
+const char* const kFamily = R"({"protocol": "cat", "frequency_digits": 11, "mode_codes": "123",
+    "mode_receiver_digit": false,
+    "meter": {"prefix": "SM0", "read_needs_receiver": true, "digits": 4, "full_scale": 30,
+              "zero_while_transmitting": false},
+    "levels": [{"name": "AG", "receiver_digit": true, "digits": 3, "low": 0, "high": 255}],
+    "receiver_digit_optional": false, "ptt": "kenwood", "split": "receive-transmit-vfo", "swap": "", "copy": "",
+    "auto_info": [{"value": "0"}, {"value": "2", "single": true}], "information": "kenwood",
+    "transmit_meter": "none", "echoes_refusal": false})";
+
+std::string Facts(const std::string& radio, const std::string& family = kFamily)
+{
+    return R"({"families": {"kw": )" + family + R"(}, "radios": [)" + radio + "]}";
+}
+
+const std::string kRadio =
+    R"({"id": "x1", "family": "kw", "maker": "Maker", "model": "X-1", "id_answer": "ID999;", "tuning": [[100, 200]])";
+
+}   // namespace
+
+TEST(RigDialects, FactsTakeTheFamilyAndTheRadiosOwnKeys)
+{
+    std::string error;
+    const auto dialects = rigsim::LoadDialects(
+        Facts(kRadio + R"(, "copy": "VV", "levels": [{"name": "PC", "digits": 3, "low": 5, "high": 100}]},)" +
+              R"({"id": "ic1", "protocol": "civ"})"),
+        error);
+    ASSERT_EQ(dialects.size(), 1u) << error;
+    const auto& d = dialects[0];
+    EXPECT_EQ(d.id, "x1");
+    EXPECT_EQ(d.name, "Maker X-1");
+    EXPECT_EQ(d.idAnswer, "ID999;");
+    EXPECT_EQ(d.copyCommand, "VV");
+    EXPECT_EQ(d.swapCommand, "");
+    // A list named by the radio replaces the family's whole list.
+    ASSERT_EQ(d.levels.size(), 1u);
+    EXPECT_EQ(d.levels[0].name, "PC");
+    EXPECT_EQ(d.levels[0].field, &rigsim::TRigState::outputPower);
+    EXPECT_EQ(d.levels[0].low, 5);
+    EXPECT_TRUE(d.Tunes(150));
+    EXPECT_FALSE(d.Tunes(201));
+    ASSERT_EQ(d.autoInfo.size(), 2u);
+    EXPECT_TRUE(d.autoInfo[1].singleReports);
+    EXPECT_FALSE(d.autoInfo[1].informationReports);
+    EXPECT_EQ(error, "");
+}
+
+TEST(RigDialects, BadFactsAreNamedByRadioAndKey)
+{
+    struct TCase {
+        std::string facts;
+        const char* error;
+    };
+    const TCase cases[] = {
+        {"{\"radios\": [", "not JSON"},
+        {Facts(kRadio + "}", "{}"), "no radio speaks CAT"},   // without its family's protocol
+        {Facts(R"({"id": "x2", "family": "kw", "maker": "M", "model": "X", "tuning": [[1, 2]]})"),
+         "x2: id_answer is missing"},
+        {Facts(kRadio + R"(, "split": "sideways"})"), "x1: split \"sideways\" is not known"},
+        {Facts(kRadio + R"(, "levels": [{"name": "ZZ", "digits": 3, "low": 0, "high": 9}]})"),
+         "x1: levels: ZZ is not a level the model keeps"},
+        {Facts(kRadio + R"(, "tuning": [[200, 100]]})"), "x1: tuning: a range is not [lowest Hz, highest Hz]"},
+        {Facts(kRadio + R"(, "tuning": []})"), "x1: tuning is empty"},
+        {Facts(kRadio + R"(, "frequency_digits": "11"})"), "x1: frequency_digits has the wrong type"},
+        {Facts(kRadio + R"(, "mode_codes": "12x"})"), "x1: mode_codes: 'x' is not a mode code"},
+        {Facts(kRadio + R"(, "meter": {"prefix": "SM"}})"), "x1: meter: read_needs_receiver is missing"},
+        {Facts(kRadio + R"(, "auto_info": [{"value": "10"}]})"), "x1: auto_info: a value is not one character"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_TRUE(rigsim::LoadDialects(c.facts, error).empty()) << c.facts;
+        EXPECT_NE(error.find(c.error), std::string::npos) << "got \"" << error << "\" for " << c.facts;
+    }
+}
+
+TEST(RigDialects, CivRadiosAreReadBesideTheCatOnes)
+{
+    const std::string icom =
+        R"({"id": "ic1", "protocol": "civ", "maker": "Icom", "model": "IC-1", "address": "5A", "tuning": [[100, 200]],)"
+        R"( "mode_buttons": [["LSB", "00", "LSB"], ["DV", "17", ""]], "meter": {"s9": 120}})";
+    std::string error;
+    const auto civ = rigsim::LoadCivDialects(Facts(kRadio + "}," + icom), error);
+    ASSERT_EQ(civ.size(), 1u) << error;
+    EXPECT_EQ(civ[0].name, "Icom IC-1");
+    EXPECT_EQ(civ[0].address, 0x5A);
+    EXPECT_EQ(civ[0].modes, (std::vector<int>{0x00, 0x17}));
+    EXPECT_TRUE(civ[0].HasMode(0x17));
+    EXPECT_FALSE(civ[0].HasMode(0x05));
+    EXPECT_TRUE(civ[0].Tunes(100));
+
+    const std::pair<std::string, const char*> bad[] = {
+        {R"("address": "594")", "ic1: address is not two hex digits"},
+        {R"("address": 94)", "ic1: address has the wrong type"},
+        {R"("mode_buttons": [["LSB", "0", "LSB"]])", "ic1: mode_buttons: a code is not two hex digits"},
+        {R"("tuning": [])", "ic1: tuning is empty"},
+    };
+    for (const auto& [key, message] : bad) {
+        std::string text = icom;
+        text.insert(text.size() - 1, ", " + key);
+        EXPECT_TRUE(rigsim::LoadCivDialects(Facts(text), error).empty()) << key;
+        EXPECT_EQ(error, message) << key;
+    }
+    // The profiles' own file: the three Icom radios at their default addresses.
+    ASSERT_EQ(rigsim::CivDialects().size(), 3u);
+    for (const auto& [id, address] : {std::pair{"ic7300", 0x94}, std::pair{"ic705", 0xA4}, std::pair{"ic9700", 0xA2}}) {
+        ASSERT_NE(rigsim::FindCivDialect(id), nullptr) << id;
+        EXPECT_EQ(rigsim::FindCivDialect(id)->address, address) << id;
+        EXPECT_EQ(rigsim::FindDialect(id), nullptr) << id << " is no CAT radio";
     }
 }

@@ -380,3 +380,129 @@ TEST(RigBands, EdgesOfTheCoverage)
     for (const auto& c : cases)
         EXPECT_EQ(TRigModel::InBand(c.hz), c.in) << c.hz;
 }
+
+// ---- CI-V ------------------------------------------------------------------
+
+namespace {
+
+std::string Hex(const std::string& bytes)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+std::string Bytes(const char* hex)
+{
+    std::string out;
+    for (const char* p = hex; p[0] && p[1]; p += 2) {
+        if (*p == ' ') {
+            --p;
+            continue;
+        }
+        out += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
+    }
+    return out;
+}
+
+TEST(CivModel, AnswersEachCommandAsTheRadioDoes)
+{
+    const rigsim::TCivDialect* ic7300 = rigsim::FindCivDialect("ic7300");
+    ASSERT_NE(ic7300, nullptr);
+    EXPECT_EQ(ic7300->address, 0x94);
+    TRigModel rig(1, *ic7300);
+    rig.MutableState().frequencyA = 14074000;
+    rig.AddSignal({14074000, 0});
+    // sent (hex, without FE FE 94 E0 and FD), answered (hex, without FE FE E0 94 and FD)
+    const std::pair<const char*, const char*> cases[] = {
+        {"03", "030040071400"},
+        {"04", "040101"},
+        {"050000050700", "FB"},   // 7.050 MHz
+        {"03", "030000050700"},
+        {"050000000099", "FA"},   // 990 MHz: not a band of the radio
+        {"05004007", "FA"},   // too short
+        {"0500A0071400", "FA"},   // not BCD
+        {"060302", "FB"},
+        {"04", "040302"},
+        {"0606", "FA"},   // no such mode
+        {"0617", "FA"},   // DV: not on the IC-7300
+        {"1401", "14010128"},
+        {"14010200", "FB"},
+        {"1401", "14010200"},
+        {"14010256", "FA"},   // above 255
+        {"140A", "140A0100"},
+        {"0F", "0F00"},
+        {"0F01", "FB"},
+        {"0F", "0F01"},
+        {"07A0", "FB"},   // A=B
+        {"0701", "FB"},
+        {"03", "030000050700"},
+        {"07B0", "FB"},
+        {"1C00", "1C0000"},
+        {"1C0001", "FB"},
+        {"1C00", "1C0001"},
+        {"1502", "15020000"},   // no S meter while transmitting
+        {"1512", "15120036"},
+        {"1C0000", "FB"},
+        {"1900", "190094"},
+        {"1A06", "1A060000"},
+        {"1A060101", "FB"},
+        {"1A06", "1A060101"},
+        {"2500", "250000000507 00"},
+        {"2601", "2601030002"},   // the other VFO: the mode A=B gave it, no data mode
+        {"77", "FA"},
+    };
+    for (const auto& [sent, answered] : cases) {
+        const std::string answer = rig.Feed(Bytes("FEFE94E0") + Bytes(sent) + Bytes("FD"));
+        EXPECT_EQ(Hex(answer), "FEFEE094" + Hex(Bytes(answered)) + "FD") << sent;
+    }
+}
+
+TEST(CivModel, FramesOfOthersEchoesStrayBytesAndFaults)
+{
+    TRigModel rig(1, *rigsim::FindCivDialect("ic705"));
+    const std::string read = Bytes("FEFEA4E003FD");
+    // Noise before the preamble, a frame cut short, a frame for another radio.
+    EXPECT_EQ(Hex(rig.Feed(Bytes("0012") + Bytes("FEFEA4E003") + read)).substr(0, 10), "FEFEE0A403");
+    EXPECT_EQ(rig.Feed(Bytes("FEFE94E003FD")), "");
+    EXPECT_EQ(rig.Feed(Bytes("FEFEA4E0FD")), "");
+    // Split over reads.
+    EXPECT_EQ(rig.Feed(Bytes("FEFEA4")), "");
+    EXPECT_EQ(Hex(rig.Feed(Bytes("E01900FD"))), "FEFEE0A41900A4FD");
+
+    rig.CivOptions().echo = true;
+    EXPECT_EQ(Hex(rig.Feed(Bytes("FEFEA4E01900FD"))), "FEFEA4E01900FD"
+                                                      "FEFEE0A41900A4FD");
+    // The bus echoes a frame for another radio too; that radio answers, not this one.
+    EXPECT_EQ(Hex(rig.Feed(Bytes("FEFE94E003FD"))), "FEFE94E003FD");
+
+    rig.SetSilent(true);
+    EXPECT_EQ(rig.Feed(read), "");
+    rig.SetSilent(false);
+    rig.CivOptions().echo = false;
+    rig.SetGarbage(true);
+    const std::string garbled = rig.Feed(read);
+    ASSERT_FALSE(garbled.empty());
+    EXPECT_EQ(static_cast<unsigned char>(garbled.back()), 0xFD);
+    EXPECT_EQ(std::count(garbled.begin(), garbled.end(), static_cast<char>(0xFD)), 1);
+}
+
+TEST(CivModel, TransceiveReportsFrontPanelChanges)
+{
+    TRigModel rig(1, *rigsim::FindCivDialect("ic9700"));
+    EXPECT_TRUE(rigsim::FindCivDialect("ic9700")->Tunes(rig.State().frequencyA));
+    EXPECT_EQ(rig.FrontPanel("FA432100000;"), "");   // transceive off: silence
+    EXPECT_EQ(rig.State().frequencyA, 432100000);
+    rig.CivOptions().transceive = true;
+    EXPECT_EQ(Hex(rig.FrontPanel("FA1296200000;MD17;FA7000000;")),
+              "FEFE00A2000000209612FD"
+              "FEFE00A2011701FD");   // 7 MHz is no band of the IC-9700
+    EXPECT_EQ(rig.State().mode, 0x17);
+    EXPECT_EQ(rig.StateReport().substr(0, 14), "FA1296200000;F");
+}
+
+}   // namespace

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 using rigtest::TRigsimProcess;
 
@@ -69,3 +70,71 @@ TEST_F(RigsimHamlib, ModeRoundTrips)
         EXPECT_EQ(Run("m"), mode);
     }
 }
+
+// rigsim as an Icom radio, driven by Hamlib's backend of the same radio: with
+// and without the echo of a CI-V bus, which Hamlib finds out by itself.
+struct TIcomCase {
+    const char* model;
+    const char* hamlib;
+    bool echo;
+    std::vector<const char*> frequencies;   // within the radio's bands
+};
+
+class RigsimHamlibIcom : public ::testing::TestWithParam<TIcomCase> {
+protected:
+    void SetUp() override
+    {
+        if (!HaveRigctl())
+            GTEST_SKIP() << "rigctl (Debian libhamlib-utils) is not installed";
+        std::vector<std::string> args{"--model", GetParam().model};
+        if (GetParam().echo)
+            args.push_back("--echo");
+        ASSERT_TRUE(rig_.Start(args));
+    }
+    // Every line rigctl prints for the commands, in one run.
+    std::vector<std::string> Run(const std::string& commands)
+    {
+        const std::string line = "timeout 60 rigctl -m " + std::string(GetParam().hamlib) + " -r " + rig_.Path() + " " +
+                                 commands + " 2>/dev/null";
+        std::vector<std::string> out;
+        FILE* p = popen(line.c_str(), "r");
+        if (!p)
+            return out;
+        char buf[256];
+        while (fgets(buf, sizeof buf, p)) {
+            std::string l = buf;
+            out.push_back(l.substr(0, l.find('\n')));
+        }
+        EXPECT_EQ(pclose(p), 0) << "rigctl " << commands;
+        return out;
+    }
+    TRigsimProcess rig_;
+};
+
+TEST_P(RigsimHamlibIcom, FrequencyModeAndPttAsTheRadioAnswers)
+{
+    for (const char* hz : GetParam().frequencies) {
+        Run(std::string("F ") + hz);
+        EXPECT_EQ(Run("f"), std::vector<std::string>{hz});
+    }
+    for (const char* mode : {"LSB", "CW", "AM", "FM", "RTTY", "CWR", "USB"}) {
+        Run(std::string("M ") + mode + " 0");
+        const auto got = Run("m");
+        ASSERT_FALSE(got.empty());
+        EXPECT_EQ(got[0], mode);
+    }
+    EXPECT_EQ(Run("T 1 t"), std::vector<std::string>{"1"});
+    EXPECT_EQ(Run("T 0 t"), std::vector<std::string>{"0"});
+}
+
+const TIcomCase kIcomCases[] = {
+    {"ic7300", "3073", false, {"7074000", "50313000", "1836000"}},
+    {"ic7300", "3073", true, {"14074000", "70200000"}},
+    {"ic705", "3085", false, {"14074000", "145500000", "432100000"}},
+    {"ic9700", "3081", false, {"144174000", "432065000", "1296200000"}},
+    {"ic9700", "3081", true, {"145500000"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Radios, RigsimHamlibIcom, ::testing::ValuesIn(kIcomCases), [](const auto& info) {
+    return std::string(info.param.model) + (info.param.echo ? "_echo" : "");
+});

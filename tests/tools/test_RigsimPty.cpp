@@ -215,9 +215,24 @@ TEST_F(RigsimPty, ModelSpeaksThatRadiosDialect)
     EXPECT_EQ(client_.ReadAnswers(1), "?;") << "a Yaesu has no RX command";
 }
 
+// An Icom radio on a bus: the echo of the frame, then the answer; a knob
+// turned on the front panel is sent to all with CI-V Transceive on.
+TEST_F(RigsimPty, CivModelEchoesAnswersAndReportsTheFrontPanel)
+{
+    StartRig({"--model", "ic7300", "--echo", "--transceive", "--frequency", "7074000"});
+    const std::string read("\xFE\xFE\x94\xE0\x03\xFD");
+    ASSERT_TRUE(client_.Write(read));
+    EXPECT_EQ(client_.ReadAnswers(2, '\xFD'), read + std::string("\xFE\xFE\xE0\x94\x03\x00\x40\x07\x07\x00\xFD", 11));
+    rig_.Control("FA14074000;");
+    EXPECT_EQ(client_.ReadAnswers(1, '\xFD'), std::string("\xFE\xFE\x00\x94\x00\x00\x40\x07\x14\x00\xFD", 11));
+    TRigsimProcess ascii;
+    EXPECT_FALSE(ascii.Start({"--echo"})) << "the echo is a CI-V bus's";
+    EXPECT_EQ(ascii.Stop(), 2);
+}
+
 TEST_F(RigsimPty, UnknownModelOrAFrequencyOutsideTheModelsRangeIsAUsageError)
 {
-    EXPECT_FALSE(rig_.Start({"--model", "ic7300"}));
+    EXPECT_FALSE(rig_.Start({"--model", "nosuchradio"}));
     EXPECT_EQ(rig_.Stop(), 2);
     TRigsimProcess qmx;
     // 433 MHz is a TS-2000's but not a QMX's.

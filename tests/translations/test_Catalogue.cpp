@@ -155,14 +155,6 @@ TEST(Catalogue, HasEveryFormAndTheFixedMessages)
     EXPECT_GT(forms, 0) << "no form found under " << kSource.toStdString();
 }
 
-// The monitor lines are the monitor log's format: written in Japanese on
-// purpose and never translated.
-const char* const kUntranslatedFunctions[] = {
-    "DialReplySuppressed", "DialReplyReleased", "LogCommandSent",     "LogReplyHead",       "LogReplyParam",
-    "LogDigitCount",       "LogFieldCut",       "LogPartValue",       "LogPartState",       "LogPendingDisplay",
-    "LogConnected",        "LogDisconnected",   "LogStartupCommands", "LogPeriodicStarted", "LogPeriodicStopped",
-};
-
 // The line without its trailing // comment (one inside a string stays).
 QString CodePart(const QString& line)
 {
@@ -176,15 +168,6 @@ QString CodePart(const QString& line)
             return line.left(i);
     }
     return line;
-}
-
-bool IsUntranslatedOnPurpose(const QString& path, const QString& line)
-{
-    if (!path.endsWith(QLatin1String("/resources/ResourceStr.cpp")))
-        return false;
-    return std::any_of(std::begin(kUntranslatedFunctions), std::end(kUntranslatedFunctions), [&](const char* f) {
-        return line.startsWith(QStringLiteral("QString %1()").arg(QLatin1String(f)));
-    });
 }
 
 // A Japanese text in the code that no translation call takes is one the
@@ -210,7 +193,7 @@ TEST(Catalogue, NoJapaneseTextOutsideATranslationCall)
                     if (HasJapanese(m.next().captured(0)))
                         japaneseLiteral = true;
                 }
-                if (!japaneseLiteral || IsUntranslatedOnPurpose(path, line))
+                if (!japaneseLiteral)
                     continue;
                 // A call may open lines above its text: look back to the statement's start.
                 bool inCall = line.contains(call);

@@ -1,6 +1,16 @@
 #include "RigDialect.h"
 
+#include "RadioFacts.h"
 #include "RigModel.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace rigsim {
 
@@ -50,253 +60,317 @@ namespace {
 
 using S = TRigState;
 
-constexpr long long kMHz = 1000000;
+// The model's state behind each level command.
+struct TLevelField {
+    std::string_view name;
+    int TRigState::*field;
+};
+constexpr TLevelField kLevelFields[] = {{"AG", &S::afGain},      {"RG", &S::rfGain}, {"SQ", &S::squelch},
+                                        {"PC", &S::outputPower}, {"SL", &S::lowCut}, {"SH", &S::highCut},
+                                        {"FW", &S::filterWidth}};
 
-std::vector<TRigDialect> MakeDialects()
-{
-    std::vector<TRigDialect> d;
+template <typename T>
+struct TNamed {
+    std::string_view name;
+    T value;
+};
+constexpr TNamed<TPttStyle> kPttStyles[] = {{"kenwood", TPttStyle::Kenwood}, {"yaesu", TPttStyle::Yaesu}};
+constexpr TNamed<TSplitStyle> kSplitStyles[] = {{"receive-transmit-vfo", TSplitStyle::ReceiveTransmitVfo},
+                                                {"vfo-mode-qrp", TSplitStyle::VfoModeQrp},
+                                                {"transmit-vfo-two-three", TSplitStyle::TransmitVfoTwoThree},
+                                                {"split-command", TSplitStyle::SplitCommand},
+                                                {"elecraft-vfo", TSplitStyle::ElecraftVfo}};
+constexpr TNamed<TInfoLayout> kInfoLayouts[] = {
+    {"kenwood", TInfoLayout::Kenwood}, {"elecraft", TInfoLayout::Elecraft}, {"yaesu", TInfoLayout::Yaesu}};
+constexpr TNamed<TRigMeter> kTransmitMeters[] = {{"none", TRigMeter::None},
+                                                 {"kenwood-select", TRigMeter::KenwoodSelect},
+                                                 {"yaesu-read", TRigMeter::YaesuRead},
+                                                 {"elecraft-bargraph", TRigMeter::ElecraftBargraph}};
 
-    // Kenwood: the main receiver's digit before AF gain, squelch and the
-    // S-meter; FR and FT choose the VFOs; "?;" for everything it refuses.
-    d.push_back({
-        .id = "ts2000",
-        .name = "Kenwood TS-2000",
-        .idAnswer = "ID019;",
-        .frequencyDigits = 11,
-        .tuning = {{30000, 60 * kMHz}, {142 * kMHz, 152 * kMHz}, {420 * kMHz, 450 * kMHz}, {1240 * kMHz, 1300 * kMHz}},
-        .modes = "12345679",
-        .modeReceiverDigit = false,
-        .meterPrefix = "SM0",
-        .meterReadNeedsReceiver = false,
-        .meterDigits = 4,
-        .meterFullScale = 30,
-        .meterZeroWhileTransmitting = false,
-        .levels = {{"AG", true, 3, 0, 255, &S::afGain},
-                   {"RG", false, 3, 0, 255, &S::rfGain},
-                   {"SQ", true, 3, 0, 255, &S::squelch},
-                   {"PC", false, 3, 5, 100, &S::outputPower},
-                   {"SL", false, 2, 0, 11, &S::lowCut},
-                   {"SH", false, 2, 0, 11, &S::highCut},
-                   {"FW", false, 4, 0, 9999, &S::filterWidth}},
-        .receiverDigitOptional = true,
-        .ptt = TPttStyle::Kenwood,
-        .split = TSplitStyle::ReceiveTransmitVfo,
-        .swapCommand = "",
-        .copyCommand = "",
-        .autoInfo = {{'0', false, false}, {'1', true, false}, {'2', false, true}, {'3', true, true}},
-        .information = TInfoLayout::Kenwood,
-        .transmitMeter = TRigMeter::None,
-        .echoesRefusal = false,
-    });
-    d.push_back({
-        .id = "ts590",
-        .name = "Kenwood TS-590S/SG",
-        .idAnswer = "ID021;",
-        .frequencyDigits = 11,
-        .tuning = {{30000, 60 * kMHz}},
-        .modes = "12345679",
-        .modeReceiverDigit = false,
-        .meterPrefix = "SM0",
-        .meterReadNeedsReceiver = true,
-        .meterDigits = 4,
-        .meterFullScale = 30,
-        .meterZeroWhileTransmitting = false,
-        .levels = {{"AG", true, 3, 0, 255, &S::afGain},
-                   {"SQ", true, 3, 0, 255, &S::squelch},
-                   {"RG", false, 3, 0, 255, &S::rfGain},
-                   {"PC", false, 3, 5, 100, &S::outputPower}},
-        .receiverDigitOptional = false,
-        .ptt = TPttStyle::Kenwood,
-        .split = TSplitStyle::ReceiveTransmitVfo,
-        .swapCommand = "",
-        .copyCommand = "VV",
-        .autoInfo = {{'0', false, false}, {'2', false, true}, {'4', false, true}},
-        .information = TInfoLayout::Kenwood,
-        .transmitMeter = TRigMeter::KenwoodSelect,
-        .echoesRefusal = false,
-    });
-    d.push_back({
-        .id = "ts890",
-        .name = "Kenwood TS-890S",
-        .idAnswer = "ID024;",
-        .frequencyDigits = 11,
-        .tuning = {{30000, 74800000}},
-        .modes = "12345679",
-        .modeReceiverDigit = false,
-        .meterPrefix = "SM0",
-        .meterReadNeedsReceiver = true,
-        .meterDigits = 4,
-        .meterFullScale = 30,
-        .meterZeroWhileTransmitting = false,
-        .levels = {{"AG", true, 3, 0, 255, &S::afGain},
-                   {"SQ", true, 3, 0, 255, &S::squelch},
-                   {"RG", false, 3, 0, 255, &S::rfGain},
-                   {"PC", false, 3, 5, 100, &S::outputPower}},
-        .receiverDigitOptional = false,
-        .ptt = TPttStyle::Kenwood,
-        .split = TSplitStyle::ReceiveTransmitVfo,
-        .swapCommand = "",
-        .copyCommand = "VV",
-        .autoInfo = {{'0', false, false}, {'2', false, true}, {'4', false, true}},
-        .information = TInfoLayout::Kenwood,
-        .transmitMeter = TRigMeter::None,
-        .echoesRefusal = false,
-    });
+// Reads one radio's merged facts; the first missing or ill-typed key stops
+// it and is named in error.
+class TFactsReader {
+public:
+    TFactsReader(const QJsonObject& facts, std::string& error) : facts_(facts), error_(error) {}
 
-    // Yaesu: 9-digit frequencies, a receiver digit before mode, gains and
-    // meter, 0..255 meter readings, TX1/TX0 for the transmitter.
-    const std::vector<TRigLevel> yaesuLevels = {{"AG", true, 3, 0, 255, &S::afGain},
-                                                {"RG", true, 3, 0, 255, &S::rfGain},
-                                                {"SQ", true, 3, 0, 100, &S::squelch},
-                                                {"PC", false, 3, 5, 100, &S::outputPower}};
-    const std::vector<TAutoInfoValue> yaesuAi = {{'0', false, false}, {'1', false, true}};
-    d.push_back({
-        .id = "ft991a",
-        .name = "Yaesu FT-991A",
-        .idAnswer = "ID0670;",
-        .frequencyDigits = 9,
-        .tuning = {{30000, 56 * kMHz}, {118 * kMHz, 164 * kMHz}, {420 * kMHz, 470 * kMHz}},
-        .modes = "123456789ABCDE",
-        .modeReceiverDigit = true,
-        .meterPrefix = "SM0",
-        .meterReadNeedsReceiver = true,
-        .meterDigits = 3,
-        .meterFullScale = 255,
-        .meterZeroWhileTransmitting = true,
-        .levels = yaesuLevels,
-        .receiverDigitOptional = false,
-        .ptt = TPttStyle::Yaesu,
-        .split = TSplitStyle::TransmitVfoTwoThree,
-        .swapCommand = "SV",
-        .copyCommand = "AB",
-        .autoInfo = yaesuAi,
-        .information = TInfoLayout::Yaesu,
-        .transmitMeter = TRigMeter::YaesuRead,
-        .echoesRefusal = false,
-    });
-    struct TYaesuModel {
-        std::string_view id, name, answer;
-    };
-    for (const TYaesuModel& m :
-         {TYaesuModel{"ftdx10", "Yaesu FTDX10/FTDX101", "ID0761;"}, TYaesuModel{"ft710", "Yaesu FT-710", "ID0800;"}}) {
-        const auto& [id, name, answer] = m;
-        d.push_back({
-            .id = id,
-            .name = name,
-            .idAnswer = answer,
-            .frequencyDigits = 9,
-            .tuning = {{30000, 75 * kMHz}},
-            .modes = "123456789ABCDEF",
-            .modeReceiverDigit = true,
-            .meterPrefix = "SM0",
-            .meterReadNeedsReceiver = true,
-            .meterDigits = 3,
-            .meterFullScale = 255,
-            .meterZeroWhileTransmitting = true,
-            .levels = yaesuLevels,
-            .receiverDigitOptional = false,
-            .ptt = TPttStyle::Yaesu,
-            .split = TSplitStyle::SplitCommand,
-            .swapCommand = "SV",
-            .copyCommand = "AB",
-            .autoInfo = yaesuAi,
-            .information = TInfoLayout::Yaesu,
-            .transmitMeter = TRigMeter::YaesuRead,
-            .echoesRefusal = false,
-        });
+    bool Ok() const { return error_.empty(); }
+
+    QJsonValue Value(const QJsonObject& in, const char* key, QJsonValue::Type type, const char* where = "")
+    {
+        const QJsonValue v = in.value(QLatin1String(key));
+        if (Ok() && v.type() != type)
+            Fail(std::string(where) + key + (v.isUndefined() ? " is missing" : " has the wrong type"));
+        return v;
+    }
+    std::string Text(const QJsonObject& in, const char* key, const char* where = "")
+    {
+        return Value(in, key, QJsonValue::String, where).toString().toStdString();
+    }
+    long long Number(const QJsonObject& in, const char* key, const char* where = "")
+    {
+        const double v = Value(in, key, QJsonValue::Double, where).toDouble();
+        if (Ok() && v != std::floor(v))
+            Fail(std::string(where) + key + " is not a whole number");
+        return static_cast<long long>(v);
+    }
+    bool Flag(const QJsonObject& in, const char* key, const char* where = "")
+    {
+        return Value(in, key, QJsonValue::Bool, where).toBool();
+    }
+    // An optional flag: absent is false.
+    bool Option(const QJsonObject& in, const char* key, const char* where = "")
+    {
+        return in.contains(QLatin1String(key)) && Flag(in, key, where);
+    }
+    template <typename T, std::size_t N>
+    T Choice(const char* key, const TNamed<T> (&names)[N])
+    {
+        const std::string text = Text(facts_, key);
+        for (const auto& n : names)
+            if (n.name == text)
+                return n.value;
+        Fail(std::string(key) + " \"" + text + "\" is not known");
+        return names[0].value;
+    }
+    void Fail(const std::string& what)
+    {
+        if (Ok())
+            error_ = what;
     }
 
-    // Elecraft: the Kenwood skeleton with its own ranges, an S-meter that
-    // reads 0 while transmitting (0..15 on the K3, 0..42 on the K4), FT1 for
-    // split; the K4 gives its RF gain as dB below full gain.
-    d.push_back({
-        .id = "k3",
-        .name = "Elecraft K3/K3S/KX3/KX2",
-        .idAnswer = "ID017;",
-        .frequencyDigits = 11,
-        .tuning = {{500000, 54 * kMHz}},
-        .modes = "12345679",
-        .modeReceiverDigit = false,
-        .meterPrefix = "SM",
-        .meterReadNeedsReceiver = false,
-        .meterDigits = 4,
-        .meterFullScale = 15,
-        .meterZeroWhileTransmitting = true,
-        .levels = {{"AG", false, 3, 0, 250, &S::afGain},
-                   {"RG", false, 3, 190, 250, &S::rfGain},
-                   {"SQ", false, 3, 0, 29, &S::squelch},
-                   {"PC", false, 3, 0, 110, &S::outputPower}},
-        .receiverDigitOptional = false,
-        .ptt = TPttStyle::Kenwood,
-        .split = TSplitStyle::ElecraftVfo,
-        .swapCommand = "",
-        .copyCommand = "",
-        .autoInfo = {{'0', false, false}, {'1', true, false}, {'2', false, true}, {'3', false, true}},
-        .information = TInfoLayout::Elecraft,
-        .transmitMeter = TRigMeter::ElecraftBargraph,
-        .echoesRefusal = false,
-    });
-    d.push_back({
-        .id = "k4",
-        .name = "Elecraft K4",
-        .idAnswer = "ID017;",
-        .frequencyDigits = 11,
-        .tuning = {{100000, 54 * kMHz}},
-        .modes = "12345679",
-        .modeReceiverDigit = false,
-        .meterPrefix = "SM",
-        .meterReadNeedsReceiver = false,
-        .meterDigits = 2,
-        .meterFullScale = 42,
-        .meterZeroWhileTransmitting = true,
-        .levels = {{"AG", false, 3, 0, 60, &S::afGain},
-                   {"RG", false, 2, 0, 60, &S::rfGain, "-", true},
-                   {"PC", false, 3, 0, 110, &S::outputPower}},
-        .receiverDigitOptional = false,
-        .ptt = TPttStyle::Kenwood,
-        .split = TSplitStyle::ElecraftVfo,
-        .swapCommand = "AB2",
-        .copyCommand = "AB0",
-        .autoInfo =
-            {{'0', false, false}, {'1', true, false}, {'2', false, true}, {'4', false, true}, {'5', false, true}},
-        .information = TInfoLayout::Elecraft,
-        .transmitMeter = TRigMeter::None,
-        .echoesRefusal = true,
-    });
+    TRigDialect Read();
+    std::vector<std::pair<long long, long long>> Tuning();
 
-    // QRP Labs: the TS-480 subset, no gains, no power setting, no AI.
-    d.push_back({
-        .id = "qmx",
-        .name = "QRP Labs QMX/QDX",
-        .idAnswer = "ID020;",
-        .frequencyDigits = 11,
-        .tuning = {{1800000, 54 * kMHz}},
-        .modes = "123679",
-        .modeReceiverDigit = false,
-        .meterPrefix = "SM0",
-        .meterReadNeedsReceiver = true,
-        .meterDigits = 4,
-        .meterFullScale = 30,
-        .meterZeroWhileTransmitting = true,
-        .levels = {},
-        .receiverDigitOptional = false,
-        .ptt = TPttStyle::Kenwood,
-        .split = TSplitStyle::VfoModeQrp,
-        .swapCommand = "",
-        .copyCommand = "",
-        .autoInfo = {},
-        .information = TInfoLayout::Kenwood,
-        .transmitMeter = TRigMeter::None,
-        .echoesRefusal = false,
-    });
+private:
+    std::vector<TRigLevel> Levels();
+    std::vector<TAutoInfoValue> AutoInfo();
+
+    const QJsonObject& facts_;
+    std::string& error_;
+};
+
+std::vector<TRigLevel> TFactsReader::Levels()
+{
+    std::vector<TRigLevel> out;
+    for (const QJsonValue& v : Value(facts_, "levels", QJsonValue::Array).toArray()) {
+        const QJsonObject l = v.toObject();
+        const std::string name = Text(l, "name", "levels: ");
+        const auto* field = std::find_if(std::begin(kLevelFields), std::end(kLevelFields),
+                                         [&](const TLevelField& f) { return f.name == name; });
+        if (field == std::end(kLevelFields)) {
+            Fail("levels: " + name + " is not a level the model keeps");
+            break;
+        }
+        TRigLevel level{name,
+                        Option(l, "receiver_digit", "levels: "),
+                        static_cast<int>(Number(l, "digits", "levels: ")),
+                        static_cast<int>(Number(l, "low", "levels: ")),
+                        static_cast<int>(Number(l, "high", "levels: ")),
+                        field->field};
+        if (l.contains(QLatin1String("sign")))
+            level.sign = Text(l, "sign", "levels: ");
+        level.attenuation = Option(l, "attenuation", "levels: ");
+        out.push_back(std::move(level));
+    }
+    return out;
+}
+
+std::vector<std::pair<long long, long long>> TFactsReader::Tuning()
+{
+    std::vector<std::pair<long long, long long>> out;
+    for (const QJsonValue& v : Value(facts_, "tuning", QJsonValue::Array).toArray()) {
+        const QJsonArray range = v.toArray();
+        if (range.size() != 2 || !range[0].isDouble() || !range[1].isDouble() ||
+            range[0].toDouble() > range[1].toDouble()) {
+            Fail("tuning: a range is not [lowest Hz, highest Hz]");
+            break;
+        }
+        out.emplace_back(static_cast<long long>(range[0].toDouble()), static_cast<long long>(range[1].toDouble()));
+    }
+    if (Ok() && out.empty())
+        Fail("tuning is empty");
+    return out;
+}
+
+std::vector<TAutoInfoValue> TFactsReader::AutoInfo()
+{
+    std::vector<TAutoInfoValue> out;
+    for (const QJsonValue& v : Value(facts_, "auto_info", QJsonValue::Array).toArray()) {
+        const QJsonObject a = v.toObject();
+        const std::string value = Text(a, "value", "auto_info: ");
+        if (Ok() && value.size() != 1) {
+            Fail("auto_info: a value is not one character");
+            break;
+        }
+        if (Ok())
+            out.push_back({value[0], Option(a, "information", "auto_info: "), Option(a, "single", "auto_info: ")});
+    }
+    return out;
+}
+
+TRigDialect TFactsReader::Read()
+{
+    const QJsonObject meter = Value(facts_, "meter", QJsonValue::Object).toObject();
+    TRigDialect d{
+        .id = Text(facts_, "id"),
+        .name = Text(facts_, "maker") + " " + Text(facts_, "model"),
+        .idAnswer = Text(facts_, "id_answer"),
+        .frequencyDigits = static_cast<int>(Number(facts_, "frequency_digits")),
+        .tuning = Tuning(),
+        .modes = Text(facts_, "mode_codes"),
+        .modeReceiverDigit = Flag(facts_, "mode_receiver_digit"),
+        .meterPrefix = Text(meter, "prefix", "meter: "),
+        .meterReadNeedsReceiver = Flag(meter, "read_needs_receiver", "meter: "),
+        .meterDigits = static_cast<int>(Number(meter, "digits", "meter: ")),
+        .meterFullScale = static_cast<int>(Number(meter, "full_scale", "meter: ")),
+        .meterZeroWhileTransmitting = Flag(meter, "zero_while_transmitting", "meter: "),
+        .levels = Levels(),
+        .receiverDigitOptional = Flag(facts_, "receiver_digit_optional"),
+        .ptt = Choice("ptt", kPttStyles),
+        .split = Choice("split", kSplitStyles),
+        .swapCommand = Text(facts_, "swap"),
+        .copyCommand = Text(facts_, "copy"),
+        .autoInfo = AutoInfo(),
+        .information = Choice("information", kInfoLayouts),
+        .transmitMeter = Choice("transmit_meter", kTransmitMeters),
+        .echoesRefusal = Flag(facts_, "echoes_refusal"),
+    };
+    for (char c : d.modes)
+        if (ModeNumber(c) < 0)
+            Fail(std::string("mode_codes: '") + c + "' is not a mode code");
+    if (Ok() && (d.frequencyDigits < 1 || d.frequencyDigits > 12))
+        Fail("frequency_digits is out of range");
     return d;
 }
 
 }   // namespace
 
+std::vector<TRigDialect> LoadDialects(std::string_view json, std::string& error)
+{
+    error.clear();
+    QJsonParseError parse;
+    const QJsonDocument doc =
+        QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size())), &parse);
+    if (doc.isNull()) {
+        error = "not JSON: " + parse.errorString().toStdString() + " at offset " + std::to_string(parse.offset);
+        return {};
+    }
+    const QJsonObject families = doc.object().value(QLatin1String("families")).toObject();
+    std::vector<TRigDialect> out;
+    for (const QJsonValue& v : doc.object().value(QLatin1String("radios")).toArray()) {
+        const QJsonObject radio = v.toObject();
+        // A radio takes its family's keys and replaces those it names.
+        QJsonObject facts = families.value(radio.value(QLatin1String("family")).toString()).toObject();
+        for (auto it = radio.begin(); it != radio.end(); ++it)
+            facts.insert(it.key(), it.value());
+        if (facts.value(QLatin1String("protocol")).toString() != QLatin1String("cat"))
+            continue;
+        TFactsReader reader(facts, error);
+        TRigDialect d = reader.Read();
+        if (!error.empty()) {
+            error = radio.value(QLatin1String("id")).toString().toStdString() + ": " + error;
+            return {};
+        }
+        out.push_back(std::move(d));
+    }
+    if (out.empty())
+        error = "no radio speaks CAT";
+    return out;
+}
+
+bool TCivDialect::Tunes(long long hz) const
+{
+    for (const auto& [low, high] : tuning)
+        if (hz >= low && hz <= high)
+            return true;
+    return false;
+}
+
+bool TCivDialect::HasMode(int mode) const { return std::find(modes.begin(), modes.end(), mode) != modes.end(); }
+
+namespace {
+// A byte written as two hex digits ("94"); -1 otherwise.
+int HexByte(const QString& text)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok, 16);
+    return ok && text.size() == 2 ? v : -1;
+}
+}   // namespace
+
+std::vector<TCivDialect> LoadCivDialects(std::string_view json, std::string& error)
+{
+    error.clear();
+    const QJsonDocument doc =
+        QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size())));
+    const QJsonObject families = doc.object().value(QLatin1String("families")).toObject();
+    std::vector<TCivDialect> out;
+    for (const QJsonValue& v : doc.object().value(QLatin1String("radios")).toArray()) {
+        const QJsonObject radio = v.toObject();
+        QJsonObject facts = families.value(radio.value(QLatin1String("family")).toString()).toObject();
+        for (auto it = radio.begin(); it != radio.end(); ++it)
+            facts.insert(it.key(), it.value());
+        if (facts.value(QLatin1String("protocol")).toString() != QLatin1String("civ"))
+            continue;
+        TFactsReader reader(facts, error);
+        TCivDialect d;
+        d.id = reader.Text(facts, "id");
+        d.name = reader.Text(facts, "maker") + " " + reader.Text(facts, "model");
+        d.address = HexByte(QString::fromStdString(reader.Text(facts, "address")));
+        if (reader.Ok() && d.address < 0)
+            reader.Fail("address is not two hex digits");
+        d.tuning = reader.Tuning();
+        for (const QJsonValue& m : reader.Value(facts, "mode_buttons", QJsonValue::Array).toArray()) {
+            const int code = HexByte(m.toArray().at(1).toString());
+            if (code < 0)
+                reader.Fail("mode_buttons: a code is not two hex digits");
+            d.modes.push_back(code);
+        }
+        const QJsonObject meter = reader.Value(facts, "meter", QJsonValue::Object).toObject();
+        d.meterS9 = static_cast<int>(reader.Number(meter, "s9", "meter: "));
+        if (!error.empty()) {
+            error = d.id + ": " + error;
+            return {};
+        }
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+const std::vector<TCivDialect>& CivDialects()
+{
+    static const std::vector<TCivDialect> dialects = [] {
+        std::string error;
+        std::vector<TCivDialect> d = LoadCivDialects(kRadioFacts, error);
+        if (!error.empty()) {
+            std::fprintf(stderr, "rigsim: radios.json: %s\n", error.c_str());
+            std::abort();
+        }
+        return d;
+    }();
+    return dialects;
+}
+
+const TCivDialect* FindCivDialect(std::string_view id)
+{
+    for (const auto& d : CivDialects())
+        if (d.id == id)
+            return &d;
+    return nullptr;
+}
+
 const std::vector<TRigDialect>& RigDialects()
 {
-    static const std::vector<TRigDialect> dialects = MakeDialects();
+    static const std::vector<TRigDialect> dialects = [] {
+        std::string error;
+        std::vector<TRigDialect> d = LoadDialects(kRadioFacts, error);
+        if (d.empty()) {
+            // The facts are built in: a file that fails here failed its tests.
+            std::fprintf(stderr, "rigsim: radios.json: %s\n", error.c_str());
+            std::abort();
+        }
+        return d;
+    }();
     return dialects;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // What sets one radio's CAT dialect apart from another's: digit counts, mode
 // codes, the meter's scale, the information reply's layout, the commands it
-// knows and how it refuses the rest. One table per radio, in RigDialect.cpp.
+// knows and how it refuses the rest. The facts are data/profiles/radios.json,
+// the file the profiles are generated from, built into the program.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,13 +13,13 @@ struct TRigState;
 
 // A command whose value is one number in a fixed number of digits.
 struct TRigLevel {
-    std::string_view name;
+    std::string name;
     bool receiverDigit;   // "AG0128": a 0 (the main receiver) before the value
     int digits;
     int low;
     int high;
     int TRigState::*field;
-    std::string_view sign = {};   // written before the digits: the K4's "RG-12"
+    std::string sign = {};   // written before the digits: the K4's "RG-12"
     bool attenuation = false;   // the value takes gain away: 0 is the most gain
 };
 
@@ -55,14 +57,14 @@ struct TAutoInfoValue {
 };
 
 struct TRigDialect {
-    std::string_view id;   // the profile's folder name
-    std::string_view name;   // maker and model
-    std::string_view idAnswer;   // ID;
+    std::string id;   // the profile's folder name
+    std::string name;   // maker and model
+    std::string idAnswer;   // ID;
     int frequencyDigits;
     std::vector<std::pair<long long, long long>> tuning;   // ranges FA and FB accept, Hz
-    std::string_view modes;   // the mode codes MD takes, in their own characters
+    std::string modes;   // the mode codes MD takes, in their own characters
     bool modeReceiverDigit;   // MD0x: a 0 (main receiver) before the code
-    std::string_view meterPrefix;   // what the S-meter answer starts with: "SM0" or "SM"
+    std::string meterPrefix;   // what the S-meter answer starts with: "SM0" or "SM"
     bool meterReadNeedsReceiver;   // SM0; only (else SM; and, when the prefix has it, SM0;)
     int meterDigits;
     int meterFullScale;
@@ -71,8 +73,8 @@ struct TRigDialect {
     bool receiverDigitOptional;   // "AG;" and "AG128;" are taken as "AG0;" and "AG0128;"
     TPttStyle ptt;
     TSplitStyle split;
-    std::string_view swapCommand;   // exchanges VFO A and B; empty: none
-    std::string_view copyCommand;   // VFO A to B; empty: none
+    std::string swapCommand;   // exchanges VFO A and B; empty: none
+    std::string copyCommand;   // VFO A to B; empty: none
     std::vector<TAutoInfoValue> autoInfo;   // empty: no AI command
     TInfoLayout information;
     TRigMeter transmitMeter;
@@ -83,6 +85,29 @@ struct TRigDialect {
     const TRigLevel* Level(std::string_view name) const;
     const TAutoInfoValue* AutoInfo(char value) const;
 };
+
+// The CAT radios of a facts file (radios.json's form), in its order; empty,
+// with error naming the radio and the key, when the text does not hold them.
+std::vector<TRigDialect> LoadDialects(std::string_view json, std::string& error);
+
+// An Icom radio: CI-V frames instead of CAT text.
+struct TCivDialect {
+    std::string id;
+    std::string name;
+    int address;   // the radio's default CI-V address
+    std::vector<std::pair<long long, long long>> tuning;   // ranges it tunes, Hz
+    std::vector<int> modes;   // the mode bytes it takes (LSB 0x00 ... DV 0x17)
+    int meterS9;   // the S meter's reading at S9 (0..255)
+
+    bool Tunes(long long hz) const;
+    bool HasMode(int mode) const;
+};
+
+// The CI-V radios of a facts file, in its order; empty with error when the
+// text does not hold them.
+std::vector<TCivDialect> LoadCivDialects(std::string_view json, std::string& error);
+const std::vector<TCivDialect>& CivDialects();
+const TCivDialect* FindCivDialect(std::string_view id);
 
 // Every simulated radio, the TS-2000 first.
 const std::vector<TRigDialect>& RigDialects();

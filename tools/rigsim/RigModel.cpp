@@ -99,6 +99,8 @@ long long TRigModel::TransmitFrequency() const
 
 std::string TRigModel::Feed(std::string_view bytes)
 {
+    if (civ_)
+        return CivFeed(bytes);
     std::string out;
     for (char c : bytes) {
         if (c == ';') {
@@ -145,6 +147,8 @@ std::string TRigModel::Command(std::string_view command)
 
 std::string TRigModel::FrontPanel(std::string_view commands)
 {
+    if (civ_)
+        return CivFrontPanel(commands);
     std::string out;
     std::size_t start = 0;
     while (start < commands.size()) {
@@ -520,6 +524,8 @@ int TRigModel::ScaledMeter(int reading) const
 
 std::string TRigModel::StateReport()
 {
+    if (civ_)
+        return CivStateReport();
     std::string out;
     for (std::string_view name : {"PS", "AI", "FA", "FB", "FR", "FT", "MD"})
         if (name != "AI" || !dialect_.autoInfo.empty())

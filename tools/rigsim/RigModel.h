@@ -46,6 +46,14 @@ struct TRigState {
     bool xitOn = false;
     int memoryChannel = 0;   // 000..299
     int meterSelect = 1;   // RM on a Kenwood: 1 SWR, 2 COMP, 3 ALC
+    // CI-V radios: mode holds the selected VFO's mode byte, modeB the other's;
+    // these are theirs alone.
+    int filter = 1;   // FIL1..FIL3
+    bool dataMode = false;   // 1A 06
+    int filterWidth2 = 31;   // 1A 03: the passband's index (0..49)
+    bool split = false;   // 0F
+    int modeB = 1;
+    int filterB = 1;
 
     bool operator==(const TRigState&) const = default;
 };
@@ -67,7 +75,18 @@ public:
     static constexpr int kMeterMax = 30;
 
     explicit TRigModel(std::uint64_t seed = 1, const TRigDialect& dialect = DefaultDialect());
+    // An Icom radio: CI-V frames on the line (CivModel.cpp). What the two kinds
+    // share (faults, the band, the meter's noise) stays as it is.
+    TRigModel(std::uint64_t seed, const TCivDialect& civ);
     const TRigDialect& Dialect() const { return dialect_; }
+    const TCivDialect* Civ() const { return civ_; }
+
+    struct TCivOptions {
+        int address = 0;   // the radio's own, the dialect's default at first
+        bool echo = false;   // a CI-V bus: every frame comes back to its sender first
+        bool transceive = false;   // changes on the front panel are sent to all
+    };
+    TCivOptions& CivOptions() { return civOptions_; }
 
     // Bytes from the line: every complete command is handled, the answers are
     // returned in order; a partial command waits for the rest.
@@ -128,6 +147,13 @@ private:
     };
 
     std::string Handle(std::string_view command, TOrigin origin);
+    std::string CivFeed(std::string_view bytes);
+    std::string CivFrame(std::string_view frame);
+    std::string CivAnswer(std::string_view body);
+    std::string CivFrontPanel(std::string_view commands);
+    std::string CivStateReport();
+    std::string CivFrameTo(int to, std::string_view body) const;
+    int CivMeter();
     std::string Answer(std::string_view name);   // the read answer of a command name
     std::string Refusal(std::string_view command) const;
     std::string Frequency(long long hz) const;
@@ -152,6 +178,8 @@ private:
     long commandCount_ = 0;
     bool forcedSilent_ = false;
     bool forcedGarbage_ = false;
+    const TCivDialect* civ_ = nullptr;
+    TCivOptions civOptions_;
 };
 
 }   // namespace rigsim

@@ -22,7 +22,8 @@ void OnSignal(int) { gStop = 1; }
 void Usage(FILE* to)
 {
     std::fprintf(to, "usage: rigsim [options]\n"
-                     "A simulated transceiver speaking ';'-terminated CAT commands on a\n"
+                     "A simulated transceiver speaking ';'-terminated CAT commands (or Icom's CI-V\n"
+                     "frames) on a "
                      "pseudo-terminal. Prints the slave path (again after each reopen).\n"
                      "  --model ID           the radio whose dialect it speaks (default ts2000)\n"
                      "  --link PATH          keep a symbolic link PATH pointing at the slave\n"
@@ -39,12 +40,17 @@ void Usage(FILE* to)
                      "  --quit-on-eof        end when standard input ends\n"
                      "  --control PATH       make a named pipe PATH that takes control lines too\n"
                      "  --verbose            log the traffic (and control lines) on standard error\n"
+                     "  --echo               (CI-V models) a CI-V bus: every frame comes back first\n"
+                     "  --transceive         (CI-V models) send front-panel changes to all (CI-V Transceive)\n"
                      "Standard input takes control lines: silent, talk, garbage, clean, reopen, quit,\n"
                      "state (the settings on standard error), trace on, trace off, or front-panel\n"
-                     "commands such as FA00007050000;MD1; (reported when AI is on).\n"
+                     "commands such as FA00007050000;MD1; (reported when AI is on; on a CI-V model\n"
+                     "FA7050000;MD03;TX1; with the mode byte in hex, reported with --transceive).\n"
                      "Models:\n");
     for (const auto& d : rigsim::RigDialects())
         std::fprintf(to, "  %-8s %s\n", std::string(d.id).c_str(), std::string(d.name).c_str());
+    for (const auto& d : rigsim::CivDialects())
+        std::fprintf(to, "  %-8s %s (CI-V, address %02X)\n", d.id.c_str(), d.name.c_str(), d.address);
 }
 
 bool ParseLong(const char* text, long low, long high, long& out)
@@ -77,6 +83,8 @@ int main(int argc, char** argv)
         kVerbose,
         kControl,
         kModel,
+        kEcho,
+        kTransceive,
         kHelp
     };
     static const option longOptions[] = {
@@ -94,6 +102,8 @@ int main(int argc, char** argv)
         {"verbose", no_argument, nullptr, kVerbose},
         {"control", required_argument, nullptr, kControl},
         {"model", required_argument, nullptr, kModel},
+        {"echo", no_argument, nullptr, kEcho},
+        {"transceive", no_argument, nullptr, kTransceive},
         {"help", no_argument, nullptr, kHelp},
         {nullptr, 0, nullptr, 0},
     };
@@ -103,6 +113,9 @@ int main(int argc, char** argv)
     long seed = 1;
     long frequency = -1;
     const rigsim::TRigDialect* dialect = &rigsim::DefaultDialect();
+    const rigsim::TCivDialect* civ = nullptr;
+    bool echo = false;
+    bool transceive = false;
     bool quitOnEof = false;
     std::vector<rigsim::TRigSignal> signals;
 
@@ -147,7 +160,8 @@ int main(int argc, char** argv)
             frequency = v;
             break;
         case kModel:
-            dialect = rigsim::FindDialect(optarg);
+            civ = rigsim::FindCivDialect(optarg);
+            dialect = civ ? &rigsim::DefaultDialect() : rigsim::FindDialect(optarg);
             if (!dialect) {
                 std::fprintf(stderr, "rigsim: unknown model: %s (rigsim --help lists them)\n", optarg);
                 return 2;
@@ -174,6 +188,8 @@ int main(int argc, char** argv)
             server.reopenGapMs = static_cast<int>(v);
             break;
         case kQuitOnEof: quitOnEof = true; break;
+        case kEcho: echo = true; break;
+        case kTransceive: transceive = true; break;
         case kVerbose: server.traffic = true; break;
         case kControl: server.controlPath = optarg; break;
         case kHelp: Usage(stdout); return 0;
@@ -186,12 +202,19 @@ int main(int argc, char** argv)
     }
 
     // Checked once every option is in: --frequency may come before --model.
-    if (frequency >= 0 && !dialect->Tunes(frequency)) {
+    if (frequency >= 0 && !(civ ? civ->Tunes(frequency) : dialect->Tunes(frequency))) {
         std::fprintf(stderr, "rigsim: bad value for --frequency: %ld is outside the %s's range\n", frequency,
-                     std::string(dialect->name).c_str());
+                     civ ? civ->name.c_str() : std::string(dialect->name).c_str());
         return 2;
     }
-    rigsim::TRigModel model(static_cast<std::uint64_t>(seed), *dialect);
+    if ((echo || transceive) && !civ) {
+        std::fprintf(stderr, "rigsim: --echo and --transceive are for the CI-V models\n");
+        return 2;
+    }
+    rigsim::TRigModel model = civ ? rigsim::TRigModel(static_cast<std::uint64_t>(seed), *civ)
+                                  : rigsim::TRigModel(static_cast<std::uint64_t>(seed), *dialect);
+    model.CivOptions().echo = echo;
+    model.CivOptions().transceive = transceive;
     model.Faults() = faults;
     for (const auto& s : signals)
         model.AddSignal(s);

@@ -1,0 +1,401 @@
+#include "HamlibProfile.h"
+
+#include "IniDocument.h"
+#include "MyutyFiles.h"
+#include "RigProfiles.h"
+#include "TextFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <map>
+
+namespace {
+// The template's title, replaced by the model's.
+const QString TemplateTitle = QStringLiteral("Hamlib radio");
+
+// A part of the template and what the model must have for it.
+struct TPartNeed {
+    int Part;
+    std::vector<const char*> Can;   // "set PTT"
+    const char* SetLevel = nullptr;
+    const char* GetLevel = nullptr;
+    const char* Mode = nullptr;
+};
+
+const std::vector<TPartNeed>& PartNeeds()
+{
+    static const std::vector<TPartNeed> needs = {
+        {101, {"get Split Freq", "set Split Freq"}},
+        {206, {"get Split Freq", "set Split Freq"}},   // VFO B's label
+        {241, {"set PTT"}},
+        {242, {"set Split VFO"}},
+        {320, {}, nullptr, "STRENGTH"},
+        {300, {}, "AF", "AF"},
+        {250, {}, "AF", "AF"},
+        {301, {}, "RF", "RF"},
+        {251, {}, "RF", "RF"},
+        {304, {}, "RFPOWER", "RFPOWER"},
+        {254, {}, "RFPOWER", "RFPOWER"},
+        {230, {}, nullptr, nullptr, "LSB"},
+        {231, {}, nullptr, nullptr, "USB"},
+        {232, {}, nullptr, nullptr, "CW"},
+        {233, {}, nullptr, nullptr, "FM"},
+        {234, {}, nullptr, nullptr, "AM"},
+        {235, {}, nullptr, nullptr, "RTTY"},
+        {236, {}, nullptr, nullptr, "CWR"},
+        {237, {}, nullptr, nullptr, "RTTYR"},
+    };
+    return needs;
+}
+
+// The template's list entries and what answering them needs: a part shown,
+// or a get the model has.
+struct TListNeed {
+    const char* Title;
+    int Part;   // 0: none
+    const char* Can;   // nullptr: none
+};
+
+const std::vector<TListNeed>& ListNeeds()
+{
+    static const std::vector<TListNeed> needs = {
+        {"FA READ", 0, "get Frequency"}, {"FB READ", 101, nullptr},   {"MD READ", 0, "get Mode"},
+        {"SM READ", 320, nullptr},       {"AG READ", 300, nullptr},   {"RG READ", 301, nullptr},
+        {"PC READ", 304, nullptr},       {"TX READ", 241, "get PTT"}, {"SPLIT READ", 242, "get Split VFO"},
+    };
+    return needs;
+}
+
+QStringList Tokens(const QString& text)
+{
+    QStringList out;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+        out << word.section(u'(', 0, 0);
+    return out;
+}
+
+bool CopyFile(const QString& from, const QString& to, QString* error)
+{
+    QByteArray bytes;
+    QString readError;
+    if (!ReadFileBytes(from, bytes, &readError) || !WriteFileBytes(to, bytes, &readError)) {
+        if (error)
+            *error = readError;
+        return false;
+    }
+    return true;
+}
+
+bool EditParts(const QString& file, const QList<int>& lacking, const QString& title, QString* error)
+{
+    QStringList lines;
+    if (!ReadTextLines(file, lines, error))
+        return false;
+    QString quoted = title;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    QStringList out;
+    for (QString line : lines) {
+        bool ok = false;
+        const int number = line.section(u',', 0, 0).toInt(&ok);
+        if (ok && lacking.contains(number))
+            continue;
+        line.replace(TemplateTitle, quoted);
+        out << line;
+    }
+    return WriteTextLines(file, out, error);
+}
+
+bool EditSettings(const QString& file, const THamlibModel& model, const THamlibCaps& caps, const QList<int>& lacking,
+                  QString* error)
+{
+    const auto keep = [&](const QString& title) {
+        for (const TListNeed& need : ListNeeds()) {
+            if (title != QLatin1String(need.Title))
+                continue;
+            if (need.Part && lacking.contains(need.Part))
+                return false;
+            if (need.Can && !caps.Has(QLatin1String(need.Can)))
+                return false;
+        }
+        return true;
+    };
+    for (const auto& [section, prefix] :
+         {std::pair{"Initial", "SendIniList"}, std::pair{"SKED Send", "Send Command"}}) {
+        QStringList list;
+        ReadSettingList(file, QLatin1String(section), QLatin1String(prefix), list);
+        QStringList kept;
+        for (const QString& title : list)
+            if (keep(title))
+                kept << title;
+        if (WriteSettingList(file, QLatin1String(section), QLatin1String(prefix), kept) < 0) {
+            if (error)
+                *error = file;
+            return false;
+        }
+    }
+    return UpdateSettingsFile(
+        file,
+        [&](TIniDocument& doc) {
+            const QString rigctld = QStringLiteral("Rigctld");
+            doc.SetValue(QStringLiteral("Hamlib"), QStringLiteral("Model"), QString::number(model.Number));
+            doc.SetValue(QStringLiteral("Machine"), QStringLiteral("name"), model.Title());
+            for (const char* key : {"VfoBDial", "PttButton", "SplitButton", "StrengthMeter"}) {
+                const int part = doc.Value(rigctld, QLatin1String(key)).value_or(QString()).toInt();
+                if (lacking.contains(part))
+                    doc.SetValue(rigctld, QLatin1String(key), QStringLiteral("0"));
+            }
+            // "TOKEN:part" and "TOKEN:part:low:high" entries of parts left out go.
+            for (const char* key : {"ModeButtons", "Levels"}) {
+                QStringList kept;
+                const QString value = doc.Value(rigctld, QLatin1String(key)).value_or(QString());
+                for (const QString& entry : value.split(u',', Qt::SkipEmptyParts)) {
+                    const QString token = entry.section(u':', 0, 0);
+                    const int part = entry.section(u':', 1, 1).toInt();
+                    const bool modeKnown =
+                        QLatin1String(key) != QLatin1String("ModeButtons") || caps.Modes.contains(token);
+                    if (!lacking.contains(part) && modeKnown)
+                        kept << entry;
+                }
+                doc.SetValue(rigctld, QLatin1String(key), kept.join(u','));
+            }
+        },
+        error);
+}
+}   // namespace
+
+QString THamlibModel::Title() const { return (Maker + u' ' + Model).trimmed(); }
+
+QList<THamlibModel> ParseHamlibModels(const QString& text)
+{
+    // " 2014  Kenwood   TS-2000   20230109.0   Stable   RIG_MODEL_TS2000": the
+    // columns stand where the header puts them, since a model's name may hold
+    // blanks ("TRXManager 5.7.630+").
+    QList<THamlibModel> models;
+    const QStringList lines = text.split(u'\n');
+    qsizetype mfg = -1, model = -1, version = -1, status = -1, macro = -1;
+    for (const QString& raw : lines) {
+        const QString line = QString(raw).remove(u'\r');
+        if (mfg < 0) {
+            mfg = line.indexOf(QLatin1String("Mfg"));
+            model = line.indexOf(QLatin1String("Model"));
+            version = line.indexOf(QLatin1String("Version"));
+            status = line.indexOf(QLatin1String("Status"));
+            macro = line.indexOf(QLatin1String("Macro"));
+            if (mfg < 0 || model < mfg || version < model || status < version)
+                mfg = -1;
+            continue;
+        }
+        bool ok = false;
+        THamlibModel m;
+        m.Number = line.left(mfg).trimmed().toInt(&ok);
+        if (!ok || m.Number <= 0)
+            continue;
+        m.Maker = line.mid(mfg, model - mfg).trimmed();
+        m.Model = line.mid(model, version - model).trimmed();
+        m.Status = line.mid(status, macro > status ? macro - status : -1).trimmed();
+        if (m.Maker.isEmpty() && m.Model.isEmpty())
+            continue;
+        models << m;
+    }
+    return models;
+}
+
+QList<THamlibModel> FilterHamlibModels(const QList<THamlibModel>& models, const QString& filter)
+{
+    const QStringList words = filter.split(u' ', Qt::SkipEmptyParts);
+    QList<THamlibModel> out;
+    for (const THamlibModel& m : models) {
+        const QString text = QString::number(m.Number) + u' ' + m.Maker + u' ' + m.Model;
+        bool all = true;
+        for (const QString& w : words)
+            all = all && text.contains(w, Qt::CaseInsensitive);
+        if (all)
+            out << m;
+    }
+    return out;
+}
+
+THamlibCaps ParseHamlibCaps(const QString& text)
+{
+    THamlibCaps caps;
+    static const QRegularExpression can(QStringLiteral("^Can (.+):\\s*([YNE])\\s*$"));
+    for (const QString& raw : text.split(u'\n')) {
+        const QString line = QString(raw).remove(u'\r');
+        // Indented lines belong to the ranges' lists.
+        if (line.startsWith(u' ') || line.startsWith(u'\t'))
+            continue;
+        const QString value = line.section(u':', 1).trimmed();
+        if (line.startsWith(QLatin1String("Mode list:")) && caps.Modes.isEmpty())
+            caps.Modes = Tokens(value);
+        else if (line.startsWith(QLatin1String("Get level:")))
+            caps.GetLevels = Tokens(value);
+        else if (line.startsWith(QLatin1String("Set level:")))
+            caps.SetLevels = Tokens(value);
+        else if (line.startsWith(QLatin1String("VFO Ops:")))
+            caps.VfoOps = Tokens(value);
+        else if (const auto m = can.match(line); m.hasMatch() && m.captured(2) != u"N")
+            caps.Can << m.captured(1).trimmed();
+    }
+    return caps;
+}
+
+QList<int> HamlibPartsLacking(const THamlibCaps& caps)
+{
+    QList<int> lacking;
+    for (const TPartNeed& need : PartNeeds()) {
+        bool has = true;
+        for (const char* c : need.Can)
+            has = has && caps.Has(QLatin1String(c));
+        if (need.SetLevel)
+            has = has && caps.SetLevels.contains(QLatin1String(need.SetLevel));
+        if (need.GetLevel)
+            has = has && caps.GetLevels.contains(QLatin1String(need.GetLevel));
+        if (need.Mode)
+            has = has && caps.Modes.contains(QLatin1String(need.Mode));
+        if (!has)
+            lacking << need.Part;
+    }
+    return lacking;
+}
+
+std::optional<QString> RunHamlibTool(const QString& program, const QStringList& args, QString* error)
+{
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(program, args);
+    if (!process.waitForStarted(5000)) {
+        if (error)
+            *error = QCoreApplication::translate(
+                         "HamlibProfile", "%1 を起動できません。Debian のパッケージ libhamlib-utils を入れてください"
+                                          "（sudo apt install libhamlib-utils）")
+                         .arg(program);
+        return std::nullopt;
+    }
+    process.closeWriteChannel();
+    // Both run in well under a second; the bound only ends a hung one.
+    if (!process.waitForFinished(15000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished(1000);
+        if (error)
+            *error = QCoreApplication::translate("HamlibProfile", "%1 が終わりませんでした").arg(program);
+        return std::nullopt;
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+std::optional<QList<THamlibModel>> ListHamlibModels(QString* error, const QString& program)
+{
+    const auto text = RunHamlibTool(program, {QStringLiteral("-l")}, error);
+    if (!text)
+        return std::nullopt;
+    return ParseHamlibModels(*text);
+}
+
+std::optional<THamlibCaps> ReadHamlibCaps(int model, QString* error, const QString& program)
+{
+    const auto text =
+        RunHamlibTool(program, {QStringLiteral("-m"), QString::number(model), QStringLiteral("-u")}, error);
+    if (!text)
+        return std::nullopt;
+    if (!text->contains(QLatin1String("Caps dump for model"))) {
+        if (error)
+            *error = QCoreApplication::translate("HamlibProfile", "Hamlib に機種 %1 がありません").arg(model);
+        return std::nullopt;
+    }
+    return ParseHamlibCaps(*text);
+}
+
+QString FindHamlibTemplate(const QString& profileFolder)
+{
+    if (profileFolder.isEmpty())
+        return {};
+    const QString folder = QDir::cleanPath(QDir(profileFolder).filePath(QStringLiteral("../hamlib")));
+    return QFileInfo(QDir(folder).filePath(QStringLiteral("MyParts.DEF"))).isFile() ? folder : QString();
+}
+
+bool WriteHamlibPanel(const QString& templateFolder, const THamlibModel& model, const THamlibCaps& caps,
+                      const QString& folder, QString* error)
+{
+    const QDir from(templateFolder);
+    const QDir to(folder);
+    if (!to.mkpath(QStringLiteral(".")) || !to.mkpath(QLatin1String(kEnglishFolder))) {
+        if (error)
+            *error = folder;
+        return false;
+    }
+    for (const QString& name : ProfilePanelFiles())
+        if (!CopyFile(from.filePath(name), to.filePath(name), error))
+            return false;
+    const QList<int> lacking = HamlibPartsLacking(caps);
+    for (const QString& sub : {QString(), QString::fromLatin1(kEnglishFolder)}) {
+        const QDir base(sub.isEmpty() ? folder : to.filePath(sub));
+        const QDir source(sub.isEmpty() ? templateFolder : from.filePath(sub));
+        if (!sub.isEmpty())
+            for (const QString& name : {QStringLiteral("MyParts.DEF"), QStringLiteral("rigmo.ini")})
+                if (QFileInfo::exists(source.filePath(name)) &&
+                    !CopyFile(source.filePath(name), base.filePath(name), error))
+                    return false;
+        if (!EditParts(base.filePath(QStringLiteral("MyParts.DEF")), lacking, model.Title(), error) ||
+            !EditSettings(base.filePath(QStringLiteral("rigmo.ini")), model, caps, lacking, error))
+            return false;
+    }
+    return true;
+}
+
+std::optional<int> HamlibProfileModel(const QString& id)
+{
+    if (!id.startsWith(QLatin1String("hamlib:")))
+        return std::nullopt;
+    bool ok = false;
+    const int model = id.mid(7).toInt(&ok);
+    return ok && model > 0 ? std::optional<int>(model) : std::nullopt;
+}
+
+bool WriteHamlibProfile(const THamlibProfileRequest& request, const QString& folder, QString* error)
+{
+    if (request.Template.isEmpty()) {
+        if (error)
+            *error =
+                QCoreApplication::translate("HamlibProfile", "Hamlib のパネルのひな形 (data/hamlib) が見つかりません");
+        return false;
+    }
+    const auto models = ListHamlibModels(error, request.Rigctl);
+    if (!models)
+        return false;
+    const auto it =
+        std::find_if(models->begin(), models->end(), [&](const THamlibModel& m) { return m.Number == request.Model; });
+    if (it == models->end()) {
+        if (error)
+            *error = QCoreApplication::translate("HamlibProfile", "Hamlib に機種 %1 がありません").arg(request.Model);
+        return false;
+    }
+    const auto caps = ReadHamlibCaps(request.Model, error, request.Rigctl);
+    if (!caps || !WriteHamlibPanel(request.Template, *it, *caps, folder, error))
+        return false;
+    if (request.Host.isEmpty())
+        return true;
+    for (const QString& ini :
+         {QDir(folder).filePath(QStringLiteral("rigmo.ini")), QDir(folder).filePath(QStringLiteral("en/rigmo.ini"))}) {
+        const bool written = UpdateSettingsFile(
+            ini,
+            [&](TIniDocument& doc) {
+                doc.SetValue(QStringLiteral("Hamlib"), QStringLiteral("Host"), request.Host);
+                doc.SetValue(QStringLiteral("Hamlib"), QStringLiteral("Port"), QString::number(request.Port));
+            },
+            error);
+        if (!written)
+            return false;
+    }
+    return true;
+}
+
+QString HamlibProfileListLine()
+{
+    return QStringLiteral("hamlib:N  any radio Hamlib drives, through Debian's rigctld "
+                          "(N from 'rigctl -l'; 1 is Hamlib's dummy radio)\n");
+}
