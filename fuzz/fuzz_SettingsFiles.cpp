@@ -95,7 +95,10 @@ void SerialSettingsRoundTrip(const QString& folder, const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir folder;
+    // In memory where there is such a place: every input is written and synced several times.
+    static QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
+                                    ? QStringLiteral("/dev/shm/rigmo-fuzz-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/rigmo-fuzz-XXXXXX"));
     FUZZ_CHECK(folder.isValid());
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     MainSettingsRoundTrip(folder.path(), bytes);
