@@ -58,6 +58,9 @@ def parts(source):
         line = line.replace("Kenwood TS-2000", TITLE)
         for old, new in CAPTIONS.items():
             line = re.sub(r"(?<=,)%s(?=,)" % re.escape(old), new, line)
+        # The power level takes the place of the TS-2000's filter displays.
+        if number in (254, 304):
+            line = line.replace(",710,220,", ",558,220,").replace(",710,240,", ",558,240,")
         # Levels in percent, as the adapter reads and sends them.
         if number in (300, 301, 304):
             line = re.sub(r",\d+,\d+,(\"[A-Z]+ SET\",\"[A-Z]+ SET\"),\d+$", r",0,100,\1,5", line)

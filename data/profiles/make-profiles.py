@@ -303,8 +303,9 @@ def panel(r, lang):
         out.append(frame(209, 10, 288, 380, 46, t['frames'][4]))
     for i, (caption, hz) in enumerate(r['bands']):
         row, col = divmod(i, 6)
-        out.append(button(210 + i, 406 + 63 * col, 150 + 28 * row, 60, 24, f'{caption} MHz', f'BAND {caption}',
-                          f'{caption} MHz'))
+        # A band in GHz would not fit the button in MHz.
+        text = f'{caption} MHz' if len(caption) < 4 else f'{int(caption) / 1000:g} GHz'
+        out.append(button(210 + i, 406 + 63 * col, 150 + 28 * row, 60, 24, text, f'BAND {caption}', text))
     mode_width = r.get('mode_width', 44)
     for i, (caption, code, _) in enumerate(r['modes']):
         # Six letters need the smaller font to fit the narrow buttons.

@@ -77,26 +77,26 @@ void TScreenshotRun::AnswerEveryBox()
 void TScreenshotRun::Start()
 {
     HoldFileWrites(true);
-    // Once the link has tried the port, the caption tells how that went; the
-    // demo's panel also waits for the rig's answers.
+    // Once the link has tried the port, the caption tells how that went; a
+    // panel on a rig (the demo's, or a radio's whose port opened) also waits
+    // for the rig's answers.
     connect(&m_main.Link(), &TRigLink::CaptionChanged, this, [this] {
         m_captionShown = true;
         TakeWhenReady();
     });
-    if (m_waitForReply) {
-        connect(&m_main.Link(), &TRigLink::Replied, this, [this] {
-            m_replied = true;
-            TakeWhenReady();
-        });
-    }
+    connect(&m_main.Link(), &TRigLink::Replied, this, [this] {
+        m_replied = true;
+        TakeWhenReady();
+    });
     m_giveUp.start();
 }
 
 void TScreenshotRun::TakeWhenReady()
 {
-    if (m_taken || m_settle.isActive() || !m_captionShown || (m_waitForReply && !m_replied))
+    const bool waitForReply = m_waitForReply || m_main.Link().Connected();
+    if (m_taken || m_settle.isActive() || !m_captionShown || (waitForReply && !m_replied))
         return;
-    if (m_waitForReply)
+    if (waitForReply)
         m_settle.start();
     else
         QTimer::singleShot(0, this, &TScreenshotRun::Take);

@@ -20,8 +20,9 @@ class TScreenshotRun : public QObject {
     Q_OBJECT
 public:
     // The pictures are taken once the link has tried the port (the caption
-    // tells how that went) and, with waitForReply, the rig has answered for a
-    // while (the demo's panel shows its values); else when the wait ends.
+    // tells how that went) and, with waitForReply or a port that opened, the
+    // rig has answered for a while (the panel shows its values); else when
+    // the wait ends.
     TScreenshotRun(TRigmoMainForm& main, QString folder, bool waitForReply, TScreenshotTimings timings = {});
     ~TScreenshotRun() override;
 

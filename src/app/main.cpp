@@ -6,6 +6,7 @@
 #include "MessageBoxes.h"
 #include "PanelStart.h"
 #include "ProfileChoice.h"
+#include "RigLink.h"
 #include "RigProfiles.h"
 #include "RigmoApplication.h"
 #include "RigmoMain.h"
@@ -172,7 +173,9 @@ int main(int argc, char** argv)
         QObject::connect(&start, &TPanelStart::PanelMade, &app, [&](TRigmoMainForm* panel) {
             if (screenshots)
                 return;
-            screenshots = std::make_unique<TScreenshotRun>(*panel, screenshotFolder, options.Demo);
+            // The demo and a radio behind rigctld are shown once they answered.
+            screenshots = std::make_unique<TScreenshotRun>(*panel, screenshotFolder,
+                                                           options.Demo || panel->Link().Hamlib() != nullptr);
             QObject::connect(screenshots.get(), &TScreenshotRun::Finished, &app, &QCoreApplication::exit,
                              Qt::QueuedConnection);
             screenshots->Start();
