@@ -262,9 +262,9 @@ void TPanelStart::OpenPanel(const QString& home)
     if (!QDir().mkpath(home) || !QDir::setCurrent(home))
         std::fprintf(stderr, "rigmo: cannot use the home folder %s\n", qPrintable(home));
     m_home = home;
-    TLinkTimings timings;
+    TPanelTimings timings;
     if (m_settings.LinkTickMs > 0)
-        timings.TickMs = m_settings.LinkTickMs;
+        timings.Link.TickMs = m_settings.LinkTickMs;
     m_panel = std::make_unique<TRigmoMainForm>(home, m_settings.ProgramName, nullptr, nullptr, timings);
     connect(m_panel.get(), &TRigmoMainForm::Closed, this, [this] {
         if (!m_restarting)

@@ -88,7 +88,7 @@ public:
 };
 
 TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& programName, QWidget* parent,
-                               std::unique_ptr<TSerialDevice> device, const TLinkTimings& linkTimings)
+                               std::unique_ptr<TSerialDevice> device, const TPanelTimings& timings)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("RigmoMainForm"));
@@ -109,14 +109,14 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_registryPartAccess = std::make_unique<TRegistryPartAccess>(*m_parts);
     m_editorRoute = std::make_unique<TEditorRoute>();
     m_link = std::make_unique<TRigLink>(m_state, *m_registryPartAccess, m_state.HomeFolder, m_editorRoute.get(),
-                                        TSerialTimings{}, linkTimings, std::move(device));
+                                        timings.Serial, timings.Link, std::move(device));
     m_partKinds = std::make_unique<TPartKindControls>(this, *m_parts, m_state, *m_link, *m_editorRoute);
     m_partsFile = std::make_unique<TPartsFileModule>(this, *m_parts, m_state, *m_link);
     m_partsFile->ConnectActions(m_menu->SavePartsAction, m_menu->SaveAsPartsAction, m_menu->LoadPartsAction);
     m_partsHost = std::make_unique<TPanelPartsHost>(*m_parts, m_partsFile->File());
     m_commands = std::make_unique<TCommandModule>(this, m_state, *m_link);
     m_peerDial = std::make_unique<TRegistryPeerDial>(*m_parts);
-    m_peer = std::make_unique<TPeerLink>(*m_link, QDBusConnection::sessionBus(), m_peerDial.get());
+    m_peer = std::make_unique<TPeerLink>(*m_link, QDBusConnection::sessionBus(), m_peerDial.get(), timings.Peer);
     m_bandStack = std::make_unique<TBandStackModule>(*m_parts, *m_link, *m_editorRoute, m_state.SettingsFileName,
                                                      m_state.HomeFolder + QStringLiteral("BandStack.ini"));
     m_modules = std::make_unique<TMainModules>(*m_parts, *m_partKinds, m_partsFile->File(), *m_link,

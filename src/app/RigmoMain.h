@@ -3,7 +3,9 @@
 #include "MainLifecycle.h"
 #include "MainModules.h"
 #include "MainState.h"
+#include "PeerLink.h"
 #include "SerialDevice.h"
+#include "SerialTimings.h"
 
 #include <QMainWindow>
 
@@ -30,6 +32,14 @@ class TPanelPartsHost;
 struct TMainMenu;
 class TMainWindowOps;
 
+// The waits of the panel's link, its port and its peer: the program's own
+// unless a test shortens them.
+struct TPanelTimings {
+    TLinkTimings Link;
+    TSerialTimings Serial;
+    TPeerTimings Peer;
+};
+
 // The panel window. It owns the shared settings, the actions and the other
 // windows, and wires the modules together; each concern lives in its own
 // class.
@@ -37,11 +47,11 @@ class TRigmoMainForm : public QMainWindow {
     Q_OBJECT
 public:
     // programName names the settings file in the home folder (rigmo.ini).
-    // Tests may give the port a device of their own and the link shorter
-    // waits (its tick above all).
+    // Tests may give the port a device of their own and shorter waits (the
+    // link's tick above all).
     explicit TRigmoMainForm(const QString& homeFolder, const QString& programName = QStringLiteral("rigmo"),
                             QWidget* parent = nullptr, std::unique_ptr<TSerialDevice> device = nullptr,
-                            const TLinkTimings& linkTimings = {});
+                            const TPanelTimings& timings = {});
     ~TRigmoMainForm() override;
 
     TMainState& State() { return m_state; }

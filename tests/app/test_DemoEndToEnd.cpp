@@ -14,7 +14,7 @@
 #include "ikButton.h"
 #include "support/PumpUntil.h"
 #include "support/RigsimWatch.h"
-#include "support/TestLinkTimings.h"
+#include "support/TestPanelTimings.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,8 @@ protected:
         // The sample's rigctld port is the well-known one; tests take a free port.
         WriteSettingInt(home_ + "/rigmo.ini", QStringLiteral("Rigctld"), QStringLiteral("Port"), 0);
         QDir::setCurrent(home_);
-        window_ = std::make_unique<TRigmoMainForm>(home_, QStringLiteral("rigmo"), nullptr, nullptr, TestLinkTimings());
+        window_ =
+            std::make_unique<TRigmoMainForm>(home_, QStringLiteral("rigmo"), nullptr, nullptr, TestPanelTimings());
         // Counted from before the first showing, which connects.
         QObject::connect(&window_->Link(), &TRigLink::DeviceLost, [this] { ++deviceLost_; });
         window_->show();

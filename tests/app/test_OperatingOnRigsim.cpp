@@ -17,7 +17,7 @@
 #include "ikButton.h"
 #include "support/PumpUntil.h"
 #include "support/RigsimWatch.h"
-#include "support/TestLinkTimings.h"
+#include "support/TestPanelTimings.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,8 @@ protected:
     }
     void OpenPanel()
     {
-        window_ = std::make_unique<TRigmoMainForm>(home_, QStringLiteral("rigmo"), nullptr, nullptr, TestLinkTimings());
+        window_ =
+            std::make_unique<TRigmoMainForm>(home_, QStringLiteral("rigmo"), nullptr, nullptr, TestPanelTimings());
         window_->show();
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));

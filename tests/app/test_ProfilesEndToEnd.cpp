@@ -13,7 +13,7 @@
 #include "ikButton.h"
 #include "support/PumpUntil.h"
 #include "support/RigsimWatch.h"
-#include "support/TestLinkTimings.h"
+#include "support/TestPanelTimings.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,8 @@ protected:
         Control("trace on");
         before_ = QDir::currentPath();
         QDir::setCurrent(home_);
-        window_ = std::make_unique<TRigmoMainForm>(home_, QStringLiteral("rigmo"), nullptr, nullptr, TestLinkTimings());
+        window_ =
+            std::make_unique<TRigmoMainForm>(home_, QStringLiteral("rigmo"), nullptr, nullptr, TestPanelTimings());
         window_->show();
         window_->activateWindow();
     }

@@ -13,7 +13,7 @@
 #include "RigLink.h"
 #include "RigmoMain.h"
 #include "SerialSettings.h"
-#include "TestLinkTimings.h"
+#include "TestPanelTimings.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,8 +67,7 @@ protected:
     {
         if (monitor)
             WriteSettingInt(home.filePath("rigmo.ini"), QStringLiteral("TRCV_DEBUG"), QStringLiteral("TRCV_DEBUG"), 1);
-        window =
-            std::make_unique<TRigmoMainForm>(home.path(), QStringLiteral("rigmo"), nullptr, nullptr, TestLinkTimings());
+        window = std::make_unique<TRigmoMainForm>(home.path(), QStringLiteral("rigmo"), nullptr, nullptr, timings);
         QObject::connect(&window->Link(), &TRigLink::DeviceLost, [this] { ++deviceLost; });
         QObject::connect(&window->Link(), &TRigLink::Replied, [this](const QString& reply) {
             ++replyCount;
@@ -87,6 +86,7 @@ protected:
     }
 
     QTemporaryDir home;
+    TPanelTimings timings = TestPanelTimings();   // a test may change them before StartPanel
     QString before;
     std::unique_ptr<TRigmoMainForm> window;
     QStringList boxes;   // message boxes, answered No

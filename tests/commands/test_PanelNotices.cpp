@@ -142,6 +142,10 @@ protected:
 // rigctld's f is answered meanwhile.
 TEST_F(PanelNoticesTest, ARigThatTakesNothingWhileAPeerTunesGetsOneNoticeWindowAndNoNestedLoop)
 {
+    // Each of the peer's tunings goes to the port (the test's peer sends one
+    // every 20 ms): the queue fills, and the notice comes, after as many
+    // tunings as with the user's timings, in a fifth of the time.
+    timings.Peer.CoalesceMs = 20;
     StartPanel();
     TRigLink& rig = window->Link();
     TRigctlServer* server = window->Rigctl().Server();

@@ -16,7 +16,7 @@
 #include "SetSerial.h"
 #include "ikButton.h"
 #include "support/PumpUntil.h"
-#include "support/TestLinkTimings.h"
+#include "support/TestPanelTimings.h"
 #include "test_NetSer2net.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +64,8 @@ protected:
                 return QMessageBox::No;
             });
         QDir::setCurrent(home_);
-        window_ = std::make_unique<TRigmoMainForm>(home_, QStringLiteral("rigmo"), nullptr, nullptr, TestLinkTimings());
+        window_ =
+            std::make_unique<TRigmoMainForm>(home_, QStringLiteral("rigmo"), nullptr, nullptr, TestPanelTimings());
         QObject::connect(&window_->Link(), &TRigLink::DeviceLost, [this] { ++deviceLost_; });
         window_->show();
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The link's time-out tick of the tests that run the whole panel (in-process
-// through TestLinkTimings.h, the built program through the variable below):
+// through TestPanelTimings.h, the built program through the variable below):
 // the same link as the user's, ticking ten times as often. Long enough for a
 // poll cycle and a rig's answer on a loaded machine; a test that waits for
 // ticks counts them, never the seconds they take.
