@@ -18,8 +18,8 @@ TCustomCommX::TCustomCommX(std::unique_ptr<TSerialDevice> device, TCommNotifySin
                            TCommClock* clock)
     : m_device(device ? std::move(device) : std::make_unique<TPortDevice>()), m_timings(timings),
       m_clock(clock ? clock : &TSystemClock::Instance()), m_notifier(sink),
-      m_transmitter(*m_device, m_settings, m_timings, *m_clock, m_notifier, *this),
-      m_receiver(*m_device, m_timings, m_notifier, *this)
+      m_transmitter(*m_device, m_settings, m_timings, *m_clock, m_notifier, m_reports),
+      m_receiver(*m_device, m_timings, m_notifier, m_reports)
 {
 }
 

@@ -58,7 +58,7 @@ protected:
     ~TCommEvents() = default;
 };
 
-class TCustomCommX : private TCommTransmitHost, private TCommReceiveHost {
+class TCustomCommX {
 public:
     static constexpr int MaxPendingBlocks = TCommTransmitter::MaxPendingBlocks;
     static constexpr std::uintptr_t NoHandle = ~std::uintptr_t(0);
@@ -159,16 +159,34 @@ private:
     void Reopen();
     void StopThreads();
 
+    // The threads' reports, apart from the component so that a thread never
+    // reads the component's virtual table while the component is destroyed
+    // (its threads are joined in its destructor).
+    class TThreadReports final : public TCommTransmitHost, public TCommReceiveHost {
+    public:
+        explicit TThreadReports(TCustomCommX& comm) : m_comm(comm) {}
+        void BlocksLeft() override { m_comm.BlocksLeft(); }
+        void WriteFailed() override { m_comm.WriteFailed(); }
+        void DeviceVanished(TSerialError cause) override { m_comm.DeviceVanished(cause); }
+        int TakeLineErrors(bool* breakSeen) override { return m_comm.TakeLineErrors(breakSeen); }
+        void ErrorsSeen(int bits, const std::atomic<bool>& stop) override { m_comm.ErrorsSeen(bits, stop); }
+        void BreakSeen(const std::atomic<bool>& stop) override { m_comm.BreakSeen(stop); }
+        void DataWaiting(const std::atomic<bool>& stop) override { m_comm.DataWaiting(stop); }
+
+    private:
+        TCustomCommX& m_comm;
+    };
+
     // From the transmit thread.
-    void BlocksLeft() override;
-    void WriteFailed() override;
+    void BlocksLeft();
+    void WriteFailed();
     // From either thread.
-    void DeviceVanished(TSerialError cause) override;
-    // From the receive thread.
-    int TakeLineErrors(bool* breakSeen) override;
-    void ErrorsSeen(int bits, const std::atomic<bool>& stop) override;
-    void BreakSeen(const std::atomic<bool>& stop) override;
-    void DataWaiting(const std::atomic<bool>& stop) override;
+    void DeviceVanished(TSerialError cause);
+    // From the receive thread (TakeLineErrors also from the others).
+    int TakeLineErrors(bool* breakSeen);
+    void ErrorsSeen(int bits, const std::atomic<bool>& stop);
+    void BreakSeen(const std::atomic<bool>& stop);
+    void DataWaiting(const std::atomic<bool>& stop);
 
     // Handlers that run on the owner's thread.
     void DataWaitingHandler();
@@ -184,6 +202,7 @@ private:
     bool m_silent = false;
     TCommLineSettings m_settings;
     TCommNotifier m_notifier;
+    TThreadReports m_reports{*this};
     TCommTransmitter m_transmitter;
     TCommReceiver m_receiver;
 

@@ -425,6 +425,8 @@ TEST_F(CommXFake, AWriteThatFindsNoRoomIsNotQueuedInPart)
     dev->WritesBlocked = true;
     ASSERT_TRUE(comm->SendString(QByteArray(30 * 4, 'x')));
     ASSERT_EQ(comm->PendingBlocks(), 30);
+    // The head block is on its way (its time-out counted from before the change).
+    ASSERT_TRUE(PollUntil([&] { return dev->RefusedWrites.load() > 0; }));
     comm->SetTimeOutTrans(0);
     EXPECT_FALSE(comm->SendString(QByteArray("FA00007050000;")));   // four blocks, two free
     EXPECT_EQ(comm->PendingBlocks(), 30);
