@@ -1,6 +1,6 @@
-// Command table files from outside: any bytes load as a table of the kind,
-// or leave the table as it was (unreadable) or empty (wrong kind) with one
-// message; a loaded table never holds its header line, and its receive rules
+// Command table files from outside: any bytes load as a table of the kind
+// (a damaged one named in one message), or leave the table as it was
+// (unreadable) or empty (wrong kind) with one message; a loaded table never holds its header line, and its receive rules
 // parse, one parsed rule per rule text. The first byte picks the kind.
 #include "CommandTable.h"
 #include "FuzzCheck.h"
@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(table.isEmpty());   // the file was readable: a wrong kind empties the table
         return 0;
     }
-    FUZZ_CHECK(notice.count == 0);
+    // A damaged but usable file is named once, whatever is wrong with it.
+    FUZZ_CHECK(notice.count <= 1);
     for (const QString& line : table)
         FUZZ_CHECK(!line.contains(QChar(0)));
 
