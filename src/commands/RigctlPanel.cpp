@@ -2,6 +2,7 @@
 
 #include "CivText.h"
 
+#include "DspEdit.h"
 #include "IniDocument.h"
 #include "Meter.h"
 #include "MyutyFiles.h"
@@ -33,6 +34,16 @@ constexpr int kStrengthFullScale = 30;
 constexpr long long kDialUnitHz = 10;
 
 bool IsDisplay(const QWidget* part) { return part && part->property("SpinDirection").isValid(); }
+
+// What the button shows may be a set the radio never took: a button already
+// in the state asked sends that state's command again, as a click would.
+void SendButton(TikButton& b, bool push)
+{
+    if (b.Alternative() && b.Push() == push)
+        b.Click();
+    else
+        PressAsMouse(b, push);
+}
 
 // The reply's head of a query: the query without its terminator.
 QString QueryHead(const QString& query)
@@ -399,13 +410,10 @@ int TRigctlPanel::SetMode(const std::string& token, long passband)
         }
     if (!button)
         return RigctlError::NotAvailable;
-    bool sent = false;
-    if (!button->Push() || button->Alternative()) {
-        if (!m_link.PortOpen())
-            return RigctlError::Io;
-        PressAsMouse(*button, true);
-        sent = true;
-    }
+    if (!m_link.PortOpen())
+        return RigctlError::Io;
+    // Clicked even when lit: only the radio confirms the mode.
+    SendButton(*button, true);
     m_lastModeToken = token;
     if (passband > 0 && m_settings.PassbandPart > 0) {
         int value = static_cast<int>(std::min<long>(passband, 1000000));
@@ -418,9 +426,9 @@ int TRigctlPanel::SetMode(const std::string& token, long passband)
                     best = i;
             value = static_cast<int>(best);
         }
-        sent = StepDisplay(m_settings.PassbandPart, value) || sent;
+        StepDisplay(m_settings.PassbandPart, value);
     }
-    return sent ? AwaitVerdict() : RigctlError::Ok;
+    return AwaitVerdict();
 }
 
 std::optional<long> TRigctlPanel::Passband()
@@ -453,6 +461,16 @@ bool TRigctlPanel::StepDisplay(int number, int value)
     return true;
 }
 
+void TRigctlPanel::ResendDisplay(int number)
+{
+    // The value it shows already: its up command goes out again with it.
+    auto* display = qobject_cast<TDspEdit*>(m_parts.FindPartByNumber(number));
+    if (!display)
+        return;
+    display->SetSpinDirection(1);
+    emit display->OnChange(display);
+}
+
 std::optional<bool> TRigctlPanel::SwitchState(int number)
 {
     const TikButton* b = ButtonOf(m_parts, number);
@@ -466,11 +484,9 @@ int TRigctlPanel::SetSwitch(int number, bool on, bool mustShow)
     TikButton* b = ButtonOf(m_parts, number);
     if (!b)
         return RigctlError::NotAvailable;
-    if (b->Alternative() && b->Push() == on)
-        return RigctlError::Ok;
     if (!m_link.PortOpen())
         return RigctlError::Io;
-    PressAsMouse(*b, on);
+    SendButton(*b, on);
     if (mustShow && b->Push() != on)
         return RigctlError::Rejected;
     return AwaitVerdict();
@@ -496,12 +512,10 @@ int TRigctlPanel::SetSplit(bool on)
     TikButton* b = ButtonOf(m_parts, m_settings.SplitButton);
     if (!b && !Split())
         return RigctlError::NotAvailable;
-    if (b && b->Push() == on)
-        return RigctlError::Ok;
     if (!m_link.PortOpen())
         return RigctlError::Io;
     if (b) {
-        PressAsMouse(*b, on);
+        SendButton(*b, on);
     } else {
         // No part shows the rig's split: the texts are sent every time.
         m_link.SendString(on ? m_settings.SplitOnText : m_settings.SplitOffText);
@@ -601,7 +615,9 @@ int TRigctlPanel::SetLevel(const std::string& token, double value)
     }
     if (!m_link.PortOpen())
         return RigctlError::Io;
-    return StepDisplay(l->Part, raw) ? AwaitVerdict() : RigctlError::Ok;
+    if (!StepDisplay(l->Part, raw))
+        ResendDisplay(l->Part);
+    return AwaitVerdict();
 }
 
 std::optional<bool> TRigctlPanel::Power() { return SwitchState(m_settings.PowerButton); }

@@ -140,6 +140,7 @@ private:
     const TRigctlLevel* LevelOf(const std::string& token) const;
     // Sets a display part as a step of the user would, so its command goes out.
     bool StepDisplay(int number, int value);
+    void ResendDisplay(int number);
     // A mapped on/off button (PTT, power): its state, and a press to the state
     // asked; mustShow refuses the set when the button does not show it after.
     std::optional<bool> SwitchState(int number);
