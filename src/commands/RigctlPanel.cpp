@@ -173,36 +173,37 @@ TRigctlSettings ReadRigctlSettings(const QString& file)
 bool WriteRigctlSettings(const QString& file, const TRigctlSettings& s)
 {
     // One save for all keys: a full disk leaves the old settings whole.
-    return UpdateSettingsFile(file, [&](TIniDocument& doc) {
-        const auto set = [&](const char* key, const QString& value) {
-            doc.SetValue(Section, QLatin1String(key), value);
-        };
-        const auto number = [&](const char* key, int v) { set(key, QString::number(v)); };
-        set("Enabled", s.Enabled ? QStringLiteral("1") : QStringLiteral("0"));
-        set("Address", s.Address);
-        number("Port", s.Port);
-        number("FreqDial", s.FreqDial);
-        number("VfoBDial", s.VfoBDial);
-        set("ModeButtons", FormatRigctlModeButtons(s.ModeButtons));
-        number("PttButton", s.PttButton);
-        number("StrengthMeter", s.StrengthMeter);
-        number("SplitButton", s.SplitButton);
-        set("SplitOnText", s.SplitOnText);
-        set("SplitOffText", s.SplitOffText);
-        number("SwapButton", s.SwapButton);
-        number("PowerButton", s.PowerButton);
-        number("PassbandPart", s.PassbandPart);
-        set("PassbandWidths", FormatRigctlWidths(s.PassbandWidths));
-        set("Levels", FormatRigctlLevels(s.Levels));
-        set("ConfirmQuery", s.ConfirmQuery);
-        set("RefusalReply", s.RefusalReply);
-        if (!s.AcceptReply.isEmpty() || doc.Value(Section, QStringLiteral("AcceptReply")))
-            set("AcceptReply", s.AcceptReply);
-        // Only panels behind rigctld have it; other files stay as they were.
-        if (!s.VerdictReply.isEmpty() || doc.Value(Section, QStringLiteral("VerdictReply")))
-            set("VerdictReply", s.VerdictReply);
-        number("IdleTimeout", s.IdleTimeoutSeconds);
-    });
+    return UpdateSettingsFile(file, [&](TIniDocument& doc) { StoreRigctlSettings(doc, s); });
+}
+
+void StoreRigctlSettings(TIniDocument& doc, const TRigctlSettings& s)
+{
+    const auto set = [&](const char* key, const QString& value) { doc.SetValue(Section, QLatin1String(key), value); };
+    const auto number = [&](const char* key, int v) { set(key, QString::number(v)); };
+    set("Enabled", s.Enabled ? QStringLiteral("1") : QStringLiteral("0"));
+    set("Address", s.Address);
+    number("Port", s.Port);
+    number("FreqDial", s.FreqDial);
+    number("VfoBDial", s.VfoBDial);
+    set("ModeButtons", FormatRigctlModeButtons(s.ModeButtons));
+    number("PttButton", s.PttButton);
+    number("StrengthMeter", s.StrengthMeter);
+    number("SplitButton", s.SplitButton);
+    set("SplitOnText", s.SplitOnText);
+    set("SplitOffText", s.SplitOffText);
+    number("SwapButton", s.SwapButton);
+    number("PowerButton", s.PowerButton);
+    number("PassbandPart", s.PassbandPart);
+    set("PassbandWidths", FormatRigctlWidths(s.PassbandWidths));
+    set("Levels", FormatRigctlLevels(s.Levels));
+    set("ConfirmQuery", s.ConfirmQuery);
+    set("RefusalReply", s.RefusalReply);
+    if (!s.AcceptReply.isEmpty() || doc.Value(Section, QStringLiteral("AcceptReply")))
+        set("AcceptReply", s.AcceptReply);
+    // Only panels behind rigctld have it; other files stay as they were.
+    if (!s.VerdictReply.isEmpty() || doc.Value(Section, QStringLiteral("VerdictReply")))
+        set("VerdictReply", s.VerdictReply);
+    number("IdleTimeout", s.IdleTimeoutSeconds);
 }
 
 bool RigctlIsRefusal(const QString& reply, const QString& form)
