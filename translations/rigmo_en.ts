@@ -93,6 +93,33 @@
     </message>
 </context>
 <context>
+    <name>ProfileSave</name>
+    <message>
+        <source>「%1」からプロファイルの名前を作れません</source>
+        <translation>No profile name can be made of “%1”</translation>
+    </message>
+    <message>
+        <source>プロファイル %1 はもうあります</source>
+        <translation>A profile %1 exists already</translation>
+    </message>
+    <message>
+        <source>%1 を読めません %2</source>
+        <translation>Cannot read %1 %2</translation>
+    </message>
+    <message>
+        <source>自作</source>
+        <translation>Own</translation>
+    </message>
+    <message>
+        <source>%1 を作れません</source>
+        <translation>Cannot make %1</translation>
+    </message>
+    <message>
+        <source>%1 に書けません</source>
+        <translation>Cannot write in %1</translation>
+    </message>
+</context>
+<context>
     <name>ResourceStr</name>
     <message>
         <source>Rigmo コントロール</source>
@@ -1829,6 +1856,10 @@ Before saving, the original file is kept as %2.</translation>
         <source>ヘルプ</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>このパネルをプロファイルとして保存…</source>
+        <translation>Save This Panel as a Profile…</translation>
+    </message>
 </context>
 <context>
     <name>TMemoryForm</name>
@@ -2317,6 +2348,22 @@ Before saving, the original file is kept as %2.</translation>
     <message>
         <source>プロファイルを書き込めませんでした: %1</source>
         <translation>Could not write the profile: %1</translation>
+    </message>
+    <message>
+        <source>プロファイルとして保存</source>
+        <translation>Save as a Profile</translation>
+    </message>
+    <message>
+        <source>保存したパネルのファイルを、この名前の自分のプロファイルにします:</source>
+        <translation>The panel's saved files become a profile of your own with this name:</translation>
+    </message>
+    <message>
+        <source>プロファイル %1 として %2 に保存しました</source>
+        <translation>Saved as profile %1 in %2</translation>
+    </message>
+    <message>
+        <source>プロファイルを保存できませんでした: %1</source>
+        <translation>The profile could not be saved: %1</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@ S9_SOURCE = {30: ('the SM reading is 0-30 with S9 at 15', 'SM の値は 0～30 �
 # the usual ones of the radios' bar meters (1, 1.5, 2, 3, and the top as
 # infinite); power is marked at half and full scale of a 100 W radio.
 TX_SCALES = {('SWR', 30): '0:1,4:1.5,8:2,12:3,30:∞', ('SWR', 255): '0:1,52:1.5,89:2,126:3,255:∞',
-             ('PO', 255): '0:0,128:50W,255:100W', ('PWR', 10): '0:0,5:50%,10:100%'}
+             ('PO', 255): '0:0,128:50W,255:100W', ('PWR', 12): '0:0,6:50%,12:100%'}
 
 
 def s_meter_scale(full):
@@ -83,7 +83,9 @@ HAMLIB_POWER = {'RFPOWER': (0, 100)}
 
 # What each way of switching split sends: on, off, and the read with its rule.
 SPLIT_COMMANDS = {
-    'receive-transmit-vfo': (('FT,1,;', 'FT,0,;'), None),
+    # Split is receiving on VFO A and transmitting on VFO B: FT1 alone would
+    # leave the receiver wherever it was.
+    'receive-transmit-vfo': (('FR,0,;FT,1,;', 'FT,0,;'), None),
     'elecraft-vfo': (('FT,1,;', 'FT,0,;'), None),
     'vfo-mode-qrp': (('FT,2,;', 'FT,0,;'), None),
     'transmit-vfo-two-three': (('FT,3,;', 'FT,2,;'), ('FT,,;', '1[242]')),
@@ -92,7 +94,7 @@ SPLIT_COMMANDS = {
 
 PTT_COMMANDS = {
     'kenwood': (('TX,,;', 'RX,,;'), None),
-    'yaesu': (('TX,1,;', 'TX,0,;'), ('TX,,;', '1[241]')),
+    'yaesu': (('TX,1,;', 'TX,0,;'), ('TX,,;', 'TX', '1[241]')),
 }
 
 # The transmit meters a panel shows for each kind of meter command: the
@@ -105,7 +107,7 @@ TRANSMIT_METERS = {
                            extra_start=['RM SWR'], extra_send=[('RM SWR', 'RM,1,;')]),
     'yaesu-read': dict(tx_meters=[('PO', 'RM,5,;', 255), ('SWR', 'RM,6,;', 255)],
                        tx_meter_rule='1[000;000;000;000;000;321d;322d;000;000;000],3'),
-    'elecraft-bargraph': dict(tx_meters=[('PWR', 'BG,,;', 10)], tx_meter_rule='2[321d]'),
+    'elecraft-bargraph': dict(tx_meters=[('PWR', 'BG,,;', 12)], tx_meter_rule='2[321d]'),
 }
 
 INFORMATION_RULES = {'kenwood': '11,15,1[241],{modes},2,1[242]', 'elecraft': '11,15,1[241],{modes},2,1[242]',
@@ -152,6 +154,8 @@ def profile(f):
     tuning = f['tuning']
     split, split_read = SPLIT_COMMANDS[f['split']]
     tx, tx_read = PTT_COMMANDS[f['ptt']]
+    if 'tx_read' in panel:
+        tx_read = tuple(panel['tx_read'])
     r = dict(id=f['id'], family=f['family'], maker=f['maker'], model=f['model'], also=f['also'],
              note=f['note'], note_ja=f['note_ja'], rate=f['serial']['rate'], stop_bits=f['serial']['stop_bits'],
              flow=f['serial']['flow'], digits=f['frequency_digits'], mode_set=f'MD,{receiver}{{}},;',
@@ -163,6 +167,7 @@ def profile(f):
              split=split, split_read=split_read, ai=(f'AI,{ai},;', 'AI,0,;') if ai else None,
              swap=command(f['swap']), copy=command(f['copy']),
              info=panel.get('info_rule', INFORMATION_RULES[f['information']]), extra_start=[],
+             sources=' '.join(f.get('sources', [])),
              dial=(min(low for low, _ in tuning), max(high for _, high in tuning)),
              bands=[b for b in BANDS if any(low <= b[1] <= high for low, high in tuning)],
              modes=[tuple(m) for m in f['mode_buttons']],
@@ -376,11 +381,15 @@ def send_table(r):
     return ['TITLE=Send Command List'] + [f'{k}={v}' for k, v in e]
 
 
+def mode_number(code):
+    """A mode code as the selector counts it: '0'..'9', then 'A' is 10."""
+    return int(code) if code.isdigit() else ord(code) - ord('A') + 10
+
+
 def mode_selector(r):
-    targets = ['000'] * 10
+    targets = ['000'] * max([10] + [mode_number(code) + 1 for _, code, _ in r['modes']])
     for i, (_, code, _) in enumerate(r['modes']):
-        if code.isdigit():
-            targets[int(code)] = str(230 + i)
+        targets[mode_number(code)] = str(230 + i)
     return '1[' + ';'.join(targets) + ']'
 
 
@@ -399,12 +408,13 @@ def receive_table(r):
     if r['ai']:
         e.append(('AI', '1[240]'))
     if r['tx_read']:
-        e.append(('TX', r['tx_read'][1]))
+        e.append((r['tx_read'][1], r['tx_read'][2]))
     if r['split_read']:
         e.append((r['split_read'][0][:2], r['split_read'][1]))
     if r['tx_meters']:
         e.append((r['tx_meters'][0][1][:2], r['tx_meter_rule']))
-    e.append(('IF', r['info'].format(modes=mode_selector(r))))
+    if r['info'] is not None:
+        e.append(('IF', r['info'].format(modes=mode_selector(r))))
     return ['TITLE=Receive Command List'] + [f'{k}={v}' for k, v in e]
 
 
@@ -412,10 +422,14 @@ def rigmo_ini(r, name):
     start = ['ID READ'] + (['AI READ'] if r['ai'] else []) + ['FA READ', 'FB READ', 'MD READ']
     start += [t for k, t in (('af', 'AG READ'), ('rf', 'RG READ'), ('pc', 'PC READ')) if r[k]]
     start += r['extra_start'] + (['SPLIT READ'] if r['split_read'] else []) + (['TX READ'] if r['tx_read'] else [])
-    start += ['IF READ']
-    poll = ['FA READ', 'SM READ', 'IF READ', 'FB READ']
+    information = ['IF READ'] if r['info'] is not None else []
+    start += information
+    poll = ['FA READ', 'SM READ'] + information + ['FB READ']
     if r['family'] == 'yaesu':
         poll += ['MD READ', 'TX READ', 'SPLIT READ']
+    elif r['info'] is None:
+        # Without an information reply the mode and the transmitter come from their own reads.
+        poll += ['MD READ'] + (['TX READ'] if r['tx_read'] else [])
     poll += [f'{c} READ' for c, _, _ in r['tx_meters']]
     modes = ','.join(f'{rig}:{230 + i}' for i, (_, _, rig) in enumerate(r['modes']))
     # The link's badge in the free strip beside the title, clear of every part.
@@ -470,7 +484,7 @@ def profile_ini(r):
     s9 = S9_SOURCE[r['meter_max']]
     return ['[Profile]', f"Maker={r['maker']}", f"Model={r['model']}", f"AlsoFits={r['also']}", f"BitRate={r['rate']}",
             f"StopBits={r['stop_bits']}", f"FlowControl={r['flow']}", f"Note={r['note']}. S meter: {s9[0]}",
-            f"Note_ja={r['note_ja']}。S メーター: {s9[1]}"]
+            f"Note_ja={r['note_ja']}。S メーター: {s9[1]}"] + ([f"Sources={r['sources']}"] if r.get('sources') else [])
 
 
 def dial_parts(r):
@@ -550,7 +564,7 @@ def write_demo_radio(r, out):
                                                   '102,1,3000,129999999,1', '103,1,3000,129999999,1'])
     send = read_lines(os.path.join(DEMO, 'SC_Rigmo.SCM'))
     at = next(i for i, l in enumerate(send) if l.startswith('BAND '))
-    send[at:at] = ['SPLIT ON=FT,1,;', 'SPLIT OFF=FT,0,;']
+    send[at:at] = [f"SPLIT ON={r['split'][0]}", f"SPLIT OFF={r['split'][1]}"]
     write(os.path.join(folder, 'SC_Rigmo.SCM'), send)
     receive = read_lines(os.path.join(DEMO, 'RC_Rigmo.RCM'))
     receive = [l + ',2,1[242]' if l.startswith('IF=') else l for l in receive]

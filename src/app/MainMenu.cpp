@@ -49,6 +49,8 @@ TMainMenu::TMainMenu(QWidget* owner) : m_owner(owner)
         MakeAction(owner, "LoadPartsAction", QCoreApplication::translate("TMainMenu", "パーツファイルを読込む"));
     LoadProfileAction =
         MakeAction(owner, "LoadProfileAction", QCoreApplication::translate("TMainMenu", "プロファイルを読み込む…"));
+    SaveProfileAction = MakeAction(owner, "SaveProfileAction",
+                                   QCoreApplication::translate("TMainMenu", "このパネルをプロファイルとして保存…"));
     ExitAction = MakeAction(owner, "ExitAction", QCoreApplication::translate("TMainMenu", "終了"));
 
     TrcvConnectAction = MakeAction(owner, "TrcvConnectAction", QCoreApplication::translate("TMainMenu", "接続"), true);
@@ -122,6 +124,7 @@ TMainMenu::TMainMenu(QWidget* owner) : m_owner(owner)
     file->addSeparator();
     file->addAction(LoadPartsAction);
     file->addAction(LoadProfileAction);
+    file->addAction(SaveProfileAction);
     file->addSeparator();
     file->addAction(ExitAction);
 

@@ -24,6 +24,7 @@ struct TMainMenu {
     QAction* SaveAsPartsAction;
     QAction* LoadPartsAction;
     QAction* LoadProfileAction;   // starting over from a rig profile
+    QAction* SaveProfileAction;   // the panel as one of the user's own profiles
     QAction* ExitAction;
     // Link.
     QAction* TrcvConnectAction;

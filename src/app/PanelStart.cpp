@@ -7,6 +7,7 @@
 #include "MyutyFiles.h"
 #include "ProfileChoice.h"
 #include "ProfileChooser.h"
+#include "ProfileSave.h"
 #include "RigProfiles.h"
 #include "RigmoMain.h"
 
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -114,7 +116,7 @@ void TPanelStart::ShowChooser(bool firstRun)
         return;
     }
     m_firstRun = firstRun;
-    const TProfileCatalogue catalogue = ReadProfileCatalogue(m_settings.ProfileFolder);
+    const TProfileCatalogue catalogue = ReadProfileCatalogues(m_settings.ProfileFolder, m_settings.UserProfileFolder);
     ReportProblems(catalogue);
 
     const QString serialFile = SerialSettingsFileIn(m_home);
@@ -271,11 +273,47 @@ void TPanelStart::OpenPanel(const QString& home)
             emit Finished();
     });
     connect(m_panel->Menu().LoadProfileAction, &QAction::triggered, this, [this] { ShowChooser(false); });
+    connect(m_panel->Menu().SaveProfileAction, &QAction::triggered, this, &TPanelStart::AskProfileName);
     emit PanelMade(m_panel.get());
     m_panel->show();
     emit PanelOpened(m_panel.get());
     if (m_ending)
         QMetaObject::invokeMethod(m_panel.get(), &TRigmoMainForm::RequestClose, Qt::QueuedConnection);
+}
+
+void TPanelStart::AskProfileName()
+{
+    if (!m_panel)
+        return;
+    if (auto* open = m_panel->findChild<QInputDialog*>(QStringLiteral("SaveProfileDialog"))) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dialog = new QInputDialog(m_panel.get());
+    dialog->setObjectName(QStringLiteral("SaveProfileDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QCoreApplication::translate("TPanelStart", "プロファイルとして保存"));
+    dialog->setLabelText(QCoreApplication::translate(
+        "TPanelStart", "保存したパネルのファイルを、この名前の自分のプロファイルにします:"));
+    dialog->setTextValue(ReadSettingString(m_home + QStringLiteral("/rigmo.ini"), QStringLiteral("Machine"),
+                                           QStringLiteral("name"), QString()));
+    connect(dialog, &QInputDialog::textValueSelected, this, &TPanelStart::SaveAsProfile);
+    dialog->open();
+}
+
+void TPanelStart::SaveAsProfile(const QString& name)
+{
+    QString id, error;
+    if (SavePanelAsProfile({m_home, m_settings.UserProfileFolder, name}, &id, &error))
+        MessageBoxes::Notify(m_panel.get(),
+                             QCoreApplication::translate("TPanelStart", "プロファイル %1 として %2 に保存しました")
+                                 .arg(id, QDir::toNativeSeparators(m_settings.UserProfileFolder + u'/' + id)),
+                             QMessageBox::Information);
+    else
+        MessageBoxes::Notify(
+            m_panel.get(),
+            QCoreApplication::translate("TPanelStart", "プロファイルを保存できませんでした: %1").arg(error));
 }
 
 TProfileCopyResult LoadProfileAtStart(const QString& profileFolder, const QString& home, const QString& language)

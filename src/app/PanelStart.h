@@ -20,6 +20,7 @@ struct TPanelStartSettings {
     QString Home;
     QString ProgramName = QStringLiteral("rigmo");
     QString ProfileFolder;   // empty: no profiles
+    QString UserProfileFolder;   // the user's own profiles beside them; empty: none
     QString DemoHome;   // where the chooser's demo runs
     QString ExecutableDir;   // rigsim and the installed samples beside it
     QString Language = QStringLiteral("ja");
@@ -70,6 +71,9 @@ private:
     void OpenPanel(const QString& home);
     bool ClosePanelForRestart();
     void CloseChooser();
+    // Asks the name (a window that does not wait), then saves the panel as the user's own profile.
+    void AskProfileName();
+    void SaveAsProfile(const QString& name);
 
     TPanelStartSettings m_settings;
     QString m_home;

@@ -47,7 +47,8 @@ QString FormatProfileList(const TProfileCatalogue& catalogue)
     for (const TRigProfile& p : catalogue.Profiles)
         width = std::max(width, p.Id.size());
     QString out;
+    // The user's own profiles say so.
     for (const TRigProfile& p : catalogue.Profiles)
-        out += p.Id.leftJustified(width + 2) + p.Title() + u'\n';
+        out += p.Id.leftJustified(width + 2) + p.Title() + (p.User ? QStringLiteral("  (own)") : QString()) + u'\n';
     return out;
 }

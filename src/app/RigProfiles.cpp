@@ -109,6 +109,43 @@ std::optional<TRigProfile> ReadRigProfile(const QString& profileFolder, QString*
     return p;
 }
 
+namespace {
+
+void SortProfiles(QList<TRigProfile>& profiles)
+{
+    std::stable_sort(profiles.begin(), profiles.end(), [](const TRigProfile& a, const TRigProfile& b) {
+        const int maker = a.Maker.compare(b.Maker, Qt::CaseInsensitive);
+        if (maker != 0)
+            return maker < 0;
+        const int model = a.Model.compare(b.Model, Qt::CaseInsensitive);
+        return model != 0 ? model < 0 : a.Id < b.Id;
+    });
+}
+
+}   // namespace
+
+TProfileCatalogue ReadProfileCatalogues(const QString& installed, const QString& user)
+{
+    TProfileCatalogue catalogue = ReadProfileCatalogue(installed);
+    if (user.isEmpty() || QDir::cleanPath(user) == QDir::cleanPath(installed))
+        return catalogue;
+    TProfileCatalogue own = ReadProfileCatalogue(user);
+    for (TRigProfile& p : own.Profiles) {
+        p.User = true;
+        catalogue.Profiles.removeIf([&p](const TRigProfile& q) { return q.Id == p.Id; });
+        catalogue.Profiles.push_back(p);
+    }
+    catalogue.Problems += own.Problems;
+    SortProfiles(catalogue.Profiles);
+    return catalogue;
+}
+
+QString UserProfileFolder(const QString& xdgDataHome, const QString& userHome)
+{
+    const QString data = xdgDataHome.isEmpty() ? userHome + QStringLiteral("/.local/share") : xdgDataHome;
+    return QDir::cleanPath(data + QStringLiteral("/rigmo/profiles"));
+}
+
 TProfileCatalogue ReadProfileCatalogue(const QString& folder)
 {
     TProfileCatalogue catalogue;
@@ -128,14 +165,7 @@ TProfileCatalogue ReadProfileCatalogue(const QString& folder)
         else
             catalogue.Problems.push_back({name, reason});
     }
-    std::stable_sort(catalogue.Profiles.begin(), catalogue.Profiles.end(),
-                     [](const TRigProfile& a, const TRigProfile& b) {
-                         const int maker = a.Maker.compare(b.Maker, Qt::CaseInsensitive);
-                         if (maker != 0)
-                             return maker < 0;
-                         const int model = a.Model.compare(b.Model, Qt::CaseInsensitive);
-                         return model != 0 ? model < 0 : a.Id < b.Id;
-                     });
+    SortProfiles(catalogue.Profiles);
     return catalogue;
 }
 

@@ -19,6 +19,7 @@ struct TRigProfile {
     QString FlowControl;
     QString Note;   // English
     QString NoteJa;
+    bool User = false;   // from the user's own profile folder
 
     // "Kenwood TS-2000"
     QString Title() const;
@@ -45,6 +46,13 @@ struct TProfileCatalogue {
 // Every profile under folder; a broken one is skipped and named in Problems.
 // A missing folder gives an empty catalogue.
 TProfileCatalogue ReadProfileCatalogue(const QString& folder);
+// The installed profiles and the user's own beside them: a user's profile
+// with an installed one's id takes its place (the user made it from that
+// one); the catalogue's Folder is the installed one.
+TProfileCatalogue ReadProfileCatalogues(const QString& installed, const QString& user);
+// The user's own profiles: $XDG_DATA_HOME/rigmo/profiles, by default
+// ~/.local/share/rigmo/profiles.
+QString UserProfileFolder(const QString& xdgDataHome, const QString& userHome);
 // One profile folder; on failure reason says what is wrong.
 std::optional<TRigProfile> ReadRigProfile(const QString& profileFolder, QString* reason = nullptr);
 

@@ -43,10 +43,12 @@ QString ProfileFolder()
                               QStringLiteral(RIGMO_SOURCE_DIR), QStringLiteral(RIGMO_BUILD_DIR)});
 }
 
+QString OwnProfileFolder() { return UserProfileFolder(qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath()); }
+
 int ListProfiles()
 {
     const QString folder = ProfileFolder();
-    const TProfileCatalogue catalogue = ReadProfileCatalogue(folder);
+    const TProfileCatalogue catalogue = ReadProfileCatalogues(folder, OwnProfileFolder());
     for (const TProfileProblem& problem : catalogue.Problems)
         std::fprintf(stderr, "rigmo: %s\n", qPrintable(DescribeProfileProblem(problem)));
     if (catalogue.Profiles.isEmpty()) {
@@ -87,7 +89,7 @@ int main(int argc, char** argv)
         }
         profileFolder = hamlibFolder.path();
     } else if (!options.Profile.isEmpty()) {
-        const TProfileCatalogue catalogue = ReadProfileCatalogue(ProfileFolder());
+        const TProfileCatalogue catalogue = ReadProfileCatalogues(ProfileFolder(), OwnProfileFolder());
         const TRigProfile* profile = catalogue.Find(options.Profile);
         if (!profile) {
             std::fprintf(stderr, "rigmo: no rig profile '%s'; 'rigmo --list-profiles' lists them\n",
@@ -149,6 +151,7 @@ int main(int argc, char** argv)
     settings.Home = home;
     settings.ProgramName = programName;
     settings.ProfileFolder = ProfileFolder();
+    settings.UserProfileFolder = OwnProfileFolder();
     settings.DemoHome = DemoHomeFolder(QString(), qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
     settings.ExecutableDir = QCoreApplication::applicationDirPath();
     settings.Language = language;

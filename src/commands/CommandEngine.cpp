@@ -315,7 +315,7 @@ void TCommandEngine::ApplyRules(const QString& param, const TReceiveRules::TEntr
                         }
                     }
                 } else {
-                    const auto k = IntOf(*field);
+                    const auto k = SelectorIndex(*field);
                     if (k && *k >= 0 && static_cast<size_t>(*k) < rule.Targets.size()) {
                         const TPartTarget& target = rule.Targets[static_cast<size_t>(*k)];
                         if (target.Display) {

@@ -120,6 +120,13 @@ QString TerminatorCharacters(const QString& setting)
     return setting;
 }
 
+std::optional<int> SelectorIndex(const QString& field)
+{
+    if (field.size() == 1 && field[0] >= u'A' && field[0] <= u'Z')
+        return field[0].unicode() - u'A' + 10;
+    return IntOf(field);
+}
+
 TReplyRule ParseReplyRule(const QString& rule)
 {
     TReplyRule out;

@@ -24,6 +24,11 @@ int IntOrZero(const QString& text);
 // The same, but tells a text that is not a number from a real 0.
 std::optional<int> IntOf(const QString& text);
 
+// The target a selector field chooses: its number, or for one capital letter
+// the mode-code count past 9 (A is 10 ... Z is 35; Yaesu's DATA-U is "C"),
+// which only a list of more than ten targets reaches.
+std::optional<int> SelectorIndex(const QString& field);
+
 // Up to `count` characters starting at the 1-based `index`, with the old
 // substring rules: an index below 1 counts as 1, a count of 0 or less or an
 // index past the end gives an empty text.

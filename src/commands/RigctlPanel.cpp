@@ -371,23 +371,12 @@ std::optional<std::string> TRigctlPanel::Mode()
 {
     if (m_settings.ModeButtons.empty())
         return std::nullopt;
-    int lit = 0;
-    std::string first;
+    // The radio's mode is its lit button; a data token that shares a voice
+    // mode's button (set through it) reads as the voice mode the radio shows.
     for (const auto& [token, number] : m_settings.ModeButtons)
-        if (const TikButton* b = ButtonOf(m_parts, number); b && b->Push()) {
-            lit = number;
-            first = token;
-            break;
-        }
-    if (lit == 0)
-        return std::string();
-    // A data mode shares its button with the voice mode: the token last set
-    // holds while its button stays lit.
-    for (const auto& [token, number] : m_settings.ModeButtons)
-        if (token == m_lastModeToken && number == lit)
+        if (const TikButton* b = ButtonOf(m_parts, number); b && b->Push())
             return token;
-    m_lastModeToken.clear();
-    return first;
+    return std::string();
 }
 
 std::vector<std::string> TRigctlPanel::Modes()
@@ -415,7 +404,6 @@ int TRigctlPanel::SetMode(const std::string& token, long passband)
         return RigctlError::Io;
     // Clicked even when lit: only the radio confirms the mode.
     SendButton(*button, true);
-    m_lastModeToken = token;
     if (passband > 0 && m_settings.PassbandPart > 0) {
         int value = static_cast<int>(std::min<long>(passband, 1000000));
         const auto& widths = m_settings.PassbandWidths;

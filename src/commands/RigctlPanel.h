@@ -159,7 +159,6 @@ private:
     TRigctlTimings m_timings;
     std::unique_ptr<QObject> m_context;   // owns the sets' timers
     std::deque<std::unique_ptr<TPendingSet>> m_pending;
-    std::string m_lastModeToken;
     bool m_splitSent = false;   // split as last set through the texts
 };
 

@@ -702,7 +702,8 @@ void TRigctlSession::HandleLine(const std::string& raw, std::string& out)
         TRigctlStep step;
         if (!cmd) {
             // Its arguments cannot be told apart from the next command: the rest of the line goes.
-            step.Text = Report(RigctlError::NotImplemented);
+            // rigctld 4.5 answers a command its rig lacks with -11, and so does the panel.
+            step.Text = Report(RigctlError::NotAvailable);
             step.Stop = true;
             m_steps.push_back(std::move(step));
             break;

@@ -13,11 +13,10 @@
 namespace RigctlError {
 constexpr int Ok = 0;
 constexpr int Invalid = -1;   // bad argument or unreadable request
-constexpr int NotImplemented = -4;
 constexpr int TimedOut = -5;   // the radio did not answer
 constexpr int Io = -6;   // the port is not open
 constexpr int Rejected = -9;   // the radio refused the command
-constexpr int NotAvailable = -11;   // the panel has nothing mapped for it
+constexpr int NotAvailable = -11;   // the panel has nothing mapped for it, or the command is unknown
 // Not a Hamlib code: the set went to the radio and its verdict comes later,
 // through TRigctlRig::Verdict.
 constexpr int Pending = 1;

@@ -69,12 +69,15 @@ struct TLookup {
 
 }   // namespace
 
-class TNetSerialDevice::TSession {
+// The live connection as a device: the bytes go through its local socket,
+// line settings as RFC 2217 commands among them; the settings themselves
+// and the lines' states are kept by TNetSerialDevice, which outlives it.
+class TNetSerialDevice::TSession final : public TSerialDevice {
 public:
     enum class TPhase { Connecting, Connected, Ended };
 
     TSession(const TNetPortName& name, const TNetTimings& timings) : m_name(name), m_timings(timings) {}
-    ~TSession()
+    ~TSession() override
     {
         Stop();
         CloseFd(m_local);
@@ -135,11 +138,31 @@ public:
         std::lock_guard lk(m_mx);
         return m_error;
     }
-    int Local() const { return m_local; }
+    // Sessions are started, not opened by name.
+    TSerialError Open(const std::string&) override { return TSerialError::Busy; }
+    void Close() override { Stop(); }
+    bool IsOpen() const override { return true; }
+    int PollHandle() const override { return m_local; }
+    TSerialError GetConfig(TLineConfig&) override { return TSerialError::Unsupported; }
+    TSerialError SetConfig(const TLineConfig& config) override
+    {
+        QueueConfig(config);
+        return TSerialError::None;
+    }
+    TSerialError SetQueueSizes(int input, int output) override
+    {
+        return (input > 0 && output > 0) ? TSerialError::None : TSerialError::Unsupported;
+    }
+    // The lines' states travel in the whole configuration (SetConfig).
+    TSerialError SetRts(bool) override { return TSerialError::Unsupported; }
+    TSerialError SetDtr(bool) override { return TSerialError::Unsupported; }
+    // The server reports no line errors the port component could count.
+    bool ReadCounters(TLineCounters&) override { return false; }
+
     long ServerBitRate() const { return m_serverRate.load(); }
     std::uint64_t Turns() const { return m_turns.load(); }
 
-    long Write(const char* data, std::size_t count, TSerialError& err)
+    long Write(const char* data, std::size_t count, TSerialError& err) override
     {
         err = TSerialError::None;
         ssize_t n;
@@ -158,7 +181,7 @@ public:
         return static_cast<long>(n);
     }
 
-    long Read(char* data, std::size_t count, TSerialError& err)
+    long Read(char* data, std::size_t count, TSerialError& err) override
     {
         err = TSerialError::None;
         if (count == 0)
@@ -176,7 +199,7 @@ public:
         return static_cast<long>(n);
     }
 
-    long InQueue(TSerialError& err)
+    long InQueue(TSerialError& err) override
     {
         err = TSerialError::None;
         int n = 0;
@@ -203,7 +226,7 @@ public:
         Wake();
     }
 
-    void PurgeInput()
+    TSerialError PurgeInput() override
     {
         char sink[512];
         while (::recv(m_local, sink, sizeof sink, MSG_DONTWAIT) > 0) {}
@@ -213,11 +236,12 @@ public:
             QueuePurgeLocked(Telnet::PurgeFromLine);
         }
         Wake();
+        return TSerialError::None;
     }
 
     // What the port component wrote and the thread has not taken yet; bytes
     // already handed to the server's socket are gone, as those in a UART are.
-    void PurgeOutput()
+    TSerialError PurgeOutput() override
     {
         {
             std::lock_guard lk(m_mx);
@@ -230,15 +254,17 @@ public:
             QueuePurgeLocked(Telnet::PurgeToLine);
         }
         Wake();
+        return TSerialError::None;
     }
 
-    void Drain()
+    TSerialError Drain() override
     {
         std::unique_lock lk(m_mx);
         m_cv.wait_for(lk, std::chrono::milliseconds(m_timings.DrainTimeoutMs), [this] {
             return m_phase == TPhase::Ended ||
                    (m_written == m_forwarded && m_outPending == 0 && m_controls.empty() && m_attached);
         });
+        return TSerialError::None;
     }
 
 private:
@@ -714,7 +740,7 @@ void TNetSerialDevice::Close()
     m_live.reset();
 }
 
-int TNetSerialDevice::PollHandle() const { return m_live ? m_live->Local() : -1; }
+TSerialDevice* TNetSerialDevice::Target() const { return m_live.get(); }
 
 bool TNetSerialDevice::Connected() const { return m_live && m_live->Phase() == TSession::TPhase::Connected; }
 
@@ -740,31 +766,7 @@ TSerialError TNetSerialDevice::SetConfig(const TLineConfig& c)
         return TSerialError::Unsupported;
     std::lock_guard lk(m_configMx);
     m_config = c;
-    m_live->QueueConfig(m_config);
-    return TSerialError::None;
-}
-
-TSerialError TNetSerialDevice::SetQueueSizes(int input, int output)
-{
-    if (!m_live)
-        return TSerialError::Vanished;
-    return (input > 0 && output > 0) ? TSerialError::None : TSerialError::Unsupported;
-}
-
-TSerialError TNetSerialDevice::PurgeInput()
-{
-    if (!m_live)
-        return TSerialError::Vanished;
-    m_live->PurgeInput();
-    return TSerialError::None;
-}
-
-TSerialError TNetSerialDevice::PurgeOutput()
-{
-    if (!m_live)
-        return TSerialError::Vanished;
-    m_live->PurgeOutput();
-    return TSerialError::None;
+    return m_live->SetConfig(m_config);
 }
 
 TSerialError TNetSerialDevice::SetRts(bool on)
@@ -773,8 +775,7 @@ TSerialError TNetSerialDevice::SetRts(bool on)
         return TSerialError::Vanished;
     std::lock_guard lk(m_configMx);
     m_config.RtsOn = on;
-    m_live->QueueConfig(m_config);
-    return TSerialError::None;
+    return m_live->SetConfig(m_config);
 }
 
 TSerialError TNetSerialDevice::SetDtr(bool on)
@@ -783,41 +784,5 @@ TSerialError TNetSerialDevice::SetDtr(bool on)
         return TSerialError::Vanished;
     std::lock_guard lk(m_configMx);
     m_config.DtrOn = on;
-    m_live->QueueConfig(m_config);
-    return TSerialError::None;
-}
-
-TSerialError TNetSerialDevice::Drain()
-{
-    if (!m_live)
-        return TSerialError::Vanished;
-    m_live->Drain();
-    return TSerialError::None;
-}
-
-long TNetSerialDevice::Write(const char* data, std::size_t count, TSerialError& err)
-{
-    if (!m_live) {
-        err = TSerialError::Vanished;
-        return -1;
-    }
-    return m_live->Write(data, count, err);
-}
-
-long TNetSerialDevice::Read(char* data, std::size_t count, TSerialError& err)
-{
-    if (!m_live) {
-        err = TSerialError::Vanished;
-        return -1;
-    }
-    return m_live->Read(data, count, err);
-}
-
-long TNetSerialDevice::InQueue(TSerialError& err)
-{
-    if (!m_live) {
-        err = TSerialError::Vanished;
-        return -1;
-    }
-    return m_live->InQueue(err);
+    return m_live->SetConfig(m_config);
 }

@@ -13,16 +13,16 @@
 // an absent device's would, and starts a connection in the background that
 // the Open after it takes when the server answered, so a server that stays
 // away is reported once and a server that comes back is found again.
+#include "ForwardingDevice.h"
 #include "NetPortName.h"
 #include "NetTimings.h"
-#include "SerialDevice.h"
 
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 
-class TNetSerialDevice final : public TSerialDevice {
+class TNetSerialDevice final : public TForwardingDevice {
 public:
     explicit TNetSerialDevice(const TNetTimings& timings = {});
     ~TNetSerialDevice() override;
@@ -31,24 +31,13 @@ public:
 
     TSerialError Open(const std::string& name) override;
     void Close() override;
-    bool IsOpen() const override { return m_live != nullptr; }
-    int PollHandle() const override;
 
+    // The line settings and the lines' states are kept here, across
+    // connections; the bytes go to the live connection.
     TSerialError GetConfig(TLineConfig& config) override;
     TSerialError SetConfig(const TLineConfig& config) override;
-    TSerialError SetQueueSizes(int input, int output) override;
-
-    TSerialError PurgeInput() override;
-    TSerialError PurgeOutput() override;
     TSerialError SetRts(bool on) override;
     TSerialError SetDtr(bool on) override;
-    TSerialError Drain() override;
-
-    long Write(const char* data, std::size_t count, TSerialError& err) override;
-    long Read(char* data, std::size_t count, TSerialError& err) override;
-    long InQueue(TSerialError& err) override;
-    // The server reports no line errors the port component could count.
-    bool ReadCounters(TLineCounters&) override { return false; }
 
     // Whether the open port's connection stands now (false while it is
     // still being made, and after it ended).
@@ -61,6 +50,7 @@ public:
 
 private:
     class TSession;
+    TSerialDevice* Target() const override;
     void StartSpare();
 
     TNetTimings m_timings;

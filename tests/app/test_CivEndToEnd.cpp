@@ -7,6 +7,7 @@
 #include "Dial.h"
 #include "MyutyFiles.h"
 #include "PartRegistry.h"
+#include "RigLink.h"
 #include "RigctlPanel.h"
 #include "RigctlServer.h"
 #include "RigmoMain.h"
@@ -41,6 +42,7 @@ struct TIcomCase {
     bool echo;   // a CI-V bus: each frame the panel sends comes back first
     long long start;   // VFO A at start, with the carrier on it
     long long firstBand;   // what the first band button tunes
+    bool transceive = false;   // the radio reports front-panel changes to all
 };
 
 // bytes as rigsim's log writes them.
@@ -84,6 +86,8 @@ protected:
                          "--signal",    QStringLiteral("%1:%2").arg(c.start).arg(kCarrier)};
         if (c.echo)
             args << "--echo";
+        if (c.transceive)
+            args << "--transceive";
         QString error;
         ASSERT_TRUE(rig_->Start(QStringLiteral(RIGSIM_PATH), &error, args)) << error.toStdString();
         Watch(*rig_);
@@ -277,4 +281,36 @@ TEST_P(IcomRigctld, HamlibClientTunesTheRadioAndReadsItsMeter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Radio, IcomRigctld, ::testing::Values(TIcomCase{"ic705", 0xA4, false, 14195000, 1810000}),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+// CI-V Transceive: with polling stopped, a knob turned on the radio reaches
+// the panel by the radio's own report (to all, command 00 or 01).
+class IcomTransceive : public IcomOnRigsim {};
+
+TEST_P(IcomTransceive, FrontPanelChangesReachThePanelWithoutPolling)
+{
+    ASSERT_TRUE(PumpUntil([&] { return Value(100) == QString::number(GetParam().start); }));
+    window_->Link().SendDisableAction();
+    ASSERT_FALSE(window_->Link().Link().SKEDTimer().Enabled);
+    Control("FA7010000;");
+    EXPECT_TRUE(PumpUntil([&] { return Value(100) == "7010000"; })) << Value(100).toStdString();
+    Control("MD03;");
+    EXPECT_TRUE(PumpUntil([&] { return Button(ModeButton("CW"))->Push(); }));
+
+    // The radio's report came, and no read of the panel asked for the new values.
+    QFile log(rig_->LogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(log.readAll()).split(u'\n');
+    const QString report = Logged(QByteArray("\xFE\xFE\x00\x94\x00", 5) + Bcd5(7010000) + '\xFD');
+    const qsizetype at = lines.indexOf(QStringLiteral("> ") + report);
+    ASSERT_GE(at, 0) << "no transceive report in the log";
+    for (qsizetype i = at; i < lines.size(); ++i) {
+        EXPECT_FALSE(lines[i].startsWith("< ") && (lines[i].contains(ToRadio(QByteArray::fromHex("03"))) ||
+                                                   lines[i].contains(ToRadio(QByteArray::fromHex("04")))))
+            << lines[i].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Radio, IcomTransceive,
+                         ::testing::Values(TIcomCase{"ic7300", 0x94, false, 14195000, 1810000, true}),
                          [](const auto& info) { return std::string(info.param.id); });

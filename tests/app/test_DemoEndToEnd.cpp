@@ -302,7 +302,7 @@ TEST_F(DemoEndToEnd, HamlibClientSplitDataModeAndRefusal)
     EXPECT_FALSE(errors.contains(QStringLiteral("error ="))) << errors.toStdString();
     EXPECT_TRUE(WaitForState("MD2;"));
     EXPECT_TRUE(PumpUntil([&] { return Button(231)->Push(); }));
-    EXPECT_TRUE(ask({"m"}).startsWith(QStringLiteral("PKTUSB\n"))) << "the token set holds on the USB button";
+    EXPECT_TRUE(ask({"m"}).startsWith(QStringLiteral("USB\n"))) << "a read follows the radio, which shows USB";
 
     // Inside the dial's limits, outside the rig's bands: the rig answers "?;".
     ask({"F", "99000000"});

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -72,6 +73,7 @@ protected:
         TPanelStartSettings s;
         s.Home = home;
         s.ProfileFolder = profiles;
+        s.UserProfileFolder = dir.path() + "/own";
         s.DemoHome = dir.path() + "/demo";
         s.ExecutableDir = exeDir;
         s.Language = QStringLiteral("ja");
@@ -189,6 +191,42 @@ TEST_F(FirstRunTest, AHomeWithItsPartsFileOpensThePanelAtOnce)
     EXPECT_EQ(start->Chooser(), nullptr);
     ASSERT_NE(start->Panel(), nullptr);
     EXPECT_TRUE(boxes.isEmpty()) << S(boxes.join(" / "));
+}
+
+// The popup menu saves the panel as a profile of the user's own, which the
+// chooser then offers beside the installed ones.
+TEST_F(FirstRunTest, ThePopupMenuSavesThePanelAsTheUsersOwnProfile)
+{
+    for (const QString& name : ProfilePanelFiles())
+        PutFile(home + "/" + name, FileBytes(Profile("fix", name)));
+    Begin();
+    QPointer<TRigmoMainForm> panel = start->Panel();
+    ASSERT_TRUE(panel);
+    panel->Menu().SaveProfileAction->trigger();
+    auto* dialog = panel->findChild<QInputDialog*>(QStringLiteral("SaveProfileDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->textValue(), QStringLiteral("FX-100"));   // the panel's own name to start from
+    EXPECT_TRUE(boxes.isEmpty()) << S(boxes.join(" / "));   // nothing is saved before the name is given
+    dialog->setTextValue(QStringLiteral("My FX for FT8"));
+    dialog->accept();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_THAT(S(boxes[0]), HasSubstr("my-fx-for-ft8"));
+    for (const QString& name : ProfilePanelFiles())
+        EXPECT_EQ(FileBytes(dir.path() + "/own/my-fx-for-ft8/" + name), FileBytes(home + "/" + name)) << S(name);
+
+    // The same name again is told, and the saved one stays.
+    boxes.clear();
+    panel->Menu().SaveProfileAction->trigger();
+    dialog = panel->findChild<QInputDialog*>(QStringLiteral("SaveProfileDialog"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->setTextValue(QStringLiteral("My FX for FT8"));
+    dialog->accept();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_THAT(S(boxes[0]), HasSubstr("プロファイルを保存できませんでした"));
+
+    panel->Menu().LoadProfileAction->trigger();
+    ASSERT_NE(start->Chooser(), nullptr);
+    EXPECT_THAT(Entries(), ::testing::Contains("自作|My FX for FT8|"));
 }
 
 TEST_F(FirstRunTest, TheChoiceNeedsAPortOrAHostAndMakesTheNetworkName)

@@ -35,8 +35,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,26 +53,70 @@ struct TRadio {
 
 void PrintTo(const TRadio& r, std::ostream* os) { *os << r.Name; }
 
-// One request to rigctld and the first line of its answer.
-std::string Ask(int port, const std::string& request)
+int ConnectTo(int port)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(static_cast<uint16_t>(port));
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string answer;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
-        const std::string line = request + "\n";
-        if (::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size())) {
-            char c = 0;
-            pollfd p{fd, POLLIN, 0};
-            while (::poll(&p, 1, 20000) == 1 && ::read(fd, &c, 1) == 1 && c != '\n')
-                answer += c;
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+// One request to the rigctld on port, asked in the one-line extended form on
+// one connection kept per port (a new one for every question would have
+// rigctld start a thread each time); the answer as the plain form gives its
+// first line ("7074000", "USB", "RPRT 0"), empty when none came.
+std::string Ask(int port, const std::string& plain)
+{
+    const std::string request = ";" + plain;
+    static std::map<int, int> connections;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        auto it = connections.find(port);
+        if (it == connections.end()) {
+            const int fd = ConnectTo(port);
+            if (fd < 0)
+                return {};
+            it = connections.emplace(port, fd).first;
         }
+        const std::string line = request + "\n";
+        std::string answer;
+        bool ended = false;
+        if (::write(it->second, line.data(), line.size()) == static_cast<ssize_t>(line.size())) {
+            char c = 0;
+            pollfd p{it->second, POLLIN, 0};
+            while (::poll(&p, 1, 20000) == 1 && ::read(it->second, &c, 1) == 1) {
+                if (c == '\n') {
+                    ended = true;
+                    break;
+                }
+                answer += c;
+            }
+        }
+        if (ended) {
+            // "get_mode:;Mode: USB;Passband: 2400;RPRT 0", "set_freq: 7074000;RPRT 0"
+            std::vector<std::string> fields;
+            for (std::size_t from = 0;;) {
+                const std::size_t to = answer.find(';', from);
+                fields.push_back(answer.substr(from, to == std::string::npos ? std::string::npos : to - from));
+                if (to == std::string::npos)
+                    break;
+                from = to + 1;
+            }
+            if (fields.size() < 2 || fields[0].rfind("get_", 0) != 0)
+                return fields.back();
+            const std::size_t colon = fields[1].find(": ");
+            return colon == std::string::npos ? fields[1] : fields[1].substr(colon + 2);
+        }
+        // That rigctld is gone: a new connection, once.
+        ::close(it->second);
+        connections.erase(it);
     }
-    ::close(fd);
-    return answer;
+    return {};
 }
 
 class HamlibOnRadio : public ::testing::TestWithParam<TRadio>, protected TRigsimWatch {
@@ -232,6 +278,29 @@ TEST_P(HamlibOnRadio, RigctldKilledShowsOnTheBadgeAndTheLinkComesBack)
     Dial(100)->SetFrequency(7074000);
     window_->Link().DialCommand(100);
     EXPECT_TRUE(RadioHas("f=7074000", QStringLiteral("FA00007074000;")));
+}
+
+// The radio behind rigctld goes away and comes back: rigctld drops the
+// connection meanwhile, the badge shows it, and the link finds the radio
+// again by itself.
+TEST_P(HamlibOnRadio, TheRadioVanishingBehindRigctldIsShownAndFoundAgain)
+{
+    if (!GetParam().Rigsim)
+        GTEST_SKIP() << "Hamlib's dummy radio cannot go away";
+    ASSERT_TRUE(PumpUntil([&] { return Value(100) == QString::number(kStart); }));
+    const qint64 rigctld = window_->Link().Hamlib()->Process()->ProcessId();
+    rig_.reset();
+    EXPECT_TRUE(PumpUntil([&] { return window_->Link().Health() != TLinkHealth::Answering; }));
+    // Back on another frequency.
+    rig_ = std::make_unique<TDemoRig>(home_, home_);
+    QString error;
+    ASSERT_TRUE(rig_->Start(QStringLiteral(RIGSIM_PATH), &error, {"--model", "ts2000"})) << error.toStdString();
+    Watch(*rig_);
+    Control("FA00007030000;");
+    EXPECT_TRUE(PumpUntil([&] { return Value(100) == QStringLiteral("7030000"); })) << Value(100).toStdString();
+    EXPECT_EQ(window_->Link().Health(), TLinkHealth::Answering);
+    // The same rigctld: Hamlib opened the radio's port again itself.
+    EXPECT_EQ(window_->Link().Hamlib()->Process()->ProcessId(), rigctld);
 }
 
 // Rigmo in the middle: a program on Rigmo's own rigctld server drives the

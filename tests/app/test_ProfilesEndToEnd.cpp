@@ -181,8 +181,11 @@ TEST_P(ProfileOnRigsim, ThePanelDrivesItsRadioInTheRadiosOwnFormat)
 
     // A mode button sets the mode in the radio's code; the group follows the
     // radio, also when the mode is changed on the radio itself.
+    // (LSB, or CW-R on a radio without it, is the mode changed on the radio.)
     const int cw = ModeButton("CW");
-    const int lsb = ModeButton("LSB");
+    const bool hasLsb = ModeButton("LSB") != 0;
+    const int lsb = hasLsb ? ModeButton("LSB") : ModeButton("CWR");
+    const QString lsbCode = hasLsb ? "1;" : "7;";
     ASSERT_NE(cw, 0);
     ASSERT_NE(lsb, 0);
     const QString md = radio_->modeReceiverDigit ? "MD0" : "MD";
@@ -190,7 +193,7 @@ TEST_P(ProfileOnRigsim, ThePanelDrivesItsRadioInTheRadiosOwnFormat)
     EXPECT_TRUE(WaitForSent(Sent(Button(cw)->On_cmd())));
     EXPECT_TRUE(WaitForState(md + "3;"));
     EXPECT_TRUE(PumpUntil([&] { return Button(cw)->Push() && !Button(lsb)->Push(); }));
-    Control(md + "1;");
+    Control(md + lsbCode);
     EXPECT_TRUE(PumpUntil([&] { return Button(lsb)->Push() && !Button(cw)->Push(); }));
 
     // PTT: the transmit command in the radio's form, then back to receive.

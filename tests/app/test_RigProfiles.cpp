@@ -5,6 +5,7 @@
 #include "ProfileChoice.h"
 #include "ProfileCopy.h"
 #include "ProfileFixture.h"
+#include "ProfileSave.h"
 #include "RigProfiles.h"
 #include "TextFile.h"
 
@@ -65,6 +66,87 @@ TEST_F(RigProfilesTest, ReadsEveryProfileWithItsDefaultsSortedByMakerAndModel)
                                        "ts2000  Kenwood TS-2000\n"
                                        "ts590   Kenwood TS-590S\n"
                                        "ft991a  Yaesu FT-991A\n");
+}
+
+// The user's own profiles sit beside the installed ones; one with an
+// installed id takes its place, a broken one is named like any other.
+TEST_F(RigProfilesTest, TheUsersOwnProfilesSitBesideTheInstalledOnes)
+{
+    const QString own = dir.path() + QStringLiteral("/own");
+    MakeFixtureProfile(Root(), "ts590", ProfileIni("Kenwood", "TS-590S"));
+    MakeFixtureProfile(Root(), "k3", ProfileIni("Elecraft", "K3"));
+    MakeFixtureProfile(own, "k3", ProfileIni("Elecraft", "K3 with my macros"));
+    MakeFixtureProfile(own, "mine", ProfileIni("Acme", "Homebrew"));
+    ASSERT_TRUE(QDir().mkpath(own + "/broken"));
+
+    const TProfileCatalogue c = ReadProfileCatalogues(Root(), own);
+    EXPECT_THAT(c.Ids(), ElementsAre("mine", "k3", "ts590"));
+    EXPECT_EQ(c.Folder, Root());
+    ASSERT_NE(c.Find("k3"), nullptr);
+    EXPECT_TRUE(c.Find("k3")->User);
+    EXPECT_EQ(c.Find("k3")->Folder, QDir(own + "/k3").absolutePath());
+    EXPECT_FALSE(c.Find("ts590")->User);
+    ASSERT_EQ(c.Problems.size(), 1);
+    EXPECT_EQ(c.Problems[0].Id, QStringLiteral("broken"));
+    EXPECT_EQ(S(FormatProfileList(c)), "mine   Acme Homebrew  (own)\n"
+                                       "k3     Elecraft K3 with my macros  (own)\n"
+                                       "ts590  Kenwood TS-590S\n");
+
+    // No user folder, a missing one, or the installed one again: the installed ones alone.
+    for (const QString& user : {QString(), dir.path() + QStringLiteral("/none"), Root()})
+        EXPECT_THAT(ReadProfileCatalogues(Root(), user).Ids(), ElementsAre("k3", "ts590")) << S(user);
+    // Only the user's, when nothing is installed.
+    EXPECT_THAT(ReadProfileCatalogues(QString(), own).Ids(), ElementsAre("mine", "k3"));
+}
+
+// A panel saved as a profile of the user's own comes back in the catalogue
+// with the home's files; a name taken, or a file missing, writes nothing.
+TEST_F(RigProfilesTest, APanelSavedAsAProfileIsTheUsersOwn)
+{
+    const QString home = dir.path() + QStringLiteral("/home");
+    const QString own = dir.path() + QStringLiteral("/own");
+    MakeFixtureProfile(dir.path(), "home", ProfileIni("Kenwood", "TS-590S"), false, 38400);
+    QString id, error;
+    ASSERT_TRUE(SavePanelAsProfile({home, own, QStringLiteral("My K3 / FT8")}, &id, &error)) << S(error);
+    EXPECT_EQ(id, QStringLiteral("my-k3-ft8"));
+    const TProfileCatalogue c = ReadProfileCatalogues(Root(), own);
+    ASSERT_NE(c.Find(id), nullptr) << S(c.Problems.value(0).Reason);
+    EXPECT_TRUE(c.Find(id)->User);
+    EXPECT_EQ(c.Find(id)->Model, QStringLiteral("My K3 / FT8"));
+    EXPECT_EQ(c.Find(id)->BitRate, 38400);
+    for (const QString& name : ProfilePanelFiles()) {
+        QByteArray saved, original;
+        ASSERT_TRUE(ReadFileBytes(own + "/" + id + "/" + name, saved));
+        ASSERT_TRUE(ReadFileBytes(home + "/" + name, original));
+        EXPECT_EQ(saved, original) << S(name);
+    }
+
+    // The same name again: refused, the first one untouched.
+    const QStringList before = QDir(own + "/" + id).entryList(QDir::Files);
+    EXPECT_FALSE(SavePanelAsProfile({home, own, QStringLiteral("my k3 ft8")}, &id, &error));
+    EXPECT_THAT(S(error), HasSubstr("my-k3-ft8"));
+    EXPECT_EQ(QDir(own + "/" + id).entryList(QDir::Files), before);
+    // A home without its parts file: nothing is written.
+    ASSERT_TRUE(QFile::remove(home + "/MyParts.DEF"));
+    EXPECT_FALSE(SavePanelAsProfile({home, own, QStringLiteral("Other")}, &id, &error));
+    EXPECT_THAT(S(error), HasSubstr("MyParts.DEF"));
+    EXPECT_THAT(QDir(own).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden), ElementsAre("my-k3-ft8"));
+    // A name with nothing to make an id of.
+    EXPECT_FALSE(SavePanelAsProfile({home, own, QStringLiteral(" --- ")}, &id, &error));
+}
+
+TEST(RigProfiles, AProfileIdIsMadeOfTheName)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"My K3", "my-k3"}, {"  FT-991A  data ", "ft-991a-data"}, {"K3/FT8!", "k3-ft8"}, {"///", ""}, {"", ""}};
+    for (const auto& [name, id] : cases)
+        EXPECT_EQ(S(ProfileIdFromName(QString::fromUtf8(name))), id) << name;
+}
+
+TEST(RigProfiles, TheUsersProfileFolderIsUnderTheDataHome)
+{
+    EXPECT_EQ(UserProfileFolder(QString(), "/home/op"), QStringLiteral("/home/op/.local/share/rigmo/profiles"));
+    EXPECT_EQ(UserProfileFolder("/data/", "/home/op"), QStringLiteral("/data/rigmo/profiles"));
 }
 
 TEST_F(RigProfilesTest, ABrokenProfileIsSkippedAndNamedAndTheOthersStay)

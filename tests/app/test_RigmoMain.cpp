@@ -208,6 +208,7 @@ const std::vector<std::pair<const char*, std::vector<MenuEntry>>> kMenu = {
       {"-", "", false},
       {"パーツファイルを読込む", "LoadPartsAction", false},
       {"プロファイルを読み込む…", "LoadProfileAction", false},
+      {"このパネルをプロファイルとして保存…", "SaveProfileAction", false},
       {"-", "", false},
       {"終了", "ExitAction", false}}},
     {"接続", {{"接続", "TrcvConnectAction", true}, {"切断", "TrcvDisConnectAction", true}}},

@@ -369,9 +369,19 @@ protected:
             parts.Buttons[n] = {};
         parts.Displays[301] = {};
         state.ReceiveTable = QStringList{
-            "FA=11[100d]",       "XY=2,3[300d]",      "SW=1[250]",         "S3=3[250]",
-            "MD=1[240;241;242]", "SL=1[300d;301d],4", "ZR=0[200],2[300d]", "NB=1[150]",
-            "NM=1[150;240]",     "WD=99999[300d]",    "EM=1[],2[300d]",    "MT=3[320d]",
+            "FA=11[100d]",
+            "XY=2,3[300d]",
+            "SW=1[250]",
+            "S3=3[250]",
+            "MD=1[240;241;242]",
+            "SL=1[300d;301d],4",
+            "ZR=0[200],2[300d]",
+            "NB=1[150]",
+            "NM=1[150;240]",
+            "WD=99999[300d]",
+            "EM=1[],2[300d]",
+            "MT=3[320d]",
+            "MC=1,1[000;000;000;000;000;000;000;000;000;000;000;000;243]",
         };
     }
 };
@@ -400,6 +410,8 @@ TEST_F(ReplyDispatchTest, RepliesWriteExactlyTheirFields)
         {"WD12", {"value 300=12"}},
         {"EM12345", {"value 300=23"}},   // an empty list still advances
         {"MT077", {"value 320=077"}},
+        {"MC0C", {"push 243=1"}},   // a letter mode code is the 13th target of a long list
+        {"MC02", {}},   // a target of 000 lights nothing
     };
     for (const auto& c : cases) {
         parts.Calls.clear();
@@ -420,8 +432,8 @@ TEST_F(ReplyDispatchTest, GarbageRepliesLeaveThePartsUntouched)
     const auto dials = parts.Dials;
     const auto meters = parts.Meters;
     const QString display = parts.Displays[300].Text;
-    for (const char* reply :
-         {"MD3", "MDx", "MD-", "MD", "NB1", "NM0", "ZZ12345", "", "F", "SL9", "SLx0123", "\x01\x02", "md9"}) {
+    for (const char* reply : {"MD3", "MDx", "MD-", "MD", "MDC", "NB1", "NM0", "ZZ12345", "", "F", "SL9", "SLx0123",
+                              "\x01\x02", "md9", "MC0D", "MC0c"}) {
         parts.Calls.clear();
         engine.DispatchReply(QString::fromUtf8(reply));
         EXPECT_TRUE(parts.Calls.isEmpty()) << reply;

@@ -581,7 +581,8 @@ TEST_F(RigctlPanelTest, ModeIsTheLitButtonAndASetClicksIt)
     EXPECT_EQ(panel->Modes(), (std::vector<std::string>{"LSB", "USB", "PKTUSB", "AM"}));
 }
 
-// PKTUSB shares the USB button: it holds while that button stays lit.
+// PKTUSB shares the USB button: setting it presses USB, and a read follows
+// the radio, which shows USB, not the last set.
 TEST_F(RigctlPanelTest, DataModeOnTheVoiceModesButton)
 {
     auto panel = Panel();
@@ -590,16 +591,25 @@ TEST_F(RigctlPanelTest, DataModeOnTheVoiceModesButton)
     EXPECT_EQ(panel->SetMode("PKTUSB", 0), RigctlError::Pending);
     EXPECT_EQ(calls, std::vector<std::string>{"click 231 off"});
     buttons[231]->SetPush(true);   // the radio's reply lights it
-    EXPECT_EQ(panel->Mode(), "PKTUSB");
-    // Already lit: the button's command goes again, the token follows.
+    EXPECT_EQ(panel->Mode(), "USB");
+    // Already lit: the button's command goes again; the read still follows the radio.
     calls.clear();
     EXPECT_EQ(panel->SetMode("USB", -1), RigctlError::Pending);
-    EXPECT_EQ(panel->Mode(), "USB");
     EXPECT_EQ(panel->SetMode("PKTUSB", -1), RigctlError::Pending);
-    EXPECT_EQ(panel->Mode(), "PKTUSB");
+    EXPECT_EQ(panel->Mode(), "USB");
     EXPECT_EQ(calls, (std::vector<std::string>{"click 231 on", "click 231 on"}));
-    buttons[230]->SetPush(true);   // the user picks LSB, then USB again
+    buttons[230]->SetPush(true);   // the user picks LSB on the radio
     EXPECT_EQ(panel->Mode(), "LSB");
+}
+
+// A data mode with a button of its own (a Yaesu's DATA-U) reads as itself.
+TEST_F(RigctlPanelTest, DataModeOnItsOwnButton)
+{
+    settings.ModeButtons = {{"LSB", 230}, {"USB", 231}, {"PKTUSB", 243}};
+    buttons[243]->SetGroupIndex(1);
+    auto panel = Panel();
+    buttons[243]->SetPush(true);
+    EXPECT_EQ(panel->Mode(), "PKTUSB");
     buttons[231]->SetPush(true);
     EXPECT_EQ(panel->Mode(), "USB");
 }

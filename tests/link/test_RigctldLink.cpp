@@ -25,8 +25,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr std::chrono::milliseconds kBound{30000};   // only a hung test reaches it
@@ -37,27 +39,70 @@ bool HaveRigctld() { return !QStandardPaths::findExecutable(QStringLiteral("rigc
     if (!HaveRigctld())                                                                                                \
     GTEST_SKIP() << "rigctld (Debian package libhamlib-utils) is not installed"
 
-// One request line to a rigctld and its answer's first line; empty when none
-// came (the bound only ends a hung test).
-std::string Ask(int port, const std::string& request)
+int ConnectTo(int port)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(static_cast<uint16_t>(port));
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string answer;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
-        const std::string line = request + "\n";
-        if (::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size())) {
-            char c = 0;
-            pollfd p{fd, POLLIN, 0};
-            while (::poll(&p, 1, static_cast<int>(kBound.count())) == 1 && ::read(fd, &c, 1) == 1 && c != '\n')
-                answer += c;
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+// One request to the rigctld on port, asked in the one-line extended form on
+// one connection kept per port (a new one for every question would have
+// rigctld start a thread each time); the answer as the plain form gives its
+// first line ("7074000", "USB", "RPRT 0"), empty when none came.
+std::string Ask(int port, const std::string& plain)
+{
+    const std::string request = ";" + plain;
+    static std::map<int, int> connections;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        auto it = connections.find(port);
+        if (it == connections.end()) {
+            const int fd = ConnectTo(port);
+            if (fd < 0)
+                return {};
+            it = connections.emplace(port, fd).first;
         }
+        const std::string line = request + "\n";
+        std::string answer;
+        bool ended = false;
+        if (::write(it->second, line.data(), line.size()) == static_cast<ssize_t>(line.size())) {
+            char c = 0;
+            pollfd p{it->second, POLLIN, 0};
+            while (::poll(&p, 1, static_cast<int>(kBound.count())) == 1 && ::read(it->second, &c, 1) == 1) {
+                if (c == '\n') {
+                    ended = true;
+                    break;
+                }
+                answer += c;
+            }
+        }
+        if (ended) {
+            // "get_mode:;Mode: USB;Passband: 2400;RPRT 0", "set_freq: 7074000;RPRT 0"
+            std::vector<std::string> fields;
+            for (std::size_t from = 0;;) {
+                const std::size_t to = answer.find(';', from);
+                fields.push_back(answer.substr(from, to == std::string::npos ? std::string::npos : to - from));
+                if (to == std::string::npos)
+                    break;
+                from = to + 1;
+            }
+            if (fields.size() < 2 || fields[0].rfind("get_", 0) != 0)
+                return fields.back();
+            const std::size_t colon = fields[1].find(": ");
+            return colon == std::string::npos ? fields[1] : fields[1].substr(colon + 2);
+        }
+        // That rigctld is gone: a new connection, once.
+        ::close(it->second);
+        connections.erase(it);
     }
-    ::close(fd);
-    return answer;
+    return {};
 }
 
 bool Alive(qint64 pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0; }
@@ -83,8 +128,9 @@ TEST(RigctldProcess, StartsListensOnLoopbackAndComesBackWhenKilled)
     EXPECT_EQ(rigctld.PortName(), QStringLiteral("tcp://127.0.0.1:%1").arg(rigctld.Port()));
     EXPECT_TRUE(rigctld.Arguments().contains(QStringLiteral("127.0.0.1")));
     ASSERT_TRUE(PumpUntil([&] { return !Ask(rigctld.Port(), "f").empty(); }, kBound));
-    EXPECT_EQ(Ask(rigctld.Port(), "F 7074000"), "RPRT 0");
-    EXPECT_EQ(Ask(rigctld.Port(), "f"), "7074000");
+    // rigctld now and then drops a connection unanswered: asked again.
+    EXPECT_TRUE(PumpUntil([&] { return Ask(rigctld.Port(), "F 7074000") == "RPRT 0"; }, kBound));
+    EXPECT_TRUE(PumpUntil([&] { return Ask(rigctld.Port(), "f") == "7074000"; }, kBound));
 
     for (int round = 2; round <= 4; ++round) {
         const qint64 old = rigctld.ProcessId();
@@ -288,7 +334,7 @@ TEST_F(RigctldLinkTest, CommandsReachRigctldAndItsAnswersTheParts)
     ASSERT_TRUE(PumpUntil([&] { return parts.Buttons[241].Push; }, kBound));
     EXPECT_FALSE(parts.Buttons[240].Push);
     EXPECT_TRUE(rig->Flags().ReplyReceived);
-    EXPECT_EQ(Ask(Port(), "m"), "USB");
+    EXPECT_TRUE(PumpUntil([&] { return Ask(Port(), "m") == "USB"; }, kBound));
 
     // A level in percent goes as rigctld's fraction.
     parts.Displays[300].Text = QStringLiteral("40");
@@ -337,7 +383,7 @@ TEST_F(RigctldLinkTest, TheUsersOwnRigctld)
     hamlib.Port = own.Port();
     ASSERT_NO_FATAL_FAILURE(Make(hamlib));
     EXPECT_EQ(rig->Hamlib()->Process(), nullptr);
-    ASSERT_EQ(Ask(own.Port(), "F 10125000"), "RPRT 0");
+    ASSERT_TRUE(PumpUntil([&] { return Ask(own.Port(), "F 10125000") == "RPRT 0"; }, kBound));
     ASSERT_NO_FATAL_FAILURE(ConnectAndPoll(10125000));
     // The serial settings file keeps the radio's own port: only the
     // component connects elsewhere.

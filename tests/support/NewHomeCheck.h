@@ -48,7 +48,7 @@ inline void CheckNewHomeOperating(const QString& ini, const QMap<int, QStringLis
         }
     }
     EXPECT_EQ(bandButtons, int(s.Bands.size()));
-    EXPECT_GE(bandButtons, 10);
+    EXPECT_GE(bandButtons, 9);   // the KX2 stops at 10 m
 
     QSet<int> rigctldModes;
     for (const QString& m : doc.Value("Rigctld", "ModeButtons").value_or("").split(',', Qt::SkipEmptyParts))

@@ -109,7 +109,12 @@ QMap<int, QString> Decode(const QString& rules, const QString& param)
             const QStringList targets = rule.mid(open + 1, rule.indexOf(']') - open - 1).split(';');
             const QString field = param.mid(pos, width);
             bool number = false;
-            const int k = field.toInt(&number);
+            int k = field.toInt(&number);
+            // One capital letter counts on from 9, as the mode codes do.
+            if (field.size() == 1 && field[0] >= 'A' && field[0] <= 'Z') {
+                number = true;
+                k = field[0].unicode() - 'A' + 10;
+            }
             if (targets.size() == 1) {
                 out.insert(targets[0].left(3).toInt(), field);
             } else if (number && k >= 0 && k < targets.size() && targets[k].left(3).toInt() != 0) {
@@ -310,7 +315,9 @@ TEST_P(EachProfile, EveryReplyRuleFitsTheRadiosAnswer)
                 }
                 if (targets.size() > 1) {
                     EXPECT_EQ(width, 1) << head.toStdString();
-                    EXPECT_EQ(targets.size(), 10) << head.toStdString();
+                    // Ten digits, and past them only as far as a letter code's button.
+                    EXPECT_TRUE(targets.size() == 10 || (targets.size() > 10 && targets.last() != "000"))
+                        << head.toStdString() << ": " << targets.size() << " targets";
                 }
             }
             pos += width;
@@ -342,26 +349,37 @@ TEST_P(EachProfile, RepliesPutTheRadiosStateIntoTheRightParts)
         EXPECT_EQ(decode(rig, "FB READ").value(101).toLongLong(), 21100000);
     }
     // Every mode button is lit by the mode it sets, from the mode read and
-    // from the information answer; a letter code lights nothing, as a
-    // selector takes digits only.
+    // from the information answer where the profile reads the mode there
+    // (a letter code such as Yaesu's DATA-U too).
+    const bool modeFromInformation = p.Rules("IF").contains(QStringLiteral("230"));
     for (int n = 230; n < 240; ++n) {
         if (!p.parts.contains(n))
             continue;
         rigsim::TRigModel rig(1, *p.radio);
         p.Answer(rig, p.parts[n].value(31));
-        const bool digit = std::isdigit(static_cast<unsigned char>(p.radio->ModeCode(rig.State().mode)));
-        for (const char* read : {"MD READ", "IF READ"})
-            EXPECT_EQ(decode(rig, read).value(n), digit ? "selected" : "") << "button " << n << " from " << read;
+        EXPECT_EQ(decode(rig, "MD READ").value(n), "selected") << "button " << n << " from MD READ";
+        if (modeFromInformation) {
+            EXPECT_EQ(decode(rig, "IF READ").value(n), "selected") << "button " << n << " from IF READ";
+        }
     }
-    // The transmit button follows the radio; the split button too.
-    {
+    // The transmit button follows the radio; the split button too (where
+    // the radio has a reply that says so in one place on every firmware).
+    if (!p.SendValue("TX READ").isEmpty() || !p.Rules("IF").isEmpty()) {
         rigsim::TRigModel rig(1, *p.radio);
         p.Answer(rig, "TX");
         const QString state = p.SendValue("TX READ").isEmpty() ? "IF READ" : "TX READ";
         EXPECT_NE(decode(rig, state).value(241).toInt(), 0);
         p.Answer(rig, "RX");
         EXPECT_EQ(decode(rig, state).value(241).toInt(), 0);
+    }
+    if (!p.SendValue("SPLIT READ").isEmpty() || !p.Rules("IF").isEmpty()) {
+        rigsim::TRigModel rig(1, *p.radio);
+        // Split receives on A and transmits on B, from wherever the receiver was.
+        if (p.radio->split == rigsim::TSplitStyle::ReceiveTransmitVfo)
+            rig.FrontPanel("FR1;");
         p.Answer(rig, "SPLIT ON");
+        EXPECT_EQ(rig.State().receiveVfo, 0);
+        EXPECT_EQ(rig.State().transmitVfo, 1);
         const QString split = p.SendValue("SPLIT READ").isEmpty() ? "IF READ" : "SPLIT READ";
         EXPECT_NE(decode(rig, split).value(242).toInt(), 0);
         p.Answer(rig, "SPLIT OFF");
@@ -426,7 +444,11 @@ TEST_P(EachProfile, TheSettingsNameTheRadioAndMapItsParts)
     EXPECT_TRUE(swap == 0 || (PartNumbers::IsButton(swap) && p.Visible(swap)));
     EXPECT_EQ(swap != 0, !p.radio->swapCommand.empty());
     const QStringList modes = ReadSettingString(p.Ini(), "Rigctld", "ModeButtons", "").split(',', Qt::SkipEmptyParts);
-    EXPECT_GE(modes.size(), 5);
+    int modeButtons = 0;
+    for (int n = 230; n < 240; ++n)
+        modeButtons += p.Visible(n) ? 1 : 0;
+    EXPECT_GE(modes.size(), modeButtons);
+    EXPECT_GE(modeButtons, 4);
     for (const QString& m : modes) {
         const int part = m.section(':', 1).toInt();
         EXPECT_TRUE(PartNumbers::IsButton(part) && p.Visible(part)) << m.toStdString();
@@ -444,8 +466,9 @@ TEST_P(EachProfile, ANewHomeTurnsTheWheelUpAndEveryBandButtonHasItsStack)
 TEST_P(EachProfile, MetersCarryTheirRadiosCalibration)
 {
     // The S meter's reading at S9, from each radio's CAT reference.
-    const std::map<QString, int> s9 = {{"ts2000", 15}, {"ts590", 15}, {"ts890", 35}, {"ft991a", 130}, {"ftdx10", 130},
-                                       {"ft710", 130}, {"k3", 6},     {"k4", 17},    {"qmx", 15}};
+    const std::map<QString, int> s9 = {{"ts2000", 15},  {"ts590", 15},  {"ts890", 35}, {"ft991a", 130},
+                                       {"ftdx10", 130}, {"ft710", 130}, {"k3", 6},     {"kx3", 6},
+                                       {"kx2", 6},      {"k4", 17},     {"qmx", 15}};
     const TProfile p(GetParam());
     ASSERT_TRUE(s9.count(p.id)) << p.id.toStdString();
     for (const QString& ini : {p.Ini(), p.dir + "/en/rigmo.ini"})
@@ -524,9 +547,11 @@ TEST_P(EachProfile, TheRigctldMappingIsWhatTheRadioHas)
             return rig.State().*(level->field);
         };
         if (QString::fromLatin1(token) == "RFPOWER") {
-            // Hamlib's fraction is of 100 W: half is 50 W, whatever the radio's least.
-            EXPECT_EQ(held(it->High), 100) << "full power is 100 W";
-            EXPECT_EQ(held((it->Low + it->High) / 2), 50) << "half power is 50 W";
+            // Hamlib's fraction is of the radio's full power (100 W, or a QRP
+            // radio's 15 or 10 W): half is half of it, whatever the radio's least.
+            EXPECT_TRUE(it->High == 100 || it->High == level->high) << "full power is 100 W or the radio's most";
+            EXPECT_EQ(held(it->High), it->High) << "full power";
+            EXPECT_EQ(held((it->Low + it->High) / 2), it->High / 2) << "half power";
             EXPECT_EQ(held(it->Low), level->low);
         } else {
             EXPECT_EQ(held(it->High), level->attenuation ? level->low : level->high) << token << " at 1 is the most";

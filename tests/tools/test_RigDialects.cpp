@@ -30,6 +30,10 @@ const TExchange kExchanges[] = {
     {"ftdx10", "", "ID;", "ID0761;"},
     {"ft710", "", "ID;", "ID0800;"},
     {"k3", "", "ID;", "ID017;"},
+    {"kx3", "", "OM;", "OM ----------02;"},
+    {"kx2", "", "OM;", "OM ----------01;"},
+    {"kx3", "PC015;", "PC;", "PC015;"},
+    {"kx2", "", "PC011;", "?;"},   // a 10 W radio
     {"k4", "", "ID;", "ID017;"},
     {"qmx", "", "ID;", "ID020;"},
     {"ts590", "FA00007074000;", "FA;", "FA00007074000;"},
@@ -49,16 +53,16 @@ const TExchange kExchanges[] = {
     // The S-meter in each radio's format and scale.
     {"ts2000", "RG000;", "SM0;", "SM00015;"},
     {"ts590", "RG000;", "SM0;", "SM00015;"},
-    {"ts890", "RG000;", "SM0;", "SM00035;"},   // its meter runs 0-70: S9 at 35
+    {"ts890", "RG000;", "SM;", "SM0035;"},   // 0-70: S9 is 35
     {"ft991a", "RG0000;", "SM0;", "SM0128;"},
     {"ftdx10", "RG0000;", "SM0;", "SM0128;"},
     {"k3", "RG190;", "SM;", "SM0008;"},
     {"ts590", "TX;", "SM0;", "SM00030;"},
-    {"ts890", "TX;", "SM0;", "SM00070;"},
+    {"ts890", "TX;", "SM;", "SM0070;"},
     {"ft991a", "TX1;", "SM0;", "SM0000;"},
     {"k3", "TX;", "SM;", "SM0000;"},
-    {"k4", "TX;", "SM;", "SM00;"},
-    {"k4", "RG-60;", "SM;", "SM21;"},
+    {"k4", "TX;", "SM;", "SM0000;"},
+    {"k4", "RG-60;", "SM;", "SM0021;"},
     {"qmx", "TX;", "SM0;", "SM00000;"},
     // Meters for the transmitter.
     {"ts590", "RM1;TX;", "RM;", "RM10003;"},
@@ -67,11 +71,11 @@ const TExchange kExchanges[] = {
     {"ft991a", "TX1;", "RM6;", "RM6026;"},
     {"ftdx10", "PC050;TX1;", "RM5;", "RM5128;"},
     {"ft710", "", "RM5;", "RM5000;"},
-    {"k3", "TX;", "BG;", "BG10T;"},
-    {"k3", "RG190;", "BG;", "BG05R;"},
+    {"k3", "TX;", "BG;", "BG12T;"},   // 00-12 while transmitting
+    {"k3", "RG190;", "BG;", "BG11R;"},   // 00-21 while receiving
     // Gains and power with each radio's receiver digit and range.
     {"ts590", "AG0077;", "AG0;", "AG0077;"},
-    {"ts890", "AG0077;", "AG0;", "AG0077;"},
+    {"ts890", "AG077;", "AG;", "AG077;"},   // no receiver digit: AG0; is not a read
     {"ft991a", "AG0077;", "AG0;", "AG0077;"},
     {"ft991a", "RG0200;", "RG0;", "RG0200;"},
     {"ft710", "PC050;", "PC;", "PC050;"},
@@ -104,6 +108,35 @@ const TExchange kExchanges[] = {
     {"ts590", "FT1;TX;", "IF;", "IF00007050000     +000000000121010000;"},
     {"ts890", "MD3;", "IF;", "IF00014195000     +000000000030000000;"},
     {"qmx", "FT2;", "IF;", "IF00014195000     +000000000020010000;"},
+    {"qmx", "MD7;", "IF;", "IF00014195000     +000000000010000000;"},   // IF shows only the sideband
+    {"qmx", "", "MD2;", "?;"},   // MD takes 3, 6, 7 and 9 only
+
+    // What Hamlib's backends read while opening and operating.
+    {"ts2000", "", "SA;", "SA0000000        ;"},   // satellite mode off
+    {"ts590", "", "FV;", "FV1.04;"},
+    {"ts590", "DA1;", "DA;", "DA1;"},
+    {"ts590", "PC000;", "PC;", "PC005;"},   // the power setting takes the nearest end
+    {"ts590", "PC255;", "PC;", "PC100;"},
+    {"ft991a", "EX0321;", "EX032;", "EX0321;"},
+    {"ft991a", "", "EX03212;", "?;"},   // a value of the wrong length
+    {"ft991a", "", "EX999;", "?;"},   // a menu it does not answer
+    {"ft991a", "NA01;", "NA0;", "NA01;"},
+    {"ft991a", "SH012;", "SH0;", "SH012;"},
+    {"ftdx10", "FT1;", "ST;", "ST1;"},   // transmitting on B is split
+    {"ftdx10", "ST1;", "FT;", "FT1;"},
+    {"ftdx10", "VS1;", "VS;", "VS1;"},
+    {"ftdx10", "", "RF0;", "RF02;"},
+    {"ftdx10", "", "SH0;", "SH0014;"},
+    {"ft710", "", "SH0;", "SH0016;"},   // SH0 and four digits, as the FTDX10
+    {"ft710", "", "SH016;", "?;"},   // the short form Hamlib 4.5 sends is not the radio's
+    {"k3", "", "OM;", "OM ------------;"},
+    {"k3", "K22;", "K2;", "K22;"},
+    {"k3", "", "RVM;", "RVM05.67;"},
+    {"k3", "BW0100;", "BW;", "BW0100;"},
+    {"k3", "", "TQ;", "TQ0;"},
+    {"k4", "TX;", "TQ;", "TQ1;"},
+    {"k4", "", "OM;", "OM --------4---;"},
+    {"k4", "", "MD$;", "MD$2;"},
     {"k3", "", "IF;", "IF00014195000     +000000 0002000001 ;"},
     {"k4", "FT1;MD6;", "IF;", "IF00014195000     +000000 0006001001 ;"},
     {"ft991a", "", "IF;", "IF000014195000+000000200000;"},
@@ -123,7 +156,7 @@ const TExchange kExchanges[] = {
     {"ft991a", "", "PC004;", "?;"},
     {"ts590", "", "MD0;", "?;"},
     {"ts590", "", "MDC;", "?;"},
-    {"ts890", "", "AG128;", "?;"},
+    {"ts890", "", "AG0;", "?;"},
     {"k3", "", "RG189;", "?;"},
     {"k3", "", "SM0;", "?;"},
     {"k4", "", "ZZ;", "ZZ?;"},   // the K4 echoes what it cannot parse
@@ -176,7 +209,8 @@ TEST(RigDialects, ModeCodesRoundTripOnEveryRadio)
             const std::string info = rig.Feed("IF;");
             const std::size_t at = d.information == rigsim::TInfoLayout::Yaesu ? 2 + 19 : 2 + 27;
             ASSERT_GT(info.size(), at) << d.id;
-            EXPECT_EQ(info[at], code) << d.id << " " << info;
+            const char shown = d.informationSideband ? (code == '6' || code == '7' ? '1' : '2') : code;
+            EXPECT_EQ(info[at], shown) << d.id << " " << info;
         }
     }
 }
@@ -242,8 +276,8 @@ TEST(RigDialects, BadFactsAreNamedByRadioAndKey)
         {Facts(R"({"id": "x2", "family": "kw", "maker": "M", "model": "X", "tuning": [[1, 2]]})"),
          "x2: id_answer is missing"},
         {Facts(kRadio + R"(, "split": "sideways"})"), "x1: split \"sideways\" is not known"},
-        {Facts(kRadio + R"(, "levels": [{"name": "ZZ", "digits": 3, "low": 0, "high": 9}]})"),
-         "x1: levels: ZZ is not a level the model keeps"},
+        {Facts(kRadio + R"(, "levels": [{"name": "ZZZ", "digits": 3, "low": 0, "high": 9}]})"),
+         "x1: levels: \"ZZZ\" is not a command name"},
         {Facts(kRadio + R"(, "tuning": [[200, 100]]})"), "x1: tuning: a range is not [lowest Hz, highest Hz]"},
         {Facts(kRadio + R"(, "tuning": []})"), "x1: tuning is empty"},
         {Facts(kRadio + R"(, "frequency_digits": "11"})"), "x1: frequency_digits has the wrong type"},

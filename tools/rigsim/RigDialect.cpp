@@ -8,6 +8,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,22 @@ char TRigDialect::ModeCode(int mode) const
     if (mode >= 10 && mode <= 15)
         return static_cast<char>('A' + mode - 10);
     return '?';
+}
+
+const TRigMenu* TRigDialect::Menu(std::string_view number) const
+{
+    for (const auto& m : menus)
+        if (m.number == number)
+            return &m;
+    return nullptr;
+}
+
+const TFixedAnswer* TRigDialect::FixedAnswer(std::string_view command) const
+{
+    for (const auto& f : fixedAnswers)
+        if (f.command == command)
+            return &f;
+    return nullptr;
 }
 
 int ModeNumber(char code)
@@ -144,6 +161,8 @@ public:
 private:
     std::vector<TRigLevel> Levels();
     std::vector<TAutoInfoValue> AutoInfo();
+    std::vector<TRigMenu> Menus();
+    std::vector<TFixedAnswer> FixedAnswers();
 
     const QJsonObject& facts_;
     std::string& error_;
@@ -155,21 +174,30 @@ std::vector<TRigLevel> TFactsReader::Levels()
     for (const QJsonValue& v : Value(facts_, "levels", QJsonValue::Array).toArray()) {
         const QJsonObject l = v.toObject();
         const std::string name = Text(l, "name", "levels: ");
-        const auto* field = std::find_if(std::begin(kLevelFields), std::end(kLevelFields),
-                                         [&](const TLevelField& f) { return f.name == name; });
-        if (field == std::end(kLevelFields)) {
-            Fail("levels: " + name + " is not a level the model keeps");
+        if (Ok() && (name.size() != 2 || !std::isupper(static_cast<unsigned char>(name[0])))) {
+            Fail("levels: \"" + name + "\" is not a command name");
             break;
         }
+        // A level the model does not act on is kept by its name.
+        const auto* field = std::find_if(std::begin(kLevelFields), std::end(kLevelFields),
+                                         [&](const TLevelField& f) { return f.name == name; });
         TRigLevel level{name,
                         Option(l, "receiver_digit", "levels: "),
                         static_cast<int>(Number(l, "digits", "levels: ")),
                         static_cast<int>(Number(l, "low", "levels: ")),
                         static_cast<int>(Number(l, "high", "levels: ")),
-                        field->field};
+                        field == std::end(kLevelFields) ? nullptr : field->field};
         if (l.contains(QLatin1String("sign")))
             level.sign = Text(l, "sign", "levels: ");
         level.attenuation = Option(l, "attenuation", "levels: ");
+        level.clamps = Option(l, "clamps", "levels: ");
+        if (l.contains(QLatin1String("initial")))
+            level.initial = static_cast<int>(Number(l, "initial", "levels: "));
+        if (Ok() && (level.digits < 1 || level.digits > 9 || level.low > level.high ||
+                     (level.initial >= 0 && (level.initial < level.low || level.initial > level.high)))) {
+            Fail("levels: " + name + " has digits or a range that do not fit");
+            break;
+        }
         out.push_back(std::move(level));
     }
     return out;
@@ -208,6 +236,44 @@ std::vector<TAutoInfoValue> TFactsReader::AutoInfo()
     return out;
 }
 
+std::vector<TRigMenu> TFactsReader::Menus()
+{
+    std::vector<TRigMenu> out;
+    if (!facts_.contains(QLatin1String("menus")))
+        return out;
+    const QJsonObject menus = Value(facts_, "menus", QJsonValue::Object).toObject();
+    for (auto it = menus.begin(); it != menus.end() && Ok(); ++it) {
+        const std::string number = it.key().toStdString();
+        const std::string value = it.value().toString().toStdString();
+        const auto digits = [](const std::string& t) {
+            return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (!it.value().isString() || !digits(number) || !digits(value))
+            Fail("menus: " + number + " is not a menu number with a value in digits");
+        else
+            out.push_back({number, value});
+    }
+    return out;
+}
+
+std::vector<TFixedAnswer> TFactsReader::FixedAnswers()
+{
+    std::vector<TFixedAnswer> out;
+    if (!facts_.contains(QLatin1String("answers")))
+        return out;
+    const QJsonObject answers = Value(facts_, "answers", QJsonValue::Object).toObject();
+    for (auto it = answers.begin(); it != answers.end() && Ok(); ++it) {
+        const std::string command = it.key().toStdString();
+        const std::string answer = it.value().toString().toStdString();
+        if (!it.value().isString() || command.size() < 2 || command.find(';') != std::string::npos ||
+            (!answer.empty() && answer.back() != ';'))
+            Fail("answers: " + command + " is not a command with an answer ending in ;");
+        else
+            out.push_back({command, answer});
+    }
+    return out;
+}
+
 TRigDialect TFactsReader::Read()
 {
     const QJsonObject meter = Value(facts_, "meter", QJsonValue::Object).toObject();
@@ -215,6 +281,8 @@ TRigDialect TFactsReader::Read()
         .id = Text(facts_, "id"),
         .name = Text(facts_, "maker") + " " + Text(facts_, "model"),
         .idAnswer = Text(facts_, "id_answer"),
+        .hamlibModel =
+            facts_.contains(QLatin1String("hamlib_model")) ? static_cast<int>(Number(facts_, "hamlib_model")) : 0,
         .frequencyDigits = static_cast<int>(Number(facts_, "frequency_digits")),
         .tuning = Tuning(),
         .modes = Text(facts_, "mode_codes"),
@@ -234,6 +302,11 @@ TRigDialect TFactsReader::Read()
         .information = Choice("information", kInfoLayouts),
         .transmitMeter = Choice("transmit_meter", kTransmitMeters),
         .echoesRefusal = Flag(facts_, "echoes_refusal"),
+        .transmitQuery = Option(facts_, "transmit_query"),
+        .informationSideband = Option(facts_, "information_sideband"),
+        .vfoSelect = Option(facts_, "vfo_select"),
+        .menus = Menus(),
+        .fixedAnswers = FixedAnswers(),
     };
     for (char c : d.modes)
         if (ModeNumber(c) < 0)

@@ -18,9 +18,24 @@ struct TRigLevel {
     int digits;
     int low;
     int high;
-    int TRigState::*field;
+    int TRigState::*field;   // null: kept by name in TRigState::others
     std::string sign = {};   // written before the digits: the K4's "RG-12"
     bool attenuation = false;   // the value takes gain away: 0 is the most gain
+    int initial = -1;   // the value at power-up; -1: the model's own
+    bool clamps = false;   // a value out of range is taken as the nearest end, not refused
+};
+
+// A menu item of EX: its number's digits and its value at power-up.
+struct TRigMenu {
+    std::string number;
+    std::string value;
+};
+
+// A command with a fixed answer (empty: taken without one), e.g. a firmware
+// version read or a mode switch a program sends while opening.
+struct TFixedAnswer {
+    std::string command;
+    std::string answer;
 };
 
 enum class TInfoLayout {
@@ -60,6 +75,7 @@ struct TRigDialect {
     std::string id;   // the profile's folder name
     std::string name;   // maker and model
     std::string idAnswer;   // ID;
+    int hamlibModel = 0;   // the number of Hamlib's backend for the radio (rigctl -m); 0: none
     int frequencyDigits;
     std::vector<std::pair<long long, long long>> tuning;   // ranges FA and FB accept, Hz
     std::string modes;   // the mode codes MD takes, in their own characters
@@ -79,11 +95,18 @@ struct TRigDialect {
     TInfoLayout information;
     TRigMeter transmitMeter;
     bool echoesRefusal;   // "XY?;" for what it cannot parse, else "?;"
+    bool transmitQuery = false;   // TQ; answers TQ0 or TQ1 (receiving, transmitting)
+    bool informationSideband = false;   // IF's mode field is only 1 (LSB side) or 2 (USB side)
+    bool vfoSelect = false;   // VS0 / VS1 choose the VFO the receiver hears; VS; reads it
+    std::vector<TRigMenu> menus = {};   // EX items it answers
+    std::vector<TFixedAnswer> fixedAnswers = {};
 
     bool Tunes(long long hz) const;
     char ModeCode(int mode) const;   // the character of a mode number (10 = 'A' ...)
     const TRigLevel* Level(std::string_view name) const;
     const TAutoInfoValue* AutoInfo(char value) const;
+    const TRigMenu* Menu(std::string_view number) const;
+    const TFixedAnswer* FixedAnswer(std::string_view command) const;
 };
 
 // The CAT radios of a facts file (radios.json's form), in its order; empty,

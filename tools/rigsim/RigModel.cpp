@@ -58,9 +58,28 @@ TRigModel::TRigModel(std::uint64_t seed, const TRigDialect& dialect)
     : dialect_(dialect), meterRandom_(seed), garbageRandom_(seed ^ 0x5DEECE66DULL), seed_(seed)
 {
     // A radio's own ranges: the K3's RF gain never goes below 190.
-    for (const auto& level : dialect_.levels)
-        state_.*(level.field) =
-            level.attenuation ? level.low : std::clamp(state_.*(level.field), level.low, level.high);
+    for (const auto& level : dialect_.levels) {
+        int& value = LevelValue(level);
+        if (level.initial >= 0)
+            value = level.initial;
+        else
+            value = level.attenuation || !level.field ? level.low : std::clamp(value, level.low, level.high);
+    }
+    for (const auto& menu : dialect_.menus)
+        state_.menus[menu.number] = menu.value;
+}
+
+int& TRigModel::LevelValue(const TRigLevel& level)
+{
+    return level.field ? state_.*(level.field) : state_.others[level.name];
+}
+
+int TRigModel::LevelValue(const TRigLevel& level) const
+{
+    if (level.field)
+        return state_.*(level.field);
+    const auto it = state_.others.find(level.name);
+    return it == state_.others.end() ? level.low : it->second;
 }
 
 bool TRigModel::Silent() const
@@ -238,7 +257,25 @@ std::string TRigModel::Handle(std::string_view command, TOrigin origin)
         report = "FA" + Frequency(state_.frequencyA) + ";FB" + Frequency(state_.frequencyB) + ";";
     };
 
-    if (name == "ID") {
+    if (const TFixedAnswer* fixed = dialect_.FixedAnswer(command)) {
+        return fromLine ? fixed->answer : std::string();
+    } else if (name == "EX" && !dialect_.menus.empty()) {
+        const TRigMenu* menu = nullptr;
+        for (const auto& m : dialect_.menus)
+            if (param.substr(0, m.number.size()) == m.number)
+                menu = &m;
+        const std::string_view value = menu ? param.substr(menu->number.size()) : std::string_view();
+        if (!menu) {
+            valid = false;
+        } else if (value.empty()) {
+            if (fromLine)
+                return "EX" + menu->number + state_.menus[menu->number] + ";";
+        } else if (value.size() != menu->value.size() || !AllDigits(value)) {
+            valid = false;
+        } else {
+            state_.menus[menu->number] = std::string(value);
+        }
+    } else if (name == "ID") {
         if (!param.empty())
             valid = false;
         else if (fromLine)
@@ -309,7 +346,19 @@ std::string TRigModel::Handle(std::string_view command, TOrigin origin)
                 setSplit(digit == 3);
             }
             break;
-        case TSplitStyle::SplitCommand: known = false; break;
+        case TSplitStyle::SplitCommand:
+            // FT chooses the transmitting VFO: 1 is split on VFO B.
+            if (rx) {
+                known = false;
+            } else if (param.empty()) {
+                if (fromLine)
+                    return Answer(name);
+            } else if (digit < 0 || digit > 1) {
+                valid = false;
+            } else {
+                setSplit(digit == 1);
+            }
+            break;
         case TSplitStyle::ElecraftVfo:
             if (param.empty()) {
                 if (fromLine)
@@ -329,6 +378,24 @@ std::string TRigModel::Handle(std::string_view command, TOrigin origin)
             valid = false;
         } else {
             setSplit(digit == 1);
+        }
+    } else if (name == "TQ" && dialect_.transmitQuery) {
+        if (!param.empty())
+            valid = false;
+        else if (fromLine)
+            return state_.transmitting ? "TQ1;" : "TQ0;";
+    } else if (name == "VS" && dialect_.vfoSelect) {
+        if (param.empty()) {
+            if (fromLine)
+                return "VS" + std::to_string(state_.receiveVfo) + ";";
+        } else if (digit < 0 || digit > 1) {
+            valid = false;
+        } else {
+            // The transmitter follows unless split keeps it on the other VFO.
+            const bool split = state_.receiveVfo != state_.transmitVfo;
+            setInt(state_.receiveVfo, digit, true, true);
+            if (!split)
+                setInt(state_.transmitVfo, digit, false, false);
         }
     } else if (name == "MD") {
         std::string_view code = param;
@@ -444,11 +511,13 @@ std::string TRigModel::Handle(std::string_view command, TOrigin origin)
             if (value.size() != static_cast<std::size_t>(level->digits) || !AllDigits(value)) {
                 valid = false;
             } else {
-                const long long v = ToNumber(value);
+                long long v = ToNumber(value);
+                if (level->clamps)
+                    v = std::clamp<long long>(v, level->low, level->high);
                 if (v < level->low || v > level->high)
                     valid = false;
                 else
-                    setInt(state_.*(level->field), static_cast<int>(v), true, false);
+                    setInt(LevelValue(*level), static_cast<int>(v), true, false);
             }
         }
     } else {
@@ -489,7 +558,7 @@ std::string TRigModel::Answer(std::string_view name)
         return std::string(dialect_.meterPrefix) + Digits(ScaledMeter(ReadMeter()), dialect_.meterDigits) + ";";
     if (const TRigLevel* level = dialect_.Level(name))
         return std::string(name) + (level->receiverDigit ? "0" : "") + std::string(level->sign) +
-               Digits(state_.*(level->field), level->digits) + ";";
+               Digits(LevelValue(*level), level->digits) + ";";
     return Refusal(name);
 }
 
@@ -507,7 +576,8 @@ std::string TRigModel::TransmitMeterAnswer(int which)
         return "RM" + std::to_string(which) + Digits(std::lround(v * 255), 3) + ";";
     }
     case TRigMeter::ElecraftBargraph: {
-        const long level = state_.transmitting ? std::lround(power * 10) : std::lround(ReadMeter() * 10.0 / kMeterMax);
+        // 00-12 while transmitting, 00-21 while receiving.
+        const long level = state_.transmitting ? std::lround(power * 12) : std::lround(ReadMeter() * 21.0 / kMeterMax);
         return "BG" + Digits(level, 2) + (state_.transmitting ? "T;" : "R;");
     }
     case TRigMeter::None: break;
@@ -571,7 +641,11 @@ std::string TRigModel::InformationAnswer() const
         out += Digits(state_.memoryChannel % 100, 2);
     }
     out += state_.transmitting ? '1' : '0';
-    out += dialect_.ModeCode(state_.mode);
+    // CW-R and FSK sit below the carrier.
+    if (dialect_.informationSideband)
+        out += state_.mode == 1 || state_.mode == 6 || state_.mode == 7 ? '1' : '2';
+    else
+        out += dialect_.ModeCode(state_.mode);
     out += static_cast<char>('0' + (state_.transmitting ? state_.transmitVfo : state_.receiveVfo));
     out += '0';
     out += split ? '1' : '0';

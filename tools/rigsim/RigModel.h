@@ -6,6 +6,7 @@
 #include "RigDialect.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ struct TRigState {
     bool xitOn = false;
     int memoryChannel = 0;   // 000..299
     int meterSelect = 1;   // RM on a Kenwood: 1 SWR, 2 COMP, 3 ALC
+    std::map<std::string, int> others;   // the dialect's other level commands
+    std::map<std::string, std::string> menus;   // EX items by number
     // CI-V radios: mode holds the selected VFO's mode byte, modeB the other's;
     // these are theirs alone.
     int filter = 1;   // FIL1..FIL3
@@ -157,6 +160,8 @@ private:
     std::string Answer(std::string_view name);   // the read answer of a command name
     std::string Refusal(std::string_view command) const;
     std::string Frequency(long long hz) const;
+    int& LevelValue(const TRigLevel& level);
+    int LevelValue(const TRigLevel& level) const;
     std::string TransmitMeterAnswer(int which);
     std::string InformationAnswer() const;
     std::string AutoReports(const TChange& change) const;
