@@ -284,8 +284,8 @@ void TMemoryForm::RecallClick()
         const std::vector<std::string> modes = m_rig->Modes();
         if (std::find(modes.begin(), modes.end(), c->Mode.toStdString()) == modes.end())
             text += u' ' + tr("(モード %1 のボタンがこのパネルにありません)").arg(c->Mode);
-        else
-            m_rig->SetMode(c->Mode.toStdString(), -1);
+        else if (m_rig->Mode() != c->Mode.toStdString())
+            m_rig->SetMode(c->Mode.toStdString(), -1);   // a button already lit needs no command either
     }
     Status->setText(text);
 }

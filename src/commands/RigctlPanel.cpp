@@ -2,6 +2,7 @@
 
 #include "CivText.h"
 
+#include "DspEdit.h"
 #include "IniDocument.h"
 #include "Meter.h"
 #include "MyutyFiles.h"
@@ -33,6 +34,16 @@ constexpr int kStrengthFullScale = 30;
 constexpr long long kDialUnitHz = 10;
 
 bool IsDisplay(const QWidget* part) { return part && part->property("SpinDirection").isValid(); }
+
+// What the button shows may be a set the radio never took: a button already
+// in the state asked sends that state's command again, as a click would.
+void SendButton(TikButton& b, bool push)
+{
+    if (b.Alternative() && b.Push() == push)
+        b.Click();
+    else
+        PressAsMouse(b, push);
+}
 
 // The reply's head of a query: the query without its terminator.
 QString QueryHead(const QString& query)
@@ -162,36 +173,37 @@ TRigctlSettings ReadRigctlSettings(const QString& file)
 bool WriteRigctlSettings(const QString& file, const TRigctlSettings& s)
 {
     // One save for all keys: a full disk leaves the old settings whole.
-    return UpdateSettingsFile(file, [&](TIniDocument& doc) {
-        const auto set = [&](const char* key, const QString& value) {
-            doc.SetValue(Section, QLatin1String(key), value);
-        };
-        const auto number = [&](const char* key, int v) { set(key, QString::number(v)); };
-        set("Enabled", s.Enabled ? QStringLiteral("1") : QStringLiteral("0"));
-        set("Address", s.Address);
-        number("Port", s.Port);
-        number("FreqDial", s.FreqDial);
-        number("VfoBDial", s.VfoBDial);
-        set("ModeButtons", FormatRigctlModeButtons(s.ModeButtons));
-        number("PttButton", s.PttButton);
-        number("StrengthMeter", s.StrengthMeter);
-        number("SplitButton", s.SplitButton);
-        set("SplitOnText", s.SplitOnText);
-        set("SplitOffText", s.SplitOffText);
-        number("SwapButton", s.SwapButton);
-        number("PowerButton", s.PowerButton);
-        number("PassbandPart", s.PassbandPart);
-        set("PassbandWidths", FormatRigctlWidths(s.PassbandWidths));
-        set("Levels", FormatRigctlLevels(s.Levels));
-        set("ConfirmQuery", s.ConfirmQuery);
-        set("RefusalReply", s.RefusalReply);
-        if (!s.AcceptReply.isEmpty() || doc.Value(Section, QStringLiteral("AcceptReply")))
-            set("AcceptReply", s.AcceptReply);
-        // Only panels behind rigctld have it; other files stay as they were.
-        if (!s.VerdictReply.isEmpty() || doc.Value(Section, QStringLiteral("VerdictReply")))
-            set("VerdictReply", s.VerdictReply);
-        number("IdleTimeout", s.IdleTimeoutSeconds);
-    });
+    return UpdateSettingsFile(file, [&](TIniDocument& doc) { StoreRigctlSettings(doc, s); });
+}
+
+void StoreRigctlSettings(TIniDocument& doc, const TRigctlSettings& s)
+{
+    const auto set = [&](const char* key, const QString& value) { doc.SetValue(Section, QLatin1String(key), value); };
+    const auto number = [&](const char* key, int v) { set(key, QString::number(v)); };
+    set("Enabled", s.Enabled ? QStringLiteral("1") : QStringLiteral("0"));
+    set("Address", s.Address);
+    number("Port", s.Port);
+    number("FreqDial", s.FreqDial);
+    number("VfoBDial", s.VfoBDial);
+    set("ModeButtons", FormatRigctlModeButtons(s.ModeButtons));
+    number("PttButton", s.PttButton);
+    number("StrengthMeter", s.StrengthMeter);
+    number("SplitButton", s.SplitButton);
+    set("SplitOnText", s.SplitOnText);
+    set("SplitOffText", s.SplitOffText);
+    number("SwapButton", s.SwapButton);
+    number("PowerButton", s.PowerButton);
+    number("PassbandPart", s.PassbandPart);
+    set("PassbandWidths", FormatRigctlWidths(s.PassbandWidths));
+    set("Levels", FormatRigctlLevels(s.Levels));
+    set("ConfirmQuery", s.ConfirmQuery);
+    set("RefusalReply", s.RefusalReply);
+    if (!s.AcceptReply.isEmpty() || doc.Value(Section, QStringLiteral("AcceptReply")))
+        set("AcceptReply", s.AcceptReply);
+    // Only panels behind rigctld have it; other files stay as they were.
+    if (!s.VerdictReply.isEmpty() || doc.Value(Section, QStringLiteral("VerdictReply")))
+        set("VerdictReply", s.VerdictReply);
+    number("IdleTimeout", s.IdleTimeoutSeconds);
 }
 
 bool RigctlIsRefusal(const QString& reply, const QString& form)
@@ -388,13 +400,10 @@ int TRigctlPanel::SetMode(const std::string& token, long passband)
         }
     if (!button)
         return RigctlError::NotAvailable;
-    bool sent = false;
-    if (!button->Push() || button->Alternative()) {
-        if (!m_link.PortOpen())
-            return RigctlError::Io;
-        PressAsMouse(*button, true);
-        sent = true;
-    }
+    if (!m_link.PortOpen())
+        return RigctlError::Io;
+    // Clicked even when lit: only the radio confirms the mode.
+    SendButton(*button, true);
     if (passband > 0 && m_settings.PassbandPart > 0) {
         int value = static_cast<int>(std::min<long>(passband, 1000000));
         const auto& widths = m_settings.PassbandWidths;
@@ -406,9 +415,9 @@ int TRigctlPanel::SetMode(const std::string& token, long passband)
                     best = i;
             value = static_cast<int>(best);
         }
-        sent = StepDisplay(m_settings.PassbandPart, value) || sent;
+        StepDisplay(m_settings.PassbandPart, value);
     }
-    return sent ? AwaitVerdict() : RigctlError::Ok;
+    return AwaitVerdict();
 }
 
 std::optional<long> TRigctlPanel::Passband()
@@ -441,6 +450,16 @@ bool TRigctlPanel::StepDisplay(int number, int value)
     return true;
 }
 
+void TRigctlPanel::ResendDisplay(int number)
+{
+    // The value it shows already: its up command goes out again with it.
+    auto* display = qobject_cast<TDspEdit*>(m_parts.FindPartByNumber(number));
+    if (!display)
+        return;
+    display->SetSpinDirection(1);
+    emit display->OnChange(display);
+}
+
 std::optional<bool> TRigctlPanel::SwitchState(int number)
 {
     const TikButton* b = ButtonOf(m_parts, number);
@@ -454,11 +473,9 @@ int TRigctlPanel::SetSwitch(int number, bool on, bool mustShow)
     TikButton* b = ButtonOf(m_parts, number);
     if (!b)
         return RigctlError::NotAvailable;
-    if (b->Alternative() && b->Push() == on)
-        return RigctlError::Ok;
     if (!m_link.PortOpen())
         return RigctlError::Io;
-    PressAsMouse(*b, on);
+    SendButton(*b, on);
     if (mustShow && b->Push() != on)
         return RigctlError::Rejected;
     return AwaitVerdict();
@@ -484,12 +501,10 @@ int TRigctlPanel::SetSplit(bool on)
     TikButton* b = ButtonOf(m_parts, m_settings.SplitButton);
     if (!b && !Split())
         return RigctlError::NotAvailable;
-    if (b && b->Push() == on)
-        return RigctlError::Ok;
     if (!m_link.PortOpen())
         return RigctlError::Io;
     if (b) {
-        PressAsMouse(*b, on);
+        SendButton(*b, on);
     } else {
         // No part shows the rig's split: the texts are sent every time.
         m_link.SendString(on ? m_settings.SplitOnText : m_settings.SplitOffText);
@@ -589,7 +604,9 @@ int TRigctlPanel::SetLevel(const std::string& token, double value)
     }
     if (!m_link.PortOpen())
         return RigctlError::Io;
-    return StepDisplay(l->Part, raw) ? AwaitVerdict() : RigctlError::Ok;
+    if (!StepDisplay(l->Part, raw))
+        ResendDisplay(l->Part);
+    return AwaitVerdict();
 }
 
 std::optional<bool> TRigctlPanel::Power() { return SwitchState(m_settings.PowerButton); }

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+class TIniDocument;
+
 // A Hamlib level read from (and, for a display, set through) a part.
 struct TRigctlLevel {
     std::string Token;
@@ -74,6 +76,9 @@ QString FormatRigctlWidths(const std::vector<int>& widths);
 TRigctlSettings ReadRigctlSettings(const QString& settingsFile);
 // False when the file could not be written.
 bool WriteRigctlSettings(const QString& settingsFile, const TRigctlSettings& settings);
+// The same keys into a settings file being rewritten, for a caller that saves
+// more with them.
+void StoreRigctlSettings(TIniDocument& settings, const TRigctlSettings& values);
 // Whether a reply (without its terminator) is the refusal form: the form
 // itself, or with a "*" in the form standing for any text ("*?" for a radio
 // that answers the refused command followed by "?").
@@ -140,6 +145,7 @@ private:
     const TRigctlLevel* LevelOf(const std::string& token) const;
     // Sets a display part as a step of the user would, so its command goes out.
     bool StepDisplay(int number, int value);
+    void ResendDisplay(int number);
     // A mapped on/off button (PTT, power): its state, and a press to the state
     // asked; mustShow refuses the set when the button does not show it after.
     std::optional<bool> SwitchState(int number);

@@ -3,6 +3,7 @@
 #include "EditorDialogs.h"
 #include "EditorTables.h"
 #include "FormGeometry.h"
+#include "IniDocument.h"
 #include "MainSettings.h"
 #include "MessageBoxes.h"
 #include "MyutyFiles.h"
@@ -129,7 +130,8 @@ void TBasicPropertyForm::showEvent(QShowEvent* event)
 
 void TBasicPropertyForm::closeEvent(QCloseEvent* event)
 {
-    StoreFormGeometry(*this, m_state.SettingsFileName, WindowKeys::BscProperty());
+    if (!m_placeStored)
+        StoreFormGeometry(*this, m_state.SettingsFileName, WindowKeys::BscProperty());
     QWidget::closeEvent(event);
 }
 
@@ -227,23 +229,26 @@ void TBasicPropertyForm::ApplyAndClose()
     if (m_link)
         m_link->ProtocolChanged();
 
-    const QString& ini = m_state.SettingsFileName;
-    // A text panel's file gains none of these keys unless the user changes the protocol.
-    if (civ || protocolChanged ||
-        !ReadSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("Protocol"), {}).isEmpty()) {
-        WriteSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("Protocol"), ProtocolName(civ));
-        WriteSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("CivAddress"),
-                           FormatCivAddress(m_state.CivRigAddress));
-        WriteSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("CivController"),
-                           FormatCivAddress(m_state.CivControllerAddress));
-    }
-    WriteSettingString(ini, QStringLiteral("Parameter"), QStringLiteral("Terminator"), ui->ComboBox1->currentText());
-    WriteSettingString(ini, QStringLiteral("Files"), QStringLiteral("PartsFile"), m_state.PartsFile);
-    WriteSettingString(ini, QStringLiteral("Files"), QStringLiteral("SendCommand"), m_state.SendCommandFile);
-    WriteSettingString(ini, QStringLiteral("Files"), QStringLiteral("ReceiveCommand"), m_state.ReceiveCommandFile);
-    WriteSettingString(ini, QStringLiteral("SKED Send"), QStringLiteral("Period"), QString::number(m_state.Period));
-    m_rigctlBox->Save(ini);
+    // One save for all of the window's keys, its place among them.
+    UpdateSettingsFile(m_state.SettingsFileName, [&](TIniDocument& ini) {
+        const QString parameter = QStringLiteral("Parameter");
+        // A text panel's file gains none of these keys unless the user changes the protocol.
+        if (civ || protocolChanged || !ini.Value(parameter, QStringLiteral("Protocol")).value_or(QString()).isEmpty()) {
+            ini.SetValue(parameter, QStringLiteral("Protocol"), ProtocolName(civ));
+            ini.SetValue(parameter, QStringLiteral("CivAddress"), FormatCivAddress(m_state.CivRigAddress));
+            ini.SetValue(parameter, QStringLiteral("CivController"), FormatCivAddress(m_state.CivControllerAddress));
+        }
+        ini.SetValue(parameter, QStringLiteral("Terminator"), ui->ComboBox1->currentText());
+        ini.SetValue(QStringLiteral("Files"), QStringLiteral("PartsFile"), m_state.PartsFile);
+        ini.SetValue(QStringLiteral("Files"), QStringLiteral("SendCommand"), m_state.SendCommandFile);
+        ini.SetValue(QStringLiteral("Files"), QStringLiteral("ReceiveCommand"), m_state.ReceiveCommandFile);
+        ini.SetValue(QStringLiteral("SKED Send"), QStringLiteral("Period"), QString::number(m_state.Period));
+        m_rigctlBox->Save(ini);
+        StoreFormGeometry(*this, ini, WindowKeys::BscProperty());
+    });
+    m_placeStored = true;
     close();
+    m_placeStored = false;
 }
 
 void TBasicPropertyForm::Cancel() { close(); }

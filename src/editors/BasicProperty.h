@@ -89,6 +89,7 @@ private:
     TSetSerialFrame* TSetSerialFrame1 = nullptr;   // a child: destroyed with the dialog
     TRigctlSettingsBox* m_rigctlBox = nullptr;
     TLogModel m_receiveMonitor{nullptr, false, QStringLiteral(">")};
+    bool m_placeStored = false;   // the close's place went with the applied keys
     QLabel* m_serialStatus = nullptr;   // what the last applied serial settings were
     // Text commands or CI-V frames, and CI-V's two addresses.
     QComboBox* m_protocol = nullptr;

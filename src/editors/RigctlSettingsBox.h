@@ -21,6 +21,7 @@ public:
     // Reads from and writes to the settings file.
     void Load(const QString& settingsFile) { Show(ReadRigctlSettings(settingsFile)); }
     bool Save(const QString& settingsFile) const { return WriteRigctlSettings(settingsFile, Settings()); }
+    void Save(TIniDocument& settings) const { StoreRigctlSettings(settings, Settings()); }
     // Why the running server does not listen (empty: nothing to tell).
     void ShowProblem(const QString& text);
 

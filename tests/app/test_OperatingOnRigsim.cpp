@@ -258,6 +258,9 @@ TEST_F(OperatingOnRigsim, ABandButtonComesBackWhereItsBandWasLeftAndCyclesItsReg
     TDial* dial = Dial(100);
     QTest::mouseClick(Button(kUsb), Qt::LeftButton);
     ASSERT_TRUE(WaitForState("MD2;"));
+    // A band press keeps the mode the panel shows, lit by the radio's answer:
+    // the rig having taken MD2 is not yet the panel showing it.
+    ASSERT_TRUE(PumpUntil([&] { return Button(kUsb)->Push(); }));
     // 7 MHz never visited: the button's own command (7.050).
     QTest::mouseClick(Button(k7), Qt::LeftButton);
     ASSERT_TRUE(WaitForState(Fa(7050000)));
@@ -271,6 +274,8 @@ TEST_F(OperatingOnRigsim, ABandButtonComesBackWhereItsBandWasLeftAndCyclesItsReg
     EXPECT_TRUE(WaitForState(Fa(14195000)));
     EXPECT_TRUE(WaitForState("MD2;"));
     EXPECT_EQ(dial->Frequency(), 14195000);
+    // Until USB shows, CW still looks lit and 7 MHz's CW would not be pressed.
+    ASSERT_TRUE(PumpUntil([&] { return Button(kUsb)->Push(); }));
     // And 7 MHz holds 7.030 CW.
     QTest::mouseClick(Button(k7), Qt::LeftButton);
     EXPECT_TRUE(WaitForState(Fa(7030000)));

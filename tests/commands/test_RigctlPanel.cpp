@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -462,9 +463,63 @@ TEST_F(RigctlPanelTest, AFrequencyTheDialShowsIsConfirmedOnlyByTheRadio)
     EXPECT_EQ(verdicts[0].second, RigctlError::Ok);
 }
 
-// Through the rigctld protocol: the client hears RPRT -5, not RPRT 0.
-TEST_F(RigctlPanelTest, ASilentRadioAnswersASetToTheShownFrequencyWithATimeOut)
+// Every set to the state the panel already shows goes to the radio again, its
+// part left as it was, and waits for the radio: silence times it out, an
+// answer confirms it.
+TEST_F(RigctlPanelTest, EverySetTheShownStateIsConfirmedOnlyByTheRadio)
 {
+    settings.ConfirmQuery = QStringLiteral("ID;");
+    buttons[231]->SetPush(true);   // USB lit
+    buttons[241]->SetPush(true);   // PTT on
+    buttons[242]->SetPush(true);   // split on
+    buttons[244]->SetPush(true);   // power on
+    const auto afLevel = 128 / 255.0;
+    static_cast<TDspEdit*>(parts.Parts[300])->SetValue(128);
+    struct TCase {
+        const char* name;
+        std::function<int(TRigctlPanel&)> set;
+        std::string sent;
+    };
+    const TCase cases[] = {
+        {"mode", [](TRigctlPanel& p) { return p.SetMode("USB", -1); }, "click 231 on"},
+        {"mode and its width", [](TRigctlPanel& p) { return p.SetMode("USB", 2400); }, "click 231 on"},
+        {"ptt on", [](TRigctlPanel& p) { return p.SetPtt(true); }, "click 241 on"},
+        {"split on", [](TRigctlPanel& p) { return p.SetSplit(true); }, "click 242 on"},
+        {"power on", [](TRigctlPanel& p) { return p.SetPower(true); }, "click 244 on"},
+        {"level", [&](TRigctlPanel& p) { return p.SetLevel("AF", afLevel); }, "display 300 128 spin 1"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool answers : {false, true}) {
+            SCOPED_TRACE(answers ? "radio answers" : "radio silent");
+            TRigctlTimings timings;
+            timings.ConfirmMs = answers ? 60000 : 1;
+            auto panel = Panel(timings);
+            calls.clear();
+            verdicts.clear();
+            ASSERT_EQ(c.set(*panel), RigctlError::Pending);
+            EXPECT_EQ(calls, (std::vector<std::string>{c.sent, "send ID;"}));
+            if (answers)
+                panel->RigReplied(QStringLiteral("ID019"));
+            ASSERT_TRUE(WaitVerdicts(1));
+            EXPECT_EQ(verdicts[0],
+                      std::make_pair(panel->LastTicket(), answers ? RigctlError::Ok : RigctlError::TimedOut));
+        }
+    }
+    // Nothing the panel showed moved.
+    EXPECT_TRUE(buttons[231]->Push() && buttons[241]->Push() && buttons[242]->Push() && buttons[244]->Push());
+    EXPECT_FALSE(buttons[230]->Push());
+    EXPECT_EQ(static_cast<TDspEdit*>(parts.Parts[300])->Value(), 128);
+    EXPECT_EQ(static_cast<TDspEdit*>(parts.Parts[303])->Value(), 5);
+}
+
+// Through the rigctld protocol: the client hears RPRT -5, not RPRT 0, for
+// each set to what the panel shows.
+TEST_F(RigctlPanelTest, ASilentRadioAnswersASetToTheShownStateWithATimeOut)
+{
+    buttons[231]->SetPush(true);
+    buttons[241]->SetPush(true);
+    buttons[242]->SetPush(true);
     QTemporaryDir home;
     const QString file = home.filePath(QStringLiteral("rigmo.ini"));
     settings.Enabled = true;
@@ -479,10 +534,10 @@ TEST_F(RigctlPanelTest, ASilentRadioAnswersASetToTheShownFrequencyWithATimeOut)
     QTcpSocket client;
     client.connectToHost(QHostAddress::LocalHost, module.Server()->Port());
     ASSERT_TRUE(client.waitForConnected());
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
+    for (const char* set : {"F 14074000\n", "F 14074000\n", "M USB -1\n", "T 1\n", "S 1 VFOB\n", "L AF 0.2\n"}) {
+        SCOPED_TRACE(set);
         QByteArray got;
-        client.write("F 14074000\n");
+        client.write(set);
         ASSERT_TRUE(PumpUntil([&] { return (got += client.readAll()).contains('\n'); }));
         EXPECT_EQ(got, "RPRT -5\n");
     }
@@ -537,11 +592,12 @@ TEST_F(RigctlPanelTest, DataModeOnTheVoiceModesButton)
     EXPECT_EQ(calls, std::vector<std::string>{"click 231 off"});
     buttons[231]->SetPush(true);   // the radio's reply lights it
     EXPECT_EQ(panel->Mode(), "USB");
-    // Already lit: nothing is sent again.
-    const std::size_t sent = calls.size();
-    EXPECT_EQ(panel->SetMode("PKTUSB", -1), RigctlError::Ok);
+    // Already lit: the button's command goes again; the read still follows the radio.
+    calls.clear();
+    EXPECT_EQ(panel->SetMode("USB", -1), RigctlError::Pending);
+    EXPECT_EQ(panel->SetMode("PKTUSB", -1), RigctlError::Pending);
     EXPECT_EQ(panel->Mode(), "USB");
-    EXPECT_EQ(calls.size(), sent);
+    EXPECT_EQ(calls, (std::vector<std::string>{"click 231 on", "click 231 on"}));
     buttons[230]->SetPush(true);   // the user picks LSB on the radio
     EXPECT_EQ(panel->Mode(), "LSB");
 }
@@ -565,10 +621,12 @@ TEST_F(RigctlPanelTest, PassbandThroughTheWidthTable)
     calls.clear();
     EXPECT_EQ(panel->Passband(), 2400);   // the part's 5
     EXPECT_EQ(panel->SetMode("USB", 2700), RigctlError::Pending);
-    EXPECT_EQ(calls, std::vector<std::string>{"display 303 6 spin 1"});
+    EXPECT_EQ(calls, (std::vector<std::string>{"click 231 on", "display 303 6 spin 1"}));
     EXPECT_EQ(panel->Passband(), 2600);
-    // 0 and -1 keep the width.
-    EXPECT_EQ(panel->SetMode("USB", 0), RigctlError::Ok);
+    // 0 and -1 keep the width; the lit mode button's command goes alone.
+    calls.clear();
+    EXPECT_EQ(panel->SetMode("USB", 0), RigctlError::Pending);
+    EXPECT_EQ(calls, std::vector<std::string>{"click 231 on"});
     EXPECT_EQ(panel->SetMode("USB", 9000), RigctlError::Pending);
     EXPECT_EQ(panel->Passband(), 5000);
     settings.PassbandWidths.clear();
@@ -581,10 +639,11 @@ TEST_F(RigctlPanelTest, PttFlipsTheAlternativeButtonAsAPressWould)
     EXPECT_EQ(panel->Ptt(), false);
     EXPECT_EQ(panel->SetPtt(true), RigctlError::Pending);
     EXPECT_EQ(panel->Ptt(), true);
-    EXPECT_EQ(panel->SetPtt(true), RigctlError::Ok);   // already on: nothing sent again
+    EXPECT_EQ(panel->SetPtt(true), RigctlError::Pending);   // already on: sent again, still on
+    EXPECT_EQ(panel->Ptt(), true);
     EXPECT_EQ(panel->SetPtt(false), RigctlError::Pending);
     EXPECT_EQ(panel->Ptt(), false);
-    EXPECT_EQ(calls, (std::vector<std::string>{"click 241 on", "click 241 off"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"click 241 on", "click 241 on", "click 241 off"}));
 }
 
 // A PTT button that does not stay down has its click sent but the set refused;
@@ -608,7 +667,6 @@ TEST_F(RigctlPanelTest, SplitSwapAndPowerButtons)
     EXPECT_EQ(panel->Split(), false);
     EXPECT_EQ(panel->SetSplit(true), RigctlError::Pending);
     EXPECT_EQ(panel->Split(), true);
-    EXPECT_EQ(panel->SetSplit(true), RigctlError::Ok);
     EXPECT_EQ(panel->SetSplit(false), RigctlError::Pending);
     EXPECT_TRUE(panel->CanSwapVfos());
     EXPECT_EQ(panel->SwapVfos(), RigctlError::Pending);
@@ -646,7 +704,6 @@ TEST_F(RigctlPanelTest, LevelsOnTheirScales)
     EXPECT_EQ(panel->Level("KEYSPD"), std::nullopt);
     EXPECT_EQ(panel->SetLevel("AF", 0.5), RigctlError::Pending);
     EXPECT_EQ(calls, std::vector<std::string>{"display 300 128 spin 1"});
-    EXPECT_EQ(panel->SetLevel("AF", 0.5), RigctlError::Ok);   // already there
     EXPECT_EQ(panel->SetLevel("AF", 1.5), RigctlError::Invalid);
     EXPECT_EQ(panel->SetLevel("RFPOWER", 0.5), RigctlError::NotAvailable);
     EXPECT_EQ(calls.size(), 1u);

@@ -10,6 +10,7 @@
 #include "SerialSettings.h"
 #include "SetSerial.h"
 #include "support/EngineFakes.h"
+#include "support/FileSaves.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -128,8 +129,14 @@ TEST_F(BasicPropertyTest, ConfirmStoresInOrderAndCloses)
     Num("SaNumEdit2")->SetText("500");
     Edit("Edit1")->setText("Typed.DEF");
     Terminator()->setCurrentText("CR");
+    dialog->move(30, 40);
+    TFileSaves saves(state.SettingsFileName);
+    ASSERT_TRUE(saves.Watching());
     Click("Button4");
     EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(saves.Take(), 1) << "the window's keys and its place go in one save";
+    EXPECT_EQ(Setting("Window", "BscProperty_Left"), "30");
+    EXPECT_EQ(Setting("Rigctld", "Port"), "4532");
     EXPECT_EQ(state.Period, 500);
     EXPECT_EQ(Setting("SKED Send", "Period"), "500");
     EXPECT_EQ(state.PartsFile, "Typed.DEF");
@@ -293,7 +300,10 @@ TEST_F(BasicPropertyFramingTest, ChoosingCivCutsFramesAtFdAndStoresTheAddresses)
     EXPECT_TRUE(address->isEnabled());
     EXPECT_FALSE(Terminator()->isEnabled());
     address->setText("a4");
+    TFileSaves saves(state.SettingsFileName);
+    ASSERT_TRUE(saves.Watching());
     Click("Button4");
+    EXPECT_EQ(saves.Take(), 1) << "the protocol's keys go with the others";
     EXPECT_TRUE(state.CivProtocol);
     EXPECT_EQ(state.CivRigAddress, 0xA4);
     EXPECT_EQ(Setting("Parameter", "Protocol"), "CI-V");
