@@ -292,15 +292,7 @@ std::string TRigModel::CivFrontPanel(std::string_view commands)
 {
     // The same words as for the CAT radios: FA<Hz>;FB<Hz>;MD<mode byte in hex>;TX1;TX0;
     std::string out;
-    std::size_t at = 0;
-    while (at < commands.size()) {
-        std::size_t end = commands.find(';', at);
-        if (end == std::string_view::npos)
-            end = commands.size();
-        std::string_view one = commands.substr(at, end - at);
-        at = end + 1;
-        while (!one.empty() && (one.front() == ' ' || one.front() == '\r' || one.front() == '\n'))
-            one.remove_prefix(1);
+    for (std::string_view one : FrontPanelWords(commands)) {
         if (one.size() < 3)
             continue;
         const std::string word(one.substr(0, 2));

@@ -172,11 +172,9 @@ std::string TRigModel::Command(std::string_view command)
     return answer;
 }
 
-std::string TRigModel::FrontPanel(std::string_view commands)
+std::vector<std::string_view> TRigModel::FrontPanelWords(std::string_view commands)
 {
-    if (civ_)
-        return CivFrontPanel(commands);
-    std::string out;
+    std::vector<std::string_view> words;
     std::size_t start = 0;
     while (start < commands.size()) {
         std::size_t end = commands.find(';', start);
@@ -186,9 +184,19 @@ std::string TRigModel::FrontPanel(std::string_view commands)
         while (!one.empty() && (one.front() == ' ' || one.front() == '\r' || one.front() == '\n'))
             one.remove_prefix(1);
         if (!one.empty())
-            out += Handle(one, TOrigin::Panel);
+            words.push_back(one);
         start = end + 1;
     }
+    return words;
+}
+
+std::string TRigModel::FrontPanel(std::string_view commands)
+{
+    if (civ_)
+        return CivFrontPanel(commands);
+    std::string out;
+    for (std::string_view one : FrontPanelWords(commands))
+        out += Handle(one, TOrigin::Panel);
     if (Silent())
         return {};
     if (!out.empty() && Garbling())

@@ -161,6 +161,9 @@ private:
     // dropped.
     bool Take(char c, unsigned char end);
     TTurn CountCommand();
+    // A front-panel line's words, each up to its ";", without the spaces and
+    // line ends before it; empty ones left out.
+    static std::vector<std::string_view> FrontPanelWords(std::string_view commands);
     std::string Handle(std::string_view command, TOrigin origin);
     std::string CivFeed(std::string_view bytes);
     std::string CivFrame(std::string_view frame);
