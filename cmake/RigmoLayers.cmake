@@ -3,7 +3,12 @@
 # - a toolkit-free library never reaches QtGui or QtWidgets;
 # - no two libraries link each other, directly or round a circle;
 # - the folders are floors: a folder's files include headers of its own floor
-#   or a lower one, and its libraries link libraries of those floors only.
+#   or a lower one, and its libraries link libraries of those floors only;
+#   every folder of src/ is on one.
+
+if(CMAKE_SCRIPT_MODE_FILE)
+  cmake_policy(VERSION 3.25)
+endif()
 
 # The floors from the bottom up, one folder each.
 set(RIGMO_FLOORS
@@ -225,7 +230,14 @@ endfunction()
 # as the include paths find them, so two floors may not hold headers of the
 # same name.
 function(rigmo_check_floor_includes source_dir)
-  set(index 0)
+  # Every folder of src/ stands on a floor of its own, so a new one is placed
+  # in the order before anything can include from it.
+  file(GLOB folders LIST_DIRECTORIES true RELATIVE ${source_dir} ${source_dir}/src/*)
+  foreach(folder ${folders})
+    if(IS_DIRECTORY ${source_dir}/${folder} AND NOT folder IN_LIST RIGMO_FLOORS)
+      message(FATAL_ERROR "${folder} is on no floor: add it to RIGMO_FLOORS in cmake/RigmoLayers.cmake")
+    endif()
+  endforeach()
   foreach(folder ${RIGMO_FLOORS})
     file(GLOB headers LIST_DIRECTORIES false RELATIVE ${source_dir}/${folder} ${source_dir}/${folder}/*.h)
     foreach(header ${headers})

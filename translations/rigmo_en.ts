@@ -70,19 +70,19 @@
     </message>
     <message>
         <source>%1 は空です</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is empty</translation>
     </message>
     <message>
         <source>%1 の %2 行目: %3 の値「%4」は整数ではありません。既定値で動き、書いたままに残します</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 line %2: the value &quot;%4&quot; of %3 is not an integer. The default is used, and the value is kept as written</translation>
     </message>
     <message>
         <source>%1 の %2 行目は [セクション] でも キー=値 でもありません</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 line %2 is neither a [section] nor key=value</translation>
     </message>
     <message>
         <source>%1 は %2 行目の途中で終わっています（切れたファイル）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ends inside line %2 (the file is cut)</translation>
     </message>
 </context>
 <context>
@@ -454,6 +454,70 @@ Before saving, the original file is kept as %2.</translation>
         <translation>Exit without saving</translation>
     </message>
     <message>
+        <source>ダイヤルパーツファイル %1 の一部を使えませんでした。ほかの行は使っています。
+%2
+保存の前に、元のファイルを %3 として残します。</source>
+        <translation>Part of the dial parts file %1 could not be used. The other lines are used.
+%2
+Before saving, the original file is kept as %3.</translation>
+    </message>
+    <message>
+        <source>値が足りません（切れた行）。足りない値は既定値です</source>
+        <translation>values are missing (a cut line); the missing ones are the defaults</translation>
+    </message>
+    <message>
+        <source>NUL バイトがあります。この行は使いません</source>
+        <translation>it holds NUL bytes; this line is not used</translation>
+    </message>
+    <message>
+        <source>パーツファイル %1 の一部を使えませんでした。ほかは使っています。
+%2
+保存の前に、元のファイルを %3 として残します。</source>
+        <translation>Part of the parts file %1 could not be used. The rest is used.
+%2
+Before saving, the original file is kept as %3.</translation>
+    </message>
+    <message>
+        <source>画像 %1 がありません。パーツは画像なしで表示します</source>
+        <translation>the picture %1 is missing; the part is shown without it</translation>
+    </message>
+    <message>
+        <source>行の途中で切れています。足りない値は今のままです</source>
+        <translation>the line is cut; the values it lacks stay as they are</translation>
+    </message>
+    <message>
+        <source>コマンドファイル %1 の一部を使えませんでした。ほかの行は使っています。
+%2
+保存の前に、元のファイルを %3 として残します。</source>
+        <translation>Part of the command file %1 could not be used. The other lines are used.
+%2
+Before saving, the original file is kept as %3.</translation>
+    </message>
+    <message>
+        <source>NUL バイトがあります。ここから後は読みません</source>
+        <translation>it holds a NUL byte; nothing after it is read</translation>
+    </message>
+    <message>
+        <source>行末がありません。この行は途中で切れているかもしれません</source>
+        <translation>it has no line end; this line may be cut</translation>
+    </message>
+    <message>
+        <source>行が長すぎます（%1 文字）。この行は使いません</source>
+        <translation>the line is too long (%1 characters); it is not used</translation>
+    </message>
+    <message>
+        <source>シリアル設定ファイルに問題があります。使えない所は既定値で動きます。書き換える前に元のファイルを %2 として残します。
+%1</source>
+        <translation>The serial settings file has problems. What cannot be used takes its default. Before it is written over, the original file is kept as %2.
+%1</translation>
+    </message>
+    <message>
+        <source>設定ファイルに問題があります。使えない所は既定値で動きます。書き換える前に元のファイルを %2 として残します。
+%1</source>
+        <translation>The settings file has problems. What cannot be used takes its default. Before it is written over, the original file is kept as %2.
+%1</translation>
+    </message>
+    <message>
         <source>7030 や 14074.5 は kHz、14.074 は MHz。Enter で同調、Esc で取り消し</source>
         <translation>7030 and 14074.5 are kHz, 14.074 is MHz. Enter tunes, Esc cancels</translation>
     </message>
@@ -537,57 +601,65 @@ Before saving, the original file is kept as %2.</translation>
         <source>ダイヤルパーツファイル %1 の一部を使えませんでした。ほかの行は使っています。
 %2
 保存の前に、元のファイルを %3 として残します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Part of the dial parts file %1 could not be used. The other lines are used.
+%2
+Before saving, the original file is kept as %3.</translation>
     </message>
     <message>
         <source>値が足りません（切れた行）。足りない値は既定値です</source>
-        <translation type="unfinished"></translation>
+        <translation>values are missing (a cut line); the missing ones are the defaults</translation>
     </message>
     <message>
         <source>NUL バイトがあります。この行は使いません</source>
-        <translation type="unfinished"></translation>
+        <translation>it holds NUL bytes; this line is not used</translation>
     </message>
     <message>
         <source>パーツファイル %1 の一部を使えませんでした。ほかは使っています。
 %2
 保存の前に、元のファイルを %3 として残します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Part of the parts file %1 could not be used. The rest is used.
+%2
+Before saving, the original file is kept as %3.</translation>
     </message>
     <message>
         <source>画像 %1 がありません。パーツは画像なしで表示します</source>
-        <translation type="unfinished"></translation>
+        <translation>the picture %1 is missing; the part is shown without it</translation>
     </message>
     <message>
         <source>行の途中で切れています。足りない値は今のままです</source>
-        <translation type="unfinished"></translation>
+        <translation>the line is cut; the values it lacks stay as they are</translation>
     </message>
     <message>
         <source>コマンドファイル %1 の一部を使えませんでした。ほかの行は使っています。
 %2
 保存の前に、元のファイルを %3 として残します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Part of the command file %1 could not be used. The other lines are used.
+%2
+Before saving, the original file is kept as %3.</translation>
     </message>
     <message>
         <source>NUL バイトがあります。ここから後は読みません</source>
-        <translation type="unfinished"></translation>
+        <translation>it holds a NUL byte; nothing after it is read</translation>
     </message>
     <message>
         <source>行末がありません。この行は途中で切れているかもしれません</source>
-        <translation type="unfinished"></translation>
+        <translation>it has no line end; this line may be cut</translation>
     </message>
     <message>
         <source>行が長すぎます（%1 文字）。この行は使いません</source>
-        <translation type="unfinished"></translation>
+        <translation>the line is too long (%1 characters); it is not used</translation>
     </message>
     <message>
         <source>シリアル設定ファイルに問題があります。使えない所は既定値で動きます。書き換える前に元のファイルを %2 として残します。
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The serial settings file has problems. What cannot be used takes its default. Before it is written over, the original file is kept as %2.
+%1</translation>
     </message>
     <message>
         <source>設定ファイルに問題があります。使えない所は既定値で動きます。書き換える前に元のファイルを %2 として残します。
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings file has problems. What cannot be used takes its default. Before it is written over, the original file is kept as %2.
+%1</translation>
     </message>
 </context>
 <context>

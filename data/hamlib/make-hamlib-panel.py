@@ -82,6 +82,9 @@ def settings(source):
             line = "name=" + TITLE
         if line.startswith("Terminator="):
             line = "Terminator=LF"
+        # STRENGTH is the receiver's: no power scale while transmitting.
+        if line.startswith(("TransmitButton=", "Meter320Transmit=")):
+            continue
         out.append(line)
     out.append("[Initial]")
     out += ["SendIniList%d=%s" % (i, t) for i, t in enumerate(STARTUP)]

@@ -163,6 +163,15 @@ bool EditSettings(const QString& file, const THamlibModel& model, const THamlibC
                 }
                 doc.SetValue(rigctld, QLatin1String(key), kept.join(u','));
             }
+            // The band stack remembers the mode by its buttons: only those shown.
+            const QString bandStack = QStringLiteral("BandStack");
+            if (const auto modes = doc.Value(bandStack, QStringLiteral("ModeButtons"))) {
+                QStringList kept;
+                for (const QString& entry : modes->split(u',', Qt::SkipEmptyParts))
+                    if (!lacking.contains(entry.trimmed().toInt()))
+                        kept << entry.trimmed();
+                doc.SetValue(bandStack, QStringLiteral("ModeButtons"), kept.join(u','));
+            }
         },
         error);
 }

@@ -43,8 +43,7 @@ void TMainLifecycle::FormCreate()
     // Told once; the file is copied before anything writes over it (a
     // window that stores its place, or the exit).
     const QString settingsProblem = SettingsFileProblem(m_state.SettingsFileName);
-    m_settingsDamaged = !settingsProblem.isEmpty();
-    if (m_settingsDamaged) {
+    if (!settingsProblem.isEmpty()) {
         MarkFileNotFullyUsed(m_state.SettingsFileName);
         m_ops.Beep();
         m_ops.ShowWarning(ResourceStr::SettingsFileDamaged().arg(

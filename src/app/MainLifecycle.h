@@ -161,5 +161,4 @@ private:
     TLinkSession& m_session;
     TShellPeer& m_peer;
     QString m_programName;
-    bool m_settingsDamaged = false;   // found at start: copied before it is written over
 };

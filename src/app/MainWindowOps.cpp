@@ -20,7 +20,8 @@ void TMainWindowOps::SetWheelScrollLines(unsigned lines)
     QApplication::setWheelScrollLines(static_cast<int>(lines));
 }
 
-bool TMainWindowOps::FileExists(const QString& file) const { return QFileInfo(file).isFile(); }
+// Anything in the file's place (a folder too) goes to its loader, which names it.
+bool TMainWindowOps::FileExists(const QString& file) const { return QFileInfo::exists(file); }
 
 void TMainWindowOps::Beep() { QApplication::beep(); }
 

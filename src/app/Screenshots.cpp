@@ -61,11 +61,8 @@ TScreenshotRun::TScreenshotRun(TRigmoMainForm& main, QString folder, bool waitFo
     connect(&m_giveUp, &QTimer::timeout, this, &TScreenshotRun::Take);
 }
 
-TScreenshotRun::~TScreenshotRun()
-{
-    MessageBoxes::SetResponder({});
-    HoldFileWrites(false);
-}
+// Writes stay held: the panel goes after the run, and the program ends.
+TScreenshotRun::~TScreenshotRun() { MessageBoxes::SetResponder({}); }
 
 void TScreenshotRun::AnswerEveryBox()
 {

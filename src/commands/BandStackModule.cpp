@@ -49,9 +49,10 @@ bool TBandStackModule::TakeClick(int number)
         return false;
     const TBandStack::TPress press = m_stack.Press(number, dial->Frequency(), LitModeButton());
     SaveRegisters();
-    if (!press.Recall)
+    // A register the dial can no longer reach (its limits changed) gives way
+    // to the button's own command.
+    if (!press.Recall || !dial->TuneTo(press.Register.Hz))
         return false;
-    dial->TuneTo(press.Register.Hz);
     if (TikButton* mode = m_registry.Button(press.Register.ModeButton); mode && (!mode->Push() || mode->Alternative()))
         PressAsMouse(*mode, true);
     return true;

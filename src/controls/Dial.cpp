@@ -163,8 +163,10 @@ void TDial::StepButtonClick(QWidget* sender)
     StepFrequency(n.Direction, n.Digit);
 }
 
-void TDial::TuneTo(long long hz)
+bool TDial::TuneTo(long long hz)
 {
+    if (hz < m_minFrequency * 10 || hz > m_maxFrequency * 10)
+        return false;
     emit TuningStarted();
     emit LogLine(ResourceStr::DialReplySuppressed());
     TScopeExit release([this] {
@@ -174,6 +176,7 @@ void TDial::TuneTo(long long hz)
     SetFrequency(hz);
     if (!On_cmd().trimmed().isEmpty())
         emit Stepped(Tag());
+    return true;
 }
 
 // ---- typed frequency ----

@@ -56,8 +56,9 @@ public:
     // The tuning step; direction +1, -1 or 0, digit 1-9.
     void StepFrequency(int direction, int digit);
     // Tunes to a frequency typed by the user: as a step does, between the
-    // start and end of tuning, with the dial's command after it.
-    void TuneTo(long long hz);
+    // start and end of tuning, with the dial's command after it. A frequency
+    // outside the dial's limits does nothing (false): the radio cannot take it.
+    bool TuneTo(long long hz);
     // Opens the typed frequency's entry over the dial (typed: the first
     // characters); Enter tunes to a value within the limits, Escape cancels.
     void OpenFrequencyEntry(const QString& typed);

@@ -72,13 +72,14 @@ TStepResult StepFrequency(long long frequencyHz, int direction, int digit, const
     if (f * 10 < e)
         f = RoundHalfEven(direction * e + 10 * base, 10);
 
-    f = std::max(f, limits.MinFrequency);
-    f = std::min(f, limits.MaxFrequency);
-
     for (const TGap& gap : Gaps) {
         if (gap.Low < f && f < gap.High)
             f = direction > 0 ? gap.UpTo : gap.DownTo;
     }
+    // The dial's own limits come last: a jump over a gap must not carry the
+    // frequency past what the radio takes.
+    f = std::max(f, limits.MinFrequency);
+    f = std::min(f, limits.MaxFrequency);
 
     result.Stepped = true;
     result.FrequencyHz = f * 10;

@@ -265,10 +265,13 @@ bool g_writesHeld = false;
 QString FileKey(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 }   // namespace
 
-void MarkFileNotFullyUsed(const QString& path)
+void MarkFileNotFullyUsed(const QString& path, bool mark)
 {
     std::lock_guard lock(g_filesMx);
-    g_notFullyUsed.insert(FileKey(path));
+    if (mark)
+        g_notFullyUsed.insert(FileKey(path));
+    else
+        g_notFullyUsed.remove(FileKey(path));
 }
 
 bool FileNotFullyUsed(const QString& path)

@@ -51,7 +51,8 @@ bool KeepBackupCopy(const QString& path, QString& backup, QString* error = nullp
 // line it skipped). The first write of the program's writers over such a
 // file keeps the user's copy as "<name>.bak" first; without the copy the
 // file is not written over.
-void MarkFileNotFullyUsed(const QString& path);
+// mark false: the file was read again and fully used.
+void MarkFileNotFullyUsed(const QString& path, bool mark = true);
 bool FileNotFullyUsed(const QString& path);
 // A run that only looks (the pictures run) writes none of the program's
 // files: while held, every write above leaves the disk as it is.

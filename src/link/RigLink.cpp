@@ -45,14 +45,7 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
       m_timers(m_link, m_clock)
 {
     m_comm->Tag = 1;
-    m_comm->OnReceive = [this](TCustomCommX& sender, int size) { Receive(sender, size); };
-    m_comm->OnTransmitted = [this](TCustomCommX&) { Transmitted(); };
-    m_comm->OnDeviceLost = [this](TCustomCommX&, TSerialError) {
-        m_portOpen = false;
-        m_sendQueue.Clear();
-        emit DeviceLost();
-        m_link.DeviceLost();
-    };
+    m_comm->SetEvents(&m_portEvents);
 
     m_file = ChooseSerialSettingsFile(folder);
     // Without a file the designed selections are the settings.
@@ -74,6 +67,14 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
     m_link.SetEditModeView(editors);
     // Read once, at the first send: by then the settings file is known.
     m_engine.SetSendTerminatorSource([this] { return m_hamlib ? QStringLiteral("LF") : SettingsTerminator(m_state); });
+}
+
+void TRigLink::PortLost()
+{
+    m_portOpen = false;
+    m_sendQueue.Clear();
+    emit DeviceLost();
+    m_link.DeviceLost();
 }
 
 void TRigLink::StartHamlib()
@@ -102,9 +103,7 @@ TRigLink::~TRigLink()
     m_link.Changed = nullptr;
     SetPortStandIn(nullptr, nullptr);
     ClosePort();
-    m_comm->OnReceive = nullptr;
-    m_comm->OnTransmitted = nullptr;
-    m_comm->OnDeviceLost = nullptr;
+    m_comm->SetEvents(nullptr);
     WriteSerialSettings(m_file, m_held);
 }
 

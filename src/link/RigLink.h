@@ -191,6 +191,8 @@ private:
     // Hands waiting commands to the port component while it has room.
     void FeedPort();
     void Transmitted();
+    // The device went away: the port is closed already.
+    void PortLost();
     void NoteStall();
     void Tell(const QString& text);
     // The settings the port component gets: behind rigctld, its address.
@@ -202,6 +204,18 @@ private:
     TMainState& m_state;
     TSerialTimings m_serialTimings;
     TCommQtBridge m_bridge;
+    // The port's events, to the link's own handlers.
+    class TPortEvents final : public TCommEvents {
+    public:
+        explicit TPortEvents(TRigLink& link) : m_link(link) {}
+        void CommReceived(TCustomCommX& sender, int receiveSize) override { m_link.Receive(sender, receiveSize); }
+        void CommTransmitted(TCustomCommX&) override { m_link.Transmitted(); }
+        void CommDeviceLost(TCustomCommX&, TSerialError) override { m_link.PortLost(); }
+
+    private:
+        TRigLink& m_link;
+    };
+    TPortEvents m_portEvents{*this};
     std::unique_ptr<TCommX> m_comm;
     TSerialSettings m_held;
     QString m_file;

@@ -240,7 +240,7 @@ bool TPartsFile::LoadPartsFile(const QString& file)
     QByteArray bytes;
     QString error;
     if (!ReadFileBytes(file, bytes, &error)) {
-        m_unreadPartsFile = file;
+        MarkFileNotFullyUsed(file);
         ReportFailure(ResourceStr::PartsFileReadFailed() + u'\n' + error);
         return false;
     }
@@ -255,7 +255,7 @@ bool TPartsFile::LoadPartsFile(const QString& file)
     });
     m_loadingLine = -1;
     if (!outcome.Ok()) {
-        m_unreadPartsFile = file;
+        MarkFileNotFullyUsed(file);
         ReportFailure(ResourceStr::PartsFileReadFailed() + u'\n' +
                       ResourceStr::FileLineProblem().arg(shown).arg(outcome.FailedLine + 1).arg(outcome.Error));
         return false;
@@ -263,7 +263,7 @@ bool TPartsFile::LoadPartsFile(const QString& file)
     // Empty, cut before its first line or not a parts file at all: the panel
     // would stay blank without a word.
     if (outcome.Applied == 0) {
-        m_unreadPartsFile = file;
+        MarkFileNotFullyUsed(file);
         ReportFailure(ResourceStr::PartsFileReadFailed() + u'\n' + ResourceStr::PartsFileHasNoParts().arg(shown));
         return false;
     }
@@ -287,11 +287,11 @@ bool TPartsFile::LoadPartsFile(const QString& file)
             what << ResourceStr::FileLineProblem().arg(shown).arg(lines.size()).arg(ResourceStr::PartsLineCutShort());
     }
     if (!what.isEmpty()) {
-        m_unreadPartsFile = file;
+        MarkFileNotFullyUsed(file);
         ReportFailure(ResourceStr::PartsFileNotFullyUsed().arg(shown, what.join(u'\n'), backup));
         return true;
     }
-    m_unreadPartsFile.clear();
+    MarkFileNotFullyUsed(file, false);
     return true;
 }
 
@@ -301,31 +301,23 @@ bool TPartsFile::SavePartsFile(const QString& file)
     for (int n : PartsFileOrder())
         lines << BuildPartDefinition(n);
     m_state.PartsLines = lines;
-    if (!WriteOverUnread(file, m_unreadPartsFile, lines))
+    if (!WriteKeepingUnread(file, lines))
         return false;
     m_designChanged = false;
     return true;
 }
 
-bool TPartsFile::WriteOverUnread(const QString& file, QString& unread, const QStringList& lines)
+bool TPartsFile::WriteKeepingUnread(const QString& file, const QStringList& lines)
 {
-    const bool overUnread = !unread.isEmpty() && QFileInfo(unread) == QFileInfo(file);
-    if (overUnread) {
-        QString backup, error;
-        if (!KeepBackupCopy(file, backup, &error)) {
-            ReportFailure(ResourceStr::BackupFailed().arg(QDir::toNativeSeparators(file), error));
-            return false;
-        }
-        if (m_link.MonitorOn())
-            m_link.AddLogLine(ResourceStr::FileKeptAsBackup().arg(QDir::toNativeSeparators(backup)));
-    }
+    // The text file writer copies a file it was told could not be fully used.
+    const bool kept = FileNotFullyUsed(file);
     QString error;
     if (!WriteTextLines(file, lines, &error)) {
         ReportFailure(ResourceStr::FileCannotBeWritten().arg(QDir::toNativeSeparators(file), error));
         return false;
     }
-    if (overUnread)
-        unread.clear();
+    if (kept && m_link.MonitorOn())
+        m_link.AddLogLine(ResourceStr::FileKeptAsBackup().arg(QDir::toNativeSeparators(file + QStringLiteral(".bak"))));
     return true;
 }
 
@@ -339,7 +331,7 @@ void TPartsFile::LoadDialParts(const QString& file)
     QString error;
     if (!ReadFileBytes(file, bytes, &error)) {
         // Kept as it is until the save at exit, which copies it first.
-        m_unreadDialFile = file;
+        MarkFileNotFullyUsed(file);
         ReportFailure(ResourceStr::DialPartsFileDamaged().arg(error, backup));
         return;
     }
@@ -349,7 +341,7 @@ void TPartsFile::LoadDialParts(const QString& file)
     if (review.Applied > 0 && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
         review.Problems << TLineProblem{static_cast<int>(lines.size()), ResourceStr::DialLineCutShort()};
     if (review.Applied == 0) {
-        m_unreadDialFile = file;
+        MarkFileNotFullyUsed(file);
         const QString what = review.Problems.isEmpty() ? ResourceStr::PartsFileHasNoParts().arg(shown)
                                                        : ResourceStr::FileLineProblem()
                                                              .arg(shown)
@@ -359,11 +351,11 @@ void TPartsFile::LoadDialParts(const QString& file)
         return;
     }
     if (review.FullyUsed()) {
-        m_unreadDialFile.clear();
+        MarkFileNotFullyUsed(file, false);
     } else {
         // The valid lines are used; the user learns which were not, and the
         // save keeps what they wrote.
-        m_unreadDialFile = file;
+        MarkFileNotFullyUsed(file);
         QStringList what;
         for (const TLineProblem& p : review.Problems)
             what << ResourceStr::FileLineProblem().arg(shown).arg(p.Line).arg(p.What);
@@ -406,7 +398,7 @@ bool TPartsFile::SaveDialParts(const QString& file)
         }
         lines << BuildDialPartsLine(n, t);
     }
-    return WriteOverUnread(file, m_unreadDialFile, lines);
+    return WriteKeepingUnread(file, lines);
 }
 
 // ---- menu commands ------------------------------------------------------------

@@ -86,9 +86,9 @@ public:
 
 private:
     void ReportFailure(const QString& text);
-    // Writes lines to file; when file is the unread one, a copy is kept first
-    // (no copy, no write) and unread is cleared once written.
-    bool WriteOverUnread(const QString& file, QString& unread, const QStringList& lines);
+    // Writes lines to file; a file that was not fully used is copied first
+    // (no copy, no write).
+    bool WriteKeepingUnread(const QString& file, const QStringList& lines);
     void RunEffect(QWidget* part, int n, PartsDef::TApplyEffect effect);
 
     TMainState& m_state;
@@ -97,10 +97,8 @@ private:
     TPartLookup m_parts;
     TPartsFileUi& m_ui;
     bool m_designChanged = false;
-    QString m_unreadPartsFile;   // failed to load; copied before it is written over
     // While a parts file loads: its line being applied, and the pictures it
     // names that are not there ("line<TAB>name").
     int m_loadingLine = -1;
     QStringList m_missingPictures;
-    QString m_unreadDialFile;
 };

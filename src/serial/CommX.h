@@ -1,8 +1,14 @@
 #pragma once
-// The serial port component: one port, a transmit thread fed by a bounded
-// queue of blocks, and a receive thread that waits on the device and hands
-// each event to the owner's thread synchronously.
+// The serial port component: one port as a facade over its line settings
+// (CommLineSettings.h), its transmitter (a bounded queue of blocks and the
+// thread that paces them onto the line, CommTransmitter.h) and its receiver
+// (a thread that waits on the device, CommReceiver.h), which hand each event
+// to the owner's thread (CommNotifier.h) and from there to one listener.
 #include "CommClock.h"
+#include "CommLineSettings.h"
+#include "CommNotifier.h"
+#include "CommReceiver.h"
+#include "CommTransmitter.h"
 #include "SerialDevice.h"
 #include "SerialTimings.h"
 
@@ -10,23 +16,13 @@
 #include <QString>
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
-#include <thread>
-#include <vector>
 
-// A fixed underlying type: a stored value outside the names is valid, not applied.
-enum TCommParityBits : int { cpbNone, cpbOdd, cpbEven };
-enum TCommStopBits : int { csb1, csb1p5, csb2 };
-enum TCommFlowCtrls : int { cfcRtsCts, cfcDtrDsr, cfcXonXoff, cfcHalfHigh, cfcHalfLow, cfcNone };
-
-// Line error bits as OnError reports them.
+// Line error bits as CommError reports them.
 enum : int { ceOverrun = 2, ceParity = 4, ceFrame = 8 };
 
 class ECommError : public std::runtime_error {
@@ -40,26 +36,31 @@ private:
     TSerialError m_cause;
 };
 
-// Carries calls from the worker threads to the thread that owns the
-// component; Post is called from any thread. The component never waits for
-// the owner's thread to run them from inside one of its own calls, so no
-// handler of the owner is ever re-entered by the component.
-class TCommNotifySink {
-public:
-    virtual ~TCommNotifySink() = default;
-    virtual void Post(std::function<void()> call) = 0;
-};
-
 class TCustomCommX;
-using TCommReceiveEvent = std::function<void(TCustomCommX& sender, int receiveSize)>;
-using TCommBreakEvent = std::function<void(TCustomCommX& sender)>;
-using TCommErrEvent = std::function<void(TCustomCommX& sender, int errorState)>;
-using TCommLostEvent = std::function<void(TCustomCommX& sender, TSerialError cause)>;
-using TCommTransmitEvent = std::function<void(TCustomCommX& sender)>;
+
+// What the port tells its owner, on the owner's thread. A listener overrides
+// what it wants to hear of.
+class TCommEvents {
+public:
+    // receiveSize bytes wait to be read.
+    virtual void CommReceived(TCustomCommX& sender, int receiveSize);
+    virtual void CommBreak(TCustomCommX& sender);
+    // errorState: the ce* bits.
+    virtual void CommError(TCustomCommX& sender, int errorState);
+    // The device went away; the port is already closed when this runs.
+    virtual void CommDeviceLost(TCustomCommX& sender, TSerialError cause);
+    // Writes left the queue (gone to the line or dropped): there is room.
+    // Posted, so it runs from the owner's event loop, never inside a call
+    // of the owner into the component.
+    virtual void CommTransmitted(TCustomCommX& sender);
+
+protected:
+    ~TCommEvents() = default;
+};
 
 class TCustomCommX {
 public:
-    static constexpr int MaxPendingBlocks = 32;
+    static constexpr int MaxPendingBlocks = TCommTransmitter::MaxPendingBlocks;
     static constexpr std::uintptr_t NoHandle = ~std::uintptr_t(0);
 
     // Without a device the component opens its port by name: a tty, or a
@@ -71,7 +72,9 @@ public:
     TCustomCommX(const TCustomCommX&) = delete;
     TCustomCommX& operator=(const TCustomCommX&) = delete;
 
-    void SetSink(TCommNotifySink* sink) { m_sink = sink; }
+    void SetSink(TCommNotifySink* sink) { m_notifier.SetSink(sink); }
+    // The one listener (none: events are dropped); it must outlive its setting.
+    void SetEvents(TCommEvents* events) { m_events = events; }
     const TSerialTimings& Timings() const { return m_timings; }
 
     void Open();
@@ -103,169 +106,108 @@ public:
     void StartThreads();
 
     // Properties; a change while open is applied at once.
-    int PortNo() const { return m_portNo; }
+    int PortNo() const { return m_settings.PortNo(); }
     void SetPortNo(int n);
     // A device path used in place of COMn when not empty ("/dev/ttyUSB0").
-    std::string DevicePath() const { return m_devicePath; }
+    std::string DevicePath() const { return m_settings.DevicePath(); }
     void SetDevicePath(const std::string& path);
     // The device that Open opens: the path, else COMn as /dev/ttyS{n-1}.
-    std::string DeviceName() const;
-    int BitRate() const { return m_bitRate; }
+    std::string DeviceName() const { return m_settings.DeviceName(); }
+    int BitRate() const { return m_settings.BitRate(); }
     void SetBitRate(int v);
-    int CharSize() const { return m_charSize; }
+    int CharSize() const { return m_settings.CharSize(); }
     void SetCharSize(int v);
-    TCommParityBits ParityBit() const { return m_parity; }
+    TCommParityBits ParityBit() const { return m_settings.ParityBit(); }
     void SetParityBit(TCommParityBits v);
-    TCommStopBits StopBit() const { return m_stop; }
+    TCommStopBits StopBit() const { return m_settings.StopBit(); }
     void SetStopBit(TCommStopBits v);
-    TCommFlowCtrls FlowCtrl() const { return static_cast<TCommFlowCtrls>(m_flow.load()); }
+    TCommFlowCtrls FlowCtrl() const { return m_settings.FlowCtrl(); }
     void SetFlowCtrl(TCommFlowCtrls v);
-    int TimeOutTrans() const { return m_timeOutTrans.load(); }
+    int TimeOutTrans() const { return m_settings.TimeOutTrans(); }
     void SetTimeOutTrans(int ms);
-    int TimeOutReceive() const { return m_timeOutReceive; }
-    unsigned char XonChar() const { return m_xon; }
+    int TimeOutReceive() const { return m_settings.TimeOutReceive(); }
+    unsigned char XonChar() const { return m_settings.XonChar(); }
     void SetXonChar(unsigned char c);
-    unsigned char XoffChar() const { return m_xoff; }
+    unsigned char XoffChar() const { return m_settings.XoffChar(); }
     void SetXoffChar(unsigned char c);
-    int BufLenTrans() const { return m_bufLenTrans; }
+    int BufLenTrans() const { return m_settings.BufLenTrans(); }
     void SetBufLenTrans(int n);
-    int BufLenReceive() const { return m_bufLenReceive; }
+    int BufLenReceive() const { return m_settings.BufLenReceive(); }
     void SetBufLenReceive(int n);
     bool Silent() const { return m_silent; }
     void SetSilent(bool on) { m_silent = on; }
     std::uintptr_t Handle() const;
     int Tag = 0;
 
-    TCommReceiveEvent OnReceive;
-    TCommBreakEvent OnBreak;
-    TCommErrEvent OnError;
-    // The device went away; the port is already closed when this runs.
-    TCommLostEvent OnDeviceLost;
-    // Writes left the queue (gone to the line or dropped): there is room.
-    // Posted, so it runs from the owner's event loop, never inside a call
-    // of the owner into the component.
-    TCommTransmitEvent OnTransmitted;
-
     // State the tests and the benchmarks look at.
-    int PendingBlocks() const;
-    long PendingBytes() const;
-    int RtsHoldTime() const { return m_rtsHold.load(); }
-    bool TransmitRunning() const { return m_txRunning.load(); }
-    bool ReceiveRunning() const { return m_rxRunning.load(); }
-    std::uint64_t ReceiveWakeups() const { return m_rxWakeups.load(); }
-    std::uint64_t NotificationsPosted() const { return m_posted.load(); }
+    int PendingBlocks() const { return m_transmitter.PendingBlocks(); }
+    long PendingBytes() const { return m_transmitter.PendingBytes(); }
+    int RtsHoldTime() const { return m_transmitter.RtsHoldMs(); }
+    bool TransmitRunning() const { return m_transmitter.Running(); }
+    bool ReceiveRunning() const { return m_receiver.Running(); }
+    std::uint64_t ReceiveWakeups() const { return m_receiver.Wakeups(); }
+    std::uint64_t NotificationsPosted() const { return m_notifier.Posted(); }
     // Writes that went to the line whole, and writes dropped whole because
     // the device took no byte of them within the transmit time-out.
-    std::uint64_t WritesDone() const { return m_writesDone.load(); }
-    std::uint64_t WritesDropped() const { return m_writesDropped.load(); }
-    const TLineConfig& LineConfig() const { return m_config; }
+    std::uint64_t WritesDone() const { return m_transmitter.WritesDone(); }
+    std::uint64_t WritesDropped() const { return m_transmitter.WritesDropped(); }
+    const TLineConfig& LineConfig() const { return m_settings.Config(); }
 
 private:
-    struct TLink;
-    struct TSyncCall;
-
     void Fail(const QString& message, TSerialError cause = TSerialError::None);
-    void ApplyConfig(const std::function<void(TLineConfig&)>& change, const QString& message);
-    void ApplyBitRate();
-    void ApplyCharSize();
-    void ApplyParity();
-    void ApplyStop();
-    void ApplyFlow();
-    void ApplyXon();
-    void ApplyXoff();
+    void Check(const TCommApplied& applied);
     void Reopen();
-
-    // A block of a write; First and Last mark the write's ends.
-    struct TBlock {
-        std::vector<char> Bytes;
-        bool First = false;
-        bool Last = false;
-    };
-    enum class TBlockResult { Written, Dropped, Stopped };
-
-    void TransmitBody();
-    // started: an earlier block of the same write is on the line already, so
-    // this one must follow whatever the wait (only a stop ends it).
-    TBlockResult WriteBlock(const std::vector<char>& block, bool started);
-    // Waits until the line, at its bit rate, is within WriteAheadMs of
-    // having carried what was written (a device that cannot say what it
-    // holds, such as a pseudo-terminal, would take far more).
-    void PaceLine();
-    void NoteOnLine(std::size_t bytes);
-    // The write-ahead in bytes at the line's rate.
-    long AheadBytes() const;
-    void PostTransmitted();
-    void TransmittedHandler();
-    void ReceiveBody();
-    int TakeLineErrors(bool* breakSeen);
-    // Hands a call to the owner's thread and waits until it ran or until
-    // the waiting thread is told to stop.
-    void NotifySync(std::function<void()> call, const std::atomic<bool>& stop);
-    // Hands a call to the owner's thread without waiting for it.
-    void NotifyAsync(std::function<void()> call);
-    void ReportLost(TSerialError cause);
     void StopThreads();
+
+    // The threads' reports, apart from the component so that a thread never
+    // reads the component's virtual table while the component is destroyed
+    // (its threads are joined in its destructor).
+    class TThreadReports final : public TCommTransmitHost, public TCommReceiveHost {
+    public:
+        explicit TThreadReports(TCustomCommX& comm) : m_comm(comm) {}
+        void BlocksLeft() override { m_comm.BlocksLeft(); }
+        void WriteFailed() override { m_comm.WriteFailed(); }
+        void DeviceVanished(TSerialError cause) override { m_comm.DeviceVanished(cause); }
+        int TakeLineErrors(bool* breakSeen) override { return m_comm.TakeLineErrors(breakSeen); }
+        void ErrorsSeen(int bits, const std::atomic<bool>& stop) override { m_comm.ErrorsSeen(bits, stop); }
+        void BreakSeen(const std::atomic<bool>& stop) override { m_comm.BreakSeen(stop); }
+        void DataWaiting(const std::atomic<bool>& stop) override { m_comm.DataWaiting(stop); }
+
+    private:
+        TCustomCommX& m_comm;
+    };
+
+    // From the transmit thread.
+    void BlocksLeft();
+    void WriteFailed();
+    // From either thread.
+    void DeviceVanished(TSerialError cause);
+    // From the receive thread (TakeLineErrors also from the others).
+    int TakeLineErrors(bool* breakSeen);
+    void ErrorsSeen(int bits, const std::atomic<bool>& stop);
+    void BreakSeen(const std::atomic<bool>& stop);
+    void DataWaiting(const std::atomic<bool>& stop);
 
     // Handlers that run on the owner's thread.
     void DataWaitingHandler();
     void BreakHandler();
     void ErrorHandler(int bits);
+    void TransmittedHandler();
     void LostHandler(TSerialError cause);
 
     std::unique_ptr<TSerialDevice> m_device;
-    TCommNotifySink* m_sink;
     TSerialTimings m_timings;
     TCommClock* m_clock;
-    std::shared_ptr<TLink> m_link;
-
+    TCommEvents* m_events = nullptr;
     bool m_silent = false;
-    int m_portNo = 1;
-    std::string m_devicePath;
-    int m_bitRate = 9600;
-    int m_charSize = 8;
-    TCommParityBits m_parity = cpbNone;
-    TCommStopBits m_stop = csb1;
-    std::atomic<int> m_flow{cfcRtsCts};
-    std::atomic<int> m_timeOutTrans{3000};
-    int m_timeOutReceive = 3000;
-    unsigned char m_xon = 17;
-    unsigned char m_xoff = 19;
-    int m_bufLenTrans = 2048;
-    int m_bufLenReceive = 2048;
-    std::atomic<int> m_rtsHold{2};
-    std::atomic<int> m_lineRate{960};   // characters per second: BitRate div 10
-    double m_lineFreeAt = 0;   // transmit thread: when the line has carried all written
-    TLineConfig m_config;
+    TCommLineSettings m_settings;
+    TCommNotifier m_notifier;
+    TThreadReports m_reports{*this};
+    TCommTransmitter m_transmitter;
+    TCommReceiver m_receiver;
 
-    // Port lock: a write start and an output discard never overlap.
-    std::mutex m_portMx;
-    // Counter lock, also guarding the block queue.
-    mutable std::mutex m_qMx;
-    std::condition_variable m_qCv;   // the transmit thread waits for blocks
-    std::condition_variable m_countCv;   // callers wait for the counters to fall
-    std::deque<TBlock> m_queue;
-    long m_pendingBytes = 0;
-    int m_pendingBlocks = 0;
-    bool m_txStopQueued = false;
-
-    std::atomic<bool> m_stopWrite{false};
-    std::atomic<bool> m_txStop{false};
-    std::atomic<bool> m_rxStop{false};
-    std::atomic<bool> m_txRunning{false};
-    std::atomic<bool> m_rxRunning{false};
     std::atomic<bool> m_lostReported{false};
-    std::atomic<std::uint64_t> m_rxWakeups{0};
-    std::atomic<std::uint64_t> m_posted{0};
-    std::atomic<std::uint64_t> m_writesDone{0};
-    std::atomic<std::uint64_t> m_writesDropped{0};
     std::atomic<bool> m_transmittedPosted{false};
-    std::atomic<std::uint64_t> m_bytesRead{0};
-    // What the last data handler was told was waiting; -1 while none ran.
-    std::atomic<long> m_offered{-1};
-    std::thread m_tx;
-    std::thread m_rx;
-    int m_wakeFd = -1;
-
     std::mutex m_countersMx;
     TLineCounters m_counters;
     bool m_haveCounters = false;

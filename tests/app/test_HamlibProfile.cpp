@@ -202,6 +202,10 @@ TEST(HamlibPanel, WrittenForTheModelWithoutWhatItLacks)
                   QStringLiteral("LSB:230,USB:231,CW:232,AM:234"));
         EXPECT_EQ(ReadSettingString(ini, "Rigctld", "Levels", {}), QStringLiteral("AF:300:0:100"));
         EXPECT_EQ(ReadSettingString(ini, "Rigctld", "VerdictReply", {}), QStringLiteral("RPRT"));
+        EXPECT_EQ(ReadSettingString(ini, "BandStack", "ModeButtons", {}), QStringLiteral("230,231,232,234"));
+        // The S meter reads the receiver only.
+        EXPECT_EQ(ReadSettingString(ini, "MeterScales", "Meter320Transmit", {}), QString());
+        EXPECT_FALSE(ReadSettingString(ini, "MeterScales", "Meter320", {}).isEmpty());
     }
     // The other files as in the template.
     for (const char* name : {"SC_Rigmo.SCM", "RC_Rigmo.RCM", "DialParts.DEF", "Serial1.INI"})

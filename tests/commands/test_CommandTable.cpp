@@ -89,6 +89,53 @@ TEST_F(CommandTableTest, WrongOrEmptyFilesClearTheTableAndSaySo)
     }
 }
 
+// A table that was read but not whole: the lines it could give are the
+// table, one message names the file and the line, and the file is kept
+// before anything writes over it.
+TEST_F(CommandTableTest, APartlyDamagedTableIsUsedNamedAndKept)
+{
+    const QByteArray header = "TITLE=Send Command List\r\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList table;
+        const char* why;   // nullptr: nothing to tell
+    } cases[] = {
+        {"a NUL ends the text",
+         header + "FA=FA,11[100],;\r\nMD=MD" + QByteArray(1, '\0') + ",1,;\r\nIF=IF,,;\r\n",
+         {"FA=FA,11[100],;", "MD=MD"},
+         " の 3 行目"},
+        {"a line far too long",
+         header + "X=" + QByteArray(100 * 1024, 'x') + "\r\nIF=IF,,;\r\n",
+         {"IF=IF,,;"},
+         " の 2 行目"},
+        {"cut inside the last entry", header + "IF=IF,,;\r\nFA=FA,11[1", {"IF=IF,,;", "FA=FA,11[1"}, " の 3 行目"},
+        {"no last line end, but whole", header + "IF=IF,,;", {"IF=IF,,;"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        notice.Texts.clear();
+        QStringList table;
+        const QString file = Write("t.SCM", c.bytes);
+        EXPECT_TRUE(LoadCommandTable(table, file, SendTableKind(), notice, nullptr));
+        EXPECT_EQ(table, c.table);
+        if (!c.why) {
+            EXPECT_TRUE(notice.Texts.isEmpty());
+            EXPECT_FALSE(FileNotFullyUsed(file));
+            continue;
+        }
+        ASSERT_EQ(notice.Texts.size(), 1);
+        EXPECT_TRUE(notice.Texts[0].contains(QDir::toNativeSeparators(file) + QString::fromUtf8(c.why)))
+            << notice.Texts[0].toStdString();
+        EXPECT_TRUE(FileNotFullyUsed(file));
+        QFile::remove(file + ".bak");
+        ASSERT_TRUE(WriteTextLines(file, {QStringLiteral("TITLE=Send Command List")}));
+        QFile kept(file + ".bak");
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), c.bytes);
+    }
+}
+
 // Missing, a folder, or too large to be a table: the table stays as it was
 // and the message names the file and what is wrong.
 TEST_F(CommandTableTest, AnUnreadableFileLeavesTheTableAsItWas)

@@ -77,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"Gap3LowEdgeIsReachable", 449999990, +1, 1, 1, Min, Max, true, 450000000},
                       StepCase{"Gap1LowEdgeIsReachable", 59999980, +1, 1, 1, Min, Max, true, 59999990},
                       StepCase{"LargeStepIntoGap1", 7000000, +1, 8, 1, Min, Max, true, 142000000},
-                      StepCase{"LargeStepDownIntoGap3", 1300000000, -1, 8, 1, Min, Max, true, 449999990}),
+                      StepCase{"LargeStepDownIntoGap3", 1300000000, -1, 8, 1, Min, Max, true, 449999990},
+                      // A jump over a gap stops at the dial's own limits (an HF radio's 60 MHz top).
+                      StepCase{"Gap1UpStopsAtOwnMax", 59999000, +1, 3, 1, Min, 6000000, true, 60000000},
+                      StepCase{"LargeStepIntoGap3StopsAtOwnMax", 440000000, +1, 8, 1, Min, 46000000, true, 460000000}),
     [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
 TEST(StepFrequency, StepWidthBelowOneIsWrittenBackAsOne)

@@ -329,6 +329,26 @@ TEST_F(DialTest, StepsThatCannotBeMadeSendNothing)
     EXPECT_TRUE(events.isEmpty());
 }
 
+// An HF radio's dial ends at 60 MHz: neither a step over the band gap above
+// it nor a tuning to a frequency past it may reach the radio.
+TEST_F(DialTest, NothingPastTheDialsLimitsIsSent)
+{
+    dial->SetMaxFrequency(6000000);
+    Tune(59999000);
+    events.clear();
+    QTest::mouseClick(dial->PlusButton(3), Qt::LeftButton);
+    EXPECT_EQ(dial->Frequency(), 60000000);
+    EXPECT_TRUE(events.contains(QStringLiteral("cmd 100 suppressed")));
+
+    events.clear();
+    EXPECT_FALSE(dial->TuneTo(142000000));
+    EXPECT_FALSE(dial->TuneTo(20000));
+    EXPECT_EQ(dial->Frequency(), 60000000);
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_TRUE(dial->TuneTo(7030000));
+    EXPECT_EQ(dial->Frequency(), 7030000);
+}
+
 TEST_F(DialTest, BlankCommandStepsWithoutSending)
 {
     dial->SetOn_cmd(QStringLiteral("   "));

@@ -190,6 +190,29 @@ TEST_F(MainSettingsTest, WriteKeepsOtherWindowsKeys)
     EXPECT_EQ(ReadSettingString(s.SettingsFileName, "Parameter", "Terminator", ""), ";");
 }
 
+// Numbers the user wrote that are no numbers: named with their line, and
+// kept as written by the exit's write while the setting is still the
+// default they read as; a setting the user changed is written.
+TEST_F(MainSettingsTest, ValuesThatAreNoNumbersAreNamedAndKeptUntilChanged)
+{
+    TMainState s = State();
+    WriteBytes(s.SettingsFileName, "[Window]\r\nMain_Top=abc\r\nMain_Width=wide\r\n[SKED Send]\r\nPeriod=fast\r\n"
+                                   "[UpDownInv]\r\nMouse=?\r\n");
+    const QString problem = SettingsFileProblem(s.SettingsFileName);
+    for (const char* line : {"2 行目", "3 行目", "5 行目", "7 行目"})
+        EXPECT_TRUE(problem.contains(QString::fromUtf8(line))) << line << "\n" << problem.toStdString();
+    EXPECT_TRUE(problem.contains("fast"));
+    ReadSettings(s);
+    EXPECT_EQ(s.Period, 200);
+    EXPECT_EQ(s.MainWidth, 800);
+    s.MainTop = 120;   // the user moved the window
+    ASSERT_TRUE(WriteSettings(s));
+    EXPECT_EQ(ReadSettingString(s.SettingsFileName, "SKED Send", "Period", ""), "fast");
+    EXPECT_EQ(ReadSettingString(s.SettingsFileName, "Window", "Main_Width", ""), "wide");
+    EXPECT_EQ(ReadSettingString(s.SettingsFileName, "UpDownInv", "Mouse", ""), "?");
+    EXPECT_EQ(ReadSettingInt(s.SettingsFileName, "Window", "Main_Top", 0), 120);
+}
+
 TEST_F(MainSettingsTest, CivProtocolAndAddresses)
 {
     const struct {

@@ -777,6 +777,39 @@ TEST_F(PartsFileFiles, DamagedDialPartsAreReportedOnceAndKeptBeforeTheSave)
     EXPECT_TRUE(p.ui.messages.isEmpty()) << "a missing dial parts file is not reported";
 }
 
+// A file whose good lines were applied is not "unreadable": the message
+// says which lines were not used, the dials have what the good lines gave,
+// and the user's lines are kept at the save.
+TEST_F(PartsFileFiles, DialPartsWithSomeLinesSkippedSayWhichAndKeepTheRest)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* line;   // the line the message names
+        int maxOf101;   // what the good line gave dial 101
+    } cases[] = {
+        {"a line for 104", "100,3,3000,47000000,1\r\n101,3,3000,5400000,1\r\n104,1,2,3,4\r\n", " の 3 行目", 5400000},
+        {"a bad field", "100,3,3000,47000000,1\r\n101,3,3000,5400000,x\r\n", " の 2 行目", 5400000},
+        {"a line cut", "101,3,3000,5400000,1\r\n100,3,30", " の 2 行目", 5400000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestPanel p;
+        const QString file = Path("DialParts.DEF");
+        WriteBytes(file, c.bytes);
+        QFile::remove(file + ".bak");
+        p.file.LoadDialParts(file);
+        ASSERT_EQ(p.ui.messages.size(), 1);
+        const QString& message = p.ui.messages[0];
+        EXPECT_FALSE(message.contains(QStringLiteral("読めません"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(file) + QString::fromUtf8(c.line)))
+            << message.toStdString();
+        EXPECT_EQ(p.parts[101]->property("MaxFrequency").toInt(), c.maxOf101);
+        ASSERT_TRUE(p.file.SaveDialParts(file));
+        EXPECT_EQ(Bytes(file + ".bak"), c.bytes);
+    }
+}
+
 TEST_F(PartsFileFiles, WindowsFileLoads)
 {
     // CP932 bytes, CR LF, Japanese captions and a Windows image path.

@@ -6,6 +6,7 @@
 #include "ManualCommSink.h"
 #include "PollUntil.h"
 #include "ResourceStr.h"
+#include "support/CommEventHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ protected:
         auto device = std::make_unique<TFakeSerialDevice>(clock);
         dev = device.get();
         comm = std::make_unique<TCommX>(std::move(device), &sink, TSerialTimings(), &clock);
+        comm->SetEvents(&handlers);
     }
     ~CommXFake() override
     {
@@ -36,6 +38,7 @@ protected:
     TManualClock clock;
     TManualCommSink sink;
     TFakeSerialDevice* dev = nullptr;
+    TCommEventHandlers handlers;
     std::unique_ptr<TCommX> comm;
 };
 
@@ -422,6 +425,8 @@ TEST_F(CommXFake, AWriteThatFindsNoRoomIsNotQueuedInPart)
     dev->WritesBlocked = true;
     ASSERT_TRUE(comm->SendString(QByteArray(30 * 4, 'x')));
     ASSERT_EQ(comm->PendingBlocks(), 30);
+    // The head block is on its way (its time-out counted from before the change).
+    ASSERT_TRUE(PollUntil([&] { return dev->RefusedWrites.load() > 0; }));
     comm->SetTimeOutTrans(0);
     EXPECT_FALSE(comm->SendString(QByteArray("FA00007050000;")));   // four blocks, two free
     EXPECT_EQ(comm->PendingBlocks(), 30);
@@ -490,7 +495,7 @@ TEST_F(CommXFake, TransmittedIsPostedAfterWritesLeaveTheQueue)
 {
     int transmitted = 0;
     int pendingSeen = -1;
-    comm->OnTransmitted = [&](TCustomCommX&) {
+    handlers.OnTransmitted = [&](TCustomCommX&) {
         ++transmitted;
         pendingSeen = comm->PendingBlocks();
     };
@@ -574,7 +579,7 @@ TEST_F(CommXFake, ReceiveReachesTheHandlerOnThePumpingThread)
     std::vector<int> sizes;
     std::string got;
     std::thread::id where;
-    comm->OnReceive = [&](TCustomCommX& sender, int n) {
+    handlers.OnReceive = [&](TCustomCommX& sender, int n) {
         sizes.push_back(n);
         where = std::this_thread::get_id();
         std::string buf(static_cast<std::size_t>(n), '\0');
@@ -607,7 +612,7 @@ TEST_P(CommXArrival, BytesArrivingDuringTheHandlerAreReportedAgain)
     std::vector<int> sizes;
     std::string got;
     std::uint64_t wakeupsAfterFirst = 0;
-    comm->OnReceive = [&](TCustomCommX& sender, int n) {
+    handlers.OnReceive = [&](TCustomCommX& sender, int n) {
         sizes.push_back(n);
         if (sizes.size() > 1 || GetParam().firstHandlerReads) {
             std::string buf(static_cast<std::size_t>(n), '\0');
@@ -655,9 +660,9 @@ TEST_F(CommXFake, LineErrorsAndBreaksComeFromCounterDeltasBeforeTheData)
     };
     for (const auto& r : rows) {
         std::vector<std::string> events;
-        comm->OnError = [&](TCustomCommX&, int bits) { events.push_back("error " + std::to_string(bits)); };
-        comm->OnBreak = [&](TCustomCommX&) { events.push_back("break"); };
-        comm->OnReceive = [&](TCustomCommX& sender, int n) {
+        handlers.OnError = [&](TCustomCommX&, int bits) { events.push_back("error " + std::to_string(bits)); };
+        handlers.OnBreak = [&](TCustomCommX&) { events.push_back("break"); };
+        handlers.OnReceive = [&](TCustomCommX& sender, int n) {
             std::string buf(static_cast<std::size_t>(n), '\0');
             sender.Read(buf.data(), n);
             events.push_back("data " + buf);
@@ -700,7 +705,7 @@ TEST_F(CommXFake, VanishedDeviceClosesThePortAndIsReportedOnce)
 {
     int lost = 0;
     TSerialError cause = TSerialError::None;
-    comm->OnDeviceLost = [&](TCustomCommX& sender, TSerialError e) {
+    handlers.OnDeviceLost = [&](TCustomCommX& sender, TSerialError e) {
         ++lost;
         cause = e;
         EXPECT_FALSE(sender.IsOpen()) << "already closed when reported";
@@ -722,7 +727,7 @@ TEST_F(CommXFake, VanishedDeviceClosesThePortAndIsReportedOnce)
 TEST_F(CommXFake, CloseDoesNotWaitForAReceiveThreadThatWaitsForTheHandler)
 {
     int handled = 0;
-    comm->OnReceive = [&](TCustomCommX&, int) { ++handled; };
+    handlers.OnReceive = [&](TCustomCommX&, int) { ++handled; };
     comm->Open();
     dev->InjectInput("FA;");
     ASSERT_TRUE(sink.WaitPosted(1));   // the receive thread now waits for us
@@ -735,7 +740,7 @@ TEST_F(CommXFake, CloseDoesNotWaitForAReceiveThreadThatWaitsForTheHandler)
 TEST_F(CommXFake, HandlerMayCloseThePort)
 {
     int handled = 0;
-    comm->OnReceive = [&](TCustomCommX& sender, int) {
+    handlers.OnReceive = [&](TCustomCommX& sender, int) {
         ++handled;
         sender.Close();
     };
@@ -751,7 +756,7 @@ TEST_F(CommXFake, HandlerMayCloseThePort)
 TEST_F(CommXFake, NotificationOutlivingTheComponentIsHarmless)
 {
     int handled = 0;
-    comm->OnReceive = [&](TCustomCommX&, int) { ++handled; };
+    handlers.OnReceive = [&](TCustomCommX&, int) { ++handled; };
     comm->Open();
     dev->InjectInput("FA;");
     ASSERT_TRUE(sink.WaitPosted(1));

@@ -6,6 +6,7 @@
 #include "PtyPair.h"
 #include "PumpUntil.h"
 #include "ResourceStr.h"
+#include "support/CommEventHandlers.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -31,10 +32,12 @@ protected:
     {
         comm.SetDevicePath(pty.SlavePath());
         comm.SetFlowCtrl(cfcNone);
+        comm.SetEvents(&handlers);
     }
 
     TPtyPair pty;
     TCommQtBridge bridge;
+    TCommEventHandlers handlers;
     TCommX comm;
 };
 
@@ -111,7 +114,7 @@ TEST_F(CommXPty, ReceivedBytesReachOnReceiveOnTheGuiThread)
     std::string got;
     std::vector<int> sizes;
     bool onGuiThread = true;
-    comm.OnReceive = [&](TCustomCommX& sender, int n) {
+    handlers.OnReceive = [&](TCustomCommX& sender, int n) {
         onGuiThread = onGuiThread && QThread::currentThread() == QCoreApplication::instance()->thread();
         sizes.push_back(n);
         std::string buf(static_cast<std::size_t>(n), '\0');
@@ -140,7 +143,7 @@ TEST_F(CommXPty, ReceivedBytesReachOnReceiveOnTheGuiThread)
 TEST_F(CommXPty, BytesLeftUnreadAreNotReportedAgainUntilMoreCome)
 {
     std::vector<int> sizes;
-    comm.OnReceive = [&](TCustomCommX&, int n) { sizes.push_back(n); };
+    handlers.OnReceive = [&](TCustomCommX&, int n) { sizes.push_back(n); };
     comm.Open();
     pty.WriteMaster("ab");
     ASSERT_TRUE(PumpUntil([&] { return sizes.size() == 1; }));
@@ -163,7 +166,7 @@ TEST_P(CommXPtyArrival, SecondReplyWrittenFromInsideTheFirstNotificationIsReport
     std::string got;
     std::uint64_t wakeupsAfterFirst = 0;
     bool seen = true;
-    comm.OnReceive = [&](TCustomCommX& sender, int n) {
+    handlers.OnReceive = [&](TCustomCommX& sender, int n) {
         sizes.push_back(n);
         const bool first = sizes.size() == 1;
         if (!first || firstHandlerReads) {
@@ -196,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(All, CommXPtyArrival, ::testing::Values(true, false), [
 TEST_F(CommXPty, VanishedFarEndClosesThePortWithoutSpinning)
 {
     int lost = 0;
-    comm.OnDeviceLost = [&](TCustomCommX&, TSerialError) { ++lost; };
+    handlers.OnDeviceLost = [&](TCustomCommX&, TSerialError) { ++lost; };
     comm.Open();
     pty.CloseMaster();
     ASSERT_TRUE(PumpUntil([&] { return lost == 1; }));
@@ -219,7 +222,7 @@ TEST_F(CommXPty, VanishedFarEndClosesThePortWithoutSpinning)
 TEST_F(CommXPty, VanishingWhileSendingIsReported)
 {
     int lost = 0;
-    comm.OnDeviceLost = [&](TCustomCommX&, TSerialError) { ++lost; };
+    handlers.OnDeviceLost = [&](TCustomCommX&, TSerialError) { ++lost; };
     comm.Open();
     ASSERT_TRUE(comm.SendString(QByteArray::fromStdString(Pattern(60000))));
     pty.CloseMaster();
@@ -231,7 +234,7 @@ TEST_F(CommXPty, VanishingWhileSendingIsReported)
 TEST_F(CommXPty, CloseWhileTheReceiveThreadWaitsForTheGuiThread)
 {
     int handled = 0;
-    comm.OnReceive = [&](TCustomCommX&, int) { ++handled; };
+    handlers.OnReceive = [&](TCustomCommX&, int) { ++handled; };
     comm.Open();
     pty.WriteMaster("FA;");
     // Not pumping: the receive thread has posted and now waits for us.
@@ -247,7 +250,7 @@ TEST_F(CommXPty, CloseWhileTheReceiveThreadWaitsForTheGuiThread)
 TEST_F(CommXPty, HandlerMayCloseThePort)
 {
     int handled = 0;
-    comm.OnReceive = [&](TCustomCommX& sender, int) {
+    handlers.OnReceive = [&](TCustomCommX& sender, int) {
         ++handled;
         sender.Close();
     };

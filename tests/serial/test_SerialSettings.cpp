@@ -1,6 +1,7 @@
 #include "FakeSerialDevice.h"
 #include "ManualClock.h"
 #include "SerialSettings.h"
+#include "TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,6 +144,70 @@ TEST(SerialSettingsFile, TruncatedFileTakesTheSampleDefaults)
         EXPECT_EQ(s.ByteSize, 8);
         EXPECT_EQ(s.BaudRate, 9600);
     }
+}
+
+// What is wrong with a damaged file is named with the file and the line; a
+// value that is no number stays as the user wrote it while the setting keeps
+// the default it reads as, and a file marked as not fully used is copied
+// before it is written over.
+TEST(SerialSettingsFile, DamageIsNamedAndTheUsersTextKept)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = QDir(dir.path()).filePath("Serial1.INI");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* why;   // in the first problem; nullptr: a sound file
+    } cases[] = {
+        {"sound", "[SerialPort]\r\nPort=COM3\r\nBaudRate=19200\r\n", nullptr},
+        {"bad number", "[SerialPort]\r\nPort=COM3\r\nBaudRate=fast\r\n", "3 行目"},
+        {"NUL for =", QByteArray("[SerialPort]\r\nPort\0COM3\r\n", 25), "2 行目"},
+        {"empty", "", "空"},
+        {"cut", "[SerialPort]\r\nPort=CO", "途中で"},
+        {"no section", "Port=COM3\r\n", "[セクション]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path + ".bak");
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.bytes);
+        }
+        const QStringList problems = SerialSettingsProblems(path);
+        if (!c.why) {
+            EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_FALSE(problems.isEmpty());
+        EXPECT_TRUE(problems[0].contains(QDir::toNativeSeparators(path))) << problems[0].toStdString();
+        EXPECT_TRUE(problems[0].contains(QString::fromUtf8(c.why))) << problems[0].toStdString();
+        MarkFileNotFullyUsed(path);
+        ASSERT_TRUE(WriteSerialSettings(path, ReadSerialSettings(path)));
+        QFile kept(path + ".bak");
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), c.bytes);
+        EXPECT_FALSE(FileNotFullyUsed(path)) << "copied once";
+    }
+
+    // The user's "fast" survives a save of the default it reads as, and goes
+    // when the user chooses a rate.
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[SerialPort]\r\nBaudRate=fast\r\n");
+    }
+    TSerialSettings s = ReadSerialSettings(path);
+    EXPECT_EQ(s.BaudRate, 9600);
+    ASSERT_TRUE(WriteSerialSettings(path, s));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("BaudRate=fast\r\n"));
+    f.close();
+    s.BaudRate = 38400;
+    ASSERT_TRUE(WriteSerialSettings(path, s));
+    EXPECT_EQ(ReadSerialSettings(path).BaudRate, 38400);
 }
 
 TEST(SerialPortList, ComPortsThenDevicesPresent)
