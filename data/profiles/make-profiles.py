@@ -418,7 +418,8 @@ def receive_table(r):
     return ['TITLE=Receive Command List'] + [f'{k}={v}' for k, v in e]
 
 
-def rigmo_ini(r, name):
+def rigmo_ini(r):
+    """A text panel's settings."""
     start = ['ID READ'] + (['AI READ'] if r['ai'] else []) + ['FA READ', 'FB READ', 'MD READ']
     start += [t for k, t in (('af', 'AG READ'), ('rf', 'RG READ'), ('pc', 'PC READ')) if r[k]]
     start += r['extra_start'] + (['SPLIT READ'] if r['split_read'] else []) + (['TX READ'] if r['tx_read'] else [])
@@ -430,14 +431,26 @@ def rigmo_ini(r, name):
     elif r['info'] is None:
         # Without an information reply the mode and the transmitter come from their own reads.
         poll += ['MD READ'] + (['TX READ'] if r['tx_read'] else [])
-    poll += [f'{c} READ' for c, _, _ in r['tx_meters']]
-    modes = ','.join(f'{rig}:{230 + i}' for i, (_, _, rig) in enumerate(r['modes']))
+    # Every radio answers ID; and it changes nothing, so it is the query that
+    # tells a set was taken.
+    answers = ['ConfirmQuery=ID;']
+    if r.get('refusal', '?') != '?':
+        answers.append(f"RefusalReply={r['refusal']}")
+    return panel_ini(r, start, poll, [], answers, BAND_EDGES, meter_scale_keys(r))
+
+
+def panel_ini(r, start, poll, protocol, answers, band_edges, meter_keys):
+    """The settings every profile's panel has: start and poll lists, the
+    protocol's [Parameter] keys, rigctld's mapping with how the radio answers
+    a set, the band stacks on these band edges, and the meters' scales."""
+    poll = poll + [f'{c} READ' for c, _, _ in r['tx_meters']]
+    modes = ','.join(f'{rig}:{230 + i}' for i, (_, _, rig) in enumerate(r['modes']) if rig)
     # The link's badge in the free strip beside the title, clear of every part.
-    lines = ['[Machine]', f'name={name}', '[Window]', f'Main_Width={WIDTH + 16}', f'Main_Height={height(r)}',
-             '[LinkIndicator]', 'Left=640', 'Top=6', '[Files]',
+    lines = ['[Machine]', f"name={r['maker']} {r['model']}", '[Window]', f'Main_Width={WIDTH + 16}',
+             f'Main_Height={height(r)}', '[LinkIndicator]', 'Left=640', 'Top=6', '[Files]',
              'PartsFile=MyParts.DEF', 'DialPartsFile=DialParts.DEF', 'SendCommand=SC_Rigmo.SCM',
-             'ReceiveCommand=RC_Rigmo.RCM', '[Parameter]', 'CommandLength=2', 'Terminator=;', '[Initial]']
-    lines += [f'SendIniList{i}={t}' for i, t in enumerate(start)]
+             'ReceiveCommand=RC_Rigmo.RCM', '[Parameter]', 'CommandLength=2', 'Terminator=;'] + protocol
+    lines += ['[Initial]'] + [f'SendIniList{i}={t}' for i, t in enumerate(start)]
     lines += ['[SKED Send]', 'Period=250'] + [f'Send Command{i}={t}' for i, t in enumerate(poll)]
     lines += ['[Rigctld]', 'Enabled=1', 'Address=127.0.0.1', 'Port=4532', 'FreqDial=100', f'ModeButtons={modes}',
               'PttButton=241', 'StrengthMeter=320', 'VfoBDial=101', 'SplitButton=242',
@@ -445,21 +458,17 @@ def rigmo_ini(r, name):
     levels = rigctld_levels(r)
     if levels:
         lines.append(f'Levels={levels}')
-    # Every radio answers ID; and it changes nothing, so it is the query that
-    # tells a set was taken.
-    lines += ['ConfirmQuery=ID;']
-    if r.get('refusal', '?') != '?':
-        lines.append(f"RefusalReply={r['refusal']}")
+    lines += answers
     # A new home turns the wheel as the arrow keys do: up raises.
     lines += ['[UpDownInv]', 'Mouse=1']
-    lines += band_stack_keys(r)
-    lines += meter_scale_keys(r)
+    lines += band_stack_keys(r, band_edges)
+    lines += meter_keys
     return lines
 
 
-def band_stack_keys(r):
+def band_stack_keys(r, edges):
     """Which band button is which band, and the mode buttons whose lit one a register keeps."""
-    bands = ','.join(f'{210 + i}:{BAND_EDGES[caption][0]}-{BAND_EDGES[caption][1]}'
+    bands = ','.join(f'{210 + i}:{edges[caption][0]}-{edges[caption][1]}'
                      for i, (caption, _) in enumerate(r['bands']))
     modes = ','.join(str(230 + i) for i in range(len(r['modes'])))
     return ['[BandStack]', 'Dial=100', f'Bands={bands}', f'ModeButtons={modes}']
@@ -480,11 +489,14 @@ def serial_ini(r):
             f"StopBit={r['stop_bits']}", f"FlowControl={r['flow']}"]
 
 
-def profile_ini(r):
-    s9 = S9_SOURCE[r['meter_max']]
+def profile_ini(r, s9_note=None, protocol=()):
+    """The profile chooser's facts of a radio: the S meter note (the text
+    panel's from its reading's scale) and the protocol's keys after them."""
+    s9 = s9_note or S9_SOURCE[r['meter_max']]
     return ['[Profile]', f"Maker={r['maker']}", f"Model={r['model']}", f"AlsoFits={r['also']}", f"BitRate={r['rate']}",
             f"StopBits={r['stop_bits']}", f"FlowControl={r['flow']}", f"Note={r['note']}. S meter: {s9[0]}",
-            f"Note_ja={r['note_ja']}。S メーター: {s9[1]}"] + ([f"Sources={r['sources']}"] if r.get('sources') else [])
+            f"Note_ja={r['note_ja']}。S メーター: {s9[1]}"] + ([f"Sources={r['sources']}"] if r.get('sources') else []) + \
+        list(protocol)
 
 
 def dial_parts(r):
@@ -498,18 +510,18 @@ def write(path, lines):
         f.write(''.join(l + '\r\n' for l in lines))
 
 
-def write_radio(r, out):
+def write_radio(r, out, send, receive, ini, about):
+    """A grid profile's folder: the panel in both languages, the tables and the settings."""
     folder = os.path.join(out, r['id'])
-    name = f"{r['maker']} {r['model']}"
     write(os.path.join(folder, 'MyParts.DEF'), [line(p) for p in panel(r, 'ja')])
     write(os.path.join(folder, 'en', 'MyParts.DEF'), [line(p) for p in panel(r, 'en')])
     write(os.path.join(folder, 'DialParts.DEF'), dial_parts(r))
-    write(os.path.join(folder, 'SC_Rigmo.SCM'), send_table(r))
-    write(os.path.join(folder, 'RC_Rigmo.RCM'), receive_table(r))
+    write(os.path.join(folder, 'SC_Rigmo.SCM'), send)
+    write(os.path.join(folder, 'RC_Rigmo.RCM'), receive)
     write(os.path.join(folder, 'Serial1.INI'), serial_ini(r))
-    write(os.path.join(folder, 'rigmo.ini'), rigmo_ini(r, name))
-    write(os.path.join(folder, 'en', 'rigmo.ini'), rigmo_ini(r, name))
-    write(os.path.join(folder, 'profile.ini'), profile_ini(r))
+    write(os.path.join(folder, 'rigmo.ini'), ini)
+    write(os.path.join(folder, 'en', 'rigmo.ini'), ini)
+    write(os.path.join(folder, 'profile.ini'), about)
 
 
 # --- the TS-2000: the demo's panel as the real radio's ------------------------
@@ -673,62 +685,28 @@ def civ_receive_table(r):
     return ['TITLE=Receive Command List'] + [f'{k}={v}' for k, v in e]
 
 
-def civ_rigmo_ini(r, name):
+def civ_rigmo_ini(r):
+    """A CI-V panel's settings."""
     start = ['ID READ', 'FA READ', 'FB READ', 'MD READ'] + \
         [t for k, t in (('af', 'AG READ'), ('rf', 'RG READ'), ('pc', 'PC READ')) if r[k]] + ['SPLIT READ', 'TX READ']
-    poll = ['FA READ', 'SM READ', 'TX READ', 'FB READ', 'MD READ', 'SPLIT READ'] + \
-        [f'{c} READ' for c, _, _ in r['tx_meters']]
-    modes = ','.join(f'{rig}:{230 + i}' for i, (_, _, rig) in enumerate(r['modes']) if rig)
-    lines = ['[Machine]', f'name={name}', '[Window]', f'Main_Width={WIDTH + 16}', f'Main_Height={height(r)}',
-             '[LinkIndicator]', 'Left=640', 'Top=6', '[Files]',
-             'PartsFile=MyParts.DEF', 'DialPartsFile=DialParts.DEF', 'SendCommand=SC_Rigmo.SCM',
-             'ReceiveCommand=RC_Rigmo.RCM', '[Parameter]', 'CommandLength=2', 'Terminator=;', 'Protocol=CI-V',
-             f"CivAddress={r['address']}", f"CivController={r['controller']}", '[Initial]']
-    lines += [f'SendIniList{i}={t}' for i, t in enumerate(start)]
-    lines += ['[SKED Send]', 'Period=250'] + [f'Send Command{i}={t}' for i, t in enumerate(poll)]
-    lines += ['[Rigctld]', 'Enabled=1', 'Address=127.0.0.1', 'Port=4532', 'FreqDial=100', f'ModeButtons={modes}',
-              'PttButton=241', 'StrengthMeter=320', 'VfoBDial=101', 'SplitButton=242', 'SwapButton=243']
-    levels = ','.join(f'{token}:{part}:{r[key][3]}:{r[key][4]}'
-                      for token, key, part in (('AF', 'af', 300), ('RF', 'rf', 301), ('RFPOWER', 'pc', 304)) if r[key])
-    if levels:
-        lines.append(f'Levels={levels}')
+    poll = ['FA READ', 'SM READ', 'TX READ', 'FB READ', 'MD READ', 'SPLIT READ']
+    protocol = ['Protocol=CI-V', f"CivAddress={r['address']}", f"CivController={r['controller']}"]
     # The radio answers every set itself: FB took it, FA refused it.
-    lines += ['ConfirmQuery=', 'RefusalReply=$FA', 'AcceptReply=$FB']
-    # A new home turns the wheel as the arrow keys do: up raises.
-    lines += ['[UpDownInv]', 'Mouse=1']
-    bands = ','.join(f'{210 + i}:{CIV_BAND_EDGES[caption][0]}-{CIV_BAND_EDGES[caption][1]}'
-                     for i, (caption, _) in enumerate(r['bands']))
-    lines += ['[BandStack]', 'Dial=100', f'Bands={bands}',
-              f"ModeButtons={','.join(str(230 + i) for i in range(len(r['modes'])))}"]
-    lines += ['[MeterScales]', 'TransmitButton=241'] + CIV_METER_SCALES
-    return lines
+    answers = ['ConfirmQuery=', 'RefusalReply=$FA', 'AcceptReply=$FB']
+    meters = ['[MeterScales]', 'TransmitButton=241'] + CIV_METER_SCALES
+    return panel_ini(r, start, poll, protocol, answers, CIV_BAND_EDGES, meters)
 
 
 def civ_profile_ini(r):
-    return ['[Profile]', f"Maker={r['maker']}", f"Model={r['model']}", f"AlsoFits={r['also']}", f"BitRate={r['rate']}",
-            f"StopBits={r['stop_bits']}", f"FlowControl={r['flow']}", f"Note={r['note']}. S meter: {CIV_S9_NOTE[0]}",
-            f"Note_ja={r['note_ja']}。S メーター: {CIV_S9_NOTE[1]}", 'Protocol=CI-V', f"Address={r['address']}",
-            f"EchoBack={'ON' if r['echo_back'] else 'OFF'}"]
-
-
-def write_civ_radio(r, out):
-    folder = os.path.join(out, r['id'])
-    name = f"{r['maker']} {r['model']}"
-    write(os.path.join(folder, 'MyParts.DEF'), [line(p) for p in panel(r, 'ja')])
-    write(os.path.join(folder, 'en', 'MyParts.DEF'), [line(p) for p in panel(r, 'en')])
-    write(os.path.join(folder, 'DialParts.DEF'), dial_parts(r))
-    write(os.path.join(folder, 'SC_Rigmo.SCM'), civ_send_table(r))
-    write(os.path.join(folder, 'RC_Rigmo.RCM'), civ_receive_table(r))
-    write(os.path.join(folder, 'Serial1.INI'), serial_ini(r))
-    write(os.path.join(folder, 'rigmo.ini'), civ_rigmo_ini(r, name))
-    write(os.path.join(folder, 'en', 'rigmo.ini'), civ_rigmo_ini(r, name))
-    write(os.path.join(folder, 'profile.ini'), civ_profile_ini(r))
+    return profile_ini(r, CIV_S9_NOTE, ['Protocol=CI-V', f"Address={r['address']}",
+                                        f"EchoBack={'ON' if r['echo_back'] else 'OFF'}"])
 
 
 def write_all(out):
     for facts in load_radios():
         if facts.get('protocol') == 'civ':
-            write_civ_radio(civ_profile(facts), out)
+            r = civ_profile(facts)
+            write_radio(r, out, civ_send_table(r), civ_receive_table(r), civ_rigmo_ini(r), civ_profile_ini(r))
             continue
         if facts.get('protocol') != 'cat':
             continue
@@ -736,7 +714,8 @@ def write_all(out):
         if kind == 'demo':
             write_demo_radio(profile(facts), out)
         elif kind == 'grid':
-            write_radio(profile(facts), out)
+            r = profile(facts)
+            write_radio(r, out, send_table(r), receive_table(r), rigmo_ini(r), profile_ini(r))
 
 
 def files_under(folder):

@@ -3,30 +3,21 @@
 // radio on a pseudo-terminal, speaking CI-V. What went over the line is read
 // from rigsim's traffic log, in its form: printable bytes as they are, the
 // others as \xNN.
-#include "DemoStart.h"
 #include "Dial.h"
-#include "MyutyFiles.h"
-#include "PartRegistry.h"
 #include "RigLink.h"
 #include "RigctlPanel.h"
 #include "RigctlServer.h"
-#include "RigmoMain.h"
 #include "ikButton.h"
 #include "support/PumpUntil.h"
-#include "support/RigsimWatch.h"
-#include "support/TestPanelTimings.h"
+#include "support/RigsimPanel.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <memory>
 #include <string>
@@ -67,20 +58,14 @@ QByteArray Bcd5(long long hz)
     return out;
 }
 
-class IcomOnRigsim : public ::testing::TestWithParam<TIcomCase>, protected TRigsimWatch {
+class IcomOnRigsim : public TRigsimPanel<::testing::TestWithParam<TIcomCase>> {
 protected:
     void SetUp() override
     {
         const TIcomCase& c = GetParam();
         const QString id = QString::fromLatin1(c.id);
-        ASSERT_TRUE(dir_.isValid());
         const QString profile = kProfiles + "/" + id;
-        home_ = dir_.path() + "/" + id;
-        ASSERT_TRUE(QDir().mkpath(home_));
-        for (const QString& name : TDemoRig::SampleFiles())
-            ASSERT_TRUE(QFile::copy(profile + "/" + name, home_ + "/" + name)) << name.toStdString();
-        WriteSettingInt(home_ + "/rigmo.ini", QStringLiteral("Rigctld"), QStringLiteral("Port"), 0);
-        rig_ = std::make_unique<TDemoRig>(home_, profile);
+        ASSERT_NO_FATAL_FAILURE(HomeFromProfile(profile, id));
         QStringList args{"--model",     id,
                          "--frequency", QString::number(c.start),
                          "--signal",    QStringLiteral("%1:%2").arg(c.start).arg(kCarrier)};
@@ -88,24 +73,9 @@ protected:
             args << "--echo";
         if (c.transceive)
             args << "--transceive";
-        QString error;
-        ASSERT_TRUE(rig_->Start(QStringLiteral(RIGSIM_PATH), &error, args)) << error.toStdString();
-        Watch(*rig_);
-        Control("trace on");
-        before_ = QDir::currentPath();
-        QDir::setCurrent(home_);
-        window_ =
-            std::make_unique<TRigmoMainForm>(home_, QStringLiteral("rigmo"), nullptr, nullptr, TestPanelTimings());
-        window_->show();
-        window_->activateWindow();
-    }
-    void TearDown() override
-    {
-        if (window_)
-            window_->close();
-        window_.reset();
-        rig_.reset();
-        QDir::setCurrent(before_);
+        ASSERT_NO_FATAL_FAILURE(StartRigsim(profile, args));
+        EnterHome();
+        OpenWindow();
     }
 
     // A frame from the panel to the radio with this command and data.
@@ -117,26 +87,6 @@ protected:
     {
         const QString frame = ToRadio(body);
         return WaitForLog([&](const QString& line) { return line.startsWith("< ") && line.contains(frame); });
-    }
-    QString Value(int part) { return window_->Parts().FormatPartValue(part, 1); }
-    TikButton* Button(int n) { return window_->Parts().Button(n); }
-    TDial* Dial(int n) { return qobject_cast<TDial*>(window_->Parts().Dial(n)); }
-    int ModeButton(const QString& mode) const
-    {
-        for (const QString& m :
-             ReadSettingString(home_ + "/rigmo.ini", QStringLiteral("Rigctld"), QStringLiteral("ModeButtons"), {})
-                 .split(','))
-            if (m.section(':', 0, 0) == mode)
-                return m.section(':', 1).toInt();
-        return 0;
-    }
-    void Notch(QWidget* over, bool down)
-    {
-        const QPoint local = over->rect().center();
-        QTest::mouseMove(over, local);
-        QWheelEvent e(QPointF(local), QPointF(over->mapToGlobal(local)), QPoint(), QPoint(0, down ? -120 : 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(over, &e);
     }
     // rigctl -m 2 against the panel's own rigctld server: its output, and its
     // error text in errors.
@@ -166,12 +116,6 @@ protected:
                 out << QString::fromLatin1(line);
         return out;
     }
-
-    QTemporaryDir dir_;
-    QString home_;
-    QString before_;
-    std::unique_ptr<TDemoRig> rig_;
-    std::unique_ptr<TRigmoMainForm> window_;
 };
 
 }   // namespace

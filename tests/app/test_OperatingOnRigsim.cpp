@@ -16,22 +16,18 @@
 #include "RigmoMain.h"
 #include "ikButton.h"
 #include "support/PumpUntil.h"
-#include "support/RigsimWatch.h"
-#include "support/TestPanelTimings.h"
+#include "support/RigsimPanel.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <functional>
 
@@ -41,43 +37,22 @@ std::string S(const QString& s) { return s.toStdString(); }
 
 QString Fa(long long hz) { return QStringLiteral("FA%1;").arg(hz, 11, 10, QLatin1Char('0')); }
 
-class OperatingOnRigsim : public ::testing::Test, protected TRigsimWatch {
+class OperatingOnRigsim : public TRigsimPanel<::testing::Test> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
         home_ = dir_.path() + "/demo";
-        rig_ = std::make_unique<TDemoRig>(home_);
-        QString error;
-        ASSERT_TRUE(rig_->Start(QStringLiteral(RIGSIM_PATH), &error)) << error.toStdString();
-        Watch(*rig_);
-        Control("trace on");
-        // The sample's rigctld port is the well-known one; tests take a free port.
-        WriteSettingInt(Ini(), QStringLiteral("Rigctld"), QStringLiteral("Port"), 0);
-        before_ = QDir::currentPath();
-        QDir::setCurrent(home_);
+        ASSERT_NO_FATAL_FAILURE(StartRigsim(QStringLiteral(":/demo")));
+        FreeRigctldPort();
+        EnterHome();
     }
     void OpenPanel()
     {
-        window_ =
-            std::make_unique<TRigmoMainForm>(home_, QStringLiteral("rigmo"), nullptr, nullptr, TestPanelTimings());
-        window_->show();
-        window_->activateWindow();
+        OpenWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
         ASSERT_TRUE(PumpUntil([&] { return Dial(100)->Frequency() == 14195000; })) << Dial(100)->Frequency();
     }
-    void TearDown() override
-    {
-        if (window_)
-            window_->close();
-        window_.reset();
-        rig_.reset();
-        QDir::setCurrent(before_);
-    }
-
-    QString Ini() const { return home_ + "/rigmo.ini"; }
-    TDial* Dial(int n) { return qobject_cast<TDial*>(window_->Parts().Dial(n)); }
-    TikButton* Button(int n) { return window_->Parts().Button(n); }
 
     // Keys go where the window sends them: the focused control, else the window.
     QWidget* KeyTarget()
@@ -106,21 +81,6 @@ protected:
         })) << S(set);
         return seen;
     }
-    void Notch(QWidget* over, bool down)
-    {
-        const QPoint local = over->rect().center();
-        QTest::mouseMove(over, local);
-        QCoreApplication::processEvents();
-        QWheelEvent e(QPointF(local), QPointF(over->mapToGlobal(local)), QPoint(), QPoint(0, down ? -120 : 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(over, &e);
-    }
-
-    QTemporaryDir dir_;
-    QString home_;
-    QString before_;
-    std::unique_ptr<TDemoRig> rig_;
-    std::unique_ptr<TRigmoMainForm> window_;
 };
 
 }   // namespace

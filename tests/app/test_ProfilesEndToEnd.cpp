@@ -3,26 +3,17 @@
 // same radio's dialect on a pseudo-terminal. Which parts are the dial, the
 // meter, the transmit and the mode buttons comes from the profile's
 // [Rigctld] mapping; what went over the line comes from rigsim's traffic log.
-#include "DemoStart.h"
 #include "Dial.h"
 #include "MyutyFiles.h"
-#include "PartRegistry.h"
-#include "RigLink.h"
 #include "RigModel.h"
-#include "RigmoMain.h"
 #include "ikButton.h"
 #include "support/PumpUntil.h"
-#include "support/RigsimWatch.h"
-#include "support/TestPanelTimings.h"
+#include "support/RigsimPanel.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <memory>
 #include <string>
@@ -37,55 +28,22 @@ const QString kProfiles = QStringLiteral(RIGMO_PROFILES_DIR);
 constexpr long long kStart = 14195000;
 constexpr int kCarrier = 28;
 
-class ProfileOnRigsim : public ::testing::TestWithParam<std::string>, protected TRigsimWatch {
+class ProfileOnRigsim : public TRigsimPanel<::testing::TestWithParam<std::string>> {
 protected:
     void SetUp() override
     {
         id_ = QString::fromStdString(GetParam());
         radio_ = rigsim::FindDialect(GetParam());
         ASSERT_NE(radio_, nullptr);
-        ASSERT_TRUE(dir_.isValid());
         profile_ = kProfiles + "/" + id_;
-        home_ = dir_.path() + "/" + id_;
-        ASSERT_TRUE(QDir().mkpath(home_));
-        for (const QString& name : TDemoRig::SampleFiles())
-            ASSERT_TRUE(QFile::copy(profile_ + "/" + name, home_ + "/" + name)) << name.toStdString();
-        // The profile's rigctld port is the well-known one; a test takes a free port.
-        WriteSettingInt(Ini(), QStringLiteral("Rigctld"), QStringLiteral("Port"), 0);
-        rig_ = std::make_unique<TDemoRig>(home_, profile_);
-        QString error;
-        ASSERT_TRUE(rig_->Start(QStringLiteral(RIGSIM_PATH), &error,
-                                {"--model", id_, "--signal", QStringLiteral("%1:%2").arg(kStart).arg(kCarrier)}))
-            << error.toStdString();
-        Watch(*rig_);
-        Control("trace on");
-        before_ = QDir::currentPath();
-        QDir::setCurrent(home_);
-        window_ =
-            std::make_unique<TRigmoMainForm>(home_, QStringLiteral("rigmo"), nullptr, nullptr, TestPanelTimings());
-        window_->show();
-        window_->activateWindow();
-    }
-    void TearDown() override
-    {
-        if (window_)
-            window_->close();
-        window_.reset();
-        rig_.reset();
-        QDir::setCurrent(before_);
+        ASSERT_NO_FATAL_FAILURE(HomeFromProfile(profile_, id_));
+        ASSERT_NO_FATAL_FAILURE(
+            StartRigsim(profile_, {"--model", id_, "--signal", QStringLiteral("%1:%2").arg(kStart).arg(kCarrier)}));
+        EnterHome();
+        OpenWindow();
     }
 
-    QString Ini() const { return home_ + "/rigmo.ini"; }
     int Mapped(const char* key) const { return ReadSettingInt(Ini(), QStringLiteral("Rigctld"), key, 0); }
-    // The mode button the rigctld mapping gives a Hamlib mode name.
-    int ModeButton(const QString& mode) const
-    {
-        for (const QString& m :
-             ReadSettingString(Ini(), QStringLiteral("Rigctld"), QStringLiteral("ModeButtons"), {}).split(','))
-            if (m.section(':', 0, 0) == mode)
-                return m.section(':', 1).toInt();
-        return 0;
-    }
     // What a send entry of the profile puts on the line (entries without part references).
     QString Sent(const QString& title) const
     {
@@ -118,26 +76,10 @@ protected:
             return info >= 0 && state.mid(info + 2 + 26, 1) == (on ? "1" : "0");
         });
     }
-    QString Value(int part) { return window_->Parts().FormatPartValue(part, 1); }
-    TikButton* Button(int n) { return window_->Parts().Button(n); }
-    TDial* Dial(int n) { return qobject_cast<TDial*>(window_->Parts().Dial(n)); }
-    void Notch(QWidget* over, bool down)
-    {
-        const QPoint local = over->rect().center();
-        QTest::mouseMove(over, local);
-        QWheelEvent e(QPointF(local), QPointF(over->mapToGlobal(local)), QPoint(), QPoint(0, down ? -120 : 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(over, &e);
-    }
 
     QString id_;
     const rigsim::TRigDialect* radio_ = nullptr;
-    QTemporaryDir dir_;
     QString profile_;
-    QString home_;
-    QString before_;
-    std::unique_ptr<TDemoRig> rig_;
-    std::unique_ptr<TRigmoMainForm> window_;
 };
 
 }   // namespace

@@ -16,6 +16,7 @@
 #include "TextFile.h"
 #include "support/EngineFakes.h"
 #include "support/PanelLayoutCheck.h"
+#include "support/ProfileFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +28,6 @@ using namespace PartsDef;
 namespace {
 
 const QString kProfiles = QStringLiteral(RIGMO_PROFILES_DIR);
-
-QStringList Lines(const QString& path)
-{
-    QStringList lines;
-    EXPECT_TRUE(ReadTextLines(path, lines)) << path.toStdString();
-    return lines;
-}
 
 // A profile loaded into the engine's state, with in-memory parts that hold
 // the panel's buttons, displays and meters.
@@ -51,16 +45,13 @@ struct TCivProfile {
     QStringList rejected;   // entries the engine could not read, from the monitor
 
     explicit TCivProfile(const QString& profileId)
-        : id(profileId), dir(kProfiles + "/" + profileId), radio(rigsim::FindCivDialect(profileId.toStdString()))
+        : id(profileId), dir(kProfiles + "/" + profileId), radio(rigsim::FindCivDialect(profileId.toStdString())),
+          parts(ProfileParts(dir + "/MyParts.DEF"))
     {
-        for (const QString& l : Lines(dir + "/MyParts.DEF")) {
-            const QStringList f = SplitPartsCommaText(l);
-            parts.insert(f.value(0).toInt(), f);
-        }
         state.SettingsFileName = dir + "/rigmo.ini";
         ReadSettings(state);
-        state.SendTable = Lines(dir + "/SC_Rigmo.SCM").mid(1);
-        state.ReceiveTable = Lines(dir + "/RC_Rigmo.RCM").mid(1);
+        state.SendTable = ProfileLines(dir + "/SC_Rigmo.SCM").mid(1);
+        state.ReceiveTable = ProfileLines(dir + "/RC_Rigmo.RCM").mid(1);
         for (int n : parts.keys()) {
             if (PartNumbers::IsButton(n))
                 fake.Buttons[n] = {};
@@ -143,7 +134,7 @@ TEST_P(EachCivProfile, EveryLineLoadsAndThePanelFits)
 {
     TCivProfile p(GetParam());
     for (const char* file : {"/MyParts.DEF", "/en/MyParts.DEF"}) {
-        for (const QString& l : Lines(p.dir + file)) {
+        for (const QString& l : ProfileLines(p.dir + file)) {
             const QStringList f = SplitPartsCommaText(l);
             const int n = f.value(0).toInt();
             EXPECT_EQ(PlanApply(n, f, Load).Outcome, TApplyOutcome::Complete) << file << " part " << n;
@@ -151,15 +142,7 @@ TEST_P(EachCivProfile, EveryLineLoadsAndThePanelFits)
     }
     ExpectPartsInsideAndApart(p, QRect(0, 0, p.Field(0, 6), p.Field(0, 7)));
     // Every title a part or a list names is in the send table.
-    QStringList texts;
-    for (auto it = p.parts.cbegin(); it != p.parts.cend(); ++it) {
-        if (PartNumbers::IsButton(it.key()))
-            texts << it.value().value(31) << it.value().value(32);
-        else if (PartNumbers::IsDial(it.key()))
-            texts << it.value().value(54);
-        else if (PartNumbers::IsDisplay(it.key()))
-            texts << it.value().value(20);
-    }
+    QStringList texts = TextsNamedByParts(p.parts);
     texts << p.state.StartupList << p.state.PeriodicList;
     for (const QString& t : texts) {
         if (!t.isEmpty()) {

@@ -13,6 +13,7 @@
 #include "TextFile.h"
 #include "support/NewHomeCheck.h"
 #include "support/PanelLayoutCheck.h"
+#include "support/ProfileFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +29,11 @@ namespace {
 
 const QString kProfiles = QStringLiteral(RIGMO_PROFILES_DIR);
 
-QStringList Lines(const QString& path)
-{
-    QStringList lines;
-    EXPECT_TRUE(ReadTextLines(path, lines)) << path.toStdString();
-    return lines;
-}
-
 using TTable = QList<QPair<QString, QString>>;
 
 TTable Table(const QString& path, const QString& header)
 {
-    const QStringList lines = Lines(path);
+    const QStringList lines = ProfileLines(path);
     EXPECT_EQ(lines.value(0), "TITLE=" + header) << path.toStdString();
     TTable out;
     for (const QString& l : lines.mid(1)) {
@@ -48,17 +42,6 @@ TTable Table(const QString& path, const QString& header)
         out.append({l.left(eq), l.mid(eq + 1)});
     }
     return out;
-}
-
-QMap<int, QStringList> Parts(const QString& path)
-{
-    QMap<int, QStringList> parts;
-    for (const QString& l : Lines(path)) {
-        const QStringList f = SplitPartsCommaText(l);
-        EXPECT_FALSE(parts.contains(f.value(0).toInt())) << "twice: " << l.toStdString();
-        parts.insert(f.value(0).toInt(), f);
-    }
-    return parts;
 }
 
 // The text a send entry puts on the line, with a part reference given a
@@ -141,8 +124,8 @@ struct TProfile {
     explicit TProfile(const QString& profileId)
         : id(profileId), dir(kProfiles + "/" + profileId), radio(rigsim::FindDialect(profileId.toStdString()))
     {
-        parts = Parts(dir + "/MyParts.DEF");
-        english = Parts(dir + "/en/MyParts.DEF");
+        parts = ProfileParts(dir + "/MyParts.DEF");
+        english = ProfileParts(dir + "/en/MyParts.DEF");
         send = Table(dir + "/SC_Rigmo.SCM", "Send Command List");
         receive = Table(dir + "/RC_Rigmo.RCM", "Receive Command List");
     }
@@ -251,16 +234,7 @@ TEST_P(EachProfile, TheEnglishPanelIsTheSamePanel)
 TEST_P(EachProfile, EveryTitleNamedByPartsAndListsExists)
 {
     TProfile p(GetParam());
-    QStringList texts;
-    for (auto it = p.parts.cbegin(); it != p.parts.cend(); ++it) {
-        const int n = it.key();
-        if (PartNumbers::IsButton(n))
-            texts << it.value().value(31) << it.value().value(32);
-        else if (PartNumbers::IsDial(n))
-            texts << it.value().value(54);
-        else if (PartNumbers::IsDisplay(n))
-            texts << it.value().value(20) << it.value().value(21);
-    }
+    QStringList texts = TextsNamedByParts(p.parts);
     QStringList startup, periodic;
     ReadSettingList(p.Ini(), "Initial", "SendIniList", startup);
     ReadSettingList(p.Ini(), "SKED Send", "Send Command", periodic);
@@ -430,7 +404,7 @@ TEST_P(EachProfile, TheSettingsNameTheRadioAndMapItsParts)
               ReadSettingString(profile, "Profile", "StopBits", "x"));
     // Nothing in a real radio's files calls it the demo or the simulator.
     for (const QString& file : QDir(p.dir).entryList(QDir::Files) + QStringList{"en/MyParts.DEF", "en/rigmo.ini"})
-        for (const QString& l : Lines(p.dir + "/" + file))
+        for (const QString& l : ProfileLines(p.dir + "/" + file))
             for (const char* word : {"デモ", "シミュレータ", "demo", "simulat"})
                 EXPECT_FALSE(l.contains(QString::fromUtf8(word), Qt::CaseInsensitive))
                     << file.toStdString() << ": " << l.toStdString();
@@ -488,7 +462,7 @@ TEST_P(EachProfile, DialLimitsAreTheRadiosTuningRange)
         lowest = std::min(lowest, low);
         highest = std::max(highest, high);
     }
-    for (const QString& l : Lines(p.dir + "/DialParts.DEF")) {
+    for (const QString& l : ProfileLines(p.dir + "/DialParts.DEF")) {
         const QStringList f = l.split(',');
         ASSERT_EQ(f.size(), 5) << l.toStdString();
         if (f[0] != "100" && f[0] != "101")

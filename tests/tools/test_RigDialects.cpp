@@ -284,6 +284,10 @@ TEST(RigDialects, BadFactsAreNamedByRadioAndKey)
         {Facts(kRadio + R"(, "mode_codes": "12x"})"), "x1: mode_codes: 'x' is not a mode code"},
         {Facts(kRadio + R"(, "meter": {"prefix": "SM"}})"), "x1: meter: read_needs_receiver is missing"},
         {Facts(kRadio + R"(, "auto_info": [{"value": "10"}]})"), "x1: auto_info: a value is not one character"},
+        {Facts(kRadio + R"(, "menus": {"12a": "3"}})"), "x1: menus: 12a is not a menu number with a value in digits"},
+        {Facts(kRadio + R"(, "menus": {"12": 3}})"), "x1: menus: 12 is not a menu number"},
+        {Facts(kRadio + R"(, "answers": {"XY": "1"}})"), "x1: answers: XY is not a command with an answer ending in ;"},
+        {Facts(kRadio + R"(, "answers": {"X;Y": ""}})"), "x1: answers: X;Y is not a command"},
     };
     for (const auto& c : cases) {
         std::string error;

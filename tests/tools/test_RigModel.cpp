@@ -473,6 +473,9 @@ TEST(CivModel, FramesOfOthersEchoesStrayBytesAndFaults)
     // Split over reads.
     EXPECT_EQ(rig.Feed(Bytes("FEFEA4")), "");
     EXPECT_EQ(Hex(rig.Feed(Bytes("E01900FD"))), "FEFEE0A41900A4FD");
+    // A frame longer than the radio's buffer is dropped whole; the next one is answered.
+    EXPECT_EQ(rig.Feed(Bytes("FEFEA4E0") + std::string(80, '\x01') + Bytes("FD")), "");
+    EXPECT_EQ(Hex(rig.Feed(read)).substr(0, 10), "FEFEE0A403");
 
     rig.CivOptions().echo = true;
     EXPECT_EQ(Hex(rig.Feed(Bytes("FEFEA4E01900FD"))), "FEFEA4E01900FD"

@@ -78,21 +78,11 @@ std::string TRigModel::CivFeed(std::string_view bytes)
 {
     std::string out;
     for (char c : bytes) {
-        if (static_cast<unsigned char>(c) == kEnd) {
-            if (!overlong_)
-                out += CivFrame(pending_);
-            overlong_ = false;
-            pending_.clear();
+        if (!Take(c, kEnd))
             continue;
-        }
-        if (overlong_)
-            continue;
-        if (pending_.size() >= static_cast<std::size_t>(kMaxCommandLength)) {
-            overlong_ = true;
-            pending_.clear();
-            continue;
-        }
-        pending_ += c;
+        if (!overlong_)
+            out += CivFrame(pending_);
+        ResetLine();
     }
     return out;
 }
@@ -119,12 +109,11 @@ std::string TRigModel::CivFrame(std::string_view frame)
         out = Byte(kPreamble) + Byte(kPreamble) + std::string(rest) + Byte(kEnd);
     if (to != civOptions_.address)
         return out;
-    const bool garbling = Garbling();
-    ++commandCount_;
-    if (silent)
+    const TTurn turn = CountCommand();
+    if (turn.silent)
         return {};
     std::string answer = CivFrameTo(from, CivAnswer(rest.substr(2)));
-    if (garbling) {
+    if (turn.garbling) {
         // Broken bytes, but still a frame's end, as a bus with noise gives.
         answer = Garble(answer.size());
         for (char& c : answer)
@@ -303,15 +292,7 @@ std::string TRigModel::CivFrontPanel(std::string_view commands)
 {
     // The same words as for the CAT radios: FA<Hz>;FB<Hz>;MD<mode byte in hex>;TX1;TX0;
     std::string out;
-    std::size_t at = 0;
-    while (at < commands.size()) {
-        std::size_t end = commands.find(';', at);
-        if (end == std::string_view::npos)
-            end = commands.size();
-        std::string_view one = commands.substr(at, end - at);
-        at = end + 1;
-        while (!one.empty() && (one.front() == ' ' || one.front() == '\r' || one.front() == '\n'))
-            one.remove_prefix(1);
+    for (std::string_view one : FrontPanelWords(commands)) {
         if (one.size() < 3)
             continue;
         const std::string word(one.substr(0, 2));

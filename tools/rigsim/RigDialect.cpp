@@ -163,6 +163,25 @@ private:
     std::vector<TAutoInfoValue> AutoInfo();
     std::vector<TRigMenu> Menus();
     std::vector<TFixedAnswer> FixedAnswers();
+    // An optional object of texts as {key, value} pairs; the first pair that
+    // is no text or that fits refuses is named, followed by wrong.
+    template <typename Pair, typename Fits>
+    std::vector<Pair> TextPairs(const char* key, Fits fits, const std::string& wrong)
+    {
+        std::vector<Pair> out;
+        if (!facts_.contains(QLatin1String(key)))
+            return out;
+        const QJsonObject pairs = Value(facts_, key, QJsonValue::Object).toObject();
+        for (auto it = pairs.begin(); it != pairs.end() && Ok(); ++it) {
+            const std::string name = it.key().toStdString();
+            const std::string text = it.value().toString().toStdString();
+            if (!it.value().isString() || !fits(name, text))
+                Fail(std::string(key) + ": " + name + wrong);
+            else
+                out.push_back({name, text});
+        }
+        return out;
+    }
 
     const QJsonObject& facts_;
     std::string& error_;
@@ -238,40 +257,23 @@ std::vector<TAutoInfoValue> TFactsReader::AutoInfo()
 
 std::vector<TRigMenu> TFactsReader::Menus()
 {
-    std::vector<TRigMenu> out;
-    if (!facts_.contains(QLatin1String("menus")))
-        return out;
-    const QJsonObject menus = Value(facts_, "menus", QJsonValue::Object).toObject();
-    for (auto it = menus.begin(); it != menus.end() && Ok(); ++it) {
-        const std::string number = it.key().toStdString();
-        const std::string value = it.value().toString().toStdString();
-        const auto digits = [](const std::string& t) {
-            return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-        };
-        if (!it.value().isString() || !digits(number) || !digits(value))
-            Fail("menus: " + number + " is not a menu number with a value in digits");
-        else
-            out.push_back({number, value});
-    }
-    return out;
+    const auto digits = [](const std::string& t) {
+        return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return TextPairs<TRigMenu>(
+        "menus", [&](const std::string& number, const std::string& value) { return digits(number) && digits(value); },
+        " is not a menu number with a value in digits");
 }
 
 std::vector<TFixedAnswer> TFactsReader::FixedAnswers()
 {
-    std::vector<TFixedAnswer> out;
-    if (!facts_.contains(QLatin1String("answers")))
-        return out;
-    const QJsonObject answers = Value(facts_, "answers", QJsonValue::Object).toObject();
-    for (auto it = answers.begin(); it != answers.end() && Ok(); ++it) {
-        const std::string command = it.key().toStdString();
-        const std::string answer = it.value().toString().toStdString();
-        if (!it.value().isString() || command.size() < 2 || command.find(';') != std::string::npos ||
-            (!answer.empty() && answer.back() != ';'))
-            Fail("answers: " + command + " is not a command with an answer ending in ;");
-        else
-            out.push_back({command, answer});
-    }
-    return out;
+    return TextPairs<TFixedAnswer>(
+        "answers",
+        [](const std::string& command, const std::string& answer) {
+            return command.size() >= 2 && command.find(';') == std::string::npos &&
+                   (answer.empty() || answer.back() == ';');
+        },
+        " is not a command with an answer ending in ;");
 }
 
 TRigDialect TFactsReader::Read()

@@ -116,59 +116,65 @@ long long TRigModel::TransmitFrequency() const
     }
 }
 
+bool TRigModel::Take(char c, unsigned char end)
+{
+    if (static_cast<unsigned char>(c) == end)
+        return true;
+    if (overlong_)
+        return false;
+    if (pending_.size() >= static_cast<std::size_t>(kMaxCommandLength)) {
+        overlong_ = true;
+        pending_.clear();
+        return false;
+    }
+    pending_ += c;
+    return false;
+}
+
+TRigModel::TTurn TRigModel::CountCommand()
+{
+    const TTurn turn{Silent(), Garbling()};
+    ++commandCount_;
+    return turn;
+}
+
 std::string TRigModel::Feed(std::string_view bytes)
 {
     if (civ_)
         return CivFeed(bytes);
     std::string out;
     for (char c : bytes) {
-        if (c == ';') {
-            if (overlong_) {
-                overlong_ = false;
-                const bool silent = Silent();
-                const bool garbling = Garbling();
-                ++commandCount_;
-                if (!silent)
-                    out += garbling ? Garble(kUnknown.size()) : std::string(kUnknown);
-            } else {
-                out += Command(pending_);
-            }
-            pending_.clear();
-            continue;
-        }
         // Line ends between commands come from people typing at a terminal.
         if ((c == '\r' || c == '\n') && pending_.empty() && !overlong_)
             continue;
-        if (overlong_)
+        if (!Take(c, ';'))
             continue;
-        if (pending_.size() >= static_cast<std::size_t>(kMaxCommandLength)) {
-            overlong_ = true;
-            pending_.clear();
-            continue;
+        if (overlong_) {
+            const TTurn turn = CountCommand();
+            if (!turn.silent)
+                out += turn.garbling ? Garble(kUnknown.size()) : std::string(kUnknown);
+        } else {
+            out += Command(pending_);
         }
-        pending_ += c;
+        ResetLine();
     }
     return out;
 }
 
 std::string TRigModel::Command(std::string_view command)
 {
-    const bool silent = Silent();
-    const bool garbling = Garbling();
-    ++commandCount_;
-    if (silent)
+    const TTurn turn = CountCommand();
+    if (turn.silent)
         return {};   // a dead link: the command never reached the rig
     std::string answer = Handle(command, TOrigin::Line);
-    if (!answer.empty() && garbling)
+    if (!answer.empty() && turn.garbling)
         return Garble(answer.size());
     return answer;
 }
 
-std::string TRigModel::FrontPanel(std::string_view commands)
+std::vector<std::string_view> TRigModel::FrontPanelWords(std::string_view commands)
 {
-    if (civ_)
-        return CivFrontPanel(commands);
-    std::string out;
+    std::vector<std::string_view> words;
     std::size_t start = 0;
     while (start < commands.size()) {
         std::size_t end = commands.find(';', start);
@@ -178,9 +184,19 @@ std::string TRigModel::FrontPanel(std::string_view commands)
         while (!one.empty() && (one.front() == ' ' || one.front() == '\r' || one.front() == '\n'))
             one.remove_prefix(1);
         if (!one.empty())
-            out += Handle(one, TOrigin::Panel);
+            words.push_back(one);
         start = end + 1;
     }
+    return words;
+}
+
+std::string TRigModel::FrontPanel(std::string_view commands)
+{
+    if (civ_)
+        return CivFrontPanel(commands);
+    std::string out;
+    for (std::string_view one : FrontPanelWords(commands))
+        out += Handle(one, TOrigin::Panel);
     if (Silent())
         return {};
     if (!out.empty() && Garbling())

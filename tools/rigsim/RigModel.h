@@ -149,6 +149,21 @@ private:
         std::string report;
     };
 
+    // Whether the link is dead and whether answers come back broken, for
+    // the command that now reaches the rig.
+    struct TTurn {
+        bool silent;
+        bool garbling;
+    };
+
+    // One byte of a command ended by end: true at the end, with pending_
+    // the command, or overlong_ set when it outgrew the rig's buffer and was
+    // dropped.
+    bool Take(char c, unsigned char end);
+    TTurn CountCommand();
+    // A front-panel line's words, each up to its ";", without the spaces and
+    // line ends before it; empty ones left out.
+    static std::vector<std::string_view> FrontPanelWords(std::string_view commands);
     std::string Handle(std::string_view command, TOrigin origin);
     std::string CivFeed(std::string_view bytes);
     std::string CivFrame(std::string_view frame);
