@@ -42,18 +42,28 @@ protected:
         host.OnTick = [this] { ++captions; };
     }
 
-    // Moves time to t, firing every deadline on the way at its own moment.
-    void AdvanceTo(long long t)
+    // Moves time to t, firing every deadline of on the way at its own moment.
+    void AdvanceTo(long long t, TLink& on)
     {
-        while (const auto next = link.NextDue()) {
+        while (const auto next = on.NextDue()) {
             if (*next > t)
                 break;
             clock.AdvanceTo(*next);
-            link.RunDue();
+            on.RunDue();
         }
         clock.AdvanceTo(t);
     }
+    void AdvanceTo(long long t) { AdvanceTo(t, link); }
     void Advance(long long ms) { AdvanceTo(clock.NowMs() + ms); }
+
+    // Command texts for a second link: each one recorded and run at once.
+    std::function<int(const QString&)> Recorded()
+    {
+        return [this](const QString& t) {
+            sent << TSent{clock.NowMs(), t};
+            return 1;
+        };
+    }
 
     QStringList TextsSent() const
     {
@@ -274,16 +284,7 @@ TEST_F(LinkTest, ShortTimingsShortenEveryWait)
     TLinkTimings quick;
     quick.TickMs = 30;
     quick.SettleMs = 0;
-    TLink fast{state,
-               flags,
-               host,
-               port,
-               clock,
-               [this](const QString& t) {
-                   sent << TSent{clock.NowMs(), t};
-                   return 1;
-               },
-               quick};
+    TLink fast{state, flags, host, port, clock, Recorded(), quick};
     fast.TrcvConnectAction();   // no settle wait: open at once
     EXPECT_TRUE(flags.Connected);
     fast.SetTimeOutTimer(true);
@@ -306,28 +307,9 @@ protected:
         t.ReopenWaitMs = 300;
         return t;
     }
-    TLink stepped{state,
-                  flags,
-                  host,
-                  port,
-                  clock,
-                  [this](const QString& t) {
-                      sent << TSent{clock.NowMs(), t};
-                      return 1;
-                  },
-                  Timings()};
+    TLink stepped{state, flags, host, port, clock, Recorded(), Timings()};
 
-    void AdvanceStepped(long long ms)
-    {
-        const long long end = clock.NowMs() + ms;
-        while (const auto next = stepped.NextDue()) {
-            if (*next > end)
-                break;
-            clock.AdvanceTo(*next);
-            stepped.RunDue();
-        }
-        clock.AdvanceTo(end);
-    }
+    void AdvanceStepped(long long ms) { AdvanceTo(clock.NowMs() + ms, stepped); }
 };
 
 TEST_F(LinkOpenStepsTest, TheDeviceOpensAfterTheSettleTimeAndCountsAsOpenAfterTheOpens)
@@ -379,16 +361,7 @@ TEST_F(LinkOpenStepsTest, ATickDuringAReopenJudgesNothing)
     ASSERT_EQ(stepped.Health(), TLinkHealth::Answering);
     TLinkTimings quick = Timings();
     quick.TickMs = 100;
-    TLink fast{state,
-               flags,
-               host,
-               port,
-               clock,
-               [this](const QString& t) {
-                   sent << TSent{clock.NowMs(), t};
-                   return 1;
-               },
-               quick};
+    TLink fast{state, flags, host, port, clock, Recorded(), quick};
     fast.SetTimeOutTimer(true);
     flags.ReplyReceived = false;
     sent.clear();
