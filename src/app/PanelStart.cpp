@@ -99,8 +99,10 @@ void TPanelStart::RequestEnd()
 {
     m_ending = true;
     const bool panelOpen = m_panel != nullptr;
-    // The first run's cancel opens the panel, which closes as it opens.
-    if (m_chooser)
+    // The first run's cancel opens the panel, which closes as it opens. A
+    // chooser already cancelled (it goes later) is not cancelled again: each
+    // repeated signal would open another panel.
+    if (m_chooser && m_chooser->isVisible())
         m_chooser->reject();
     if (panelOpen)
         QMetaObject::invokeMethod(m_panel.get(), &TRigmoMainForm::RequestClose, Qt::QueuedConnection);

@@ -330,6 +330,23 @@ TEST_F(FirstRunTest, ATerminationWhileChoosingRunsTheOldStartAndEnds)
     EXPECT_FALSE(QFileInfo::exists(home + "/MyParts.DEF"));
 }
 
+// Scripts send the signal again until the program ends: each one must not
+// cancel the already cancelled chooser again and open yet another panel.
+TEST_F(FirstRunTest, RepeatedTerminationsWhileChoosingOpenOnePanelAndEnd)
+{
+    Begin();
+    ASSERT_NE(start->Chooser(), nullptr);
+    int panels = 0;
+    QObject::connect(start.get(), &TPanelStart::PanelMade, [&panels] { ++panels; });
+    start->RequestEnd();
+    QPointer<TRigmoMainForm> first = start->Panel();
+    start->RequestEnd();
+    start->RequestEnd();
+    EXPECT_TRUE(PumpUntil([&] { return finished->count() >= 1; }));
+    EXPECT_EQ(panels, 1);
+    EXPECT_TRUE(first.isNull() || start->Panel() == first.data());
+}
+
 TEST_F(FirstRunTest, ThePopupMenuStartsOverFromAnotherProfileAndKeepsTheSerialSettings)
 {
     TPtyPair pty;
