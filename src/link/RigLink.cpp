@@ -39,9 +39,7 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
     : QObject(parent), m_state(state), m_serialTimings(serialTimings),
       m_comm(std::make_unique<TCommX>(std::move(device), &m_bridge, serialTimings)),
       m_engine(state, m_flags, *this, parts, *this, editors),
-      m_link(
-          state, m_flags, *this, *this, m_clock, [this](const QString& t) { return m_engine.ExecuteCommandText(t); },
-          WithPortWaits(linkTimings, serialTimings)),
+      m_link(state, m_flags, *this, *this, m_clock, WithPortWaits(linkTimings, serialTimings)),
       m_timers(m_link, m_clock)
 {
     m_comm->Tag = 1;
@@ -59,14 +57,18 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
     ::ApplyPortSettings(PortSettings(), *m_comm);
     SetReplyTerminator(SettingsTerminator(state));
 
-    m_link.Changed = [this] {
-        m_timers.Reschedule();
-        emit LinkChanged();
-    };
-    m_link.SetListExecute([this](const QString& t, TCommandList list) { return m_engine.ExecuteListText(t, list); });
     m_link.SetEditModeView(editors);
     // Read once, at the first send: by then the settings file is known.
     m_engine.SetSendTerminatorSource([this] { return m_hamlib ? QStringLiteral("LF") : SettingsTerminator(m_state); });
+}
+
+void TRigLink::LinkStateChanged()
+{
+    // Closing down: nobody is left to tell, and the timers go with the link.
+    if (m_closing)
+        return;
+    m_timers.Reschedule();
+    emit LinkChanged();
 }
 
 void TRigLink::PortLost()
@@ -100,7 +102,7 @@ void TRigLink::StartHamlib()
 
 TRigLink::~TRigLink()
 {
-    m_link.Changed = nullptr;
+    m_closing = true;
     SetPortStandIn(nullptr, nullptr);
     ClosePort();
     m_comm->SetEvents(nullptr);

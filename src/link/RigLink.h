@@ -28,7 +28,7 @@ struct TMainState;
 class TRigLink : public QObject,
                  public TLinkControl,
                  public TLinkSender,
-                 private TLinkHost,
+                 private TLinkOwner,
                  private TCommandPort,
                  private TLinkPort,
                  private TUserNotice {
@@ -185,6 +185,8 @@ signals:
 private:
     void SendFailed() override { TrcvDisConnectAction(); }
     void TickDone() override { emit CaptionChanged(); }
+    int ExecuteList(const QString& text, TCommandList list) override { return m_engine.ExecuteListText(text, list); }
+    void LinkStateChanged() override;
     void Inform(const QString& text) override { emit Notice(text); }
     void Receive(TCustomCommX& sender, int receiveSize);
     bool Queue(const QString& text, const QString& key);
@@ -241,4 +243,5 @@ private:
     TCommandEngine m_engine;
     TLink m_link;
     TLinkTimers m_timers;
+    bool m_closing = false;
 };
