@@ -109,17 +109,8 @@ TRigLink::~TRigLink()
     WriteSerialSettings(m_file, m_held);
 }
 
-bool TRigLink::OpenPort()
+bool TRigLink::OpenOwnDevice()
 {
-    if (m_linkStandIn)
-        return m_linkStandIn->OpenPort();
-    return OpenDevice() && SettlePort();
-}
-
-bool TRigLink::OpenDevice()
-{
-    if (m_linkStandIn)
-        return m_linkStandIn->OpenDevice();
     if (m_comm->IsOpen())
         return true;
     // Half a reply from a line that went away must not be completed by the
@@ -136,44 +127,22 @@ bool TRigLink::OpenDevice()
     return m_comm->IsOpen();
 }
 
-bool TRigLink::SettlePort()
+bool TRigLink::SettleOwnPort()
 {
-    if (m_linkStandIn)
-        return m_linkStandIn->SettlePort();
     m_portOpen = m_comm->IsOpen();
     m_sendStalled = false;
     m_droppedSeen = m_comm->WritesDropped();
     return m_portOpen;
 }
 
-void TRigLink::ClosePort()
+void TRigLink::CloseOwnPort()
 {
-    if (m_linkStandIn) {
-        m_linkStandIn->ClosePort();
-        return;
-    }
     // What waits for this line goes with it, as the port's own queue does.
     m_sendQueue.Clear();
     m_sendStalled = false;
     m_comm->Close();
     if (!m_comm->IsOpen())
         m_portOpen = false;
-}
-
-bool TRigLink::PortOpen() { return m_commandStandIn ? m_commandStandIn->PortOpen() : m_portOpen; }
-
-bool TRigLink::SendString(const QString& text)
-{
-    if (m_commandStandIn)
-        return m_commandStandIn->SendString(text);
-    return Queue(text, {});
-}
-
-bool TRigLink::SendCommand(const QString& text, const QString& key)
-{
-    if (m_commandStandIn)
-        return m_commandStandIn->SendCommand(text, key);
-    return Queue(text, key);
 }
 
 bool TRigLink::Queue(const QString& text, const QString& key)

@@ -57,8 +57,8 @@ public:
     // of the port component (null: the component again).
     void SetPortStandIn(TCommandPort* commands, TLinkPort* link)
     {
-        m_commandStandIn = commands;
-        m_linkStandIn = link;
+        m_commands = commands ? commands : &m_ownPort;
+        m_linkPort = link ? link : &m_ownPort;
     }
 
     // Writes the port component may hold at once: the rest wait in the send
@@ -68,14 +68,14 @@ public:
     // The port. A failure to open is reported through Failed unless silent.
     // The link's connect opens the device and, after the settle time, counts
     // the port as open (SettlePort); OpenPort does both at once.
-    bool OpenPort() override;
-    bool OpenDevice() override;
-    bool SettlePort() override;
-    void ClosePort() override;
-    bool PortOpen() override;
+    bool OpenPort() override { return m_linkPort->OpenPort(); }
+    bool OpenDevice() override { return m_linkPort->OpenDevice(); }
+    bool SettlePort() override { return m_linkPort->SettlePort(); }
+    void ClosePort() override { m_linkPort->ClosePort(); }
+    bool PortOpen() override { return m_commands->PortOpen(); }
     // Queues the text for the port; false when the port is not open.
-    bool SendString(const QString& text) override;
-    bool SendCommand(const QString& text, const QString& key) override;
+    bool SendString(const QString& text) override { return m_commands->SendString(text); }
+    bool SendCommand(const QString& text, const QString& key) override { return m_commands->SendCommand(text, key); }
     const TSendQueue& SendQueue() const { return m_sendQueue; }
     // The rig takes no commands: a write was dropped because the device took
     // none of it in time, or the send queue overflowed. Ends when a write
@@ -227,8 +227,28 @@ private:
     bool m_sendStalled = false;
     std::uint64_t m_droppedSeen = 0;
     std::uint64_t m_doneAtStall = 0;
-    TCommandPort* m_commandStandIn = nullptr;
-    TLinkPort* m_linkStandIn = nullptr;
+    // The port component as the engine and the link use it; a test may put
+    // its own ports in its place.
+    class TOwnPort final : public TCommandPort, public TLinkPort {
+    public:
+        explicit TOwnPort(TRigLink& link) : m_link(link) {}
+        bool OpenPort() override { return OpenDevice() && SettlePort(); }
+        bool OpenDevice() override { return m_link.OpenOwnDevice(); }
+        bool SettlePort() override { return m_link.SettleOwnPort(); }
+        void ClosePort() override { m_link.CloseOwnPort(); }
+        bool PortOpen() override { return m_link.m_portOpen; }
+        bool SendString(const QString& text) override { return m_link.Queue(text, {}); }
+        bool SendCommand(const QString& text, const QString& key) override { return m_link.Queue(text, key); }
+
+    private:
+        TRigLink& m_link;
+    };
+    bool OpenOwnDevice();
+    bool SettleOwnPort();
+    void CloseOwnPort();
+    TOwnPort m_ownPort{*this};
+    TCommandPort* m_commands = &m_ownPort;
+    TLinkPort* m_linkPort = &m_ownPort;
 
     void ReceiveCiv(const QString& framed);
 
