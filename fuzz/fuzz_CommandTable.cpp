@@ -1,7 +1,8 @@
 // Command table files from outside: any bytes load as a table of the kind
 // (a damaged one named in one message), or leave the table as it was
-// (unreadable) or empty (wrong kind) with one message; a loaded table never holds its header line, and its receive
-// rules parse, one parsed rule per rule text. The first byte picks the kind.
+// (unreadable) or empty (wrong kind) with one message; a loaded table never
+// holds its header line, and its receive rules parse, one parsed rule per
+// rule text. The first byte picks the kind.
 #include "CommandTable.h"
 #include "FuzzCheck.h"
 

@@ -53,8 +53,10 @@ bool TBandStackModule::TakeClick(int number)
     // to the button's own command.
     if (!press.Recall || !dial->TuneTo(press.Register.Hz))
         return false;
-    if (TikButton* mode = m_registry.Button(press.Register.ModeButton); mode && (!mode->Push() || mode->Alternative()))
-        PressAsMouse(*mode, true);
+    // Sent even when it shows lit: two band presses within one poll leave the
+    // panel showing the band before's mode.
+    if (TikButton* mode = m_registry.Button(press.Register.ModeButton))
+        PressToSend(*mode, true);
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The band stacks on the real panel: a band button's click recalls where
 // its band was left (the dial tuned as a typed frequency is, the mode
-// button pressed as the mouse would), else the button sends its own command.
+// button pressed so its command goes out even when it shows lit), else the
+// button sends its own command.
 // The registers are kept in their file after every press.
 #include "BandStack.h"
 #include "PartEvents.h"

@@ -35,16 +35,6 @@ constexpr long long kDialUnitHz = 10;
 
 bool IsDisplay(const QWidget* part) { return part && part->property("SpinDirection").isValid(); }
 
-// What the button shows may be a set the radio never took: a button already
-// in the state asked sends that state's command again, as a click would.
-void SendButton(TikButton& b, bool push)
-{
-    if (b.Alternative() && b.Push() == push)
-        b.Click();
-    else
-        PressAsMouse(b, push);
-}
-
 // The reply's head of a query: the query without its terminator.
 QString QueryHead(const QString& query)
 {
@@ -403,7 +393,7 @@ int TRigctlPanel::SetMode(const std::string& token, long passband)
     if (!m_link.PortOpen())
         return RigctlError::Io;
     // Clicked even when lit: only the radio confirms the mode.
-    SendButton(*button, true);
+    PressToSend(*button, true);
     if (passband > 0 && m_settings.PassbandPart > 0) {
         int value = static_cast<int>(std::min<long>(passband, 1000000));
         const auto& widths = m_settings.PassbandWidths;
@@ -475,7 +465,7 @@ int TRigctlPanel::SetSwitch(int number, bool on, bool mustShow)
         return RigctlError::NotAvailable;
     if (!m_link.PortOpen())
         return RigctlError::Io;
-    SendButton(*b, on);
+    PressToSend(*b, on);
     if (mustShow && b->Push() != on)
         return RigctlError::Rejected;
     return AwaitVerdict();
@@ -504,7 +494,7 @@ int TRigctlPanel::SetSplit(bool on)
     if (!m_link.PortOpen())
         return RigctlError::Io;
     if (b) {
-        SendButton(*b, on);
+        PressToSend(*b, on);
     } else {
         // No part shows the rig's split: the texts are sent every time.
         m_link.SendString(on ? m_settings.SplitOnText : m_settings.SplitOffText);

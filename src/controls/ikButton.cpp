@@ -942,3 +942,11 @@ void PressAsMouse(TikButton& b, bool push)
         b.Click();
     }
 }
+
+void PressToSend(TikButton& b, bool push)
+{
+    if (b.Alternative() && b.Push() == push)
+        b.Click();
+    else
+        PressAsMouse(b, push);
+}

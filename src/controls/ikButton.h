@@ -375,3 +375,7 @@ private:
 // button for the user: an alternative button flips its state first, and the
 // click then sends its on or off command.
 void PressAsMouse(TikButton& b, bool push);
+// The same for a press that must reach the radio: what the button shows may
+// be an older poll's, so a button already in the state asked sends that
+// state's command again, as a click would.
+void PressToSend(TikButton& b, bool push);

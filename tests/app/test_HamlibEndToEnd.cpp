@@ -14,11 +14,11 @@
 #include "RigmoMain.h"
 #include "ikButton.h"
 #include "support/PumpUntil.h"
-#include "support/RigsimWatch.h"
+#include "support/RigctldAsk.h"
+#include "support/RigsimPanel.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -26,19 +26,11 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWheelEvent>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -53,73 +45,7 @@ struct TRadio {
 
 void PrintTo(const TRadio& r, std::ostream* os) { *os << r.Name; }
 
-int ConnectTo(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0)
-        return fd;
-    if (fd >= 0)
-        ::close(fd);
-    return -1;
-}
-
-// One request to the rigctld on port, asked in the one-line extended form on
-// one connection kept per port (a new one for every question would have
-// rigctld start a thread each time); the answer as the plain form gives its
-// first line ("7074000", "USB", "RPRT 0"), empty when none came.
-std::string Ask(int port, const std::string& plain)
-{
-    const std::string request = ";" + plain;
-    static std::map<int, int> connections;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        auto it = connections.find(port);
-        if (it == connections.end()) {
-            const int fd = ConnectTo(port);
-            if (fd < 0)
-                return {};
-            it = connections.emplace(port, fd).first;
-        }
-        const std::string line = request + "\n";
-        std::string answer;
-        bool ended = false;
-        if (::write(it->second, line.data(), line.size()) == static_cast<ssize_t>(line.size())) {
-            char c = 0;
-            pollfd p{it->second, POLLIN, 0};
-            while (::poll(&p, 1, 20000) == 1 && ::read(it->second, &c, 1) == 1) {
-                if (c == '\n') {
-                    ended = true;
-                    break;
-                }
-                answer += c;
-            }
-        }
-        if (ended) {
-            // "get_mode:;Mode: USB;Passband: 2400;RPRT 0", "set_freq: 7074000;RPRT 0"
-            std::vector<std::string> fields;
-            for (std::size_t from = 0;;) {
-                const std::size_t to = answer.find(';', from);
-                fields.push_back(answer.substr(from, to == std::string::npos ? std::string::npos : to - from));
-                if (to == std::string::npos)
-                    break;
-                from = to + 1;
-            }
-            if (fields.size() < 2 || fields[0].rfind("get_", 0) != 0)
-                return fields.back();
-            const std::size_t colon = fields[1].find(": ");
-            return colon == std::string::npos ? fields[1] : fields[1].substr(colon + 2);
-        }
-        // That rigctld is gone: a new connection, once.
-        ::close(it->second);
-        connections.erase(it);
-    }
-    return {};
-}
-
-class HamlibOnRadio : public ::testing::TestWithParam<TRadio>, protected TRigsimWatch {
+class HamlibOnRadio : public TRigsimPanel<::testing::TestWithParam<TRadio>> {
 protected:
     void SetUp() override
     {
@@ -133,52 +59,27 @@ protected:
         request.Model = radio.Model;
         QString error;
         ASSERT_TRUE(WriteHamlibProfile(request, home_, &error)) << error.toStdString();
-        // A test takes a free port for Rigmo's own rigctld server.
-        WriteSettingInt(Ini(), QStringLiteral("Rigctld"), QStringLiteral("Port"), 0);
+        FreeRigctldPort();
         if (radio.Rigsim) {
-            rig_ = std::make_unique<TDemoRig>(home_, home_);
-            ASSERT_TRUE(
-                rig_->Start(QStringLiteral(RIGSIM_PATH), &error,
-                            {"--model", "ts2000", "--signal", QStringLiteral("%1:%2").arg(kStart).arg(kCarrier)}))
-                << error.toStdString();
-            Watch(*rig_);
-            Control("trace on");
+            ASSERT_NO_FATAL_FAILURE(StartRigsim(
+                home_, {"--model", "ts2000", "--signal", QStringLiteral("%1:%2").arg(kStart).arg(kCarrier)}));
         }
         MessageBoxes::SetResponder(
             [this](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton) {
                 boxes_ << text;
                 return QMessageBox::Ok;
             });
-        before_ = QDir::currentPath();
-        QDir::setCurrent(home_);
-        window_ = std::make_unique<TRigmoMainForm>(home_);
-        window_->show();
-        window_->activateWindow();
+        EnterHome();
+        // A user's waits: rigctld stands between the panel and the radio.
+        OpenWindow(TPanelTimings{});
     }
     void TearDown() override
     {
-        if (window_)
-            window_->close();
-        window_.reset();
-        rig_.reset();
+        TRigsimPanel::TearDown();
         MessageBoxes::SetResponder({});
-        if (!before_.isEmpty())
-            QDir::setCurrent(before_);
     }
 
-    QString Ini() const { return home_ + "/rigmo.ini"; }
     int Port() { return window_->Link().Hamlib()->Process()->Port(); }
-    QString Value(int part) { return window_->Parts().FormatPartValue(part, 1); }
-    TikButton* Button(int n) { return window_->Parts().Button(n); }
-    TDial* Dial(int n) { return qobject_cast<TDial*>(window_->Parts().Dial(n)); }
-    void Notch(QWidget* over, bool down)
-    {
-        const QPoint local = over->rect().center();
-        QTest::mouseMove(over, local);
-        QWheelEvent e(QPointF(local), QPointF(over->mapToGlobal(local)), QPoint(), QPoint(0, down ? -120 : 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(over, &e);
-    }
     // What the radio has now: rigctld asked directly for the dummy, rigsim's
     // own state for the TS-2000.
     bool RadioHas(const std::string& rigctld, const QString& rigsim)
@@ -200,8 +101,9 @@ protected:
     }
     bool RigctldHas(const std::string& rigctld)
     {
-        return PumpUntil(
-            [&] { return Ask(Port(), rigctld.substr(0, rigctld.find('='))) == rigctld.substr(rigctld.find('=') + 1); });
+        return PumpUntil([&] {
+            return AskRigctld(Port(), rigctld.substr(0, rigctld.find('='))) == rigctld.substr(rigctld.find('=') + 1);
+        });
     }
 
     // One request to Rigmo's own rigctld server, which runs on this thread.
@@ -217,12 +119,7 @@ protected:
         return QString::fromLatin1(socket.readLine()).trimmed();
     }
 
-    QTemporaryDir dir_;
     QStringList boxes_;
-    QString home_;
-    QString before_;
-    std::unique_ptr<TDemoRig> rig_;
-    std::unique_ptr<TRigmoMainForm> window_;
 };
 
 TEST_P(HamlibOnRadio, ThePanelDrivesTheRadioThroughRigctld)
@@ -292,10 +189,7 @@ TEST_P(HamlibOnRadio, TheRadioVanishingBehindRigctldIsShownAndFoundAgain)
     rig_.reset();
     EXPECT_TRUE(PumpUntil([&] { return window_->Link().Health() != TLinkHealth::Answering; }));
     // Back on another frequency.
-    rig_ = std::make_unique<TDemoRig>(home_, home_);
-    QString error;
-    ASSERT_TRUE(rig_->Start(QStringLiteral(RIGSIM_PATH), &error, {"--model", "ts2000"})) << error.toStdString();
-    Watch(*rig_);
+    ASSERT_NO_FATAL_FAILURE(StartRigsim(home_, {"--model", "ts2000"}));
     Control("FA00007030000;");
     EXPECT_TRUE(PumpUntil([&] { return Value(100) == QStringLiteral("7030000"); })) << Value(100).toStdString();
     EXPECT_EQ(window_->Link().Health(), TLinkHealth::Answering);

@@ -234,7 +234,7 @@ TEST_F(OperatingOnRigsim, ABandButtonComesBackWhereItsBandWasLeftAndCyclesItsReg
     EXPECT_TRUE(WaitForState(Fa(14195000)));
     EXPECT_TRUE(WaitForState("MD2;"));
     EXPECT_EQ(dial->Frequency(), 14195000);
-    // Until USB shows, CW still looks lit and 7 MHz's CW would not be pressed.
+    // Leaving 14 MHz stores the mode the panel shows: USB once its answer is in.
     ASSERT_TRUE(PumpUntil([&] { return Button(kUsb)->Push(); }));
     // And 7 MHz holds 7.030 CW.
     QTest::mouseClick(Button(k7), Qt::LeftButton);

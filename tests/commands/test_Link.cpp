@@ -31,7 +31,7 @@ protected:
         clock.Advance(cycleMs);
         return 1;
     }};
-    // An owner that records what it is given at the moment it is given.
+    // The owner of a second link: each command text recorded and run at once.
     TFakeLinkOwner recording{[this](const QString& t) {
         sent << TSent{clock.NowMs(), t};
         return 1;
@@ -49,17 +49,18 @@ protected:
         }
     }
 
-    // Moves time to t, firing every deadline on the way at its own moment.
-    void AdvanceTo(long long t)
+    // Moves time to t, firing every deadline of on the way at its own moment.
+    void AdvanceTo(long long t, TLink& on)
     {
-        while (const auto next = link.NextDue()) {
+        while (const auto next = on.NextDue()) {
             if (*next > t)
                 break;
             clock.AdvanceTo(*next);
-            link.RunDue();
+            on.RunDue();
         }
         clock.AdvanceTo(t);
     }
+    void AdvanceTo(long long t) { AdvanceTo(t, link); }
     void Advance(long long ms) { AdvanceTo(clock.NowMs() + ms); }
 
     QStringList TextsSent() const
@@ -306,17 +307,7 @@ protected:
     }
     TLink stepped{state, flags, recording, port, clock, Timings()};
 
-    void AdvanceStepped(long long ms)
-    {
-        const long long end = clock.NowMs() + ms;
-        while (const auto next = stepped.NextDue()) {
-            if (*next > end)
-                break;
-            clock.AdvanceTo(*next);
-            stepped.RunDue();
-        }
-        clock.AdvanceTo(end);
-    }
+    void AdvanceStepped(long long ms) { AdvanceTo(clock.NowMs() + ms, stepped); }
 };
 
 TEST_F(LinkOpenStepsTest, TheDeviceOpensAfterTheSettleTimeAndCountsAsOpenAfterTheOpens)

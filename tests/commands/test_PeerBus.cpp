@@ -48,13 +48,16 @@ public:
     ~TListener()
     {
         if (m_process.state() != QProcess::NotRunning) {
-            ::kill(pid_t(m_process.processId()), SIGCONT);
+            GoOn();
             m_process.kill();
             m_process.waitForFinished();
         }
     }
     bool Ready() const { return m_ready; }
     qint64 Pid() const { return m_process.processId(); }
+    // A stopped listener leaves every call to it unanswered until it goes on.
+    bool Stop() { return ::kill(pid_t(Pid()), SIGSTOP) == 0; }
+    bool GoOn() { return ::kill(pid_t(Pid()), SIGCONT) == 0; }
 
     // The next printed line, or "<none>" when the process ends without one.
     std::string NextLine()
@@ -159,21 +162,29 @@ TEST_F(PeerLinkTest, StartFrequencyAndExitMessagesReachThePeer)
     EXPECT_EQ(peer.NextLine(), "950 e0000000000");
 }
 
+// A peer the link has found, stopped before the test's first frequency.
+class StoppedPeerTest : public PeerLinkTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(peer.Ready());
+        ASSERT_TRUE(link.LookupPeer());
+        ASSERT_TRUE(peer.Stop());
+    }
+    TListener peer{PeerProgramClass()};
+    TPeerLink link{m_link, Bus()};
+};
+
 // Tuning never waits on the peer: a frequency is handed to the bus and the
 // call returns; while the peer has not answered, only the newest frequency
 // waits to follow.
-TEST_F(PeerLinkTest, AStoppedPeerHoldsUpNoTuningAndGetsTheNewestFrequency)
+TEST_F(StoppedPeerTest, AStoppedPeerHoldsUpNoTuningAndGetsTheNewestFrequency)
 {
-    TListener peer(PeerProgramClass());
-    ASSERT_TRUE(peer.Ready());
-    TPeerLink link(m_link, Bus());
-    ASSERT_TRUE(link.LookupPeer());
-    ASSERT_EQ(::kill(pid_t(peer.Pid()), SIGSTOP), 0);
     link.DialFrequencyChanged(7000000LL);
     EXPECT_TRUE(link.FrequencyInFlight()) << "the call waited for the peer";
     link.DialFrequencyChanged(7000010LL);
     link.DialFrequencyChanged(7000020LL);
-    ASSERT_EQ(::kill(pid_t(peer.Pid()), SIGCONT), 0);
+    ASSERT_TRUE(peer.GoOn());
     EXPECT_EQ(peer.NextLine(), "950 00007000000");
     EXPECT_EQ(peer.NextLine(), "950 00007000020");
     ASSERT_TRUE(PumpUntil([&] { return !link.FrequencyInFlight(); }));
@@ -184,16 +195,11 @@ TEST_F(PeerLinkTest, AStoppedPeerHoldsUpNoTuningAndGetsTheNewestFrequency)
     EXPECT_EQ(peer.NextLine(), "950 e0000000000");
 }
 
-TEST_F(PeerLinkTest, AFrequencyNotSentYetGivesWayToTheExitText)
+TEST_F(StoppedPeerTest, AFrequencyNotSentYetGivesWayToTheExitText)
 {
-    TListener peer(PeerProgramClass());
-    ASSERT_TRUE(peer.Ready());
-    TPeerLink link(m_link, Bus());
-    ASSERT_TRUE(link.LookupPeer());
-    ASSERT_EQ(::kill(pid_t(peer.Pid()), SIGSTOP), 0);
     link.DialFrequencyChanged(7000000LL);
     link.DialFrequencyChanged(7000010LL);   // waits behind the first
-    ASSERT_EQ(::kill(pid_t(peer.Pid()), SIGCONT), 0);
+    ASSERT_TRUE(peer.GoOn());
     link.SendToPeer(PeerExitText());
     EXPECT_EQ(peer.NextLine(), "950 00007000000");
     EXPECT_EQ(peer.NextLine(), "950 e0000000000");
@@ -601,7 +607,7 @@ TEST(PeerClient, HungPeerCostsOnlyTheTimeOut)
 {
     TListener peer(QStringLiteral("THungForm"));
     ASSERT_TRUE(peer.Ready());
-    ASSERT_EQ(::kill(pid_t(peer.Pid()), SIGSTOP), 0);
+    ASSERT_TRUE(peer.Stop());
     const TPeerClient client(Bus());
     EXPECT_EQ(kPeerTimeoutMs, 2000);
     QString error;

@@ -120,18 +120,29 @@ TEST(LogModelTest, ABatchIsTrimmedAsLineByLine)
     }
 }
 
+// A monitor log of count lines ("<prefix>0" oldest) shown in a small view;
+// stamped as the monitor's own lines are, or bare for tests that read rows.
+struct TShownLog {
+    TShownLog(int count, const QString& prefix, bool stamped = false) : model(nullptr, stamped)
+    {
+        for (int i = 0; i < count; ++i)
+            model.AddLogLine(prefix + QString::number(i));
+        model.Flush();
+        view.setModel(&model);
+        view.resize(300, 200);
+        view.show();
+    }
+    TLogModel model;
+    TLogView view;
+};
+
 // 10 000 lines in one go reach an attached view as one removal and one
 // insertion when the frame comes, and the view then shows the newest first.
 TEST(LogModelTest, ABurstReachesTheViewInOneFrame)
 {
-    TLogModel model;
-    for (int i = 0; i < 2000; ++i)
-        model.AddLogLine("old " + QString::number(i));
-    model.Flush();
-    TLogView view;
-    view.setModel(&model);
-    view.resize(300, 200);
-    view.show();
+    TShownLog shown(2000, "old ", true);
+    TLogModel& model = shown.model;
+    TLogView& view = shown.view;
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
     for (int i = 0; i < 10000; ++i)
@@ -155,14 +166,9 @@ TEST(LogModelTest, ABurstReachesTheViewInOneFrame)
 // A reader further down the log keeps the lines in view while new ones come.
 TEST(LogModelTest, NewLinesDoNotPushAwayWhatTheUserReads)
 {
-    TLogModel model(nullptr, false);
-    for (int i = 0; i < 200; ++i)
-        model.AddLogLine(QString::number(i));
-    model.Flush();
-    TLogView view;
-    view.setModel(&model);
-    view.resize(300, 200);
-    view.show();
+    TShownLog shown(200, {});
+    TLogModel& model = shown.model;
+    TLogView& view = shown.view;
     view.doItemsLayout();
     view.verticalScrollBar()->setValue(50);
     const QString read = view.indexAt(QPoint(2, 2)).data().toString();
@@ -179,50 +185,7 @@ TEST(LogModelTest, NewLinesDoNotPushAwayWhatTheUserReads)
     EXPECT_EQ(view.indexAt(QPoint(2, 2)).data().toString(), "top") << "at the top the newest shows";
 }
 
-// Counts the paint events a widget gets.
-class TPaintCounter : public QObject {
-public:
-    explicit TPaintCounter(QWidget* w) { w->installEventFilter(this); }
-    int Paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++Paints;
-        return false;
-    }
-};
-
-// On a long log the bar's handle stays put as lines come at the top; the
-// bar is not painted again for each frame, only when it moves.
-TEST(LogModelTest, TheScrollBarIsPaintedOnlyWhenItsHandleMoves)
-{
-    TLogModel model(nullptr, false);
-    for (int i = 0; i < 2000; ++i)
-        model.AddLogLine(QString::number(i));
-    model.Flush();
-    TLogView view;
-    view.setModel(&model);
-    view.resize(300, 200);
-    view.show();
-    TPaintCounter rows(view.viewport());
-    TPaintCounter bar(view.verticalScrollBar());
-    ASSERT_TRUE(PumpUntil([&] { return rows.Paints > 0 && bar.Paints > 0; })) << "never painted";
-    for (int frame = 0; frame < 3; ++frame) {
-        const int painted = rows.Paints;
-        const int barPainted = bar.Paints;
-        model.AddLogLine("new " + QString::number(frame));
-        model.Flush();
-        ASSERT_TRUE(PumpUntil([&] { return rows.Paints > painted; })) << "the new line was not painted";
-        EXPECT_EQ(bar.Paints, barPainted) << "frame " << frame;
-    }
-    const int barPainted = bar.Paints;
-    view.verticalScrollBar()->setValue(1000);
-    EXPECT_TRUE(PumpUntil([&] { return bar.Paints > barPainted; })) << "a moved handle must be painted";
-}
-
-// Records what a widget was asked to paint.
+// Counts the paint events a widget gets and records what it was asked to paint.
 class TPaintRecorder : public QObject {
 public:
     explicit TPaintRecorder(QWidget* w) { w->installEventFilter(this); }
@@ -240,6 +203,29 @@ protected:
     }
 };
 
+// On a long log the bar's handle stays put as lines come at the top; the
+// bar is not painted again for each frame, only when it moves.
+TEST(LogModelTest, TheScrollBarIsPaintedOnlyWhenItsHandleMoves)
+{
+    TShownLog shown(2000, {});
+    TLogModel& model = shown.model;
+    TLogView& view = shown.view;
+    TPaintRecorder rows(view.viewport());
+    TPaintRecorder bar(view.verticalScrollBar());
+    ASSERT_TRUE(PumpUntil([&] { return rows.Paints > 0 && bar.Paints > 0; })) << "never painted";
+    for (int frame = 0; frame < 3; ++frame) {
+        const int painted = rows.Paints;
+        const int barPainted = bar.Paints;
+        model.AddLogLine("new " + QString::number(frame));
+        model.Flush();
+        ASSERT_TRUE(PumpUntil([&] { return rows.Paints > painted; })) << "the new line was not painted";
+        EXPECT_EQ(bar.Paints, barPainted) << "frame " << frame;
+    }
+    const int barPainted = bar.Paints;
+    view.verticalScrollBar()->setValue(1000);
+    EXPECT_TRUE(PumpUntil([&] { return bar.Paints > barPainted; })) << "a moved handle must be painted";
+}
+
 // What the window shows, as the screen has it (not painted again for the look).
 QImage OnScreen(QWidget& w) { return w.screen()->grabWindow(w.winId()).toImage(); }
 
@@ -247,14 +233,9 @@ QImage OnScreen(QWidget& w) { return w.screen()->grabWindow(w.winId()).toImage()
 // drawn move down, and the result is what a view painted afresh shows.
 TEST(LogViewTest, AtTheTopOnlyTheNewRowsArePainted)
 {
-    TLogModel model(nullptr, false);
-    for (int i = 0; i < 200; ++i)
-        model.AddLogLine("old " + QString::number(i));
-    model.Flush();
-    TLogView view;
-    view.setModel(&model);
-    view.resize(300, 200);
-    view.show();
+    TShownLog shown(200, "old ");
+    TLogModel& model = shown.model;
+    TLogView& view = shown.view;
     TPaintRecorder rows(view.viewport());
     ASSERT_TRUE(PumpUntil([&] { return rows.Paints > 0; })) << "never painted";
     const int h = view.visualRect(model.index(0, 0)).height();
@@ -283,14 +264,9 @@ TEST(LogViewTest, AtTheTopOnlyTheNewRowsArePainted)
 // from row to row, as in any list.
 TEST(LogViewTest, RowsArePickedWithTheMouseAndTheKeys)
 {
-    TLogModel model(nullptr, false);
-    for (int i = 0; i < 200; ++i)
-        model.AddLogLine(QString::number(i));
-    model.Flush();
-    TLogView view;
-    view.setModel(&model);
-    view.resize(300, 200);
-    view.show();
+    TShownLog shown(200, {});
+    TLogModel& model = shown.model;
+    TLogView& view = shown.view;
     view.doItemsLayout();
     const int h = view.visualRect(model.index(0, 0)).height();
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(5, 3 * h + h / 2));

@@ -10,6 +10,7 @@
 #include "RigctldProcess.h"
 #include "SerialSettings.h"
 #include "support/EngineFakes.h"
+#include "support/RigctldAsk.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -17,18 +18,11 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 constexpr std::chrono::milliseconds kBound{30000};   // only a hung test reaches it
@@ -38,72 +32,6 @@ bool HaveRigctld() { return !QStandardPaths::findExecutable(QStringLiteral("rigc
 #define REQUIRE_RIGCTLD()                                                                                              \
     if (!HaveRigctld())                                                                                                \
     GTEST_SKIP() << "rigctld (Debian package libhamlib-utils) is not installed"
-
-int ConnectTo(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0)
-        return fd;
-    if (fd >= 0)
-        ::close(fd);
-    return -1;
-}
-
-// One request to the rigctld on port, asked in the one-line extended form on
-// one connection kept per port (a new one for every question would have
-// rigctld start a thread each time); the answer as the plain form gives its
-// first line ("7074000", "USB", "RPRT 0"), empty when none came.
-std::string Ask(int port, const std::string& plain)
-{
-    const std::string request = ";" + plain;
-    static std::map<int, int> connections;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        auto it = connections.find(port);
-        if (it == connections.end()) {
-            const int fd = ConnectTo(port);
-            if (fd < 0)
-                return {};
-            it = connections.emplace(port, fd).first;
-        }
-        const std::string line = request + "\n";
-        std::string answer;
-        bool ended = false;
-        if (::write(it->second, line.data(), line.size()) == static_cast<ssize_t>(line.size())) {
-            char c = 0;
-            pollfd p{it->second, POLLIN, 0};
-            while (::poll(&p, 1, static_cast<int>(kBound.count())) == 1 && ::read(it->second, &c, 1) == 1) {
-                if (c == '\n') {
-                    ended = true;
-                    break;
-                }
-                answer += c;
-            }
-        }
-        if (ended) {
-            // "get_mode:;Mode: USB;Passband: 2400;RPRT 0", "set_freq: 7074000;RPRT 0"
-            std::vector<std::string> fields;
-            for (std::size_t from = 0;;) {
-                const std::size_t to = answer.find(';', from);
-                fields.push_back(answer.substr(from, to == std::string::npos ? std::string::npos : to - from));
-                if (to == std::string::npos)
-                    break;
-                from = to + 1;
-            }
-            if (fields.size() < 2 || fields[0].rfind("get_", 0) != 0)
-                return fields.back();
-            const std::size_t colon = fields[1].find(": ");
-            return colon == std::string::npos ? fields[1] : fields[1].substr(colon + 2);
-        }
-        // That rigctld is gone: a new connection, once.
-        ::close(it->second);
-        connections.erase(it);
-    }
-    return {};
-}
 
 bool Alive(qint64 pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0; }
 
@@ -127,17 +55,17 @@ TEST(RigctldProcess, StartsListensOnLoopbackAndComesBackWhenKilled)
     ASSERT_TRUE(rigctld.Start(TRigctldLaunch{}));
     EXPECT_EQ(rigctld.PortName(), QStringLiteral("tcp://127.0.0.1:%1").arg(rigctld.Port()));
     EXPECT_TRUE(rigctld.Arguments().contains(QStringLiteral("127.0.0.1")));
-    ASSERT_TRUE(PumpUntil([&] { return !Ask(rigctld.Port(), "f").empty(); }, kBound));
+    ASSERT_TRUE(PumpUntil([&] { return !AskRigctld(rigctld.Port(), "f").empty(); }, kBound));
     // rigctld now and then drops a connection unanswered: asked again.
-    EXPECT_TRUE(PumpUntil([&] { return Ask(rigctld.Port(), "F 7074000") == "RPRT 0"; }, kBound));
-    EXPECT_TRUE(PumpUntil([&] { return Ask(rigctld.Port(), "f") == "7074000"; }, kBound));
+    EXPECT_TRUE(PumpUntil([&] { return AskRigctld(rigctld.Port(), "F 7074000") == "RPRT 0"; }, kBound));
+    EXPECT_TRUE(PumpUntil([&] { return AskRigctld(rigctld.Port(), "f") == "7074000"; }, kBound));
 
     for (int round = 2; round <= 4; ++round) {
         const qint64 old = rigctld.ProcessId();
         ::kill(static_cast<pid_t>(old), SIGKILL);
         ASSERT_TRUE(PumpUntil([&] { return rigctld.Starts() == round && rigctld.Running(); }, kBound)) << round;
         EXPECT_NE(rigctld.ProcessId(), old);
-        ASSERT_TRUE(PumpUntil([&] { return !Ask(rigctld.Port(), "f").empty(); }, kBound)) << round;
+        ASSERT_TRUE(PumpUntil([&] { return !AskRigctld(rigctld.Port(), "f").empty(); }, kBound)) << round;
     }
     EXPECT_EQ(problems.count(), 0);
 
@@ -328,18 +256,18 @@ TEST_F(RigctldLinkTest, CommandsReachRigctldAndItsAnswersTheParts)
     // A dial step goes out as the panel's value; the radio has it.
     parts.Dials[100] = 7074000;
     rig->Engine().ExecuteCommandText(QStringLiteral("FREQ"));
-    ASSERT_TRUE(PumpUntil([&] { return Ask(Port(), "f") == "7074000"; }, kBound));
+    ASSERT_TRUE(PumpUntil([&] { return AskRigctld(Port(), "f") == "7074000"; }, kBound));
     // A mode, then a poll of both: the answers move the parts.
     rig->Engine().ExecuteCommandText(QStringLiteral("USB,FREQ READ,MODE READ"));
     ASSERT_TRUE(PumpUntil([&] { return parts.Buttons[241].Push; }, kBound));
     EXPECT_FALSE(parts.Buttons[240].Push);
     EXPECT_TRUE(rig->Flags().ReplyReceived);
-    EXPECT_TRUE(PumpUntil([&] { return Ask(Port(), "m") == "USB"; }, kBound));
+    EXPECT_TRUE(PumpUntil([&] { return AskRigctld(Port(), "m") == "USB"; }, kBound));
 
     // A level in percent goes as rigctld's fraction.
     parts.Displays[300].Text = QStringLiteral("40");
     rig->Engine().ExecuteCommandText(QStringLiteral("AF SET"));
-    ASSERT_TRUE(PumpUntil([&] { return Ask(Port(), "l AF") == "0.400000"; }, kBound));
+    ASSERT_TRUE(PumpUntil([&] { return AskRigctld(Port(), "l AF") == "0.400000"; }, kBound));
 
     // A set rigctld refuses reaches the user with rigctld's code.
     rig->Engine().ExecuteCommandText(QStringLiteral("NOPE"));
@@ -370,7 +298,7 @@ TEST_F(RigctldLinkTest, RigctldKilledIsALostLinkThatComesBackByItself)
     EXPECT_GE(rig->Hamlib()->Process()->Starts(), 2);
     parts.Dials[100] = 3573000;
     rig->Engine().ExecuteCommandText(QStringLiteral("FREQ"));
-    ASSERT_TRUE(PumpUntil([&] { return Ask(Port(), "f") == "3573000"; }, kBound));
+    ASSERT_TRUE(PumpUntil([&] { return AskRigctld(Port(), "f") == "3573000"; }, kBound));
 }
 
 TEST_F(RigctldLinkTest, TheUsersOwnRigctld)
@@ -383,7 +311,7 @@ TEST_F(RigctldLinkTest, TheUsersOwnRigctld)
     hamlib.Port = own.Port();
     ASSERT_NO_FATAL_FAILURE(Make(hamlib));
     EXPECT_EQ(rig->Hamlib()->Process(), nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return Ask(own.Port(), "F 10125000") == "RPRT 0"; }, kBound));
+    ASSERT_TRUE(PumpUntil([&] { return AskRigctld(own.Port(), "F 10125000") == "RPRT 0"; }, kBound));
     ASSERT_NO_FATAL_FAILURE(ConnectAndPoll(10125000));
     // The serial settings file keeps the radio's own port: only the
     // component connects elsewhere.

@@ -64,10 +64,9 @@ protected:
         before_ = QDir::currentPath();
         QDir::setCurrent(home_);
     }
-    void OpenWindow()
+    void OpenWindow(const TPanelTimings& timings = TestPanelTimings())
     {
-        window_ =
-            std::make_unique<TRigmoMainForm>(home_, QStringLiteral("rigmo"), nullptr, nullptr, TestPanelTimings());
+        window_ = std::make_unique<TRigmoMainForm>(home_, QStringLiteral("rigmo"), nullptr, nullptr, timings);
         window_->show();
         window_->activateWindow();
     }
