@@ -4,10 +4,9 @@
 #include "PartsCommaText.h"
 #include "ResourceStr.h"
 
-TLink::TLink(TMainState& state, TLinkFlags& flags, TLinkHost& host, TLinkPort& port, const TClock& clock,
-             std::function<int(const QString&)> executeCommandText, TLinkTimings timings)
-    : m_state(state), m_flags(flags), m_host(host), m_port(port), m_clock(clock),
-      m_execute(std::move(executeCommandText)), m_timings(timings)
+TLink::TLink(TMainState& state, TLinkFlags& flags, TLinkOwner& owner, TLinkPort& port, const TClock& clock,
+             TLinkTimings timings)
+    : m_state(state), m_flags(flags), m_owner(owner), m_port(port), m_clock(clock), m_timings(timings)
 {
     m_timeOut.Interval = m_timings.DesignedTickMs;
     m_checks.SendDisable = true;
@@ -16,21 +15,17 @@ TLink::TLink(TMainState& state, TLinkFlags& flags, TLinkHost& host, TLinkPort& p
 void TLink::Log(const QString& text)
 {
     if (m_flags.MonitorOn)
-        m_host.AddLogLine(text);
+        m_owner.AddLogLine(text);
 }
 
-void TLink::Notify()
-{
-    if (Changed)
-        Changed();
-}
+void TLink::Notify() { m_owner.LinkStateChanged(); }
 
 void TLink::SetHealth(TLinkHealth health)
 {
     if (health == m_health)
         return;
     m_health = health;
-    m_host.TickDone();
+    m_owner.TickDone();
 }
 
 void TLink::SetDisconnected(bool disconnected)
@@ -38,7 +33,7 @@ void TLink::SetDisconnected(bool disconnected)
     if (disconnected == m_disconnected)
         return;
     m_disconnected = disconnected;
-    m_host.TickDone();
+    m_owner.TickDone();
 }
 
 void TLink::ReplySeen()
@@ -184,13 +179,7 @@ void TLink::SendStartupCommands()
     Log(text);
 }
 
-void TLink::RunList(const QString& text, TCommandList list)
-{
-    if (m_executeList)
-        m_executeList(text, list);
-    else
-        m_execute(text);
-}
+void TLink::RunList(const QString& text, TCommandList list) { m_owner.ExecuteList(text, list); }
 
 void TLink::SetTimeOutTimer(bool enabled)
 {
@@ -242,7 +231,7 @@ void TLink::TimeOutTimerTimer()
     } else {
         SetHealth(TLinkHealth::Answering);
     }
-    m_host.TickDone();
+    m_owner.TickDone();
     // The first period after edit mode is not judged: it may be cut short.
     m_flags.ReplyReceived = quiet;
     Start(m_timeOut, m_timings.TickMs);

@@ -9,7 +9,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 // Every time the link waits for, in one place; tests shorten them.
@@ -36,6 +35,16 @@ public:
     virtual bool PortOpen() = 0;
 };
 
+// The link's owner: besides what every host hears, it runs the link's
+// command lists and learns of every change of its check marks or deadlines.
+class TLinkOwner : public TLinkHost {
+public:
+    // Runs a start-up or periodic list (a waiting item may give way to the
+    // next run's); as the engine's command texts, -1 when nothing could go.
+    virtual int ExecuteList(const QString& text, TCommandList list) = 0;
+    virtual void LinkStateChanged() = 0;
+};
+
 class TLink {
 public:
     // A timer as the old toolkit had them: setting the interval or enabling
@@ -53,8 +62,8 @@ public:
         bool operator==(const TChecks&) const = default;
     };
 
-    TLink(TMainState& state, TLinkFlags& flags, TLinkHost& host, TLinkPort& port, const TClock& clock,
-          std::function<int(const QString&)> executeCommandText, TLinkTimings timings = {});
+    TLink(TMainState& state, TLinkFlags& flags, TLinkOwner& owner, TLinkPort& port, const TClock& clock,
+          TLinkTimings timings = {});
 
     void TrcvConnectAction();
     void TrcvDisConnectAction();
@@ -74,9 +83,6 @@ public:
     // The port was closed for new settings: it opens again after the reopen
     // wait and its settle time, leaving Connected as it is.
     void ReopenPort();
-    // Runs the start-up and periodic lists, when they must differ from other
-    // command texts (a waiting item may give way to the next run's).
-    void SetListExecute(std::function<int(const QString&, TCommandList)> f) { m_executeList = std::move(f); }
     // A reply was seen: a silence ends at once.
     void ReplySeen();
     // In edit mode the panel is quiet on purpose: the tick neither judges
@@ -103,9 +109,6 @@ public:
     long long PeriodicCycles() const { return m_periodicCycles; }
     long long TimeOutTicks() const { return m_timeOutTicks; }
 
-    // Called after every change of the check marks or of the deadlines.
-    std::function<void()> Changed;
-
 private:
     static bool Running(const TTimer& t);
     // The steps of an open, each after its wait on the settle timer.
@@ -127,11 +130,9 @@ private:
 
     TMainState& m_state;
     TLinkFlags& m_flags;
-    TLinkHost& m_host;
+    TLinkOwner& m_owner;
     TLinkPort& m_port;
     const TClock& m_clock;
-    std::function<int(const QString&)> m_execute;
-    std::function<int(const QString&, TCommandList)> m_executeList;
     TLinkTimings m_timings;
     TChecks m_checks;
     TTimer m_sked;

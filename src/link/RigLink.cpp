@@ -11,9 +11,6 @@
 #include <QFileInfo>
 #include <QMetaObject>
 
-#include <algorithm>
-#include <vector>
-
 namespace {
 QString SettingsTerminator(const TMainState& state)
 {
@@ -37,16 +34,10 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
                    const TSerialTimings& serialTimings, const TLinkTimings& linkTimings,
                    std::unique_ptr<TSerialDevice> device, QObject* parent)
     : QObject(parent), m_state(state), m_serialTimings(serialTimings),
-      m_comm(std::make_unique<TCommX>(std::move(device), &m_bridge, serialTimings)),
-      m_engine(state, m_flags, *this, parts, *this, editors),
-      m_link(
-          state, m_flags, *this, *this, m_clock, [this](const QString& t) { return m_engine.ExecuteCommandText(t); },
-          WithPortWaits(linkTimings, serialTimings)),
+      m_port(state, *this, std::move(device), serialTimings), m_engine(state, m_flags, *this, parts, *this, editors),
+      m_link(state, m_flags, *this, *this, m_clock, WithPortWaits(linkTimings, serialTimings)),
       m_timers(m_link, m_clock)
 {
-    m_comm->Tag = 1;
-    m_comm->SetEvents(&m_portEvents);
-
     m_file = ChooseSerialSettingsFile(folder);
     // Without a file the designed selections are the settings.
     if (QFileInfo::exists(m_file)) {
@@ -56,23 +47,25 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
         m_held = ReadSerialSettings(m_file);
     }
     StartHamlib();
-    ::ApplyPortSettings(PortSettings(), *m_comm);
+    ::ApplyPortSettings(PortSettings(), m_port.Comm());
     SetReplyTerminator(SettingsTerminator(state));
 
-    m_link.Changed = [this] {
-        m_timers.Reschedule();
-        emit LinkChanged();
-    };
-    m_link.SetListExecute([this](const QString& t, TCommandList list) { return m_engine.ExecuteListText(t, list); });
     m_link.SetEditModeView(editors);
     // Read once, at the first send: by then the settings file is known.
     m_engine.SetSendTerminatorSource([this] { return m_hamlib ? QStringLiteral("LF") : SettingsTerminator(m_state); });
 }
 
+void TRigLink::LinkStateChanged()
+{
+    // Closing down: nobody is left to tell, and the timers go with the link.
+    if (m_closing)
+        return;
+    m_timers.Reschedule();
+    emit LinkChanged();
+}
+
 void TRigLink::PortLost()
 {
-    m_portOpen = false;
-    m_sendQueue.Clear();
     emit DeviceLost();
     m_link.DeviceLost();
 }
@@ -94,134 +87,31 @@ void TRigLink::StartHamlib()
     });
     // rigctld moved: the next connect goes there.
     connect(m_hamlib.get(), &THamlibLink::PortChanged, this,
-            [this](const QString& name) { m_comm->SetDevicePath(name.toStdString()); });
+            [this](const QString& name) { m_port.Comm().SetDevicePath(name.toStdString()); });
     m_hamlib->Start(m_held);
 }
 
 TRigLink::~TRigLink()
 {
-    m_link.Changed = nullptr;
+    m_closing = true;
     SetPortStandIn(nullptr, nullptr);
     ClosePort();
-    m_comm->SetEvents(nullptr);
     WriteSerialSettings(m_file, m_held);
 }
 
-bool TRigLink::OpenPort()
+void TRigLink::PortOpening()
 {
-    if (m_linkStandIn)
-        return m_linkStandIn->OpenPort();
-    return OpenDevice() && SettlePort();
-}
-
-bool TRigLink::OpenDevice()
-{
-    if (m_linkStandIn)
-        return m_linkStandIn->OpenDevice();
-    if (m_comm->IsOpen())
-        return true;
-    // Half a reply from a line that went away must not be completed by the
-    // first bytes of the new one.
-    m_framer.Reset();
     if (m_hamlib)
         m_hamlib->Reset();
-    try {
-        m_comm->Open();
-    } catch (const ECommError& e) {
-        m_portOpen = false;
-        emit Failed(e.Message() + PortSuffix(*m_comm));
-    }
-    return m_comm->IsOpen();
 }
 
-bool TRigLink::SettlePort()
+void TRigLink::PortResumed()
 {
-    if (m_linkStandIn)
-        return m_linkStandIn->SettlePort();
-    m_portOpen = m_comm->IsOpen();
-    m_sendStalled = false;
-    m_droppedSeen = m_comm->WritesDropped();
-    return m_portOpen;
+    if (m_flags.MonitorOn)
+        emit LogLine(tr("無線機がまたコマンドを受け取っています"));
 }
 
-void TRigLink::ClosePort()
-{
-    if (m_linkStandIn) {
-        m_linkStandIn->ClosePort();
-        return;
-    }
-    // What waits for this line goes with it, as the port's own queue does.
-    m_sendQueue.Clear();
-    m_sendStalled = false;
-    m_comm->Close();
-    if (!m_comm->IsOpen())
-        m_portOpen = false;
-}
-
-bool TRigLink::PortOpen() { return m_commandStandIn ? m_commandStandIn->PortOpen() : m_portOpen; }
-
-bool TRigLink::SendString(const QString& text)
-{
-    if (m_commandStandIn)
-        return m_commandStandIn->SendString(text);
-    return Queue(text, {});
-}
-
-bool TRigLink::SendCommand(const QString& text, const QString& key)
-{
-    if (m_commandStandIn)
-        return m_commandStandIn->SendCommand(text, key);
-    return Queue(text, key);
-}
-
-bool TRigLink::Queue(const QString& text, const QString& key)
-{
-    if (!m_portOpen)
-        return false;
-    if (text.isEmpty())
-        return true;
-    // More than the port's whole queue: it could never go out in one piece.
-    if (text.size() > static_cast<qsizetype>(std::max(m_comm->BufLenTrans(), 1)) * TCustomCommX::MaxPendingBlocks)
-        return false;
-    if (m_sendQueue.Push(text, key) == TSendQueue::TPush::Overflowed)
-        NoteStall();
-    FeedPort();
-    return true;
-}
-
-void TRigLink::FeedPort()
-{
-    while (!m_sendQueue.Empty() && m_portOpen && m_comm->PendingBlocks() < PortBlocksAhead) {
-        const QString& text = m_sendQueue.Front().Text;
-        const QByteArray bytes = (m_hamlib ? m_hamlib->Outgoing(text) : text).toLatin1();
-        if (!m_comm->HasRoom(static_cast<int>(bytes.size())))
-            break;
-        m_sendQueue.PopFront();
-        m_comm->SendString(bytes);
-    }
-}
-
-void TRigLink::Transmitted()
-{
-    if (m_comm->WritesDropped() != m_droppedSeen) {
-        m_droppedSeen = m_comm->WritesDropped();
-        NoteStall();
-    } else if (m_sendStalled && m_comm->WritesDone() != m_doneAtStall) {
-        m_sendStalled = false;
-        if (m_flags.MonitorOn)
-            emit LogLine(tr("無線機がまたコマンドを受け取っています"));
-    }
-    FeedPort();
-}
-
-void TRigLink::NoteStall()
-{
-    if (m_sendStalled)
-        return;
-    m_sendStalled = true;
-    m_doneAtStall = m_comm->WritesDone();
-    Tell(tr("無線機がコマンドを受け取っていません。古くなったコマンドは送らずに捨てます"));
-}
+void TRigLink::PortStalled() { Tell(tr("無線機がコマンドを受け取っていません。古くなったコマンドは送らずに捨てます")); }
 
 void TRigLink::Tell(const QString& text)
 {
@@ -235,7 +125,7 @@ void TRigLink::Tell(const QString& text)
 
 void TRigLink::ApplySerialSettings(const TSerialSettings& settings, const QString& readError)
 {
-    const bool wasOpen = m_portOpen;
+    const bool wasOpen = m_port.PortOpen();
     if (wasOpen)
         ClosePort();
     m_held = settings;
@@ -250,9 +140,9 @@ void TRigLink::ApplySerialSettings(const TSerialSettings& settings, const QStrin
     if (m_hamlib)
         m_hamlib->Start(m_held);
     try {
-        ::ApplyPortSettings(PortSettings(), *m_comm);
+        ::ApplyPortSettings(PortSettings(), m_port.Comm());
     } catch (const ECommError& e) {
-        emit Failed(e.Message() + PortSuffix(*m_comm));
+        emit Failed(e.Message() + PortSuffix(m_port.Comm()));
     }
     // Opened again by the link's timer after the reopen wait.
     if (wasOpen)
@@ -269,41 +159,23 @@ void TRigLink::SetMonitorOn(bool on)
     emit CaptionChanged();
 }
 
-void TRigLink::Receive(TCustomCommX& sender, int receiveSize)
+void TRigLink::PortReply(const QString& reply)
 {
-    if (receiveSize <= 0)
+    if (m_port.Binary()) {
+        ReceiveCiv(reply);
         return;
-    std::vector<char> buffer(static_cast<std::size_t>(receiveSize), 0);
-    // Only what was read: bytes that did not come are not NULs of the reply.
-    const int got = sender.Read(buffer.data(), receiveSize);
-    if (got <= 0)
+    }
+    if (m_receiveMonitor)
+        emit ReplyFramed(reply);
+    if (!m_hamlib) {
+        Dispatch(reply);
         return;
-    if (m_framerBinary != m_state.CivProtocol)
-        ProtocolChanged();
-    m_framer.Feed(buffer.data(), got, [this](const QString& reply) {
-        if (m_framerBinary) {
-            ReceiveCiv(reply);
-            return;
-        }
-        if (m_receiveMonitor)
-            emit ReplyFramed(reply);
-        if (!m_hamlib) {
-            Dispatch(reply);
-            return;
-        }
-        const THamlibOutput out = m_hamlib->Incoming(reply);
-        for (const QString& r : out.Replies)
-            Dispatch(r);
-        for (const THamlibFailure& f : out.Failures)
-            Tell(tr("無線機が設定を受け付けませんでした: %1（RPRT %2）").arg(f.Command).arg(f.Code));
-    });
-}
-
-void TRigLink::ProtocolChanged()
-{
-    m_framerBinary = m_state.CivProtocol;
-    m_framer.SetBinary(m_framerBinary);
-    m_framer.Reset();
+    }
+    const THamlibOutput out = m_hamlib->Incoming(reply);
+    for (const QString& r : out.Replies)
+        Dispatch(r);
+    for (const THamlibFailure& f : out.Failures)
+        Tell(tr("無線機が設定を受け付けませんでした: %1（RPRT %2）").arg(f.Command).arg(f.Code));
 }
 
 void TRigLink::ReceiveCiv(const QString& framed)

@@ -4,7 +4,6 @@
 // timer. Windows read and change its settings and call it; what it has to
 // tell them (replies for the monitor, log lines, failures) are signals.
 #include "CommClock.h"
-#include "CommQtBridge.h"
 #include "CommX.h"
 #include "CommandEngine.h"
 #include "HamlibLink.h"
@@ -14,6 +13,7 @@
 #include "LinkState.h"
 #include "LinkTimers.h"
 #include "ReplyFraming.h"
+#include "RigPort.h"
 #include "SendQueue.h"
 #include "SerialSettings.h"
 #include "SerialTimings.h"
@@ -28,9 +28,10 @@ struct TMainState;
 class TRigLink : public QObject,
                  public TLinkControl,
                  public TLinkSender,
-                 private TLinkHost,
+                 private TLinkOwner,
                  private TCommandPort,
                  private TLinkPort,
+                 private TRigPortEvents,
                  private TUserNotice {
     Q_OBJECT
 public:
@@ -45,8 +46,8 @@ public:
 
     TCommandEngine& Engine() { return m_engine; }
     TLink& Link() { return m_link; }
-    TCommX& CommX1() { return *m_comm; }
-    const TReplyFramer& Framer() const { return m_framer; }
+    TCommX& CommX1() { return m_port.Comm(); }
+    const TReplyFramer& Framer() const { return m_port.Framer(); }
     // A panel whose radio Hamlib's rigctld drives ([Hamlib] of the settings
     // file); null for a radio on the port itself.
     THamlibLink* Hamlib() { return m_hamlib.get(); }
@@ -57,31 +58,29 @@ public:
     // of the port component (null: the component again).
     void SetPortStandIn(TCommandPort* commands, TLinkPort* link)
     {
-        m_commandStandIn = commands;
-        m_linkStandIn = link;
+        m_commands = commands ? commands : &m_port;
+        m_linkPort = link ? link : &m_port;
     }
 
-    // Writes the port component may hold at once: the rest wait in the send
-    // queue, where a newer command can still replace a stale one.
-    static constexpr int PortBlocksAhead = 2;
+    static constexpr int PortBlocksAhead = TRigPort::BlocksAhead;
 
     // The port. A failure to open is reported through Failed unless silent.
     // The link's connect opens the device and, after the settle time, counts
     // the port as open (SettlePort); OpenPort does both at once.
-    bool OpenPort() override;
-    bool OpenDevice() override;
-    bool SettlePort() override;
-    void ClosePort() override;
-    bool PortOpen() override;
+    bool OpenPort() override { return m_linkPort->OpenPort(); }
+    bool OpenDevice() override { return m_linkPort->OpenDevice(); }
+    bool SettlePort() override { return m_linkPort->SettlePort(); }
+    void ClosePort() override { m_linkPort->ClosePort(); }
+    bool PortOpen() override { return m_commands->PortOpen(); }
     // Queues the text for the port; false when the port is not open.
-    bool SendString(const QString& text) override;
-    bool SendCommand(const QString& text, const QString& key) override;
-    const TSendQueue& SendQueue() const { return m_sendQueue; }
+    bool SendString(const QString& text) override { return m_commands->SendString(text); }
+    bool SendCommand(const QString& text, const QString& key) override { return m_commands->SendCommand(text, key); }
+    const TSendQueue& SendQueue() const { return m_port.SendQueue(); }
     // The rig takes no commands: a write was dropped because the device took
     // none of it in time, or the send queue overflowed. Ends when a write
     // goes out whole again.
-    bool SendStalled() const { return m_sendStalled; }
-    void SetSilent(bool silent) { m_comm->SetSilent(silent); }
+    bool SendStalled() const { return m_port.SendStalled(); }
+    void SetSilent(bool silent) { m_port.Comm().SetSilent(silent); }
 
     // The serial settings as held and stored in their file.
     const TSerialSettings& SerialSettings() const { return m_held; }
@@ -102,18 +101,18 @@ public:
     {
         m_replyTerminator = name;
         // rigctld speaks in lines, whatever the panel's terminator says.
-        m_framer.SetTerminator(m_hamlib ? QStringLiteral("LF") : name);
+        m_port.Framer().SetTerminator(m_hamlib ? QStringLiteral("LF") : name);
     }
     const QString& ReplyTerminator() const { return m_replyTerminator; }
     void SetIgnoreNul(bool ignore)
     {
         m_ignoreNul = ignore;
-        m_framer.SetIgnoreNul(ignore);
+        m_port.Framer().SetIgnoreNul(ignore);
     }
     bool IgnoreNul() const { return m_ignoreNul; }
     // The state's protocol (text or CI-V) holds from the next byte; a reply
     // half received under the other one is dropped.
-    void ProtocolChanged();
+    void ProtocolChanged() { m_port.ProtocolChanged(); }
     // The receive monitor: while on, every reply is also given to ReplyFramed.
     void SetReceiveMonitor(bool on) { m_receiveMonitor = on; }
     bool ReceiveMonitor() const { return m_receiveMonitor; }
@@ -185,15 +184,17 @@ signals:
 private:
     void SendFailed() override { TrcvDisConnectAction(); }
     void TickDone() override { emit CaptionChanged(); }
+    int ExecuteList(const QString& text, TCommandList list) override { return m_engine.ExecuteListText(text, list); }
+    void LinkStateChanged() override;
     void Inform(const QString& text) override { emit Notice(text); }
-    void Receive(TCustomCommX& sender, int receiveSize);
-    bool Queue(const QString& text, const QString& key);
-    // Hands waiting commands to the port component while it has room.
-    void FeedPort();
-    void Transmitted();
-    // The device went away: the port is closed already.
-    void PortLost();
-    void NoteStall();
+    // TRigPortEvents
+    QString PortOutgoing(const QString& text) override { return m_hamlib ? m_hamlib->Outgoing(text) : text; }
+    void PortOpening() override;
+    void PortOpenFailed(const QString& text) override { emit Failed(text); }
+    void PortReply(const QString& reply) override;
+    void PortStalled() override;
+    void PortResumed() override;
+    void PortLost() override;
     void Tell(const QString& text);
     // The settings the port component gets: behind rigctld, its address.
     TSerialSettings PortSettings() const { return m_hamlib ? m_hamlib->ForPort(m_held) : m_held; }
@@ -203,36 +204,16 @@ private:
     TLinkFlags m_flags;
     TMainState& m_state;
     TSerialTimings m_serialTimings;
-    TCommQtBridge m_bridge;
-    // The port's events, to the link's own handlers.
-    class TPortEvents final : public TCommEvents {
-    public:
-        explicit TPortEvents(TRigLink& link) : m_link(link) {}
-        void CommReceived(TCustomCommX& sender, int receiveSize) override { m_link.Receive(sender, receiveSize); }
-        void CommTransmitted(TCustomCommX&) override { m_link.Transmitted(); }
-        void CommDeviceLost(TCustomCommX&, TSerialError) override { m_link.PortLost(); }
-
-    private:
-        TRigLink& m_link;
-    };
-    TPortEvents m_portEvents{*this};
-    std::unique_ptr<TCommX> m_comm;
     TSerialSettings m_held;
     QString m_file;
     QStringList m_serialProblems;
-    bool m_portOpen = false;
-    TSendQueue m_sendQueue;
-    bool m_sendStalled = false;
-    std::uint64_t m_droppedSeen = 0;
-    std::uint64_t m_doneAtStall = 0;
-    TCommandPort* m_commandStandIn = nullptr;
-    TLinkPort* m_linkStandIn = nullptr;
+    TRigPort m_port;
+    TCommandPort* m_commands = &m_port;
+    TLinkPort* m_linkPort = &m_port;
 
     void ReceiveCiv(const QString& framed);
 
     std::unique_ptr<THamlibLink> m_hamlib;
-    TReplyFramer m_framer;
-    bool m_framerBinary = false;
     QString m_replyTerminator = QStringLiteral(";");
     bool m_ignoreNul = true;
     bool m_receiveMonitor = false;
@@ -241,4 +222,5 @@ private:
     TCommandEngine m_engine;
     TLink m_link;
     TLinkTimers m_timers;
+    bool m_closing = false;
 };

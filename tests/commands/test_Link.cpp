@@ -18,28 +18,35 @@ class LinkTest : public ::testing::Test {
 protected:
     TMainState state;
     TLinkFlags flags;
-    TFakeLinkHost host;
     TFakeLinkPort port;
     TManualClock clock{1000};
     QList<TSent> sent;
     long long cycleMs = 0;   // how long a command text takes to run
     QStringList logged;
     int captions = 0;
-    TLink link{state, flags, host, port, clock, [this](const QString& t) {
-                   if (!port.Open)
-                       return -1;
-                   sent << TSent{clock.NowMs(), t};
-                   clock.Advance(cycleMs);
-                   return 1;
-               }};
+    TFakeLinkOwner host{[this](const QString& t) {
+        if (!port.Open)
+            return -1;
+        sent << TSent{clock.NowMs(), t};
+        clock.Advance(cycleMs);
+        return 1;
+    }};
+    // The owner of a second link: each command text recorded and run at once.
+    TFakeLinkOwner recording{[this](const QString& t) {
+        sent << TSent{clock.NowMs(), t};
+        return 1;
+    }};
+    TLink link{state, flags, host, port, clock};
 
     void SetUp() override
     {
         state.StartupList = QStringList{"A", "B C"};
         state.PeriodicList = QStringList{"P"};
         state.Period = 200;
-        host.OnLog = [this](const QString& t) { logged << t; };
-        host.OnTick = [this] { ++captions; };
+        for (TFakeLinkOwner* owner : {&host, &recording}) {
+            owner->OnLog = [this](const QString& t) { logged << t; };
+            owner->OnTick = [this] { ++captions; };
+        }
     }
 
     // Moves time to t, firing every deadline of on the way at its own moment.
@@ -55,15 +62,6 @@ protected:
     }
     void AdvanceTo(long long t) { AdvanceTo(t, link); }
     void Advance(long long ms) { AdvanceTo(clock.NowMs() + ms); }
-
-    // Command texts for a second link: each one recorded and run at once.
-    std::function<int(const QString&)> Recorded()
-    {
-        return [this](const QString& t) {
-            sent << TSent{clock.NowMs(), t};
-            return 1;
-        };
-    }
 
     QStringList TextsSent() const
     {
@@ -284,7 +282,7 @@ TEST_F(LinkTest, ShortTimingsShortenEveryWait)
     TLinkTimings quick;
     quick.TickMs = 30;
     quick.SettleMs = 0;
-    TLink fast{state, flags, host, port, clock, Recorded(), quick};
+    TLink fast{state, flags, recording, port, clock, quick};
     fast.TrcvConnectAction();   // no settle wait: open at once
     EXPECT_TRUE(flags.Connected);
     fast.SetTimeOutTimer(true);
@@ -307,7 +305,7 @@ protected:
         t.ReopenWaitMs = 300;
         return t;
     }
-    TLink stepped{state, flags, host, port, clock, Recorded(), Timings()};
+    TLink stepped{state, flags, recording, port, clock, Timings()};
 
     void AdvanceStepped(long long ms) { AdvanceTo(clock.NowMs() + ms, stepped); }
 };
@@ -337,7 +335,8 @@ TEST_F(LinkOpenStepsTest, ATickShorterThanTheOpenLetsItFinish)
     const int tick = stepped.TimeOutTimer().Interval;
     TLinkTimings quick = Timings();
     quick.TickMs = 100;
-    TLink fast{state, flags, host, port, clock, [](const QString&) { return 1; }, quick};
+    TFakeLinkOwner quiet{[](const QString&) { return 1; }};
+    TLink fast{state, flags, quiet, port, clock, quick};
     fast.TrcvConnectAction();
     fast.SetTimeOutTimer(true);
     for (int i = 0; i < 10 && !flags.Connected; ++i) {
@@ -361,7 +360,7 @@ TEST_F(LinkOpenStepsTest, ATickDuringAReopenJudgesNothing)
     ASSERT_EQ(stepped.Health(), TLinkHealth::Answering);
     TLinkTimings quick = Timings();
     quick.TickMs = 100;
-    TLink fast{state, flags, host, port, clock, Recorded(), quick};
+    TLink fast{state, flags, recording, port, clock, quick};
     fast.SetTimeOutTimer(true);
     flags.ReplyReceived = false;
     sent.clear();
@@ -519,7 +518,7 @@ TEST_F(LinkTest, PeriodicSendingWaitsWhileAnyHolderHoldsIt)
 {
     port.Open = true;
     int changes = 0;
-    link.Changed = [&] { ++changes; };
+    host.OnChanged = [&] { ++changes; };
     link.SendEnableAction();
     ASSERT_TRUE(link.SKEDTimer().Enabled);
 

@@ -178,7 +178,8 @@ public:
 };
 
 // The owner of an engine or a link: what they report goes to the handlers given.
-class TFakeLinkHost : public TLinkHost {
+template <class THost>
+class TFakeHostOf : public THost {
 public:
     std::function<void(const QString&)> OnLog;
     std::function<void()> OnSendFailed;
@@ -198,6 +199,24 @@ public:
         if (OnTick)
             OnTick();
     }
+};
+using TFakeLinkHost = TFakeHostOf<TLinkHost>;
+
+// A link's owner: its lists run through execute, whatever list they are;
+// its changes go to OnChanged.
+class TFakeLinkOwner : public TFakeHostOf<TLinkOwner> {
+public:
+    explicit TFakeLinkOwner(std::function<int(const QString&)> execute) : m_execute(std::move(execute)) {}
+    std::function<void()> OnChanged;
+    int ExecuteList(const QString& text, TCommandList) override { return m_execute(text); }
+    void LinkStateChanged() override
+    {
+        if (OnChanged)
+            OnChanged();
+    }
+
+private:
+    std::function<int(const QString&)> m_execute;
 };
 
 // Edit mode off unless EditMode says so; part editors: none showing unless
