@@ -120,13 +120,14 @@ bool TCommandEngine::ExecuteItem(const QString& item)
             else if (PartNumbers::IsDisplay(assign->Target))
                 m_parts.SetSpinCommands(assign->Target, value);
         }
-        if (!m_state.CivProtocol)
-            value = SubstitutePartValues(value);
     }
-    if (m_state.CivProtocol)
+    if (m_state.CivProtocol) {
         value = EncodeCiv(value);
-    else
+    } else {
+        if (carriesValue)
+            value = SubstitutePartValues(value);
         value.remove(u',');
+    }
     if (value.isEmpty())
         return true;
     Log(ResourceStr::LogCommandSent());
