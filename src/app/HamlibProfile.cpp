@@ -124,23 +124,17 @@ bool EditSettings(const QString& file, const THamlibModel& model, const THamlibC
         }
         return true;
     };
-    for (const auto& [section, prefix] :
-         {std::pair{"Initial", "SendIniList"}, std::pair{"SKED Send", "Send Command"}}) {
-        QStringList list;
-        ReadSettingList(file, QLatin1String(section), QLatin1String(prefix), list);
-        QStringList kept;
-        for (const QString& title : list)
-            if (keep(title))
-                kept << title;
-        if (WriteSettingList(file, QLatin1String(section), QLatin1String(prefix), kept) < 0) {
-            if (error)
-                *error = file;
-            return false;
-        }
-    }
     return UpdateSettingsFile(
         file,
         [&](TIniDocument& doc) {
+            for (const auto& [section, prefix] :
+                 {std::pair{"Initial", "SendIniList"}, std::pair{"SKED Send", "Send Command"}}) {
+                QStringList kept;
+                for (const QString& title : doc.ReadList(QLatin1String(section), QLatin1String(prefix)))
+                    if (keep(title))
+                        kept << title;
+                doc.WriteList(QLatin1String(section), QLatin1String(prefix), kept);
+            }
             const QString rigctld = QStringLiteral("Rigctld");
             doc.SetValue(QStringLiteral("Hamlib"), QStringLiteral("Model"), QString::number(model.Number));
             doc.SetValue(QStringLiteral("Machine"), QStringLiteral("name"), model.Title());

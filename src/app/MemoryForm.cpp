@@ -121,10 +121,8 @@ TMemoryForm::TMemoryForm(const QString& settingsFile, const QString& memoryFile,
 
     const TMemoryCsv stored = ReadMemoryFile(m_file);
     m_list.Assign(stored.Channels);
-    if (!stored.Problems.isEmpty()) {
-        m_keepBackup = true;
+    if (!stored.Problems.isEmpty())
         Status->setText(tr("読めない行を飛ばしました:") + u' ' + stored.Problems.join(QStringLiteral("; ")));
-    }
     Fill();
     resize(WindowKeys::Memory().DefaultWidth, WindowKeys::Memory().DefaultHeight);
     RestoreFormGeometry(*this, m_settingsFile, WindowKeys::Memory());
@@ -209,14 +207,6 @@ void TMemoryForm::Fill()
 void TMemoryForm::Save()
 {
     QString error;
-    if (m_keepBackup) {
-        QString backup;
-        if (!KeepBackupCopy(m_file, backup, &error)) {
-            MessageBoxes::Warning(this, error);
-            return;
-        }
-        m_keepBackup = false;
-    }
     if (!WriteMemoryFile(m_file, m_list.Channels(), TMemoryCsvFlavour::Home, &error))
         MessageBoxes::Warning(this, error);
 }

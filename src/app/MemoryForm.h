@@ -67,5 +67,4 @@ private:
     TMemoryList m_list;
     TRigctlRig* m_rig = nullptr;
     bool m_filling = false;
-    bool m_keepBackup = false;   // the file had lines we could not read: copy it before the first write
 };

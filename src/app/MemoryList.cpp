@@ -357,12 +357,14 @@ TMemoryCsv ReadMemoryFile(const QString& file)
         return {};
     QByteArray bytes;
     QString error;
-    if (!ReadFileBytes(file, bytes, &error)) {
-        TMemoryCsv result;
+    TMemoryCsv result;
+    if (ReadFileBytes(file, bytes, &error))
+        result = ParseMemoryCsv(bytes, file);
+    else
         result.Problems << error;
-        return result;
-    }
-    return ParseMemoryCsv(bytes, file);
+    // The first write over a file with lines we skipped keeps the user's copy.
+    MarkFileNotFullyUsed(file, !result.Problems.isEmpty());
+    return result;
 }
 
 bool WriteMemoryFile(const QString& file, const std::vector<TMemoryChannel>& channels, TMemoryCsvFlavour flavour,

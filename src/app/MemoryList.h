@@ -73,6 +73,7 @@ private:
 // The home folder's file and the file operations on it.
 QString MemoryFileName(const QString& homeFolder);   // <home>/Memories.csv
 // A missing file is an empty list without problems; an unreadable one is one problem.
+// A file with problems is kept as "<name>.bak" by the first write over it.
 TMemoryCsv ReadMemoryFile(const QString& file);
 // False with error set when the file could not be written (it is left as it was).
 bool WriteMemoryFile(const QString& file, const std::vector<TMemoryChannel>& channels, TMemoryCsvFlavour flavour,

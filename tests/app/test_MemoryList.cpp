@@ -1,5 +1,10 @@
 #include "MemoryList.h"
 
+#include "ScopeGuard.h"
+#include "TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -208,6 +213,43 @@ TEST(MemoryFile, MissingIsEmptyAndAWrittenFileReadsBack)
     EXPECT_FALSE(
         WriteMemoryFile(dir.path() + QStringLiteral("/no/such/folder.csv"), channels, TMemoryCsvFlavour::Home, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A file with a line we skipped is kept once beside it before it is written
+// over; a run that holds its writes leaves both files as they are.
+TEST(MemoryFile, ABrokenFileIsKeptOnceAndNotTouchedWhileWritesAreHeld)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = MemoryFileName(dir.path());
+    const QString backup = file + QStringLiteral(".bak");
+    const QByteArray broken = "Location,Name,Frequency,Mode,Comment\r\n1,A,7.030000,CW,\r\n2,B,lots,USB,\r\n";
+    ASSERT_TRUE(WriteFileBytes(file, broken));
+    const std::vector<TMemoryChannel> channels{{1, QStringLiteral("A"), 7030000, QStringLiteral("CW"), QString()}};
+
+    ASSERT_EQ(ReadMemoryFile(file).Problems.size(), 1);
+    {
+        HoldFileWrites(true);
+        const TScopeExit release([] { HoldFileWrites(false); });
+        EXPECT_TRUE(WriteMemoryFile(file, channels, TMemoryCsvFlavour::Home, nullptr));
+    }
+    EXPECT_FALSE(QFileInfo::exists(backup));
+    QByteArray bytes;
+    ASSERT_TRUE(ReadFileBytes(file, bytes));
+    EXPECT_EQ(bytes, broken);
+
+    ASSERT_TRUE(WriteMemoryFile(file, channels, TMemoryCsvFlavour::Home, nullptr));
+    ASSERT_TRUE(ReadFileBytes(backup, bytes));
+    EXPECT_EQ(bytes, broken);
+    ASSERT_TRUE(WriteMemoryFile(file, {}, TMemoryCsvFlavour::Home, nullptr));
+    ASSERT_TRUE(ReadFileBytes(backup, bytes));
+    EXPECT_EQ(bytes, broken);
+
+    // Read again and fully used: no further copy.
+    ASSERT_TRUE(ReadMemoryFile(file).Problems.isEmpty());
+    ASSERT_TRUE(QFile::remove(backup));
+    ASSERT_TRUE(WriteMemoryFile(file, channels, TMemoryCsvFlavour::Home, nullptr));
+    EXPECT_FALSE(QFileInfo::exists(backup));
 }
 
 }   // namespace
