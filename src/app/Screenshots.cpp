@@ -23,6 +23,9 @@
 
 namespace {
 
+// Layouts take their sizes before a picture; nothing else runs meanwhile.
+void LayOutPending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
+
 // The boxes' texts since AnswerEveryBox, in order.
 QStringList& Messages()
 {
@@ -122,13 +125,12 @@ void TScreenshotRun::Take()
     for (const TNamedWindow& named : AllWindows(m_main)) {
         const bool wasVisible = named.Window->isVisible();
         named.Window->show();
-        // Its layouts take their sizes; nothing else runs meanwhile.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        LayOutPending();
         ok = Save(named.Window, out.filePath(named.Name + QStringLiteral(".png"))) && ok;
         // Help's second page, the mouse and keyboard actions.
         if (auto* help = qobject_cast<THelpForm*>(named.Window)) {
             help->Tabs->setCurrentIndex(1);
-            QApplication::processEvents();
+            LayOutPending();
             ok = Save(help, out.filePath(named.Name + QStringLiteral("-keys.png"))) && ok;
             help->Tabs->setCurrentIndex(0);
         }
@@ -139,7 +141,7 @@ void TScreenshotRun::Take()
     // dial, and the S meter with its scale.
     if (auto* dial = qobject_cast<TDial*>(m_main.Parts().Dial(100)); dial && dial->isVisible()) {
         dial->OpenFrequencyEntry(QStringLiteral("14074.5"));
-        QApplication::processEvents();
+        LayOutPending();
         ok = Save(dial, out.filePath(QStringLiteral("frequency-entry.png"))) && ok;
         dial->FrequencyEntry()->Close();
     }
