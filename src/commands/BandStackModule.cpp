@@ -4,6 +4,7 @@
 #include "EditModeView.h"
 #include "IniDocument.h"
 #include "LinkControl.h"
+#include "MyutyFiles.h"
 #include "PartRegistry.h"
 #include "ResourceStr.h"
 #include "ikButton.h"
@@ -62,13 +63,9 @@ bool TBandStackModule::TakeClick(int number)
 
 void TBandStackModule::SaveRegisters()
 {
-    TIniDocument registers;
     QString error;
-    bool saved = registers.Load(m_registersFile, &error);
-    if (saved) {
-        m_stack.Save(registers);
-        saved = registers.Save(m_registersFile, &error);
-    }
+    const bool saved = UpdateSettingsFile(
+        m_registersFile, [this](TIniDocument& registers) { m_stack.Save(registers); }, &error);
     if (!saved && m_link.MonitorOn())
         m_link.AddLogLine(ResourceStr::LogBandStackNotSaved().arg(error));
 }

@@ -224,14 +224,12 @@ void TCommandEngine::DispatchReply(const QString& reply)
         // Named by the command and sub-command when the table has that pair,
         // else by the command alone.
         const QByteArray bytes = CivText::BytesOf(reply.left(2));
-        for (qsizetype length = std::min<qsizetype>(2, bytes.size()); length >= 1; --length) {
-            head = CivText::Notation(QByteArrayView(bytes).first(length));
+        head = CivText::Notation(bytes);
+        entry = &m_rules.Find(m_state.ReceiveTable, head);
+        if (bytes.size() == 2 && entry->Rules.isEmpty()) {
+            head = CivText::Notation(QByteArrayView(bytes).first(1));
             entry = &m_rules.Find(m_state.ReceiveTable, head);
-            if (!entry->Rules.isEmpty() || length == 1)
-                break;
         }
-        if (!entry)
-            entry = &m_rules.Find(m_state.ReceiveTable, head);
         param = reply.mid(head.size() / 3);
         m_flags.ReplyReceived = true;
     } else {

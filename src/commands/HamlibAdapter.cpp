@@ -203,17 +203,19 @@ QString THamlibAdapter::Outgoing(const QString& text)
         const qsizetype bodyEnd = line.size() - (line.endsWith(u"\r\n") ? 2 : line.endsWith(u'\n') ? 1 : 0);
         const QString ending = line.mid(bodyEnd);
         QString body = line.left(bodyEnd);
-        if (!body.trimmed().isEmpty()) {
-            Note(body.trimmed());
+        const QString command = body.trimmed();
+        if (!command.isEmpty()) {
+            Note(command);
             // A level in percent: rigctld takes a fraction.
-            QStringList words = Words(body.trimmed());
+            QStringList words = Words(command);
             QString verb = words.value(0);
             const QString prefix =
                 !verb.isEmpty() && (verb[0] == u'+' || IsSeparator(verb[0])) ? verb.left(1) : QString();
             verb = verb.mid(prefix.size());
             static const QRegularExpression integer(QStringLiteral("^[0-9]{1,6}$"));
-            if ((verb == u"L" || verb == u"\\set_level") && words.size() == 3 && LevelOf(words[1]) &&
-                LevelOf(words[1])->Form == TForm::Percent && integer.match(words[2]).hasMatch()) {
+            const TLevelRule* level = words.size() == 3 ? LevelOf(words[1]) : nullptr;
+            if ((verb == u"L" || verb == u"\\set_level") && level && level->Form == TForm::Percent &&
+                integer.match(words[2]).hasMatch()) {
                 words[2] = QString::number(std::min(words[2].toInt(), 100) / 100.0, 'f', 2);
                 body = words.join(u' ');
             }
@@ -286,7 +288,7 @@ THamlibOutput THamlibAdapter::Incoming(const QString& received)
         for (qsizetype i = 0; i < rest.size() && sep < 0; ++i)
             if (IsSeparator(rest[i]))
                 sep = i;
-        m_record = TRecord{name, Words(rest.left(sep < 0 ? rest.size() : sep)), 0};
+        m_record = TRecord{name, Words(rest.left(sep < 0 ? rest.size() : sep))};
         if (sep >= 0)
             ReadFields(rest.mid(sep + 1).split(rest[sep]), out);
         return out;
@@ -340,7 +342,7 @@ void THamlibAdapter::Plain(const QString& line, THamlibOutput& out)
     const TCommandInfo* info = ByName(c.Name);
     const int index = info ? static_cast<int>(info->Values.size()) - c.ValuesLeft : 0;
     const QString key = info && index >= 0 ? QLatin1String(info->Values[static_cast<std::size_t>(index)]) : QString();
-    Value(TRecord{c.Name, c.Args, 0}, key, line, out);
+    Value(TRecord{c.Name, c.Args}, key, line, out);
     if (--c.ValuesLeft == 0)
         m_awaited.pop_front();
 }

@@ -67,7 +67,6 @@ private:
     struct TRecord {
         QString Name;
         QStringList Args;
-        int BareValues = 0;
     };
 
     void Note(const QString& command);

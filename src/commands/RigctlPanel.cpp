@@ -208,10 +208,10 @@ bool RigctlIsRefusal(const QString& reply, const QString& form)
 
 std::optional<int> VerdictCode(const QString& reply, const QString& head)
 {
-    if (head.isEmpty() || !reply.startsWith(head + u' '))
+    if (head.isEmpty() || reply.size() <= head.size() || !reply.startsWith(head) || reply[head.size()] != u' ')
         return std::nullopt;
     bool ok = false;
-    const int code = reply.mid(head.size() + 1).trimmed().toInt(&ok);
+    const int code = QStringView(reply).mid(head.size() + 1).trimmed().toInt(&ok);
     // A positive code is none of Hamlib's; Pending must never come from the radio.
     if (!ok || code > 0)
         return std::nullopt;

@@ -180,11 +180,11 @@ void TRigLink::PortReply(const QString& reply)
 
 void TRigLink::ReceiveCiv(const QString& framed)
 {
-    const CivFrames::TFrame frame =
-        CivFrames::Classify(CivText::BytesOf(framed), static_cast<std::uint8_t>(m_state.CivRigAddress),
-                            static_cast<std::uint8_t>(m_state.CivControllerAddress));
+    const QByteArray bytes = CivText::BytesOf(framed);
+    const CivFrames::TFrame frame = CivFrames::Classify(bytes, static_cast<std::uint8_t>(m_state.CivRigAddress),
+                                                        static_cast<std::uint8_t>(m_state.CivControllerAddress));
     if (m_receiveMonitor) {
-        QString line = CivText::DescribeFrame(frame.Whole.isEmpty() ? CivText::BytesOf(framed) : frame.Whole);
+        QString line = CivText::DescribeFrame(frame.Whole.isEmpty() ? bytes : frame.Whole);
         if (frame.Kind == CivFrames::TKind::Echo)
             line += tr(" エコー");
         else if (frame.Kind == CivFrames::TKind::Collision)

@@ -104,12 +104,8 @@ public:
         m_port.Framer().SetTerminator(m_hamlib ? QStringLiteral("LF") : name);
     }
     const QString& ReplyTerminator() const { return m_replyTerminator; }
-    void SetIgnoreNul(bool ignore)
-    {
-        m_ignoreNul = ignore;
-        m_port.Framer().SetIgnoreNul(ignore);
-    }
-    bool IgnoreNul() const { return m_ignoreNul; }
+    void SetIgnoreNul(bool ignore) { m_port.Framer().SetIgnoreNul(ignore); }
+    bool IgnoreNul() const { return m_port.Framer().IgnoreNul(); }
     // The state's protocol (text or CI-V) holds from the next byte; a reply
     // half received under the other one is dropped.
     void ProtocolChanged() { m_port.ProtocolChanged(); }
@@ -215,7 +211,6 @@ private:
 
     std::unique_ptr<THamlibLink> m_hamlib;
     QString m_replyTerminator = QStringLiteral(";");
-    bool m_ignoreNul = true;
     bool m_receiveMonitor = false;
 
     const TClock& m_clock = TSystemClock::Instance();

@@ -114,14 +114,13 @@ void TRigPort::CommReceived(TCustomCommX& sender, int receiveSize)
     const int got = sender.Read(buffer.data(), receiveSize);
     if (got <= 0)
         return;
-    if (m_framerBinary != m_state.CivProtocol)
+    if (m_framer.Binary() != m_state.CivProtocol)
         ProtocolChanged();
     m_framer.Feed(buffer.data(), got, [this](const QString& reply) { m_events.PortReply(reply); });
 }
 
 void TRigPort::ProtocolChanged()
 {
-    m_framerBinary = m_state.CivProtocol;
-    m_framer.SetBinary(m_framerBinary);
+    m_framer.SetBinary(m_state.CivProtocol);
     m_framer.Reset();
 }

@@ -54,7 +54,7 @@ public:
     const TSendQueue& SendQueue() const { return m_sendQueue; }
     bool SendStalled() const { return m_sendStalled; }
     // Replies are cut as CI-V frames (the state's protocol when last read).
-    bool Binary() const { return m_framerBinary; }
+    bool Binary() const { return m_framer.Binary(); }
     // The state's protocol holds from the next byte; a reply half received
     // under the other one is dropped.
     void ProtocolChanged();
@@ -87,5 +87,4 @@ private:
     std::uint64_t m_droppedSeen = 0;
     std::uint64_t m_doneAtStall = 0;
     TReplyFramer m_framer;
-    bool m_framerBinary = false;
 };

@@ -10,7 +10,7 @@
 #include <cerrno>
 
 namespace {
-// A connected socket to 127.0.0.1:port, or -1.
+// Whether something listens on 127.0.0.1:port.
 bool CanConnect(int port)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

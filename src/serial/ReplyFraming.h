@@ -25,9 +25,11 @@ public:
     // (NULs dropped at first).
     void SetTerminator(const QString& name);
     void SetIgnoreNul(bool ignore);
+    bool IgnoreNul() const { return m_ignoreNul; }
     // Binary framing (CI-V): every reply ends at FD and every byte is kept;
     // the terminator name and the NUL rule wait until it is switched off.
     void SetBinary(bool binary);
+    bool Binary() const { return m_binary; }
 
     void Feed(const char* data, int count, const TReplyHandler& onReply);
     const QString& Buffer() const { return m_buffer; }
