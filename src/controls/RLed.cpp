@@ -148,49 +148,76 @@ void TRLed::SetScale(const MeterScale::TScale& scale)
     if (scale == m_scale)
         return;
     m_scale = scale;
+    m_marksValid = false;
     update();
 }
 
-void TRLed::PaintScale(QPainter& p) const
+// The marks depend on the size, the bar's geometry and the font, not on the
+// reading: they are laid out again only when one of those changed, not on
+// every paint of a moving bar.
+void TRLed::LayOutScale()
 {
-    if (m_scale.empty())
-        return;
     const RLedMath::TBarGeometry bar = Geometry();
+    const auto same = [](const RLedMath::TBarGeometry& a, const RLedMath::TBarGeometry& b) {
+        return a.Vertical == b.Vertical && a.Width == b.Width && a.Height == b.Height && a.BarSize == b.BarSize &&
+               a.MaxValue == b.MaxValue;
+    };
+    if (m_marksValid && same(bar, m_marksBar) && font() == m_marksBaseFont)
+        return;
+    m_marksValid = true;
+    m_marksBar = bar;
+    m_marksBaseFont = font();
+    m_marks.clear();
     const bool vertical = bar.Vertical;
-    QFont f = font();
-    f.setPixelSize(std::clamp((vertical ? width() : height()) / 2, 7, 12));
-    f.setBold(true);
-    p.setFont(f);
-    const QFontMetrics fm(f);
-    // White on a dark halo reads on lit and unlit segments alike.
-    const QColor ink(Qt::white), halo(0, 0, 0, 200);
+    m_marksFont = font();
+    m_marksFont.setPixelSize(std::clamp((vertical ? width() : height()) / 2, 7, 12));
+    m_marksFont.setBold(true);
+    const QFontMetrics fm(m_marksFont);
     int freeFrom = -1000;   // where the last label drawn ends: later ones do not overlap it
     for (const MeterScale::TPoint& point : m_scale) {
         if (point.Raw > bar.MaxValue)
             continue;
         const int at = MeterScale::Offset(point.Raw, bar);
+        TScaleMark mark;
+        mark.Label = point.Label;
         if (!vertical) {
-            p.fillRect(QRect(at - 1, 0, 2, height() / 3 + 1), ink);
+            mark.Tick = QRect(at - 1, 0, 2, height() / 3 + 1);
             const int w = fm.horizontalAdvance(point.Label);
             const int left = std::clamp(at - w / 2, 1, std::max(1, width() - w - 1));
-            if (left < freeFrom)
-                continue;
-            const QRect box(left, height() - fm.height() - 1, w, fm.height());
-            p.fillRect(box.adjusted(-1, 0, 1, 0), halo);
-            p.setPen(ink);
-            p.drawText(box, Qt::AlignCenter, point.Label);
-            freeFrom = left + w + 3;
+            if (left >= freeFrom) {
+                mark.Box = QRect(left, height() - fm.height() - 1, w, fm.height());
+                freeFrom = left + w + 3;
+            }
         } else {
             const int y = height() - at;
-            p.fillRect(QRect(0, y - 1, width() / 3 + 1, 2), ink);
+            mark.Tick = QRect(0, y - 1, width() / 3 + 1, 2);
             const int top = std::clamp(y - fm.height() / 2, 0, std::max(0, height() - fm.height()));
-            if (height() - top < freeFrom)
-                continue;
-            const QRect box(width() / 3 + 2, top, width() - width() / 3 - 2, fm.height());
-            p.setPen(ink);
-            p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, point.Label);
-            freeFrom = height() - top + fm.height();
+            if (height() - top >= freeFrom) {
+                mark.Box = QRect(width() / 3 + 2, top, width() - width() / 3 - 2, fm.height());
+                freeFrom = height() - top + fm.height();
+            }
         }
+        m_marks.push_back(mark);
+    }
+}
+
+void TRLed::PaintScale(QPainter& p)
+{
+    if (m_scale.empty())
+        return;
+    LayOutScale();
+    p.setFont(m_marksFont);
+    // White on a dark halo reads on lit and unlit segments alike.
+    const QColor ink(Qt::white), halo(0, 0, 0, 200);
+    const Qt::Alignment align = m_marksBar.Vertical ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+    for (const TScaleMark& mark : m_marks) {
+        p.fillRect(mark.Tick, ink);
+        if (mark.Box.isNull())
+            continue;
+        if (!m_marksBar.Vertical)
+            p.fillRect(mark.Box.adjusted(-1, 0, 1, 0), halo);
+        p.setPen(ink);
+        p.drawText(mark.Box, align, mark.Label);
     }
 }
 

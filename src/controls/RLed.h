@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 class QPainter;
 
@@ -91,7 +92,8 @@ protected:
 private:
     void SetBreakPos(int index, int v);
     void Changed() { update(); }
-    void PaintScale(QPainter& p) const;
+    void PaintScale(QPainter& p);
+    void LayOutScale();
 
     int m_tag = 0;
     int m_colorLow = 0x00FF00;
@@ -107,4 +109,16 @@ private:
     bool m_loading = false;
     bool m_leftDown = false;
     MeterScale::TScale m_scale;
+
+    // The scale's marks as last laid out, and what they were laid out for.
+    struct TScaleMark {
+        QRect Tick;
+        QRect Box;   // null: the label would overlap the one before and is left out
+        QString Label;
+    };
+    std::vector<TScaleMark> m_marks;
+    QFont m_marksFont;
+    QFont m_marksBaseFont;
+    RLedMath::TBarGeometry m_marksBar;
+    bool m_marksValid = false;
 };

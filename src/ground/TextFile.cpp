@@ -336,9 +336,11 @@ bool WriteTextLines(const QString& path, const QStringList& lines, QString* erro
     return WriteTextFile(path, JoinTextLines(lines), error);
 }
 
+QString BackupCopyName(const QString& path) { return path + QStringLiteral(".bak"); }
+
 bool KeepBackupCopy(const QString& path, QString& backup, QString* error)
 {
-    backup = path + QStringLiteral(".bak");
+    backup = BackupCopyName(path);
     if (!QFileInfo::exists(path))
         return true;
     // A failed copy leaves the original untouched, and the caller then does

@@ -42,7 +42,9 @@ bool WriteTextLines(const QString& path, const QStringList& lines, QString* erro
 // Any file's bytes (pictures too), replaced in the same way.
 bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
-// Copies path to path + ".bak" (an older copy is replaced) before a file the
+// The name a user's kept copy of path is given: path + ".bak".
+QString BackupCopyName(const QString& path);
+// Copies path to BackupCopyName(path) (an older copy is replaced) before a file the
 // program could not read is written over. True when the copy is made or there
 // is no file to keep; backup then holds the copy's name.
 bool KeepBackupCopy(const QString& path, QString& backup, QString* error = nullptr);

@@ -236,7 +236,7 @@ bool TPartsFile::LoadPartsFile(const QString& file)
     if (!QFileInfo::exists(file))
         return true;
     const QString shown = QDir::toNativeSeparators(file);
-    const QString backup = QDir::toNativeSeparators(file + QStringLiteral(".bak"));
+    const QString backup = QDir::toNativeSeparators(BackupCopyName(file));
     QByteArray bytes;
     QString error;
     if (!ReadFileBytes(file, bytes, &error)) {
@@ -317,7 +317,7 @@ bool TPartsFile::WriteKeepingUnread(const QString& file, const QStringList& line
         return false;
     }
     if (kept && m_link.MonitorOn())
-        m_link.AddLogLine(ResourceStr::FileKeptAsBackup().arg(QDir::toNativeSeparators(file + QStringLiteral(".bak"))));
+        m_link.AddLogLine(ResourceStr::FileKeptAsBackup().arg(QDir::toNativeSeparators(BackupCopyName(file))));
     return true;
 }
 
@@ -326,7 +326,7 @@ void TPartsFile::LoadDialParts(const QString& file)
     if (!QFileInfo::exists(file))
         return;
     const QString shown = QDir::toNativeSeparators(file);
-    const QString backup = QDir::toNativeSeparators(file + QStringLiteral(".bak"));
+    const QString backup = QDir::toNativeSeparators(BackupCopyName(file));
     QByteArray bytes;
     QString error;
     if (!ReadFileBytes(file, bytes, &error)) {

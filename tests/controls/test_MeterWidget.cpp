@@ -275,6 +275,31 @@ TEST_F(LedBar, AScaleMarksEachCalibrationPointWithItsTickAndLabel)
     EXPECT_EQ(WidgetTest::Grab(bar), plain);
 }
 
+// The marks are laid out once and kept: a change of size or full scale after
+// they were drawn moves them to where the bar's segments now end.
+TEST_F(LedBar, TheScaleFollowsTheBarsSizeAndFullScale)
+{
+    TRLed bar;
+    bar.resize(342, 24);
+    bar.SetMaxValue(30);
+    bar.SetScale(MeterScale::Parse("15:S9"));
+    const int before = MeterScale::Offset(15, bar.Geometry());
+    EXPECT_EQ(QColor(WidgetTest::Grab(bar).pixel(before - 1, 1)), QColor(Qt::white));
+    struct {
+        QSize size;
+        int maxValue;
+    } const cases[] = {{{342, 24}, 60}, {{202, 24}, 60}, {{202, 24}, 30}};
+    for (const auto& c : cases) {
+        bar.resize(c.size);
+        bar.SetMaxValue(c.maxValue);
+        const int x = MeterScale::Offset(15, bar.Geometry());
+        ASSERT_NE(x, before) << c.size.width() << " " << c.maxValue;
+        const QImage image = WidgetTest::Grab(bar);
+        EXPECT_EQ(QColor(image.pixel(x - 1, 1)), QColor(Qt::white)) << c.size.width() << " " << c.maxValue;
+        EXPECT_NE(QColor(image.pixel(before - 1, 1)), QColor(Qt::white)) << c.size.width() << " " << c.maxValue;
+    }
+}
+
 TEST_F(MeterTest, WhileTransmittingTheMeterShowsItsTransmitScaleWhereItHasOne)
 {
     TMeter meter;

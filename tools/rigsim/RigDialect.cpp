@@ -318,11 +318,10 @@ TRigDialect TFactsReader::Read()
     return d;
 }
 
-}   // namespace
-
-std::vector<TRigDialect> LoadDialects(std::string_view json, std::string& error)
+// The radios of one protocol, each with its family's keys under the ones it
+// names itself; empty with error set when the text is not JSON.
+std::vector<QJsonObject> RadioFacts(std::string_view json, QLatin1String protocol, std::string& error)
 {
-    error.clear();
     QJsonParseError parse;
     const QJsonDocument doc =
         QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size())), &parse);
@@ -331,24 +330,34 @@ std::vector<TRigDialect> LoadDialects(std::string_view json, std::string& error)
         return {};
     }
     const QJsonObject families = doc.object().value(QLatin1String("families")).toObject();
-    std::vector<TRigDialect> out;
+    std::vector<QJsonObject> out;
     for (const QJsonValue& v : doc.object().value(QLatin1String("radios")).toArray()) {
         const QJsonObject radio = v.toObject();
-        // A radio takes its family's keys and replaces those it names.
         QJsonObject facts = families.value(radio.value(QLatin1String("family")).toString()).toObject();
         for (auto it = radio.begin(); it != radio.end(); ++it)
             facts.insert(it.key(), it.value());
-        if (facts.value(QLatin1String("protocol")).toString() != QLatin1String("cat"))
-            continue;
+        if (facts.value(QLatin1String("protocol")).toString() == protocol)
+            out.push_back(std::move(facts));
+    }
+    return out;
+}
+
+}   // namespace
+
+std::vector<TRigDialect> LoadDialects(std::string_view json, std::string& error)
+{
+    error.clear();
+    std::vector<TRigDialect> out;
+    for (const QJsonObject& facts : RadioFacts(json, QLatin1String("cat"), error)) {
         TFactsReader reader(facts, error);
         TRigDialect d = reader.Read();
         if (!error.empty()) {
-            error = radio.value(QLatin1String("id")).toString().toStdString() + ": " + error;
+            error = facts.value(QLatin1String("id")).toString().toStdString() + ": " + error;
             return {};
         }
         out.push_back(std::move(d));
     }
-    if (out.empty())
+    if (out.empty() && error.empty())
         error = "no radio speaks CAT";
     return out;
 }
@@ -376,17 +385,8 @@ int HexByte(const QString& text)
 std::vector<TCivDialect> LoadCivDialects(std::string_view json, std::string& error)
 {
     error.clear();
-    const QJsonDocument doc =
-        QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size())));
-    const QJsonObject families = doc.object().value(QLatin1String("families")).toObject();
     std::vector<TCivDialect> out;
-    for (const QJsonValue& v : doc.object().value(QLatin1String("radios")).toArray()) {
-        const QJsonObject radio = v.toObject();
-        QJsonObject facts = families.value(radio.value(QLatin1String("family")).toString()).toObject();
-        for (auto it = radio.begin(); it != radio.end(); ++it)
-            facts.insert(it.key(), it.value());
-        if (facts.value(QLatin1String("protocol")).toString() != QLatin1String("civ"))
-            continue;
+    for (const QJsonObject& facts : RadioFacts(json, QLatin1String("civ"), error)) {
         TFactsReader reader(facts, error);
         TCivDialect d;
         d.id = reader.Text(facts, "id");
