@@ -47,7 +47,7 @@ void TMainLifecycle::FormCreate()
         MarkFileNotFullyUsed(m_state.SettingsFileName);
         m_ops.Beep();
         m_ops.ShowWarning(ResourceStr::SettingsFileDamaged().arg(
-            settingsProblem, QDir::toNativeSeparators(m_state.SettingsFileName + QStringLiteral(".bak"))));
+            settingsProblem, QDir::toNativeSeparators(BackupCopyName(m_state.SettingsFileName))));
     }
     ReadSettings(m_state);
     m_ops.PlaceWindow({m_state.MainTop, m_state.MainLeft, m_state.MainWidth, m_state.MainHeight});

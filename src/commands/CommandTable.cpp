@@ -142,7 +142,7 @@ bool LoadCommandTable(QStringList& table, const QString& fileName, const TTableK
         // An editor's save then keeps the user's file first.
         MarkFileNotFullyUsed(fileName);
         Report(ResourceStr::TableFileNotFullyUsed().arg(shown, problems.join(u'\n'),
-                                                        QDir::toNativeSeparators(fileName + QStringLiteral(".bak"))),
+                                                        QDir::toNativeSeparators(BackupCopyName(fileName))),
                notice, log);
     }
     return true;

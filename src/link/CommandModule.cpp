@@ -2,6 +2,7 @@
 
 #include "MessageBoxes.h"
 #include "ResourceStr.h"
+#include "TextFile.h"
 
 #include <QDir>
 
@@ -31,7 +32,7 @@ TCommandModule::TCommandModule(QWidget* owner, TMainState& state, TRigLink& link
     if (const QStringList problems = m_link.SerialSettingsProblems(); !problems.isEmpty()) {
         const QString file = m_link.SerialSettingsFile();
         MessageBoxes::Notify(owner, ResourceStr::SerialSettingsFileDamaged().arg(
-                                        problems.join(u'\n'), QDir::toNativeSeparators(file + QStringLiteral(".bak"))));
+                                        problems.join(u'\n'), QDir::toNativeSeparators(BackupCopyName(file))));
     }
     connect(m_actions->DebugDispAction, &QAction::triggered, m_log, [this](bool checked) {
         if (checked)
