@@ -242,7 +242,8 @@ void THamlibAdapter::Note(const QString& command)
         return;
     const QString verb = words.takeFirst();
     const TCommandInfo* info = nullptr;
-    if (verb.startsWith(u'\\')) {
+    // A lone backslash names no command: it is told as it was sent.
+    if (verb.size() > 1 && verb.startsWith(u'\\')) {
         info = ByName(verb.mid(1));
         c.Name = verb.mid(1);
     } else {

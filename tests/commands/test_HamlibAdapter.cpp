@@ -108,6 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                "get_level: AF;1e300;RPRT 0"},
               {"MD01", "PB99999", "KS999", "AG100"},
               {}},
+        // Found by the fuzzer: a lone backslash names no command; its refusal
+        // is told as the text that was sent.
+        TCase{"LoneBackslashRefused", {"\\"}, {"RPRT -11"}, {"RPRT -11"}, {{"\\", -11}}},
         TCase{"FractionalHzRounded", {";f"}, {"get_freq:;Frequency: 14074000.6;RPRT 0"}, {"FA00014074001"}, {}},
         TCase{"CarriageReturnTrimmed", {";f"}, {"get_freq:;Frequency: 3;RPRT 0\r"}, {"FA00000000003"}, {}}),
     [](const auto& info) { return std::string(info.param.Name); });
