@@ -34,3 +34,5 @@ echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${SUDO[@]}" apt-get update -qq
 "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The downloaded archives are not needed once installed; small disks need the room.
+"${SUDO[@]}" apt-get clean
