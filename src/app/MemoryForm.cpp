@@ -274,7 +274,7 @@ void TMemoryForm::RecallClick()
         const std::vector<std::string> modes = m_rig->Modes();
         if (std::find(modes.begin(), modes.end(), c->Mode.toStdString()) == modes.end())
             text += u' ' + tr("(モード %1 のボタンがこのパネルにありません)").arg(c->Mode);
-        else if (m_rig->Mode() != c->Mode.toStdString())
+        else if (!m_rig->ShowsMode(c->Mode.toStdString()))
             m_rig->SetMode(c->Mode.toStdString(), -1);   // a button already lit needs no command either
     }
     Status->setText(text);

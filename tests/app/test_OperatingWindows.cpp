@@ -243,6 +243,44 @@ TEST_F(OperatingWindowsTest, ARecallThatCannotBeDoneSendsNothing)
     main->Link().SetPortStandIn(nullptr, nullptr);
 }
 
+// The sample's data tokens share the voice keys (its radio has no data mode):
+// a data channel recalled over the lit USB key needs no mode command; over
+// LSB it selects USB; a channel stored there reads as the voice mode.
+TEST_F(OperatingWindowsTest, DataChannelsOnThePanelsVoiceKeys)
+{
+    ASSERT_TRUE(WriteFileBytes(Path("Memories.csv"), "Location,Name,Frequency,Mode,Comment\r\n"
+                                                     "1,FT8,14.074000,PKTUSB,\r\n"
+                                                     "2,FT8,7.074000,PKTUSB,\r\n"
+                                                     "3,APRS,144.640000,PKTFM,\r\n"));
+    auto main = OpenPanel();
+    TMemoryForm& memory = *main->Forms().MemoryForm;
+    struct Case {
+        int channel;
+        long long tunedHz;
+        int litKey;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {1, 14074000, 231, {}},  {1, 14074000, 230, {"MD2;"}},  {2, 14074000, 231, {"FA00007074000;"}},
+        {3, 144640000, 233, {}}, {3, 144640000, 231, {"MD4;"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.channel);
+        SCOPED_TRACE(c.litKey);
+        Tune(*main, c.tunedHz, c.litKey);
+        memory.SelectNumber(c.channel);
+        memory.RecallClick();
+        std::vector<std::string> sent;
+        for (const QString& s : port.Sent)
+            sent.push_back(S(s));
+        EXPECT_EQ(sent, c.sent);
+    }
+    Tune(*main, 14074000, 231);
+    memory.StoreClick();
+    EXPECT_EQ(S(memory.List().Channels().back().Mode), "USB");
+    main->Link().SetPortStandIn(nullptr, nullptr);
+}
+
 TEST_F(OperatingWindowsTest, ImportNamesBrokenLinesAndKeepsWhatIsStoredExportSpeaksChirp)
 {
     ASSERT_TRUE(WriteFileBytes(Path("Memories.csv"), "Location,Name,Frequency,Mode,Comment\r\n"
