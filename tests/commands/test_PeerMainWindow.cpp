@@ -64,6 +64,39 @@ TEST(PeerMainWindow, APeersFrequencyIsHeldToTheMainDialsLimitsInHz)
     EXPECT_FALSE(range.Holds(1500));
 }
 
+// The window asks its protocol at each tuning: a text panel's port gets the
+// peer's text command, a CI-V panel's gets none and its dial is tuned.
+TEST(PeerMainWindow, TheProtocolChoosesTextOrTheDial)
+{
+    struct TOpenPort : TCommandPort, TLinkPort {
+        QStringList Sent;
+        bool PortOpen() override { return true; }
+        bool SendString(const QString& text) override
+        {
+            Sent << text;
+            return true;
+        }
+        bool OpenPort() override { return true; }
+        void ClosePort() override {}
+    } port;
+    QTemporaryDir home;
+    TRigmoMainForm form(home.path());
+    form.Link().SetPortStandIn(&port, &port);
+    const QByteArray usb = PeerEncodeText(QStringLiteral("000524121"));
+
+    form.Peer().HandleMessage(kPeerTagTuning, usb);
+    form.Peer().SendPending();
+    EXPECT_EQ(port.Sent, QStringList{QStringLiteral("FA00014248500;FR0;MD2;SL00;SH08;\r")});
+
+    port.Sent.clear();
+    form.State().CivProtocol = true;
+    form.Peer().HandleMessage(kPeerTagTuning, usb);
+    form.Peer().SendPending();
+    EXPECT_FALSE(port.Sent.join(QString()).contains(QStringLiteral("FR0;"))) << port.Sent.join(' ').toStdString();
+    EXPECT_EQ(form.Parts().FindPartByNumber(100)->property("Frequency").toLongLong(), 14248500);
+    form.Link().SetPortStandIn(nullptr, nullptr);
+}
+
 // The window watches the bus: a peer started after it hears the next change.
 TEST(PeerMainWindow, PeerStartedLaterHearsTheNextFrequency)
 {
