@@ -59,8 +59,8 @@ private:
 // the rigctld mapping, as the panel's own rigctld server does.
 class TRegistryPeerDial final : public TPeerDial {
 public:
-    TRegistryPeerDial(TPartRegistry& registry, TRigLink& link, const TMainState& state)
-        : m_registry(registry), m_link(link), m_state(state),
+    TRegistryPeerDial(TPartRegistry& registry, TRigLink& link, const TMainState& state, const TEditModeView& editMode)
+        : m_registry(registry), m_link(link), m_state(state), m_editMode(editMode),
           m_modeButtons(ReadRigctlSettings(state.SettingsFileName).ModeButtons)
     {
     }
@@ -85,6 +85,9 @@ public:
     }
     bool PressMode(const std::string& token) override
     {
+        // In edit mode a click selects the part: the mode is left as it is.
+        if (m_editMode.EditModeActive())
+            return false;
         for (const auto& [t, number] : m_modeButtons)
             if (t == token) {
                 TikButton* button = m_registry.Button(number);
@@ -100,6 +103,7 @@ private:
     TPartRegistry& m_registry;
     TRigLink& m_link;
     const TMainState& m_state;
+    const TEditModeView& m_editMode;
     const std::vector<std::pair<std::string, int>> m_modeButtons;
 };
 }   // namespace
@@ -147,7 +151,7 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_partsFile->ConnectActions(m_menu->SavePartsAction, m_menu->SaveAsPartsAction, m_menu->LoadPartsAction);
     m_partsHost = std::make_unique<TPanelPartsHost>(*m_parts, m_partsFile->File());
     m_commands = std::make_unique<TCommandModule>(this, m_state, *m_link);
-    m_peerDial = std::make_unique<TRegistryPeerDial>(*m_parts, *m_link, m_state);
+    m_peerDial = std::make_unique<TRegistryPeerDial>(*m_parts, *m_link, m_state, *m_editorRoute);
     m_peer = std::make_unique<TPeerLink>(*m_link, QDBusConnection::sessionBus(), m_peerDial.get(), timings.Peer);
     m_bandStack = std::make_unique<TBandStackModule>(*m_parts, *m_link, *m_editorRoute, m_state.SettingsFileName,
                                                      m_state.HomeFolder + QStringLiteral("BandStack.ini"));
