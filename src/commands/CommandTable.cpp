@@ -140,10 +140,8 @@ bool LoadCommandTable(QStringList& table, const QString& fileName, const TTableK
         return false;
     if (!problems.isEmpty()) {
         // An editor's save then keeps the user's file first.
-        MarkFileNotFullyUsed(fileName);
-        Report(ResourceStr::TableFileNotFullyUsed().arg(shown, problems.join(u'\n'),
-                                                        QDir::toNativeSeparators(BackupCopyName(fileName))),
-               notice, log);
+        const QString backup = MarkDamagedFile(fileName);
+        Report(ResourceStr::TableFileNotFullyUsed().arg(shown, problems.join(u'\n'), backup), notice, log);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "TextFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -280,6 +281,12 @@ bool FileNotFullyUsed(const QString& path)
     return g_notFullyUsed.contains(FileKey(path));
 }
 
+QString MarkDamagedFile(const QString& path)
+{
+    MarkFileNotFullyUsed(path);
+    return ShownBackupCopyName(path);
+}
+
 void HoldFileWrites(bool hold)
 {
     std::lock_guard lock(g_filesMx);
@@ -337,6 +344,8 @@ bool WriteTextLines(const QString& path, const QStringList& lines, QString* erro
 }
 
 QString BackupCopyName(const QString& path) { return path + QStringLiteral(".bak"); }
+
+QString ShownBackupCopyName(const QString& path) { return QDir::toNativeSeparators(BackupCopyName(path)); }
 
 bool KeepBackupCopy(const QString& path, QString& backup, QString* error)
 {

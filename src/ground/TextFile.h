@@ -56,6 +56,11 @@ bool KeepBackupCopy(const QString& path, QString& backup, QString* error = nullp
 // mark false: the file was read again and fully used.
 void MarkFileNotFullyUsed(const QString& path, bool mark = true);
 bool FileNotFullyUsed(const QString& path);
+// What a loader does with a file it could not fully use: marks it as above
+// and gives the kept copy's name as its message shows it to the user.
+QString MarkDamagedFile(const QString& path);
+// BackupCopyName(path) as messages show it.
+QString ShownBackupCopyName(const QString& path);
 // A run that only looks (the pictures run) writes none of the program's
 // files: while held, every write above leaves the disk as it is.
 void HoldFileWrites(bool hold);
