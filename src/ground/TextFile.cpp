@@ -201,6 +201,11 @@ QString JoinTextLines(const QStringList& lines)
     return text;
 }
 
+bool EndsInsideALine(const QByteArray& bytes)
+{
+    return !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r');
+}
+
 bool ReadFileBytes(const QString& path, QByteArray& bytes, QString* error)
 {
     QFile file(path);

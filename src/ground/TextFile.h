@@ -28,6 +28,10 @@ QByteArray EncodeText(const QString& text, TTextEncoding* used = nullptr);
 // Line helpers. A final line end does not start an empty last line.
 QStringList SplitTextLines(const QString& text);
 QString JoinTextLines(const QStringList& lines);   // every line + CR LF
+// True when a file's bytes stop inside a line (bytes after the last line
+// end): written whole, every file of the program ends in one, so its last
+// line was cut.
+bool EndsInsideALine(const QByteArray& bytes);
 
 // Whole files. The program's text files are small; a larger one is refused
 // unread (an error naming the file and its size), so a wrong or damaged file

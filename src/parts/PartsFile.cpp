@@ -278,7 +278,7 @@ bool TPartsFile::LoadPartsFile(const QString& file)
     m_missingPictures.clear();
     // Written whole, a file ends in a line end: one that stops inside its
     // last definition was cut there, and that part lacks its last fields.
-    if (!bytes.endsWith('\n') && !bytes.endsWith('\r') && !lines.isEmpty()) {
+    if (EndsInsideALine(bytes) && !lines.isEmpty()) {
         const QString& last = lines.back();
         const std::optional<int> n = DefinitionTarget(last);
         if (n && KindOfPart(*n) != TLineKind::None &&
@@ -336,7 +336,7 @@ void TPartsFile::LoadDialParts(const QString& file)
     const QStringList lines = SplitTextLines(DecodeText(bytes));
     TDialPartsReview review = ReviewDialPartsLines(lines);
     // Written whole, the file ends in a line end; its last value may be cut.
-    if (review.Applied > 0 && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
+    if (review.Applied > 0 && EndsInsideALine(bytes))
         review.Problems << TLineProblem{static_cast<int>(lines.size()), ResourceStr::DialLineCutShort()};
     if (review.Applied == 0) {
         const QString backup = MarkDamagedFile(file);

@@ -149,6 +149,16 @@ const LinesCase kLinesCases[] = {
 INSTANTIATE_TEST_SUITE_P(All, SplitTextLinesTest, ::testing::ValuesIn(kLinesCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(EndsInsideALine, OnlyBytesAfterTheLastLineEnd)
+{
+    const std::pair<QByteArray, bool> cases[] = {
+        {"", false},    {"a", true},      {"a\r\n", false},    {"a\r", false},
+        {"a\n", false}, {"a\r\nb", true}, {"\r\n\r\n", false}, {QByteArray("a\r\n\0", 4), true},
+    };
+    for (const auto& [bytes, cut] : cases)
+        EXPECT_EQ(EndsInsideALine(bytes), cut) << bytes.toHex().toStdString();
+}
+
 TEST(JoinTextLines, EveryLineEndsWithCrLf)
 {
     EXPECT_EQ(JoinTextLines({"a", "", "b"}), QStringLiteral("a\r\n\r\nb\r\n"));
