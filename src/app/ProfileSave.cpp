@@ -1,6 +1,7 @@
 #include "ProfileSave.h"
 
 #include "IniDocument.h"
+#include "ProfileCopy.h"
 #include "RigProfiles.h"
 #include "TextFile.h"
 
@@ -45,14 +46,13 @@ bool SavePanelAsProfile(const TPanelProfileSave& save, QString* id, QString* err
     const QDir home(save.Home);
     std::vector<std::pair<QString, QByteArray>> files;
     for (const QString& name : ProfilePanelFiles()) {
-        QString source = home.filePath(name);
-        // A home that only has the old serial settings file gives it as the profile's.
-        if (name == QStringLiteral("Serial1.INI") && !QFileInfo(source).isFile())
-            source = home.filePath(QStringLiteral("Serial9.INI"));
+        // The serial settings the panel runs with (Serial9.INI where there is one) become the profile's.
+        const QString source =
+            name == QStringLiteral("Serial1.INI") ? SerialSettingsFileIn(save.Home) : home.filePath(name);
         QByteArray bytes;
         QString why;
         if (!QFileInfo(source).isFile() || !ReadFileBytes(source, bytes, &why))
-            return fail(QCoreApplication::translate("ProfileSave", "%1 を読めません %2").arg(home.filePath(name), why));
+            return fail(QCoreApplication::translate("ProfileSave", "%1 を読めません %2").arg(source, why));
         files.emplace_back(name, bytes);
     }
     const QString section = QStringLiteral("Profile");

@@ -135,6 +135,27 @@ TEST_F(RigProfilesTest, APanelSavedAsAProfileIsTheUsersOwn)
     EXPECT_FALSE(SavePanelAsProfile({home, own, QStringLiteral(" --- ")}, &id, &error));
 }
 
+// The panel runs with Serial9.INI where a home has one beside Serial1.INI:
+// that is the serial settings file its profile gets.
+TEST_F(RigProfilesTest, ASavedProfileGetsTheSerialSettingsThePanelRunsWith)
+{
+    const QString home = dir.path() + QStringLiteral("/home");
+    const QString own = dir.path() + QStringLiteral("/own");
+    MakeFixtureProfile(dir.path(), "home", ProfileIni("Kenwood", "TS-590S"), false, 38400);
+    const QByteArray nine("[SerialPort]\r\nPort=/dev/ttyUSB1\r\nBaudRate=4800\r\nByteSize=8\r\nParityBit=NONE\r\n"
+                          "StopBit=2\r\nFlowControl=NONE\r\n");
+    PutFile(home + "/Serial9.INI", nine);
+    QString id, error;
+    ASSERT_TRUE(SavePanelAsProfile({home, own, QStringLiteral("Nine")}, &id, &error)) << S(error);
+    QByteArray saved;
+    ASSERT_TRUE(ReadFileBytes(own + "/" + id + "/Serial1.INI", saved));
+    EXPECT_EQ(S(QString::fromLatin1(saved)), S(QString::fromLatin1(nine)));
+    const TProfileCatalogue c = ReadProfileCatalogue(own);
+    ASSERT_NE(c.Find(id), nullptr);
+    EXPECT_EQ(c.Find(id)->BitRate, 4800);
+    EXPECT_FALSE(QFileInfo::exists(own + "/" + id + "/Serial9.INI"));
+}
+
 // A saved profile's profile.ini is the program's INI form (CP932 when every
 // character fits, else UTF-8), and reads back as the raw UTF-8 one the
 // earlier version wrote does. No translator here: the maker is the text as written.
