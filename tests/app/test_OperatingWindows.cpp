@@ -228,6 +228,13 @@ TEST_F(OperatingWindowsTest, ARecallThatCannotBeDoneSendsNothing)
     EXPECT_TRUE(port.Sent.isEmpty());
     EXPECT_EQ(main->Parts().Dial(100)->property("Frequency").toLongLong(), 14200000);
     EXPECT_THAT(S(memory.Status->text()), HasSubstr("接続していない"));
+    // The dial there already, the mode still to go: not recalled either.
+    Tune(*main, 7030000, 231);
+    memory.SelectNumber(1);
+    memory.RecallClick();
+    EXPECT_TRUE(port.Sent.isEmpty());
+    EXPECT_FALSE(main->Parts().Button(232)->Push());
+    EXPECT_THAT(S(memory.Status->text()), HasSubstr("接続していない"));
 
     // A mode the panel has no button for: the frequency goes, the mode is named.
     port.Open = true;
