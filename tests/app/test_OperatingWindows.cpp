@@ -10,6 +10,7 @@
 #include "MainMenu.h"
 #include "MemoryForm.h"
 #include "MessageBoxes.h"
+#include "MyutyFiles.h"
 #include "PartEditorDispatch.h"
 #include "PartRegistry.h"
 #include "PartTipsView.h"
@@ -212,7 +213,12 @@ TEST_F(OperatingWindowsTest, ARecallThatCannotBeDoneSendsNothing)
     ASSERT_TRUE(WriteFileBytes(Path("Memories.csv"), "Location,Name,Frequency,Mode,Comment\r\n"
                                                      "1,,7.030000,CW,\r\n"
                                                      "2,,1296.200000,USB,\r\n"
-                                                     "3,,7.040000,DV,\r\n"));
+                                                     "3,,7.040000,DV,\r\n"
+                                                     "4,,7.050000,AMS,\r\n"));
+    // A mode mapped to a part the panel does not have.
+    ASSERT_EQ(WriteSettingString(Path("rigmo.ini"), QStringLiteral("Rigctld"), QStringLiteral("ModeButtons"),
+                                 QStringLiteral("LSB:230,USB:231,CW:232,AMS:999")),
+              0);
     auto main = OpenPanel();
     TMemoryForm& memory = *main->Forms().MemoryForm;
     Tune(*main, 14200000, 231);
@@ -242,6 +248,11 @@ TEST_F(OperatingWindowsTest, ARecallThatCannotBeDoneSendsNothing)
     memory.RecallClick();
     EXPECT_THAT(port.Sent, ElementsAre("FA00007040000;"));
     EXPECT_THAT(S(memory.Status->text()), HasSubstr("DV"));
+    port.Sent.clear();
+    memory.SelectNumber(4);
+    memory.RecallClick();
+    EXPECT_THAT(port.Sent, ElementsAre("FA00007050000;"));
+    EXPECT_THAT(S(memory.Status->text()), HasSubstr("AMS"));
 
     memory.Table->clearSelection();
     port.Sent.clear();
