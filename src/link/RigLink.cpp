@@ -52,7 +52,7 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
 
     m_link.SetEditModeView(editors);
     // Read once, at the first send: by then the settings file is known.
-    m_engine.SetSendTerminatorSource([this] { return m_hamlib ? QStringLiteral("LF") : SettingsTerminator(m_state); });
+    m_engine.SetSendTerminatorSource([this] { return WireTerminator(SettingsTerminator(m_state)); });
 }
 
 void TRigLink::LinkStateChanged()

@@ -100,8 +100,7 @@ public:
     void SetReplyTerminator(const QString& name)
     {
         m_replyTerminator = name;
-        // rigctld speaks in lines, whatever the panel's terminator says.
-        m_port.Framer().SetTerminator(m_hamlib ? QStringLiteral("LF") : name);
+        m_port.Framer().SetTerminator(WireTerminator(name));
     }
     const QString& ReplyTerminator() const { return m_replyTerminator; }
     void SetIgnoreNul(bool ignore) { m_port.Framer().SetIgnoreNul(ignore); }
@@ -195,6 +194,9 @@ private:
     // The settings the port component gets: behind rigctld, its address.
     TSerialSettings PortSettings() const { return m_hamlib ? m_hamlib->ForPort(m_held) : m_held; }
     void StartHamlib();
+    // The terminator both ways: rigctld speaks in lines, whatever the panel's
+    // terminator says.
+    QString WireTerminator(const QString& panel) const { return m_hamlib ? QStringLiteral("LF") : panel; }
     void Dispatch(const QString& reply);
 
     TLinkFlags m_flags;
