@@ -206,7 +206,7 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_editorRoute->EditMode = m_editMode.get();
     m_modules->SetEditMode(m_editMode.get());
     connect(m_editMode.get(), &TPanelEditMode::CaptionOutdated, this, &TRigmoMainForm::UpdateCaption);
-    m_linkView = std::make_unique<TLinkView>(*m_parts, *m_link, *m_editorRoute, m_state.SettingsFileName,
+    m_linkView = std::make_unique<TLinkView>(*m_parts, m_link->Link(), *m_editorRoute, m_state.SettingsFileName,
                                              m_menu->LinkIndicatorAction);
     connect(m_link.get(), &TRigLink::CaptionChanged, m_linkView.get(), &TLinkView::Update);
     connect(m_editMode.get(), &TPanelEditMode::ModeChanged, m_linkView.get(), &TLinkView::Update);

@@ -125,8 +125,6 @@ public:
     bool ReplyReceived() const { return m_flags.ReplyReceived; }
     // What the caption and the link indicator tell of the link.
     TLinkHealth Health() const { return m_link.Health(); }
-    // The user (or a failed send) closed the link; the badge says so.
-    bool Disconnected() const { return m_link.Disconnected(); }
     // Not connected, no reply seen and none being applied, as at every start.
     void ResetConnection()
     {
@@ -139,9 +137,6 @@ public:
     bool LoadSendTable(const QString& fileName);
     bool LoadReceiveTable(const QString& fileName);
     QString SubstitutePartValues(const QString& value) override { return m_engine.SubstitutePartValues(value); }
-    // A part's events by part number.
-    void ComponentClick(int number) { m_engine.ComponentClick(number); }
-    void EditorOnChange(int number) { m_engine.EditorOnChange(number); }
 
     // The monitor switch; the caption shows it.
     void SetMonitorOn(bool on);
@@ -203,7 +198,6 @@ private:
 
     TLinkFlags m_flags;
     TMainState& m_state;
-    TSerialTimings m_serialTimings;
     TSerialSettings m_held;
     QString m_file;
     QStringList m_serialProblems;
