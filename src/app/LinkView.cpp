@@ -2,11 +2,11 @@
 
 #include "EditModeView.h"
 #include "IniDocument.h"
+#include "Link.h"
 #include "LinkIndicator.h"
 #include "MyutyFiles.h"
 #include "PartNumbers.h"
 #include "PartRegistry.h"
-#include "RigLink.h"
 #include "ikButton.h"
 
 #include <QAction>
@@ -29,8 +29,8 @@ TLinkIndicator::TState StateOf(TLinkHealth health, bool disconnected)
 }
 }   // namespace
 
-TLinkView::TLinkView(TPartRegistry& parts, TRigLink& link, const TEditModeView& editMode, const QString& settingsFile,
-                     QAction* showAction, QObject* parent)
+TLinkView::TLinkView(TPartRegistry& parts, const TLink& link, const TEditModeView& editMode,
+                     const QString& settingsFile, QAction* showAction, QObject* parent)
     : QObject(parent), m_parts(parts), m_link(link), m_editMode(editMode), m_settingsFile(settingsFile),
       m_indicator(new TLinkIndicator(parts.Background()))
 {

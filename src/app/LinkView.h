@@ -18,13 +18,13 @@ class QAction;
 class TEditModeView;
 class TLinkIndicator;
 class TPartRegistry;
-class TRigLink;
+class TLink;
 
 class TLinkView : public QObject {
     Q_OBJECT
 public:
     // showAction: the menu's check entry that shows or hides the badge.
-    TLinkView(TPartRegistry& parts, TRigLink& link, const TEditModeView& editMode, const QString& settingsFile,
+    TLinkView(TPartRegistry& parts, const TLink& link, const TEditModeView& editMode, const QString& settingsFile,
               QAction* showAction, QObject* parent = nullptr);
 
     TLinkIndicator& Indicator() { return *m_indicator; }
@@ -50,7 +50,7 @@ private:
     void ShowValuesStale(bool stale);
 
     TPartRegistry& m_parts;
-    TRigLink& m_link;
+    const TLink& m_link;
     const TEditModeView& m_editMode;
     QString m_settingsFile;
     TLinkIndicator* m_indicator;   // a child of the background panel

@@ -4,8 +4,10 @@
 #include "BasicProperty.h"
 #include "CommandModule.h"
 #include "Dial.h"
+#include "DialEdit.h"
 #include "DialInput.h"
 #include "DialMath.h"
+#include "DspEditForm.h"
 #include "HelpForm.h"
 #include "LinkView.h"
 #include "MainForms.h"
@@ -13,6 +15,7 @@
 #include "MainWindowOps.h"
 #include "MemoryForm.h"
 #include "MessageBoxes.h"
+#include "MeterEdit.h"
 #include "MyutyFiles.h"
 #include "PanelEditMode.h"
 #include "PartEditorDispatch.h"
@@ -188,6 +191,11 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     });
     m_forms->LogForm = &m_commands->LogForm();
     m_ops->SetForms(m_forms.get());
+    // A part editor's OK or apply may have written the part's tip.
+    for (TPartEditorWindow* editor :
+         std::initializer_list<TPartEditorWindow*>{m_forms->PartsEditForm.get(), m_forms->DialEditForm.get(),
+                                                   m_forms->DspEditForm.get(), m_forms->MeterEditForm.get()})
+        connect(editor, &TPartEditorWindow::Applied, m_partTips.get(), &TPartTipsView::ReadTips);
     m_partEditors = std::make_unique<TPartEditorDispatch>(m_state, *m_partsHost);
     m_editorRoute->Dispatch = m_partEditors.get();
     m_partEditors->SetEditor(PartEditRules::TEditorKind::Button, m_forms->PartsEditForm.get());
@@ -198,7 +206,7 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_editorRoute->EditMode = m_editMode.get();
     m_modules->SetEditMode(m_editMode.get());
     connect(m_editMode.get(), &TPanelEditMode::CaptionOutdated, this, &TRigmoMainForm::UpdateCaption);
-    m_linkView = std::make_unique<TLinkView>(*m_parts, *m_link, *m_editorRoute, m_state.SettingsFileName,
+    m_linkView = std::make_unique<TLinkView>(*m_parts, m_link->Link(), *m_editorRoute, m_state.SettingsFileName,
                                              m_menu->LinkIndicatorAction);
     connect(m_link.get(), &TRigLink::CaptionChanged, m_linkView.get(), &TLinkView::Update);
     connect(m_editMode.get(), &TPanelEditMode::ModeChanged, m_linkView.get(), &TLinkView::Update);

@@ -253,6 +253,9 @@ void THamlibAdapter::Note(const QString& command)
     c.Args = words;
     // A get the tables do not know is taken to answer one line.
     c.ValuesLeft = info ? static_cast<int>(info->Values.size()) : IsSet(c.Name) ? 0 : 1;
+    // The value lines are named after the long name, however it was sent.
+    if (const TCommandInfo* named = info ? info : ByName(c.Name))
+        c.Keys = &named->Values;
     m_awaited.push_back(std::move(c));
     while (m_awaited.size() > MaxAwaited)
         m_awaited.pop_front();
@@ -340,9 +343,8 @@ void THamlibAdapter::Plain(const QString& line, THamlibOutput& out)
         // A set answers only RPRT: this line belongs to nothing sent.
         return;
     }
-    const TCommandInfo* info = ByName(c.Name);
-    const int index = info ? static_cast<int>(info->Values.size()) - c.ValuesLeft : 0;
-    const QString key = info && index >= 0 ? QLatin1String(info->Values[static_cast<std::size_t>(index)]) : QString();
+    const int index = c.Keys ? static_cast<int>(c.Keys->size()) - c.ValuesLeft : 0;
+    const QString key = c.Keys && index >= 0 ? QLatin1String((*c.Keys)[static_cast<std::size_t>(index)]) : QString();
     Value(TRecord{c.Name, c.Args}, key, line, out);
     if (--c.ValuesLeft == 0)
         m_awaited.pop_front();

@@ -63,6 +63,8 @@ private:
         QStringList Args;
         bool Extended = false;   // answered with names
         int ValuesLeft = 0;   // plain: value lines still to come
+        // Plain: the names of its value lines, in order (null: not known).
+        const std::vector<const char*>* Keys = nullptr;
     };
     struct TRecord {
         QString Name;

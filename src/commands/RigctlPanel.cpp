@@ -581,7 +581,7 @@ std::optional<double> TRigctlPanel::Level(const std::string& token)
         const auto* meter = qobject_cast<const TMeter*>(m_parts.FindPartByNumber(m_settings.StrengthMeter));
         // The meter's own calibration, as its scale shows it, where it has one.
         if (meter)
-            if (const std::optional<double> db = MeterScale::StrengthDb(reading, meter->ReceiveScale()))
+            if (const std::optional<double> db = meter->ReceiveStrengthDb(reading))
                 return std::lround(*db);
         // Else a meter on another full scale (a Yaesu's 255) has S9 at its half as well.
         if (const int full = meter && meter->LedBar() ? meter->LedBar()->MaxValue() : 0; full > 0)

@@ -64,6 +64,7 @@ void TMeter::resizeEvent(QResizeEvent* e)
 void TMeter::SetScales(const MeterScale::TScale& receive, const MeterScale::TScale& transmit)
 {
     m_receiveScale = receive;
+    m_receiveDb = MeterScale::DbPoints(receive);
     m_transmitScale = transmit;
     ShowScale();
 }

@@ -31,6 +31,9 @@ public:
     void SetTransmitting(bool transmitting);
     bool Transmitting() const { return m_transmitting; }
     const MeterScale::TScale& ReceiveScale() const { return m_receiveScale; }
+    // A reading in dB relative to S9 off the receive scale; none when its
+    // labels carry no dB.
+    std::optional<double> ReceiveStrengthDb(int raw) const { return MeterScale::StrengthDb(raw, m_receiveDb); }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -41,6 +44,7 @@ private:
     TRLed* m_ledBar = nullptr;
     TBarAlign m_barAlign = alNone;
     MeterScale::TScale m_receiveScale;
+    MeterScale::TDbScale m_receiveDb;
     MeterScale::TScale m_transmitScale;
     bool m_transmitting = false;
     void ShowScale();

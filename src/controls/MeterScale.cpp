@@ -49,23 +49,28 @@ std::optional<double> LabelDb(const QString& label)
     return over;
 }
 
-std::optional<double> StrengthDb(int raw, const TScale& scale)
+TDbScale DbPoints(const TScale& scale)
 {
-    std::vector<std::pair<int, double>> points;
+    TDbScale points;
     for (const TPoint& p : scale)
         if (const auto db = LabelDb(p.Label))
-            points.emplace_back(p.Raw, *db);
+            points.push_back({p.Raw, *db});
+    return points;
+}
+
+std::optional<double> StrengthDb(int raw, const TDbScale& points)
+{
     if (points.size() < 2)
         return std::nullopt;
-    if (raw <= points.front().first)
-        return points.front().second;
+    if (raw <= points.front().Raw)
+        return points.front().Db;
     for (size_t i = 1; i < points.size(); ++i) {
-        const auto& [r0, d0] = points[i - 1];
-        const auto& [r1, d1] = points[i];
-        if (raw <= r1)
-            return d0 + (d1 - d0) * double(raw - r0) / double(r1 - r0);
+        const TDbPoint& p0 = points[i - 1];
+        const TDbPoint& p1 = points[i];
+        if (raw <= p1.Raw)
+            return p0.Db + (p1.Db - p0.Db) * double(raw - p0.Raw) / double(p1.Raw - p0.Raw);
     }
-    return points.back().second;
+    return points.back().Db;
 }
 
 int Offset(int raw, const RLedMath::TBarGeometry& bar)

@@ -27,9 +27,19 @@ TScale Parse(const QString& text, QStringList* problems = nullptr);
 // A label as dB relative to S9: S0 ... S9 (6 dB each), +20, S9+20; else none.
 std::optional<double> LabelDb(const QString& label);
 
+// A scale's points whose labels carry dB relative to S9, in raw order: read
+// once when a scale is set, for every reading after it.
+struct TDbPoint {
+    int Raw = 0;
+    double Db = 0;
+};
+using TDbScale = std::vector<TDbPoint>;
+TDbScale DbPoints(const TScale& scale);
+
 // A reading in dB relative to S9, straight between the points that carry
 // dB (clamped at the first and the last); none with fewer than two.
-std::optional<double> StrengthDb(int raw, const TScale& scale);
+std::optional<double> StrengthDb(int raw, const TDbScale& points);
+inline std::optional<double> StrengthDb(int raw, const TScale& scale) { return StrengthDb(raw, DbPoints(scale)); }
 
 // How far along the bar (pixels from its left, or from its bottom when
 // vertical) a reading's lit segments reach, as the bar paints them.

@@ -31,10 +31,10 @@ TLinkActions::TLinkActions(TRigLink& link, QObject* parent) : QObject(parent), m
     }
 
     // A menu click toggles the mark first; Sync puts back the link's own.
-    connect(TrcvConnectAction, &QAction::triggered, this, [this] { Run(&TRigLink::TrcvConnectAction); });
-    connect(TrcvDisConnectAction, &QAction::triggered, this, [this] { Run(&TRigLink::TrcvDisConnectAction); });
-    connect(SendEnableAction, &QAction::triggered, this, [this] { Run(&TRigLink::SendEnableAction); });
-    connect(SendDisableAction, &QAction::triggered, this, [this] { Run(&TRigLink::SendDisableAction); });
+    connect(TrcvConnectAction, &QAction::triggered, this, [this] { Run(&TLink::TrcvConnectAction); });
+    connect(TrcvDisConnectAction, &QAction::triggered, this, [this] { Run(&TLink::TrcvDisConnectAction); });
+    connect(SendEnableAction, &QAction::triggered, this, [this] { Run(&TLink::SendEnableAction); });
+    connect(SendDisableAction, &QAction::triggered, this, [this] { Run(&TLink::SendDisableAction); });
     // Starts unchecked whatever the settings say: start-up executes it when
     // the monitor is to be on, and that toggles the mark on.
     connect(DebugSwAction, &QAction::triggered, &m_link, &TRigLink::SetMonitorOn);
@@ -42,9 +42,9 @@ TLinkActions::TLinkActions(TRigLink& link, QObject* parent) : QObject(parent), m
     Sync();
 }
 
-void TLinkActions::Run(void (TRigLink::*action)())
+void TLinkActions::Run(void (TLink::*action)())
 {
-    (m_link.*action)();
+    (m_link.Link().*action)();
     Sync();
 }
 

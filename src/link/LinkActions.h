@@ -26,7 +26,7 @@ public:
     void Sync();
 
 private:
-    void Run(void (TRigLink::*action)());
+    void Run(void (TLink::*action)());
 
     TRigLink& m_link;
 };

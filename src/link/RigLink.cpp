@@ -33,8 +33,8 @@ TLinkTimings WithPortWaits(TLinkTimings link, const TSerialTimings& serial)
 TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder, TPartEditorRoute* editors,
                    const TSerialTimings& serialTimings, const TLinkTimings& linkTimings,
                    std::unique_ptr<TSerialDevice> device, QObject* parent)
-    : QObject(parent), m_state(state), m_serialTimings(serialTimings),
-      m_port(state, *this, std::move(device), serialTimings), m_engine(state, m_flags, *this, parts, *this, editors),
+    : QObject(parent), m_state(state), m_port(state, *this, std::move(device), serialTimings),
+      m_engine(state, m_flags, *this, parts, *this, editors),
       m_link(state, m_flags, *this, *this, m_clock, WithPortWaits(linkTimings, serialTimings)),
       m_timers(m_link, m_clock)
 {
@@ -52,7 +52,7 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
 
     m_link.SetEditModeView(editors);
     // Read once, at the first send: by then the settings file is known.
-    m_engine.SetSendTerminatorSource([this] { return m_hamlib ? QStringLiteral("LF") : SettingsTerminator(m_state); });
+    m_engine.SetSendTerminatorSource([this] { return WireTerminator(SettingsTerminator(m_state)); });
 }
 
 void TRigLink::LinkStateChanged()

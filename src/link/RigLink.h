@@ -102,8 +102,7 @@ public:
     void SetReplyTerminator(const QString& name)
     {
         m_replyTerminator = name;
-        // rigctld speaks in lines, whatever the panel's terminator says.
-        m_port.Framer().SetTerminator(m_hamlib ? QStringLiteral("LF") : name);
+        m_port.Framer().SetTerminator(WireTerminator(name));
     }
     const QString& ReplyTerminator() const { return m_replyTerminator; }
     void SetIgnoreNul(bool ignore) { m_port.Framer().SetIgnoreNul(ignore); }
@@ -126,8 +125,6 @@ public:
     bool ReplyReceived() const { return m_flags.ReplyReceived; }
     // What the caption and the link indicator tell of the link.
     TLinkHealth Health() const { return m_link.Health(); }
-    // The user (or a failed send) closed the link; the badge says so.
-    bool Disconnected() const { return m_link.Disconnected(); }
     // Not connected, no reply seen and none being applied, as at every start.
     void ResetConnection()
     {
@@ -140,9 +137,6 @@ public:
     bool LoadSendTable(const QString& fileName);
     bool LoadReceiveTable(const QString& fileName);
     QString SubstitutePartValues(const QString& value) override { return m_engine.SubstitutePartValues(value); }
-    // A part's events by part number.
-    void ComponentClick(int number) { m_engine.ComponentClick(number); }
-    void EditorOnChange(int number) { m_engine.EditorOnChange(number); }
 
     // The monitor switch; the caption shows it.
     void SetMonitorOn(bool on);
@@ -197,11 +191,13 @@ private:
     // The settings the port component gets: behind rigctld, its address.
     TSerialSettings PortSettings() const { return m_hamlib ? m_hamlib->ForPort(m_held) : m_held; }
     void StartHamlib();
+    // The terminator both ways: rigctld speaks in lines, whatever the panel's
+    // terminator says.
+    QString WireTerminator(const QString& panel) const { return m_hamlib ? QStringLiteral("LF") : panel; }
     void Dispatch(const QString& reply);
 
     TLinkFlags m_flags;
     TMainState& m_state;
-    TSerialTimings m_serialTimings;
     TSerialSettings m_held;
     QString m_file;
     QStringList m_serialProblems;

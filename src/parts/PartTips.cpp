@@ -1,5 +1,6 @@
 #include "PartTips.h"
 
+#include "IniDocument.h"
 #include "MyutyFiles.h"
 
 #include <QStringList>
@@ -31,6 +32,25 @@ QString BuildPartTip(const QString& own, const std::vector<std::pair<QString, QS
 QString ReadPartTip(const QString& settingsFile, int number)
 {
     return ReadSettingString(settingsFile, kSection, QString::number(number), QString());
+}
+
+std::map<int, QString> ReadPartTips(const QString& settingsFile)
+{
+    std::map<int, QString> tips;
+    TIniDocument settings;
+    if (!settings.Load(settingsFile))
+        return tips;
+    for (const QString& entry : settings.SectionEntries(kSection)) {
+        const QString key = entry.section(u'=', 0, 0);
+        bool ok = false;
+        const int number = key.toInt(&ok);
+        // Only the key a part's own lookup names: "205", not "+205" or "0205".
+        if (!ok || key != QString::number(number))
+            continue;
+        if (const QString text = settings.Value(kSection, key).value_or(QString()); !text.isEmpty())
+            tips[number] = text;
+    }
+    return tips;
 }
 
 bool WritePartTip(const QString& settingsFile, int number, const QString& text)

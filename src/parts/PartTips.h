@@ -5,6 +5,7 @@
 // its format. No toolkit.
 #include <QString>
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -17,5 +18,8 @@ QString CommandTextTitles(const QString& commandText);
 QString BuildPartTip(const QString& own, const std::vector<std::pair<QString, QString>>& actions);
 
 QString ReadPartTip(const QString& settingsFile, int number);
+// Every part's text at once, by part number, each as ReadPartTip finds it;
+// parts without one are left out.
+std::map<int, QString> ReadPartTips(const QString& settingsFile);
 // An empty text removes the key. False when the file could not be written.
 bool WritePartTip(const QString& settingsFile, int number, const QString& text);

@@ -16,7 +16,10 @@ TPartTipsView::TPartTipsView(TPartRegistry& registry, QString settingsFile, QObj
             part->setProperty("PartTipNumber", number);
             part->installEventFilter(this);
         }
+    ReadTips();
 }
+
+void TPartTipsView::ReadTips() { m_own = ReadPartTips(m_settingsFile); }
 
 QString TPartTipsView::TipOf(int number) const
 {
@@ -38,7 +41,8 @@ QString TPartTipsView::TipOf(int number) const
         actions.emplace_back(tr("上"), text("UpCommand"));
         actions.emplace_back(tr("下"), text("DownCommand"));
     }
-    return BuildPartTip(ReadPartTip(m_settingsFile, number), actions);
+    const auto own = m_own.find(number);
+    return BuildPartTip(own == m_own.end() ? QString() : own->second, actions);
 }
 
 bool TPartTipsView::eventFilter(QObject* watched, QEvent* event)

@@ -1,9 +1,11 @@
 #pragma once
 // Shows each part's tooltip when the pointer rests on it, worked out then
-// from the part's present commands and the settings file's own texts, so a
-// change of either needs no refresh.
+// from the part's present commands, so a change of them needs no refresh, and
+// the settings file's own texts, read once and again when one was written.
 #include <QObject>
 #include <QString>
+
+#include <map>
 
 class QWidget;
 class TPartRegistry;
@@ -16,6 +18,8 @@ public:
 
     // The tip of part n as it would show; empty: none.
     QString TipOf(int number) const;
+    // A part editor wrote a text into the settings file.
+    void ReadTips();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -23,4 +27,5 @@ protected:
 private:
     TPartRegistry& m_registry;
     QString m_settingsFile;
+    std::map<int, QString> m_own;
 };

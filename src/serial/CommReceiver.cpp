@@ -1,10 +1,11 @@
 #include "CommReceiver.h"
 
+#include "CommThread.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <system_error>
 #include <unistd.h>
 
 TCommReceiver::~TCommReceiver()
@@ -21,14 +22,7 @@ bool TCommReceiver::Start()
     m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (m_wakeFd < 0)
         return false;
-    try {
-        m_running = true;
-        m_thread = std::thread([this] { Body(); });
-    } catch (const std::system_error&) {
-        m_running = false;
-        return false;
-    }
-    return true;
+    return StartCommThread(m_thread, m_running, [this] { Body(); });
 }
 
 void TCommReceiver::RequestStop()

@@ -1,10 +1,11 @@
 #include "CommTransmitter.h"
 
+#include "CommThread.h"
+
 #include <algorithm>
 #include <cmath>
 #include <new>
 #include <poll.h>
-#include <system_error>
 
 TCommTransmitter::TCommTransmitter(TSerialDevice& device, const TCommLineSettings& settings,
                                    const TSerialTimings& timings, TCommClock& clock, TCommNotifier& notifier,
@@ -38,14 +39,7 @@ bool TCommTransmitter::Start()
     }
     FollowBitRate();
     m_lineFreeAt = 0;
-    try {
-        m_running = true;
-        m_thread = std::thread([this] { Body(); });
-    } catch (const std::system_error&) {
-        m_running = false;
-        return false;
-    }
-    return true;
+    return StartCommThread(m_thread, m_running, [this] { Body(); });
 }
 
 void TCommTransmitter::RequestStop()

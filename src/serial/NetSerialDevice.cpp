@@ -143,19 +143,20 @@ public:
     void Close() override { Stop(); }
     bool IsOpen() const override { return true; }
     int PollHandle() const override { return m_local; }
+    // The device keeps the configuration and hands it over whole, the lines'
+    // states with it; it never asks a session for it, nor sets a line alone.
     TSerialError GetConfig(TLineConfig&) override { return TSerialError::Unsupported; }
     TSerialError SetConfig(const TLineConfig& config) override
     {
         QueueConfig(config);
         return TSerialError::None;
     }
+    TSerialError SetRts(bool) override { return TSerialError::Unsupported; }
+    TSerialError SetDtr(bool) override { return TSerialError::Unsupported; }
     TSerialError SetQueueSizes(int input, int output) override
     {
         return (input > 0 && output > 0) ? TSerialError::None : TSerialError::Unsupported;
     }
-    // The lines' states travel in the whole configuration (SetConfig).
-    TSerialError SetRts(bool) override { return TSerialError::Unsupported; }
-    TSerialError SetDtr(bool) override { return TSerialError::Unsupported; }
     // The server reports no line errors the port component could count.
     bool ReadCounters(TLineCounters&) override { return false; }
 
@@ -757,32 +758,31 @@ TSerialError TNetSerialDevice::GetConfig(TLineConfig& config)
     return TSerialError::None;
 }
 
-TSerialError TNetSerialDevice::SetConfig(const TLineConfig& c)
+template <class Change>
+TSerialError TNetSerialDevice::ChangeConfig(Change change)
 {
     if (!m_live)
         return TSerialError::Vanished;
-    if (c.BitRate <= 0 || c.CharSize < 5 || c.CharSize > 8 || c.Parity < 0 || c.Parity > 2 || c.StopBits < 0 ||
-        c.StopBits > 2)
-        return TSerialError::Unsupported;
     std::lock_guard lk(m_configMx);
-    m_config = c;
+    change(m_config);
     return m_live->SetConfig(m_config);
+}
+
+TSerialError TNetSerialDevice::SetConfig(const TLineConfig& c)
+{
+    // A closed port answers as vanished, before the values are looked at.
+    if (m_live && (c.BitRate <= 0 || c.CharSize < 5 || c.CharSize > 8 || c.Parity < 0 || c.Parity > 2 ||
+                   c.StopBits < 0 || c.StopBits > 2))
+        return TSerialError::Unsupported;
+    return ChangeConfig([&](TLineConfig& kept) { kept = c; });
 }
 
 TSerialError TNetSerialDevice::SetRts(bool on)
 {
-    if (!m_live)
-        return TSerialError::Vanished;
-    std::lock_guard lk(m_configMx);
-    m_config.RtsOn = on;
-    return m_live->SetConfig(m_config);
+    return ChangeConfig([on](TLineConfig& kept) { kept.RtsOn = on; });
 }
 
 TSerialError TNetSerialDevice::SetDtr(bool on)
 {
-    if (!m_live)
-        return TSerialError::Vanished;
-    std::lock_guard lk(m_configMx);
-    m_config.DtrOn = on;
-    return m_live->SetConfig(m_config);
+    return ChangeConfig([on](TLineConfig& kept) { kept.DtrOn = on; });
 }

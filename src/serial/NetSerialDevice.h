@@ -52,6 +52,10 @@ private:
     class TSession;
     TSerialDevice* Target() const override;
     void StartSpare();
+    // Changes the kept configuration and sends the whole of it on the open
+    // port's connection.
+    template <class Change>
+    TSerialError ChangeConfig(Change change);
 
     TNetTimings m_timings;
     std::string m_nameText;

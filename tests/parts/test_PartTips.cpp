@@ -54,4 +54,25 @@ TEST(PartTips, KeptInTheirOwnSectionOfTheSettingsFile)
     EXPECT_TRUE(lines.contains(QStringLiteral("; note")));
 }
 
+// Read at once, the texts are the ones each part's own lookup finds.
+TEST(PartTips, AllReadAtOnceAsEachPartFindsItsOwn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.path() + QStringLiteral("/rigmo.ini");
+    ASSERT_TRUE(
+        WriteTextLines(ini, {"[Main]", "205=not a tip", "[parttips]", "205= 'Tune' ", "205=second", "0206=padded",
+                             "+207=signed", "208=", "209=Band up", "x=junk", "[Other]", "210=elsewhere"}));
+    const std::map<int, QString> tips = ReadPartTips(ini);
+    QStringList found;
+    for (const auto& [number, text] : tips)
+        found << QString::number(number) + u'=' + text;
+    EXPECT_EQ(S(found.join(u';')), "205=Tune;209=Band up");
+    for (int n = 204; n <= 210; ++n) {
+        const auto own = tips.find(n);
+        EXPECT_EQ(S(own == tips.end() ? QString() : own->second), S(ReadPartTip(ini, n))) << n;
+    }
+    EXPECT_TRUE(ReadPartTips(dir.path() + QStringLiteral("/none.ini")).empty());
+}
+
 }   // namespace
