@@ -91,10 +91,12 @@ bool CopyFile(const QString& from, const QString& to, QString* error)
     return true;
 }
 
-bool EditParts(const QString& file, const QList<int>& lacking, const QString& title, QString* error)
+// The template's parts file written to file without the parts lacking.
+bool WriteParts(const QString& from, const QString& file, const QList<int>& lacking, const QString& title,
+                QString* error)
 {
     QStringList lines;
-    if (!ReadTextLines(file, lines, error))
+    if (!ReadTextLines(from, lines, error))
         return false;
     QString quoted = title;
     quoted.replace(u'"', QStringLiteral("\"\""));
@@ -110,8 +112,9 @@ bool EditParts(const QString& file, const QList<int>& lacking, const QString& ti
     return WriteTextLines(file, out, error);
 }
 
-bool EditSettings(const QString& file, const THamlibModel& model, const THamlibCaps& caps, const QList<int>& lacking,
-                  QString* error)
+// The template's settings written to file for the model and server.
+bool WriteSettings(const QString& from, const QString& file, const THamlibModel& model, const THamlibCaps& caps,
+                   const QList<int>& lacking, const std::optional<THamlibServer>& server, QString* error)
 {
     const auto keep = [&](const QString& title) {
         for (const TListNeed& need : ListNeeds()) {
@@ -124,50 +127,52 @@ bool EditSettings(const QString& file, const THamlibModel& model, const THamlibC
         }
         return true;
     };
-    return UpdateSettingsFile(
-        file,
-        [&](TIniDocument& doc) {
-            for (const auto& [section, prefix] :
-                 {std::pair{"Initial", "SendIniList"}, std::pair{"SKED Send", "Send Command"}}) {
-                QStringList kept;
-                for (const QString& title : doc.ReadList(QLatin1String(section), QLatin1String(prefix)))
-                    if (keep(title))
-                        kept << title;
-                doc.WriteList(QLatin1String(section), QLatin1String(prefix), kept);
-            }
-            const QString rigctld = QStringLiteral("Rigctld");
-            doc.SetValue(QStringLiteral("Hamlib"), QStringLiteral("Model"), QString::number(model.Number));
-            doc.SetValue(QStringLiteral("Machine"), QStringLiteral("name"), model.Title());
-            for (const char* key : {"VfoBDial", "PttButton", "SplitButton", "StrengthMeter"}) {
-                const int part = doc.Value(rigctld, QLatin1String(key)).value_or(QString()).toInt();
-                if (lacking.contains(part))
-                    doc.SetValue(rigctld, QLatin1String(key), QStringLiteral("0"));
-            }
-            // "TOKEN:part" and "TOKEN:part:low:high" entries of parts left out go.
-            for (const char* key : {"ModeButtons", "Levels"}) {
-                QStringList kept;
-                const QString value = doc.Value(rigctld, QLatin1String(key)).value_or(QString());
-                for (const QString& entry : value.split(u',', Qt::SkipEmptyParts)) {
-                    const QString token = entry.section(u':', 0, 0);
-                    const int part = entry.section(u':', 1, 1).toInt();
-                    const bool modeKnown =
-                        QLatin1String(key) != QLatin1String("ModeButtons") || caps.Modes.contains(token);
-                    if (!lacking.contains(part) && modeKnown)
-                        kept << entry;
-                }
-                doc.SetValue(rigctld, QLatin1String(key), kept.join(u','));
-            }
-            // The band stack remembers the mode by its buttons: only those shown.
-            const QString bandStack = QStringLiteral("BandStack");
-            if (const auto modes = doc.Value(bandStack, QStringLiteral("ModeButtons"))) {
-                QStringList kept;
-                for (const QString& entry : modes->split(u',', Qt::SkipEmptyParts))
-                    if (!lacking.contains(entry.trimmed().toInt()))
-                        kept << entry.trimmed();
-                doc.SetValue(bandStack, QStringLiteral("ModeButtons"), kept.join(u','));
-            }
-        },
-        error);
+    TIniDocument doc;
+    if (!doc.Load(from, error))
+        return false;
+    for (const auto& [section, prefix] :
+         {std::pair{"Initial", "SendIniList"}, std::pair{"SKED Send", "Send Command"}}) {
+        QStringList kept;
+        for (const QString& title : doc.ReadList(QLatin1String(section), QLatin1String(prefix)))
+            if (keep(title))
+                kept << title;
+        doc.WriteList(QLatin1String(section), QLatin1String(prefix), kept);
+    }
+    const QString rigctld = QStringLiteral("Rigctld");
+    doc.SetValue(QStringLiteral("Hamlib"), QStringLiteral("Model"), QString::number(model.Number));
+    doc.SetValue(QStringLiteral("Machine"), QStringLiteral("name"), model.Title());
+    for (const char* key : {"VfoBDial", "PttButton", "SplitButton", "StrengthMeter"}) {
+        const int part = doc.Value(rigctld, QLatin1String(key)).value_or(QString()).toInt();
+        if (lacking.contains(part))
+            doc.SetValue(rigctld, QLatin1String(key), QStringLiteral("0"));
+    }
+    // "TOKEN:part" and "TOKEN:part:low:high" entries of parts left out go.
+    for (const char* key : {"ModeButtons", "Levels"}) {
+        QStringList kept;
+        const QString value = doc.Value(rigctld, QLatin1String(key)).value_or(QString());
+        for (const QString& entry : value.split(u',', Qt::SkipEmptyParts)) {
+            const QString token = entry.section(u':', 0, 0);
+            const int part = entry.section(u':', 1, 1).toInt();
+            const bool modeKnown = QLatin1String(key) != QLatin1String("ModeButtons") || caps.Modes.contains(token);
+            if (!lacking.contains(part) && modeKnown)
+                kept << entry;
+        }
+        doc.SetValue(rigctld, QLatin1String(key), kept.join(u','));
+    }
+    // The band stack remembers the mode by its buttons: only those shown.
+    const QString bandStack = QStringLiteral("BandStack");
+    if (const auto modes = doc.Value(bandStack, QStringLiteral("ModeButtons"))) {
+        QStringList kept;
+        for (const QString& entry : modes->split(u',', Qt::SkipEmptyParts))
+            if (!lacking.contains(entry.trimmed().toInt()))
+                kept << entry.trimmed();
+        doc.SetValue(bandStack, QStringLiteral("ModeButtons"), kept.join(u','));
+    }
+    if (server) {
+        doc.SetValue(QStringLiteral("Hamlib"), QStringLiteral("Host"), server->Host);
+        doc.SetValue(QStringLiteral("Hamlib"), QStringLiteral("Port"), QString::number(server->Port));
+    }
+    return doc.Save(file, error);
 }
 }   // namespace
 
@@ -322,7 +327,7 @@ QString FindHamlibTemplate(const QString& profileFolder)
 }
 
 bool WriteHamlibPanel(const QString& templateFolder, const THamlibModel& model, const THamlibCaps& caps,
-                      const QString& folder, QString* error)
+                      const std::optional<THamlibServer>& server, const QString& folder, QString* error)
 {
     const QDir from(templateFolder);
     const QDir to(folder);
@@ -331,20 +336,17 @@ bool WriteHamlibPanel(const QString& templateFolder, const THamlibModel& model, 
             *error = folder;
         return false;
     }
+    const QString parts = QStringLiteral("MyParts.DEF");
+    const QString settings = QStringLiteral("rigmo.ini");
     for (const QString& name : ProfilePanelFiles())
-        if (!CopyFile(from.filePath(name), to.filePath(name), error))
+        if (name != parts && name != settings && !CopyFile(from.filePath(name), to.filePath(name), error))
             return false;
     const QList<int> lacking = HamlibPartsLacking(caps);
     for (const QString& sub : {QString(), QString::fromLatin1(kEnglishFolder)}) {
-        const QDir base(sub.isEmpty() ? folder : to.filePath(sub));
         const QDir source(sub.isEmpty() ? templateFolder : from.filePath(sub));
-        if (!sub.isEmpty())
-            for (const QString& name : {QStringLiteral("MyParts.DEF"), QStringLiteral("rigmo.ini")})
-                if (QFileInfo::exists(source.filePath(name)) &&
-                    !CopyFile(source.filePath(name), base.filePath(name), error))
-                    return false;
-        if (!EditParts(base.filePath(QStringLiteral("MyParts.DEF")), lacking, model.Title(), error) ||
-            !EditSettings(base.filePath(QStringLiteral("rigmo.ini")), model, caps, lacking, error))
+        const QDir base(sub.isEmpty() ? folder : to.filePath(sub));
+        if (!WriteParts(source.filePath(parts), base.filePath(parts), lacking, model.Title(), error) ||
+            !WriteSettings(source.filePath(settings), base.filePath(settings), model, caps, lacking, server, error))
             return false;
     }
     return true;
@@ -359,6 +361,19 @@ std::optional<int> HamlibProfileModel(const QString& id)
     return ok && model > 0 ? std::optional<int>(model) : std::nullopt;
 }
 
+std::optional<THamlibModel> FindHamlibModel(int number, QString* error, const QString& program)
+{
+    const auto models = ListHamlibModels(error, program);
+    if (!models)
+        return std::nullopt;
+    for (const THamlibModel& m : *models)
+        if (m.Number == number)
+            return m;
+    if (error)
+        *error = QCoreApplication::translate("HamlibProfile", "Hamlib に機種 %1 がありません").arg(number);
+    return std::nullopt;
+}
+
 bool WriteHamlibProfile(const THamlibProfileRequest& request, const QString& folder, QString* error)
 {
     if (request.Template.isEmpty()) {
@@ -367,34 +382,8 @@ bool WriteHamlibProfile(const THamlibProfileRequest& request, const QString& fol
                 QCoreApplication::translate("HamlibProfile", "Hamlib のパネルのひな形 (data/hamlib) が見つかりません");
         return false;
     }
-    const auto models = ListHamlibModels(error, request.Rigctl);
-    if (!models)
-        return false;
-    const auto it =
-        std::find_if(models->begin(), models->end(), [&](const THamlibModel& m) { return m.Number == request.Model; });
-    if (it == models->end()) {
-        if (error)
-            *error = QCoreApplication::translate("HamlibProfile", "Hamlib に機種 %1 がありません").arg(request.Model);
-        return false;
-    }
-    const auto caps = ReadHamlibCaps(request.Model, error, request.Rigctl);
-    if (!caps || !WriteHamlibPanel(request.Template, *it, *caps, folder, error))
-        return false;
-    if (request.Host.isEmpty())
-        return true;
-    for (const QString& ini :
-         {QDir(folder).filePath(QStringLiteral("rigmo.ini")), QDir(folder).filePath(QStringLiteral("en/rigmo.ini"))}) {
-        const bool written = UpdateSettingsFile(
-            ini,
-            [&](TIniDocument& doc) {
-                doc.SetValue(QStringLiteral("Hamlib"), QStringLiteral("Host"), request.Host);
-                doc.SetValue(QStringLiteral("Hamlib"), QStringLiteral("Port"), QString::number(request.Port));
-            },
-            error);
-        if (!written)
-            return false;
-    }
-    return true;
+    const auto caps = ReadHamlibCaps(request.Model.Number, error, request.Rigctl);
+    return caps && WriteHamlibPanel(request.Template, request.Model, *caps, request.Server, folder, error);
 }
 
 QString HamlibProfileListLine()

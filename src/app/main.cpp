@@ -81,9 +81,11 @@ int main(int argc, char** argv)
     if (const auto model = HamlibProfileModel(options.Profile)) {
         THamlibProfileRequest request;
         request.Template = FindHamlibTemplate(ProfileFolder());
-        request.Model = *model;
         QString error;
-        if (!hamlibFolder.isValid() || !WriteHamlibProfile(request, hamlibFolder.path(), &error)) {
+        const auto found = FindHamlibModel(*model, &error);
+        if (found)
+            request.Model = *found;
+        if (!found || !hamlibFolder.isValid() || !WriteHamlibProfile(request, hamlibFolder.path(), &error)) {
             std::fprintf(stderr, "rigmo: no profile '%s': %s\n", qPrintable(options.Profile), qPrintable(error));
             return 2;
         }

@@ -4,6 +4,7 @@
 
 #include "MyutyFiles.h"
 #include "TextFile.h"
+#include "support/FileSaves.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -169,7 +170,7 @@ TEST(HamlibPanel, WrittenForTheModelWithoutWhatItLacks)
     THamlibModel model{9999, QStringLiteral("Acme"), QStringLiteral("Box \"2\""), QStringLiteral("Beta")};
     const THamlibCaps caps = ParseHamlibCaps(QString::fromLatin1(kCaps));
     QString error;
-    ASSERT_TRUE(WriteHamlibPanel(kTemplate, model, caps, out.path(), &error)) << error.toStdString();
+    ASSERT_TRUE(WriteHamlibPanel(kTemplate, model, caps, std::nullopt, out.path(), &error)) << error.toStdString();
 
     for (const QString& sub : {QString(), QStringLiteral("en/")}) {
         SCOPED_TRACE(sub.toStdString());
@@ -212,6 +213,36 @@ TEST(HamlibPanel, WrittenForTheModelWithoutWhatItLacks)
         EXPECT_EQ(Lines(out.filePath(name)), Lines(QDir(kTemplate).filePath(name))) << name;
 }
 
+// The user's own rigctld goes in with the rest, and every file is written
+// once, whole.
+TEST(HamlibPanel, EachFileWrittenOnceWithTheServer)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(QDir(out.path()).mkpath("en"));
+    std::vector<std::pair<QString, std::unique_ptr<TFileSaves>>> saves;
+    for (const char* name : {"rigmo.ini", "MyParts.DEF", "Serial1.INI", "DialParts.DEF", "SC_Rigmo.SCM", "RC_Rigmo.RCM",
+                             "en/rigmo.ini", "en/MyParts.DEF"}) {
+        saves.emplace_back(QLatin1String(name), std::make_unique<TFileSaves>(out.filePath(name)));
+        ASSERT_TRUE(saves.back().second->Watching());
+    }
+    const THamlibModel model{9999, QStringLiteral("Acme"), QStringLiteral("Box"), QStringLiteral("Beta")};
+    QString error;
+    ASSERT_TRUE(WriteHamlibPanel(kTemplate, model, ParseHamlibCaps(QString::fromLatin1(kCaps)),
+                                 THamlibServer{QStringLiteral("radio.local"), 4600}, out.path(), &error))
+        << error.toStdString();
+    for (const auto& [name, count] : saves)
+        EXPECT_EQ(count->Take(), 1) << name.toStdString();
+    for (const char* ini : {"rigmo.ini", "en/rigmo.ini"}) {
+        EXPECT_EQ(ReadSettingString(out.filePath(ini), "Hamlib", "Host", {}), QStringLiteral("radio.local")) << ini;
+        EXPECT_EQ(ReadSettingInt(out.filePath(ini), "Hamlib", "Port", 0), 4600) << ini;
+        EXPECT_EQ(ReadSettingInt(out.filePath(ini), "Hamlib", "Model", 0), 9999) << ini;
+    }
+    // Without a server Rigmo starts its own rigctld: no Host at all.
+    QTemporaryDir own;
+    ASSERT_TRUE(WriteHamlibPanel(kTemplate, model, {}, std::nullopt, own.path(), &error)) << error.toStdString();
+    EXPECT_EQ(ReadSettingString(own.filePath("rigmo.ini"), "Hamlib", "Host", "none"), QStringLiteral("none"));
+}
+
 TEST(HamlibPanel, EveryListTitleIsInTheSendTable)
 {
     // The template's own lists: each title must be an entry of its table.
@@ -234,9 +265,9 @@ TEST(HamlibPanel, AnUnwritableFolderFailsNamingIt)
     const QString file = out.filePath("file");
     ASSERT_TRUE(WriteFileBytes(file, "x"));
     QString error;
-    EXPECT_FALSE(WriteHamlibPanel(kTemplate, {}, {}, file + "/inside", &error));
+    EXPECT_FALSE(WriteHamlibPanel(kTemplate, {}, {}, std::nullopt, file + "/inside", &error));
     EXPECT_TRUE(error.contains(QStringLiteral("inside"))) << error.toStdString();
-    EXPECT_FALSE(WriteHamlibPanel(out.filePath("no-template"), {}, {}, out.filePath("panel"), &error));
+    EXPECT_FALSE(WriteHamlibPanel(out.filePath("no-template"), {}, {}, std::nullopt, out.filePath("panel"), &error));
     EXPECT_FALSE(error.isEmpty());
 }
 
