@@ -9,9 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -91,30 +94,165 @@ bool CopyFile(const QString& from, const QString& to, QString* error)
     return true;
 }
 
-// The template's parts file written to file without the parts lacking.
-bool WriteParts(const QString& from, const QString& file, const QList<int>& lacking, const QString& title,
-                QString* error)
+// The template's parts as groups, so that what a model keeps closes up over
+// the holes of what it lacks. A group's cells (parts that belong together)
+// take the places of the group's first cells, in order; a group whose cells
+// all went takes its frame and labels with it; the groups below in a column
+// move up by the room the groups above gave up. The columns lie side by
+// side and every group stays below the title row, where the link's badge is.
+struct TLayoutGroup {
+    std::vector<int> Frame;   // goes with the last of its cells
+    std::vector<std::vector<int>> Cells;
+};
+
+const std::vector<std::vector<TLayoutGroup>>& LayoutColumns()
 {
-    QStringList lines;
-    if (!ReadTextLines(from, lines, error))
-        return false;
+    static const std::vector<std::vector<TLayoutGroup>> columns = {
+        {
+            {{}, {{205, 100}}},   // VFO A
+            {{203}, {{320}}},   // the S meter
+            {{201, 208}, {{230}, {231}, {232}, {233}, {234}, {235}, {236}, {237}}},
+            {{}, {{242}}},   // split
+        },
+        {
+            {{}, {{206, 101}, {241}}},   // VFO B, PTT beside it
+            {{}, {{200, 207, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 221}}},
+            {{202, 255}, {{250, 300}, {251, 301}, {254, 304}}},   // the levels
+        },
+    };
+    return columns;
+}
+
+// Where a parts line puts its part: the place fields come before any quoted text.
+std::optional<QRect> PartPlace(const QString& line)
+{
+    const QStringList f = line.section(u',', 0, 7).split(u',');
+    if (f.size() < 8)
+        return std::nullopt;
+    bool ok[4] = {};
+    const QRect place(f[4].toInt(&ok[0]), f[5].toInt(&ok[1]), f[6].toInt(&ok[2]), f[7].toInt(&ok[3]));
+    return ok[0] && ok[1] && ok[2] && ok[3] ? std::optional<QRect>(place) : std::nullopt;
+}
+
+QString WithPlace(const QString& line, const QRect& place)
+{
+    QStringList head = line.section(u',', 0, 7).split(u',');
+    head[4] = QString::number(place.x());
+    head[5] = QString::number(place.y());
+    head[6] = QString::number(place.width());
+    head[7] = QString::number(place.height());
+    const qsizetype rest = line.section(u',', 0, 7).size();
+    return head.join(u',') + line.mid(rest);
+}
+
+struct TPanelLayout {
+    QList<int> Dropped;   // frames and labels left empty
+    std::map<int, QPoint> Moves;   // by part
+    int HeightGiven = 0;   // what the panel gives up at its foot
+};
+
+TPanelLayout LayOutPanel(const std::map<int, QRect>& places, const QList<int>& lacking)
+{
+    TPanelLayout out;
+    const auto bounds = [&](const std::vector<int>& parts) {
+        QRect r;
+        for (int p : parts)
+            if (const auto it = places.find(p); it != places.end())
+                r |= it->second;
+        return r;
+    };
+    const auto groupBounds = [&](const TLayoutGroup& g) {
+        QRect r = bounds(g.Frame);
+        for (const auto& cell : g.Cells)
+            r |= bounds(cell);
+        return r;
+    };
+    const auto shown = [&](const std::vector<int>& cell) {
+        return std::any_of(cell.begin(), cell.end(), [&](int p) { return places.count(p) && !lacking.contains(p); });
+    };
+    for (const auto& column : LayoutColumns()) {
+        int up = 0;
+        for (size_t g = 0; g < column.size(); ++g) {
+            const TLayoutGroup& group = column[g];
+            const QRect before = groupBounds(group);
+            std::vector<const std::vector<int>*> kept;
+            for (const auto& cell : group.Cells)
+                if (shown(cell))
+                    kept.push_back(&cell);
+            if (kept.empty()) {
+                out.Dropped += QList<int>(group.Frame.begin(), group.Frame.end());
+                if (g + 1 < column.size() && before.isValid())
+                    up += groupBounds(column[g + 1]).top() - before.top();
+                continue;
+            }
+            QRect after = bounds(group.Frame);
+            for (int p : group.Frame)
+                out.Moves[p] = QPoint(0, -up);
+            for (size_t k = 0; k < kept.size(); ++k) {
+                const QRect from = bounds(*kept[k]);
+                const QPoint shift = bounds(group.Cells[k]).topLeft() - from.topLeft();
+                for (int p : *kept[k])
+                    out.Moves[p] = shift - QPoint(0, up);
+                after |= from.translated(shift);
+            }
+            up += before.bottom() - after.bottom();
+        }
+    }
+    // The panel's foot follows its lowest part.
+    int lowest = 0, lowestKept = 0;
+    for (const auto& [part, place] : places) {
+        if (part == 0)
+            continue;
+        lowest = std::max(lowest, place.bottom());
+        if (!lacking.contains(part) && !out.Dropped.contains(part)) {
+            const auto move = out.Moves.find(part);
+            lowestKept =
+                std::max(lowestKept, place.translated(move == out.Moves.end() ? QPoint() : move->second).bottom());
+        }
+    }
+    out.HeightGiven = std::max(0, lowest - lowestKept);
+    return out;
+}
+
+// The template's parts lines without the parts lacking, the rest closed up.
+QStringList PanelLines(const QStringList& lines, const QList<int>& lacking, const QString& title, int* heightGiven)
+{
+    std::map<int, QRect> places;
+    for (const QString& line : lines) {
+        bool ok = false;
+        const int number = line.section(u',', 0, 0).toInt(&ok);
+        if (const auto place = PartPlace(line); ok && place)
+            places[number] = *place;
+    }
+    const TPanelLayout layout = LayOutPanel(places, lacking);
+    *heightGiven = layout.HeightGiven;
     QString quoted = title;
     quoted.replace(u'"', QStringLiteral("\"\""));
     QStringList out;
     for (QString line : lines) {
         bool ok = false;
         const int number = line.section(u',', 0, 0).toInt(&ok);
-        if (ok && lacking.contains(number))
+        if (ok && (lacking.contains(number) || layout.Dropped.contains(number)))
             continue;
+        if (ok && places.count(number)) {
+            QRect place = places[number];
+            if (const auto move = layout.Moves.find(number); move != layout.Moves.end())
+                place.translate(move->second);
+            if (number == 0)
+                place.setHeight(place.height() - layout.HeightGiven);
+            if (place != places[number])
+                line = WithPlace(line, place);
+        }
         line.replace(TemplateTitle, quoted);
         out << line;
     }
-    return WriteTextLines(file, out, error);
+    return out;
 }
 
 // The template's settings written to file for the model and server.
 bool WriteSettings(const QString& from, const QString& file, const THamlibModel& model, const THamlibCaps& caps,
-                   const QList<int>& lacking, const std::optional<THamlibServer>& server, QString* error)
+                   const QList<int>& lacking, int heightGiven, const std::optional<THamlibServer>& server,
+                   QString* error)
 {
     const auto keep = [&](const QString& title) {
         for (const TListNeed& need : ListNeeds()) {
@@ -168,6 +306,12 @@ bool WriteSettings(const QString& from, const QString& file, const THamlibModel&
                 kept << entry.trimmed();
         doc.SetValue(bandStack, QStringLiteral("ModeButtons"), kept.join(u','));
     }
+    // The window as tall as the panel closed up.
+    const QString window = QStringLiteral("Window");
+    bool tall = false;
+    if (const int height = doc.Value(window, QStringLiteral("Main_Height")).value_or(QString()).toInt(&tall);
+        tall && heightGiven > 0)
+        doc.SetValue(window, QStringLiteral("Main_Height"), QString::number(height - heightGiven));
     if (server) {
         doc.SetValue(QStringLiteral("Hamlib"), QStringLiteral("Host"), server->Host);
         doc.SetValue(QStringLiteral("Hamlib"), QStringLiteral("Port"), QString::number(server->Port));
@@ -345,8 +489,12 @@ bool WriteHamlibPanel(const QString& templateFolder, const THamlibModel& model, 
     for (const QString& sub : {QString(), QString::fromLatin1(kEnglishFolder)}) {
         const QDir source(sub.isEmpty() ? templateFolder : from.filePath(sub));
         const QDir base(sub.isEmpty() ? folder : to.filePath(sub));
-        if (!WriteParts(source.filePath(parts), base.filePath(parts), lacking, model.Title(), error) ||
-            !WriteSettings(source.filePath(settings), base.filePath(settings), model, caps, lacking, server, error))
+        QStringList lines;
+        int heightGiven = 0;
+        if (!ReadTextLines(source.filePath(parts), lines, error) ||
+            !WriteTextLines(base.filePath(parts), PanelLines(lines, lacking, model.Title(), &heightGiven), error) ||
+            !WriteSettings(source.filePath(settings), base.filePath(settings), model, caps, lacking, heightGiven,
+                           server, error))
             return false;
     }
     return true;
