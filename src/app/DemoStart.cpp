@@ -46,8 +46,7 @@ QStringList TDemoRig::CopyMissingSamples(const QString& from, const QString& hom
 
 bool TDemoRig::PointSerialSettingsAt(const QString& home, const QString& port)
 {
-    const QString nine = home + QStringLiteral("/Serial9.INI");
-    const QString file = QFileInfo::exists(nine) ? nine : home + QStringLiteral("/Serial1.INI");
+    const QString file = SerialSettingsFileIn(home);
     if (ReadSettingString(file, QStringLiteral("SerialPort"), QStringLiteral("Port"), QString()) == port)
         return true;
     return WriteSettingString(file, QStringLiteral("SerialPort"), QStringLiteral("Port"), port) == 0;

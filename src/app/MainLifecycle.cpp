@@ -7,8 +7,6 @@
 #include "ResourceStr.h"
 #include "TextFile.h"
 
-#include <QDir>
-
 namespace {
 const QString kPeerHello = QStringLiteral("b0000000000");
 const QString kPeerBye = QStringLiteral("e0000000000");
@@ -44,10 +42,9 @@ void TMainLifecycle::FormCreate()
     // window that stores its place, or the exit).
     const QString settingsProblem = SettingsFileProblem(m_state.SettingsFileName);
     if (!settingsProblem.isEmpty()) {
-        MarkFileNotFullyUsed(m_state.SettingsFileName);
+        const QString backup = MarkDamagedFile(m_state.SettingsFileName);
         m_ops.Beep();
-        m_ops.ShowWarning(ResourceStr::SettingsFileDamaged().arg(
-            settingsProblem, QDir::toNativeSeparators(BackupCopyName(m_state.SettingsFileName))));
+        m_ops.ShowWarning(ResourceStr::SettingsFileDamaged().arg(settingsProblem, backup));
     }
     ReadSettings(m_state);
     m_ops.PlaceWindow({m_state.MainTop, m_state.MainLeft, m_state.MainWidth, m_state.MainHeight});

@@ -1,5 +1,7 @@
 #include "ProfileSave.h"
 
+#include "IniDocument.h"
+#include "ProfileCopy.h"
 #include "RigProfiles.h"
 #include "TextFile.h"
 
@@ -44,22 +46,20 @@ bool SavePanelAsProfile(const TPanelProfileSave& save, QString* id, QString* err
     const QDir home(save.Home);
     std::vector<std::pair<QString, QByteArray>> files;
     for (const QString& name : ProfilePanelFiles()) {
-        QString source = home.filePath(name);
-        // A home that only has the old serial settings file gives it as the profile's.
-        if (name == QStringLiteral("Serial1.INI") && !QFileInfo(source).isFile())
-            source = home.filePath(QStringLiteral("Serial9.INI"));
+        // The serial settings the panel runs with (Serial9.INI where there is one) become the profile's.
+        const QString source =
+            name == QStringLiteral("Serial1.INI") ? SerialSettingsFileIn(save.Home) : home.filePath(name);
         QByteArray bytes;
         QString why;
         if (!QFileInfo(source).isFile() || !ReadFileBytes(source, bytes, &why))
-            return fail(QCoreApplication::translate("ProfileSave", "%1 を読めません %2").arg(home.filePath(name), why));
+            return fail(QCoreApplication::translate("ProfileSave", "%1 を読めません %2").arg(source, why));
         files.emplace_back(name, bytes);
     }
-    const QString model = QString(save.Name).simplified().remove(u'\r').remove(u'\n');
-    files.emplace_back(QStringLiteral("profile.ini"),
-                       QStringLiteral("[Profile]\r\nMaker=%1\r\nModel=%2\r\nNote=%3\r\n")
-                           .arg(QCoreApplication::translate("ProfileSave", "自作"), model,
-                                QStringLiteral("Saved from ") + QDir::cleanPath(save.Home))
-                           .toUtf8());
+    const QString section = QStringLiteral("Profile");
+    TIniDocument about;
+    about.SetValue(section, QStringLiteral("Maker"), QCoreApplication::translate("ProfileSave", "自作"));
+    about.SetValue(section, QStringLiteral("Model"), QString(save.Name).simplified());
+    about.SetValue(section, QStringLiteral("Note"), QStringLiteral("Saved from ") + QDir::cleanPath(save.Home));
 
     // Written beside the target and renamed into place: a failure leaves no half profile.
     if (!QDir().mkpath(save.UserFolder))
@@ -72,6 +72,8 @@ bool SavePanelAsProfile(const TPanelProfileSave& save, QString* id, QString* err
         if (!WriteFileBytes(QDir(staging.path()).filePath(name), bytes, &why))
             return fail(why);
     }
+    if (QString why; !about.Save(QDir(staging.path()).filePath(QStringLiteral("profile.ini")), &why))
+        return fail(why);
     if (!QDir().rename(staging.path(), target))
         return fail(QCoreApplication::translate("ProfileSave", "%1 に書けません").arg(target));
     staging.setAutoRemove(false);

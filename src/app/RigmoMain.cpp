@@ -35,6 +35,7 @@
 #include "SKEDSend.h"
 #include "ScopeGuard.h"
 #include "SendCmd.h"
+#include "ikButton.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -53,10 +54,16 @@ private:
     TPartRegistry& m_registry;
 };
 
-// The peer tunes the main dial, with the limits the parts file gave it.
+// The peer tunes the main dial, with the limits the parts file gave it; on
+// a CI-V or Hamlib panel through the dial's command and the mode buttons of
+// the rigctld mapping, as the panel's own rigctld server does.
 class TRegistryPeerDial final : public TPeerDial {
 public:
-    explicit TRegistryPeerDial(TPartRegistry& registry) : m_registry(registry) {}
+    TRegistryPeerDial(TPartRegistry& registry, TRigLink& link, const TMainState& state, const TEditModeView& editMode)
+        : m_registry(registry), m_link(link), m_state(state), m_editMode(editMode),
+          m_modeButtons(ReadRigctlSettings(state.SettingsFileName).ModeButtons)
+    {
+    }
     TPeerFrequencyRange FrequencyRange() override
     {
         // The dial keeps its limits in 10 Hz units; the peer's range is in Hz.
@@ -66,9 +73,38 @@ public:
                      dial->property("MaxFrequency").toLongLong() * 10};
         return range;
     }
+    // The protocol is read each time: the basic settings may change it.
+    bool TakesPeerText() override { return !m_state.CivProtocol && !m_link.Hamlib(); }
+    void TuneDial(long long hz) override
+    {
+        QWidget* dial = m_registry.FindPartByNumber(PartNumbers::FirstDial);
+        if (!dial || !dial->property("Frequency").isValid())
+            return;
+        dial->setProperty("Frequency", QVariant::fromValue<qlonglong>(hz));
+        SendDialCommand(m_link, PartNumbers::FirstDial);
+    }
+    bool PressMode(const std::string& token) override
+    {
+        // In edit mode a click selects the part: the mode is left as it is.
+        if (m_editMode.EditModeActive())
+            return false;
+        for (const auto& [t, number] : m_modeButtons)
+            if (t == token) {
+                TikButton* button = m_registry.Button(number);
+                if (!button)
+                    return false;
+                PressToSend(*button, true);
+                return true;
+            }
+        return false;
+    }
 
 private:
     TPartRegistry& m_registry;
+    TRigLink& m_link;
+    const TMainState& m_state;
+    const TEditModeView& m_editMode;
+    const std::vector<std::pair<std::string, int>> m_modeButtons;
 };
 }   // namespace
 
@@ -115,7 +151,7 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_partsFile->ConnectActions(m_menu->SavePartsAction, m_menu->SaveAsPartsAction, m_menu->LoadPartsAction);
     m_partsHost = std::make_unique<TPanelPartsHost>(*m_parts, m_partsFile->File());
     m_commands = std::make_unique<TCommandModule>(this, m_state, *m_link);
-    m_peerDial = std::make_unique<TRegistryPeerDial>(*m_parts);
+    m_peerDial = std::make_unique<TRegistryPeerDial>(*m_parts, *m_link, m_state, *m_editorRoute);
     m_peer = std::make_unique<TPeerLink>(*m_link, QDBusConnection::sessionBus(), m_peerDial.get(), timings.Peer);
     m_bandStack = std::make_unique<TBandStackModule>(*m_parts, *m_link, *m_editorRoute, m_state.SettingsFileName,
                                                      m_state.HomeFolder + QStringLiteral("BandStack.ini"));

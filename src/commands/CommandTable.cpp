@@ -123,7 +123,7 @@ bool LoadCommandTable(QStringList& table, const QString& fileName, const TTableK
     }
     // Written whole, a table ends in a line end: a last line without one
     // that is no whole entry was cut.
-    const bool unended = !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r') && problems.isEmpty();
+    const bool unended = EndsInsideALine(bytes) && problems.isEmpty();
     if (unended && !lines.isEmpty() && !LooksWholeEntry(lines.back(), kind))
         problems << ResourceStr::FileLineProblem().arg(shown).arg(lines.size()).arg(ResourceStr::TableLineMayBeCut());
     // No entry comes near this long; such a line is damage and is left out.
@@ -140,10 +140,8 @@ bool LoadCommandTable(QStringList& table, const QString& fileName, const TTableK
         return false;
     if (!problems.isEmpty()) {
         // An editor's save then keeps the user's file first.
-        MarkFileNotFullyUsed(fileName);
-        Report(ResourceStr::TableFileNotFullyUsed().arg(shown, problems.join(u'\n'),
-                                                        QDir::toNativeSeparators(BackupCopyName(fileName))),
-               notice, log);
+        const QString backup = MarkDamagedFile(fileName);
+        Report(ResourceStr::TableFileNotFullyUsed().arg(shown, problems.join(u'\n'), backup), notice, log);
     }
     return true;
 }

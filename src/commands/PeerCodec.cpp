@@ -9,15 +9,16 @@ struct TModeRow {
     long long offset;
     const char* mode;   // empty: no mode command
     const char* filters[5];
+    const char* token;   // the Hamlib mode the text command selects; empty: none
 };
 
 const TModeRow kModes[6] = {
-    {+1500, "MD1;", {"SL04;SH05;", "SL03;SH06;", "SL00;SH08;", "SL00;SH11;", "SL00;SH11;"}},
-    {-1500, "MD2;", {"SL04;SH05;", "SL03;SH06;", "SL00;SH08;", "SL00;SH11;", "SL00;SH11;"}},
-    {0, "MD3;", {"FW0300;", "FW1000;", "FW2000;", "FW2000;", "FW2000;"}},
-    {0, "MD5;", {"FW0000;", "FW0000;", "FW0000;", "FW0001;", "FW0001;"}},
-    {0, "", {"FW0250;", "FW0500;", "FW1000;", "FW1500;", "FW1500;"}},
-    {0, "MD6;", {"FW0250;", "FW0500;", "FW1000;", "FW1500;", "FW1500;"}},
+    {+1500, "MD1;", {"SL04;SH05;", "SL03;SH06;", "SL00;SH08;", "SL00;SH11;", "SL00;SH11;"}, "LSB"},
+    {-1500, "MD2;", {"SL04;SH05;", "SL03;SH06;", "SL00;SH08;", "SL00;SH11;", "SL00;SH11;"}, "USB"},
+    {0, "MD3;", {"FW0300;", "FW1000;", "FW2000;", "FW2000;", "FW2000;"}, "CW"},
+    {0, "MD5;", {"FW0000;", "FW0000;", "FW0000;", "FW0001;", "FW0001;"}, "AM"},
+    {0, "", {"FW0250;", "FW0500;", "FW1000;", "FW1500;", "FW1500;"}, ""},
+    {0, "MD6;", {"FW0250;", "FW0500;", "FW1000;", "FW1500;", "FW1500;"}, "RTTY"},
 };
 
 // ASCII only: QChar::isDigit would take other scripts' digits too.
@@ -84,6 +85,13 @@ QString PeerTuningCommand(const TPeerTuning& tuning)
             command += QLatin1String(row.filters[tuning.Filter]);
     }
     return command;
+}
+
+std::string PeerModeToken(int mode)
+{
+    if (mode < 0 || mode > 5)
+        return {};
+    return kModes[mode].token;
 }
 
 TPeerMessage ReadPeerMessage(unsigned tag, const QByteArray& data, const TPeerFrequencyRange& range)

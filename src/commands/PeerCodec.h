@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 constexpr unsigned kPeerTagToPeer = 950;
 constexpr unsigned kPeerTagTuning = 930;
@@ -43,6 +44,11 @@ std::optional<TPeerTuning> DecodePeerTuning(const QString& text);
 // "FA" + 11-digit frequency + ";FR0;" + mode command + filter command
 // (a mode outside 0-5 adds neither, a filter outside 0-4 no filter part).
 QString PeerTuningCommand(const TPeerTuning& tuning);
+
+// The Hamlib mode a peer's mode stands for, as its text command names it:
+// 0 LSB (MD1), 1 USB (MD2), 2 CW (MD3), 3 AM (MD5), 5 RTTY (MD6); empty for
+// mode 4 (no mode command) and any other.
+std::string PeerModeToken(int mode);
 
 // The frequencies a peer may tune to: the dial's limits, in Hz. A maximum
 // of 0 or less sets no upper limit, as on the dial.

@@ -131,7 +131,22 @@ QString TPeerLink::SendPending()
     const std::optional<TPeerTuning> tuning = std::exchange(m_tuning, std::nullopt);
     m_sinceSend.start();
     LogRejected();
-    const QString sent = SendPeerTuning(m_link, tuning);
+    const QString sent =
+        m_dial && !m_dial->TakesPeerText() ? TunePeerPanel(m_link, *m_dial, tuning) : SendPeerTuning(m_link, tuning);
     emit PendingSent(sent);
     return sent;
+}
+
+QString TunePeerPanel(TLinkControl& link, TPeerDial& panel, const std::optional<TPeerTuning>& tuning)
+{
+    const TLinkHold hold(link, TLinkHold::TKind::Periodic);
+    if (!tuning || !link.PortOpen())
+        return {};
+    panel.TuneDial(tuning->Frequency);
+    QString done = QStringLiteral("%1 Hz").arg(tuning->Frequency);
+    // A mode the panel has no button for is left as the radio has it.
+    const std::string token = PeerModeToken(tuning->Mode);
+    if (!token.empty() && panel.PressMode(token))
+        done += u' ' + QString::fromStdString(token);
+    return done;
 }

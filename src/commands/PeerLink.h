@@ -2,7 +2,8 @@
 // The main window's side of the peer messages: owns rigmo.Window.TRigmoMainForm,
 // watches whether the peer program is there, tells it the dial frequency and
 // turns its messages into port commands (straight to the port, through the
-// rig link).
+// rig link, on a panel of text commands; through the panel's dial and
+// buttons on the others).
 //
 // Incoming tuning is coalesced: a message is checked and answered at once,
 // and only the newest good tuning is sent, at most once per CoalesceMs, so a
@@ -17,17 +18,38 @@
 #include <QTimer>
 
 #include <optional>
+#include <string>
 
 struct TPeerTimings {
     int CoalesceMs = 100;   // least time between two tuning commands from the peer
 };
 
-// The dial a peer's tuning sets, as the panel holds it now.
+// The panel a peer's tuning sets, as it is now.
 class TPeerDial {
 public:
     virtual ~TPeerDial() = default;
     virtual TPeerFrequencyRange FrequencyRange() = 0;
+    // A panel speaking text commands takes the peer's tuning as the text
+    // command it always was; a CI-V or Hamlib panel cannot, and is tuned
+    // through its own dial and mode buttons instead.
+    virtual bool TakesPeerText() { return true; }
+    // The main dial to hz, and the dial's command sent, as a tuning step does.
+    virtual void TuneDial(long long hz) { (void)hz; }
+    // Presses the panel's button for a Hamlib mode (its rigctld mode
+    // mapping); false when the panel has none.
+    virtual bool PressMode(const std::string& token)
+    {
+        (void)token;
+        return false;
+    }
 };
+
+// A tuning on a panel that does not take the peer's text: periodic sending
+// off, the dial tuned, the mode's button pressed, periodic sending on again
+// on every path. The filter and the receive-VFO choice have no counterpart
+// there and are left out. Returns what was done ("14248500 Hz LSB"; empty
+// when nothing was).
+QString TunePeerPanel(TLinkControl& link, TPeerDial& panel, const std::optional<TPeerTuning>& tuning);
 
 class TPeerLink : public QObject {
     Q_OBJECT
@@ -57,7 +79,8 @@ public:
     // ignored), acted on at the next send.
     void HandleMessage(unsigned tag, const QByteArray& data);
     // Sends what came since the last send now: periodic sending off, the
-    // newest tuning to the port, periodic sending on. Returns what was sent.
+    // newest tuning to the port (or the panel), periodic sending on. Returns
+    // what was sent.
     QString SendPending();
     bool Pending() const { return m_calls > 0; }
 

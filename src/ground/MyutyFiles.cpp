@@ -169,7 +169,7 @@ QStringList SettingsFileProblems(const QString& file, const QList<TSettingsIntKe
     }
     if (!anySection)
         add(QCoreApplication::translate("MainSettings", "%1 に [セクション] の行がありません").arg(shown));
-    if (!bytes.endsWith('\n') && !bytes.endsWith('\r'))
+    if (EndsInsideALine(bytes))
         add(QCoreApplication::translate("MainSettings", "%1 は %2 行目の途中で終わっています（切れたファイル）")
                 .arg(shown)
                 .arg(lines.size()));

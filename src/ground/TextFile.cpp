@@ -1,6 +1,7 @@
 #include "TextFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -200,6 +201,11 @@ QString JoinTextLines(const QStringList& lines)
     return text;
 }
 
+bool EndsInsideALine(const QByteArray& bytes)
+{
+    return !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r');
+}
+
 bool ReadFileBytes(const QString& path, QByteArray& bytes, QString* error)
 {
     QFile file(path);
@@ -280,6 +286,12 @@ bool FileNotFullyUsed(const QString& path)
     return g_notFullyUsed.contains(FileKey(path));
 }
 
+QString MarkDamagedFile(const QString& path)
+{
+    MarkFileNotFullyUsed(path);
+    return ShownBackupCopyName(path);
+}
+
 void HoldFileWrites(bool hold)
 {
     std::lock_guard lock(g_filesMx);
@@ -337,6 +349,8 @@ bool WriteTextLines(const QString& path, const QStringList& lines, QString* erro
 }
 
 QString BackupCopyName(const QString& path) { return path + QStringLiteral(".bak"); }
+
+QString ShownBackupCopyName(const QString& path) { return QDir::toNativeSeparators(BackupCopyName(path)); }
 
 bool KeepBackupCopy(const QString& path, QString& backup, QString* error)
 {

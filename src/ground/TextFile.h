@@ -28,6 +28,10 @@ QByteArray EncodeText(const QString& text, TTextEncoding* used = nullptr);
 // Line helpers. A final line end does not start an empty last line.
 QStringList SplitTextLines(const QString& text);
 QString JoinTextLines(const QStringList& lines);   // every line + CR LF
+// True when a file's bytes stop inside a line (bytes after the last line
+// end): written whole, every file of the program ends in one, so its last
+// line was cut.
+bool EndsInsideALine(const QByteArray& bytes);
 
 // Whole files. The program's text files are small; a larger one is refused
 // unread (an error naming the file and its size), so a wrong or damaged file
@@ -56,6 +60,11 @@ bool KeepBackupCopy(const QString& path, QString& backup, QString* error = nullp
 // mark false: the file was read again and fully used.
 void MarkFileNotFullyUsed(const QString& path, bool mark = true);
 bool FileNotFullyUsed(const QString& path);
+// What a loader does with a file it could not fully use: marks it as above
+// and gives the kept copy's name as its message shows it to the user.
+QString MarkDamagedFile(const QString& path);
+// BackupCopyName(path) as messages show it.
+QString ShownBackupCopyName(const QString& path);
 // A run that only looks (the pictures run) writes none of the program's
 // files: while held, every write above leaves the disk as it is.
 void HoldFileWrites(bool hold);

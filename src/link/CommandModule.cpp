@@ -2,9 +2,6 @@
 
 #include "MessageBoxes.h"
 #include "ResourceStr.h"
-#include "TextFile.h"
-
-#include <QDir>
 
 #include <QApplication>
 
@@ -29,11 +26,9 @@ TCommandModule::TCommandModule(QWidget* owner, TMainState& state, TRigLink& link
         if (MessageBoxes::Notify(owner, text, QMessageBox::Critical))
             QApplication::beep();
     });
-    if (const QStringList problems = m_link.SerialSettingsProblems(); !problems.isEmpty()) {
-        const QString file = m_link.SerialSettingsFile();
-        MessageBoxes::Notify(owner, ResourceStr::SerialSettingsFileDamaged().arg(
-                                        problems.join(u'\n'), QDir::toNativeSeparators(BackupCopyName(file))));
-    }
+    if (const QStringList problems = m_link.SerialSettingsProblems(); !problems.isEmpty())
+        MessageBoxes::Notify(
+            owner, ResourceStr::SerialSettingsFileDamaged().arg(problems.join(u'\n'), m_link.SerialSettingsCopy()));
     connect(m_actions->DebugDispAction, &QAction::triggered, m_log, [this](bool checked) {
         if (checked)
             m_log->show();

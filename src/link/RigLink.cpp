@@ -43,7 +43,7 @@ TRigLink::TRigLink(TMainState& state, TPartAccess& parts, const QString& folder,
     if (QFileInfo::exists(m_file)) {
         m_serialProblems = ::SerialSettingsProblems(m_file);
         if (!m_serialProblems.isEmpty())
-            MarkFileNotFullyUsed(m_file);
+            m_serialCopy = MarkDamagedFile(m_file);
         m_held = ReadSerialSettings(m_file);
     }
     StartHamlib();

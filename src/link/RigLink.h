@@ -86,8 +86,10 @@ public:
     const TSerialSettings& SerialSettings() const { return m_held; }
     QString SerialSettingsFile() const { return m_file; }
     // What was wrong with that file when it was read (empty: nothing); the
-    // file is then copied to "<name>.bak" before it is first written over.
+    // file is then copied to "<name>.bak" before it is first written over,
+    // under the name SerialSettingsCopy() shows (empty while nothing is wrong).
     const QStringList& SerialSettingsProblems() const { return m_serialProblems; }
+    QString SerialSettingsCopy() const { return m_serialCopy; }
     // The settings frame's set button: an open port is closed, the settings
     // are held, stored and applied, and the port is opened again. With a
     // readError (a field that is no number) the settings read so far are held,
@@ -203,6 +205,7 @@ private:
     TSerialSettings m_held;
     QString m_file;
     QStringList m_serialProblems;
+    QString m_serialCopy;
     TRigPort m_port;
     TCommandPort* m_commands = &m_port;
     TLinkPort* m_linkPort = &m_port;

@@ -236,11 +236,10 @@ bool TPartsFile::LoadPartsFile(const QString& file)
     if (!QFileInfo::exists(file))
         return true;
     const QString shown = QDir::toNativeSeparators(file);
-    const QString backup = QDir::toNativeSeparators(BackupCopyName(file));
     QByteArray bytes;
     QString error;
     if (!ReadFileBytes(file, bytes, &error)) {
-        MarkFileNotFullyUsed(file);
+        MarkDamagedFile(file);
         ReportFailure(ResourceStr::PartsFileReadFailed() + u'\n' + error);
         return false;
     }
@@ -255,7 +254,7 @@ bool TPartsFile::LoadPartsFile(const QString& file)
     });
     m_loadingLine = -1;
     if (!outcome.Ok()) {
-        MarkFileNotFullyUsed(file);
+        MarkDamagedFile(file);
         ReportFailure(ResourceStr::PartsFileReadFailed() + u'\n' +
                       ResourceStr::FileLineProblem().arg(shown).arg(outcome.FailedLine + 1).arg(outcome.Error));
         return false;
@@ -263,7 +262,7 @@ bool TPartsFile::LoadPartsFile(const QString& file)
     // Empty, cut before its first line or not a parts file at all: the panel
     // would stay blank without a word.
     if (outcome.Applied == 0) {
-        MarkFileNotFullyUsed(file);
+        MarkDamagedFile(file);
         ReportFailure(ResourceStr::PartsFileReadFailed() + u'\n' + ResourceStr::PartsFileHasNoParts().arg(shown));
         return false;
     }
@@ -279,7 +278,7 @@ bool TPartsFile::LoadPartsFile(const QString& file)
     m_missingPictures.clear();
     // Written whole, a file ends in a line end: one that stops inside its
     // last definition was cut there, and that part lacks its last fields.
-    if (!bytes.endsWith('\n') && !bytes.endsWith('\r') && !lines.isEmpty()) {
+    if (EndsInsideALine(bytes) && !lines.isEmpty()) {
         const QString& last = lines.back();
         const std::optional<int> n = DefinitionTarget(last);
         if (n && KindOfPart(*n) != TLineKind::None &&
@@ -287,7 +286,7 @@ bool TPartsFile::LoadPartsFile(const QString& file)
             what << ResourceStr::FileLineProblem().arg(shown).arg(lines.size()).arg(ResourceStr::PartsLineCutShort());
     }
     if (!what.isEmpty()) {
-        MarkFileNotFullyUsed(file);
+        const QString backup = MarkDamagedFile(file);
         ReportFailure(ResourceStr::PartsFileNotFullyUsed().arg(shown, what.join(u'\n'), backup));
         return true;
     }
@@ -317,7 +316,7 @@ bool TPartsFile::WriteKeepingUnread(const QString& file, const QStringList& line
         return false;
     }
     if (kept && m_link.MonitorOn())
-        m_link.AddLogLine(ResourceStr::FileKeptAsBackup().arg(QDir::toNativeSeparators(BackupCopyName(file))));
+        m_link.AddLogLine(ResourceStr::FileKeptAsBackup().arg(ShownBackupCopyName(file)));
     return true;
 }
 
@@ -326,22 +325,21 @@ void TPartsFile::LoadDialParts(const QString& file)
     if (!QFileInfo::exists(file))
         return;
     const QString shown = QDir::toNativeSeparators(file);
-    const QString backup = QDir::toNativeSeparators(BackupCopyName(file));
     QByteArray bytes;
     QString error;
     if (!ReadFileBytes(file, bytes, &error)) {
         // Kept as it is until the save at exit, which copies it first.
-        MarkFileNotFullyUsed(file);
+        const QString backup = MarkDamagedFile(file);
         ReportFailure(ResourceStr::DialPartsFileDamaged().arg(error, backup));
         return;
     }
     const QStringList lines = SplitTextLines(DecodeText(bytes));
     TDialPartsReview review = ReviewDialPartsLines(lines);
     // Written whole, the file ends in a line end; its last value may be cut.
-    if (review.Applied > 0 && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
+    if (review.Applied > 0 && EndsInsideALine(bytes))
         review.Problems << TLineProblem{static_cast<int>(lines.size()), ResourceStr::DialLineCutShort()};
     if (review.Applied == 0) {
-        MarkFileNotFullyUsed(file);
+        const QString backup = MarkDamagedFile(file);
         const QString what = review.Problems.isEmpty() ? ResourceStr::PartsFileHasNoParts().arg(shown)
                                                        : ResourceStr::FileLineProblem()
                                                              .arg(shown)
@@ -355,7 +353,7 @@ void TPartsFile::LoadDialParts(const QString& file)
     } else {
         // The valid lines are used; the user learns which were not, and the
         // save keeps what they wrote.
-        MarkFileNotFullyUsed(file);
+        const QString backup = MarkDamagedFile(file);
         QStringList what;
         for (const TLineProblem& p : review.Problems)
             what << ResourceStr::FileLineProblem().arg(shown).arg(p.Line).arg(p.What);

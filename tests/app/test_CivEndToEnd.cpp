@@ -4,6 +4,8 @@
 // from rigsim's traffic log, in its form: printable bytes as they are, the
 // others as \xNN.
 #include "Dial.h"
+#include "PeerCodec.h"
+#include "PeerLink.h"
 #include "RigLink.h"
 #include "RigctlPanel.h"
 #include "RigctlServer.h"
@@ -19,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -225,6 +228,36 @@ TEST_P(IcomRigctld, HamlibClientTunesTheRadioAndReadsItsMeter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Radio, IcomRigctld, ::testing::Values(TIcomCase{"ic705", 0xA4, false, 14195000, 1810000}),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+// A peer program's tuning on an Icom panel goes out as the panel's own
+// frames, the dial's frequency set and the mode button's command, and as no
+// text command. 709000 tens of hertz in LSB (mode 0) is 7.0915 MHz.
+class IcomPeerTuning : public IcomOnRigsim {};
+
+TEST_P(IcomPeerTuning, ReachesTheRadioAsCivFrames)
+{
+    ASSERT_TRUE(PumpUntil([&] { return Value(100) == QString::number(GetParam().start); }));
+    QString text = QStringLiteral("0709000");
+    std::reverse(text.begin(), text.end());
+    window_->Peer().HandleMessage(kPeerTagTuning, PeerEncodeText(text + QStringLiteral("20")));
+
+    EXPECT_TRUE(WaitForSent("\x05" + Bcd5(7091500)));
+    EXPECT_TRUE(WaitForSent(QByteArray("\x06\x00", 2)));
+    EXPECT_TRUE(WaitForState("FA7091500;"));
+    EXPECT_TRUE(WaitForState("MD00;"));
+    EXPECT_TRUE(PumpUntil([&] { return Value(100) == "7091500" && Button(ModeButton("LSB"))->Push(); }));
+
+    QFile log(rig_->LogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : log.readAll().split('\n'))
+        EXPECT_FALSE(line.startsWith("< ") &&
+                     (line.contains("FR0;") || line.contains("MD1;") || line.contains("SH08;")))
+            << line.toStdString();
+    EXPECT_TRUE(Refusals().isEmpty()) << Refusals().join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Radio, IcomPeerTuning, ::testing::Values(TIcomCase{"ic7300", 0x94, false, 14195000, 1810000}),
                          [](const auto& info) { return std::string(info.param.id); });
 
 // CI-V Transceive: with polling stopped, a knob turned on the radio reaches

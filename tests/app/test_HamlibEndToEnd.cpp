@@ -8,6 +8,8 @@
 #include "MessageBoxes.h"
 #include "MyutyFiles.h"
 #include "PartRegistry.h"
+#include "PeerCodec.h"
+#include "PeerLink.h"
 #include "RigLink.h"
 #include "RigctlPanel.h"
 #include "RigctlServer.h"
@@ -156,6 +158,17 @@ TEST_P(HamlibOnRadio, ThePanelDrivesTheRadioThroughRigctld)
     QTest::mouseClick(Button(241), Qt::LeftButton);
     EXPECT_TRUE(Transmitting(false));
     EXPECT_TRUE(PumpUntil([&] { return !Button(241)->Push(); }));
+}
+
+// A peer program's tuning reaches the radio as rigctld's own commands, set
+// through the dial and the mode button: 702000 tens of hertz in CW (mode 2).
+TEST_P(HamlibOnRadio, APeersTuningGoesThroughRigctld)
+{
+    ASSERT_TRUE(PumpUntil([&] { return window_->Link().Health() == TLinkHealth::Answering; }));
+    window_->Peer().HandleMessage(kPeerTagTuning, PeerEncodeText(QStringLiteral("0002070") + QStringLiteral("22")));
+    EXPECT_TRUE(RadioHas("f=7020000", QStringLiteral("FA00007020000;")));
+    EXPECT_TRUE(RadioHas("m=CW", QStringLiteral("MD3;")));
+    EXPECT_TRUE(PumpUntil([&] { return Value(100) == "7020000" && Button(232)->Push(); })) << Value(100).toStdString();
 }
 
 TEST_P(HamlibOnRadio, RigctldKilledShowsOnTheBadgeAndTheLinkComesBack)

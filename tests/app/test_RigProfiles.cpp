@@ -135,6 +135,73 @@ TEST_F(RigProfilesTest, APanelSavedAsAProfileIsTheUsersOwn)
     EXPECT_FALSE(SavePanelAsProfile({home, own, QStringLiteral(" --- ")}, &id, &error));
 }
 
+// The panel runs with Serial9.INI where a home has one beside Serial1.INI:
+// that is the serial settings file its profile gets.
+TEST_F(RigProfilesTest, ASavedProfileGetsTheSerialSettingsThePanelRunsWith)
+{
+    const QString home = dir.path() + QStringLiteral("/home");
+    const QString own = dir.path() + QStringLiteral("/own");
+    MakeFixtureProfile(dir.path(), "home", ProfileIni("Kenwood", "TS-590S"), false, 38400);
+    const QByteArray nine("[SerialPort]\r\nPort=/dev/ttyUSB1\r\nBaudRate=4800\r\nByteSize=8\r\nParityBit=NONE\r\n"
+                          "StopBit=2\r\nFlowControl=NONE\r\n");
+    PutFile(home + "/Serial9.INI", nine);
+    QString id, error;
+    ASSERT_TRUE(SavePanelAsProfile({home, own, QStringLiteral("Nine")}, &id, &error)) << S(error);
+    QByteArray saved;
+    ASSERT_TRUE(ReadFileBytes(own + "/" + id + "/Serial1.INI", saved));
+    EXPECT_EQ(S(QString::fromLatin1(saved)), S(QString::fromLatin1(nine)));
+    const TProfileCatalogue c = ReadProfileCatalogue(own);
+    ASSERT_NE(c.Find(id), nullptr);
+    EXPECT_EQ(c.Find(id)->BitRate, 4800);
+    EXPECT_FALSE(QFileInfo::exists(own + "/" + id + "/Serial9.INI"));
+}
+
+// A saved profile's profile.ini is the program's INI form (CP932 when every
+// character fits, else UTF-8), and reads back as the raw UTF-8 one the
+// earlier version wrote does. No translator here: the maker is the text as written.
+TEST_F(RigProfilesTest, ASavedProfilesIniReadsAsTheEarlierVersionsDid)
+{
+    struct Case {
+        const char* name;
+        QString model;
+        TTextEncoding encoding;
+    };
+    const Case cases[] = {
+        {"japanese_fits_cp932", QStringLiteral("FT-991A  移動用 ～ ﾃｽﾄ"), TTextEncoding::Cp932},
+        {"beyond_cp932", QStringLiteral("IC-7300 한국 \U0001F4FB"), TTextEncoding::Utf8},
+    };
+    const QString home = dir.path() + QStringLiteral("/ホーム");
+    MakeFixtureProfile(dir.path(), QStringLiteral("ホーム"), ProfileIni("Kenwood", "TS-590S"), false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString own = dir.path() + QStringLiteral("/own-") + QLatin1String(c.name);
+        QString id, error;
+        ASSERT_TRUE(SavePanelAsProfile({home, own, c.model}, &id, &error)) << S(error);
+        const QString model = c.model.simplified();
+        const QString lines = QStringLiteral("[Profile]\r\nMaker=自作\r\nModel=%1\r\nNote=Saved from %2\r\n")
+                                  .arg(model, QDir::cleanPath(home));
+        QByteArray bytes;
+        ASSERT_TRUE(ReadFileBytes(own + "/" + id + "/profile.ini", bytes));
+        TTextEncoding used{};
+        EXPECT_EQ(S(DecodeText(bytes, &used)), S(lines));
+        EXPECT_EQ(used, c.encoding) << (used == TTextEncoding::Utf8 ? "written as UTF-8" : "written as CP932");
+
+        // The earlier version's bytes of the same profile, beside it.
+        MakeFixtureProfile(own, "earlier", lines.toUtf8());
+        const TProfileCatalogue catalogue = ReadProfileCatalogue(own);
+        ASSERT_TRUE(catalogue.Problems.isEmpty()) << S(catalogue.Problems.value(0).Reason);
+        const TRigProfile* saved = catalogue.Find(id);
+        const TRigProfile* earlier = catalogue.Find("earlier");
+        ASSERT_NE(saved, nullptr);
+        ASSERT_NE(earlier, nullptr);
+        for (const TRigProfile* p : {saved, earlier}) {
+            EXPECT_EQ(S(p->Maker), "自作");
+            EXPECT_EQ(S(p->Model), S(model));
+            EXPECT_EQ(S(p->Note), S("Saved from " + QDir::cleanPath(home)));
+        }
+    }
+}
+
 TEST(RigProfiles, AProfileIdIsMadeOfTheName)
 {
     const std::pair<const char*, const char*> cases[] = {

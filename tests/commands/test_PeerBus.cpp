@@ -404,10 +404,22 @@ protected:
         return PumpUntil([&] { return !m_peer->Pending(); }) ? code : -200;
     }
 
+    // A text panel unless told otherwise; then it records its tuning in the
+    // link's events.
     struct TDialLimits : TPeerDial {
+        explicit TDialLimits(std::vector<std::string>& events) : Events(events) {}
         TPeerFrequencyRange Range{3000, 129999999};
+        bool Text = true;
+        std::vector<std::string>& Events;
         TPeerFrequencyRange FrequencyRange() override { return Range; }
-    } m_dial;
+        bool TakesPeerText() override { return Text; }
+        void TuneDial(long long hz) override { Events.push_back("dial " + std::to_string(hz)); }
+        bool PressMode(const std::string& token) override
+        {
+            Events.push_back("mode " + token);
+            return true;
+        }
+    } m_dial{m_link.Events};
     std::unique_ptr<TPeerLink> m_peer;
     std::vector<std::string>& m_events = m_link.Events;
 };
@@ -415,6 +427,21 @@ protected:
 TEST_F(PeerServiceTest, TuningMessageGoesToThePort)
 {
     // 1425000 tens of hertz, filter 2, mode 1.
+    ASSERT_EQ(Send({"send", "930", "000524121"}), 0);
+    EXPECT_EQ(m_events, (std::vector<std::string>{"disable", "send FA00014248500;FR0;MD2;SL00;SH08;\r", "enable"}));
+}
+
+// A CI-V or Hamlib panel: the same message tunes its dial and presses its
+// mode button; no text command reaches the port. The protocol is asked at
+// each send, so a panel switched back to text gets the text again.
+TEST_F(PeerServiceTest, APanelOfAnotherProtocolIsTunedThroughItsDial)
+{
+    m_dial.Text = false;
+    ASSERT_EQ(Send({"send", "930", "000524121"}), 0);
+    EXPECT_EQ(m_events, (std::vector<std::string>{"disable", "dial 14248500", "mode USB", "enable"}));
+
+    m_events.clear();
+    m_dial.Text = true;
     ASSERT_EQ(Send({"send", "930", "000524121"}), 0);
     EXPECT_EQ(m_events, (std::vector<std::string>{"disable", "send FA00014248500;FR0;MD2;SL00;SH08;\r", "enable"}));
 }

@@ -1,10 +1,11 @@
 #include "PeerCodec.h"
+#include "PeerLink.h"
 #include "support/FakeLinkControl.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -203,6 +204,128 @@ TEST(SendPeerTuning, PeriodicSendingComesBackWhenThePortThrows)
     TRecordingLink link;
     link.ThrowOnSend = true;
     EXPECT_THROW(SendPeerTuning(link, DecodePeerTuning(Reversed7(1425000) + "21")), std::runtime_error);
+    EXPECT_EQ(link.Events, (std::vector<std::string>{"disable", "enable"}));
+}
+
+// The mode each text command selects, as a panel of another protocol
+// names it in its rigctld mapping.
+TEST(PeerModeToken, TheModeEachTextCommandSelects)
+{
+    const struct {
+        int mode;
+        const char* token;
+    } rows[] = {{0, "LSB"}, {1, "USB"}, {2, "CW"}, {3, "AM"}, {4, ""}, {5, "RTTY"}, {6, ""}, {9, ""}, {-1, ""}};
+    for (const auto& r : rows)
+        EXPECT_EQ(PeerModeToken(r.mode), r.token) << r.mode;
+}
+
+// A CI-V or Hamlib panel: what a tuning asked of it, in the link's order.
+class TRecordingPanel : public TPeerDial {
+public:
+    explicit TRecordingPanel(std::vector<std::string>& events) : m_events(events) {}
+    TPeerFrequencyRange FrequencyRange() override { return {3000, 0}; }
+    bool TakesPeerText() override { return false; }
+    void TuneDial(long long hz) override
+    {
+        if (ThrowOnDial)
+            throw std::runtime_error("port failed");
+        m_events.push_back("dial " + std::to_string(hz));
+    }
+    bool PressMode(const std::string& token) override
+    {
+        if (!Modes.count(token))
+            return false;
+        m_events.push_back("mode " + token);
+        return true;
+    }
+    std::set<std::string> Modes{"LSB", "USB", "CW", "AM", "RTTY"};
+    bool ThrowOnDial = false;
+
+private:
+    std::vector<std::string>& m_events;
+};
+
+// The dial's command, then the mode's button; never the text commands, and
+// nothing of the filter.
+TEST(TunePeerPanel, ThroughTheDialAndTheModeButton)
+{
+    const struct {
+        const char* name;
+        QString text;   // empty: nothing to tune
+        bool open;
+        std::set<std::string> modes;
+        std::vector<std::string> events;
+        const char* done;
+    } rows[] = {
+        {"lsb_filter2",
+         Reversed7(1425000) + "20",
+         true,
+         {"LSB", "USB"},
+         {"disable", "dial 14251500", "mode LSB", "enable"},
+         "14251500 Hz LSB"},
+        {"usb_filter0",
+         Reversed7(1425000) + "01",
+         true,
+         {"LSB", "USB"},
+         {"disable", "dial 14248500", "mode USB", "enable"},
+         "14248500 Hz USB"},
+        {"cw",
+         Reversed7(702000) + "22",
+         true,
+         {"CW"},
+         {"disable", "dial 7020000", "mode CW", "enable"},
+         "7020000 Hz CW"},
+        {"am",
+         Reversed7(702000) + "33",
+         true,
+         {"AM"},
+         {"disable", "dial 7020000", "mode AM", "enable"},
+         "7020000 Hz AM"},
+        {"rtty",
+         Reversed7(702000) + "45",
+         true,
+         {"RTTY"},
+         {"disable", "dial 7020000", "mode RTTY", "enable"},
+         "7020000 Hz RTTY"},
+        {"mode4_has_no_mode",
+         Reversed7(2900000) + "14",
+         true,
+         {"FM"},
+         {"disable", "dial 29000000", "enable"},
+         "29000000 Hz"},
+        {"mode7_frequency_only",
+         Reversed7(1425000) + "27",
+         true,
+         {"LSB"},
+         {"disable", "dial 14250000", "enable"},
+         "14250000 Hz"},
+        {"panel_without_the_button",
+         Reversed7(702000) + "05",
+         true,
+         {"LSB", "USB"},
+         {"disable", "dial 7020000", "enable"},
+         "7020000 Hz"},
+        {"port_closed", Reversed7(1425000) + "21", false, {"USB"}, {"disable", "enable"}, ""},
+        {"nothing_to_tune", QString(), true, {"USB"}, {"disable", "enable"}, ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TRecordingLink link;
+        link.Open = r.open;
+        TRecordingPanel panel(link.Events);
+        panel.Modes = r.modes;
+        const std::optional<TPeerTuning> tuning = r.text.isEmpty() ? std::nullopt : DecodePeerTuning(r.text);
+        EXPECT_EQ(TunePeerPanel(link, panel, tuning).toStdString(), r.done);
+        EXPECT_EQ(link.Events, r.events);
+    }
+}
+
+TEST(TunePeerPanel, PeriodicSendingComesBackWhenTheDialsCommandThrows)
+{
+    TRecordingLink link;
+    TRecordingPanel panel(link.Events);
+    panel.ThrowOnDial = true;
+    EXPECT_THROW(TunePeerPanel(link, panel, DecodePeerTuning(Reversed7(1425000) + "21")), std::runtime_error);
     EXPECT_EQ(link.Events, (std::vector<std::string>{"disable", "enable"}));
 }
 

@@ -1,11 +1,15 @@
 // The main window with its peer link on a private session bus: a reply that
 // moves dial 100 reaches the peer program (played by rigmo-peer).
+#include "MainMenu.h"
+#include "MyutyFiles.h"
+#include "PanelEditMode.h"
 #include "PartRegistry.h"
 #include "PeerBus.h"
 #include "PeerCodec.h"
 #include "PeerLink.h"
 #include "RigLink.h"
 #include "RigmoMain.h"
+#include "ikButton.h"
 #include "support/PumpUntil.h"
 
 #include <QProcess>
@@ -62,6 +66,54 @@ TEST(PeerMainWindow, APeersFrequencyIsHeldToTheMainDialsLimitsInHz)
     EXPECT_TRUE(range.Holds(50313000));
     EXPECT_FALSE(range.Holds(145000000));
     EXPECT_FALSE(range.Holds(1500));
+}
+
+// The window asks its protocol at each tuning: a text panel's port gets the
+// peer's text command, a CI-V panel's gets none and its dial is tuned.
+TEST(PeerMainWindow, TheProtocolChoosesTextOrTheDial)
+{
+    struct TOpenPort : TCommandPort, TLinkPort {
+        QStringList Sent;
+        bool PortOpen() override { return true; }
+        bool SendString(const QString& text) override
+        {
+            Sent << text;
+            return true;
+        }
+        bool OpenPort() override { return true; }
+        void ClosePort() override {}
+    } port;
+    QTemporaryDir home;
+    WriteSettingString(home.filePath(QStringLiteral("rigmo.ini")), QStringLiteral("Rigctld"),
+                       QStringLiteral("ModeButtons"), QStringLiteral("USB:231"));
+    TRigmoMainForm form(home.path());
+    form.Link().SetPortStandIn(&port, &port);
+    TikButton* usbButton = form.Parts().Button(231);
+    usbButton->SetAlternative(true);
+    const QByteArray usb = PeerEncodeText(QStringLiteral("000524121"));
+
+    form.Peer().HandleMessage(kPeerTagTuning, usb);
+    form.Peer().SendPending();
+    EXPECT_EQ(port.Sent, QStringList{QStringLiteral("FA00014248500;FR0;MD2;SL00;SH08;\r")});
+
+    port.Sent.clear();
+    form.State().CivProtocol = true;
+    form.Peer().HandleMessage(kPeerTagTuning, usb);
+    form.Peer().SendPending();
+    EXPECT_FALSE(port.Sent.join(QString()).contains(QStringLiteral("FR0;"))) << port.Sent.join(' ').toStdString();
+    EXPECT_EQ(form.Parts().FindPartByNumber(100)->property("Frequency").toLongLong(), 14248500);
+    EXPECT_TRUE(usbButton->Push()) << "the mode's button was pressed";
+
+    // In edit mode a press would select the button: the mode stays.
+    usbButton->SetPush(false);
+    form.Menu().ModifyModeAction->trigger();
+    ASSERT_TRUE(form.EditMode().Active());
+    form.Peer().HandleMessage(kPeerTagTuning, PeerEncodeText(QStringLiteral("000534121")));
+    form.Peer().SendPending();
+    EXPECT_FALSE(usbButton->Push());
+    EXPECT_EQ(form.Parts().FindPartByNumber(100)->property("Frequency").toLongLong(), 14348500);
+    form.Menu().ModifyModeAction->trigger();
+    form.Link().SetPortStandIn(nullptr, nullptr);
 }
 
 // The window watches the bus: a peer started after it hears the next change.

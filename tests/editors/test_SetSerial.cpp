@@ -171,6 +171,29 @@ TEST_F(SetSerialTest, NineWinsOverOne)
     EXPECT_EQ(link->CommX1().PortNo(), 9);
 }
 
+// A file the link could not fully use names the copy its first write keeps;
+// a sound one names none.
+TEST_F(SetSerialTest, ADamagedFileNamesItsCopyAndTheSetButtonKeepsIt)
+{
+    const QByteArray damaged("[SerialPort]\r\nPort=COM3\r\nBaudRate=fast\r\n");
+    WriteFile(FilePath("Serial1.INI"), damaged);
+    Make();
+    ASSERT_FALSE(link->SerialSettingsProblems().isEmpty());
+    EXPECT_EQ(link->SerialSettingsCopy(), QDir::toNativeSeparators(FilePath("Serial1.INI.bak")));
+    Form().ComboBox2->setCurrentText("4800");
+    Form().Button1->click();
+    EXPECT_EQ(Key("BaudRate"), "4800");
+    QFile copy(FilePath("Serial1.INI.bak"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), damaged);
+    Destroy();
+
+    WriteFile(FilePath("Serial9.INI"), "[SerialPort]\r\nPort=COM9\r\nBaudRate=9600\r\n");
+    Make();
+    EXPECT_TRUE(link->SerialSettingsProblems().isEmpty());
+    EXPECT_TRUE(link->SerialSettingsCopy().isEmpty());
+}
+
 TEST_F(SetSerialTest, TypedValuesOutsideTheListsStayVisible)
 {
     WriteFile(FilePath("Serial1.INI"), "[SerialPort]\r\nPort=/dev/pts/77\r\nBaudRate=31250\r\n");

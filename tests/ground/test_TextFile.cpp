@@ -1,3 +1,4 @@
+#include "ScopeGuard.h"
 #include "TempDir.h"
 #include "TextFile.h"
 #include "support/FileSizeLimit.h"
@@ -148,6 +149,16 @@ const LinesCase kLinesCases[] = {
 INSTANTIATE_TEST_SUITE_P(All, SplitTextLinesTest, ::testing::ValuesIn(kLinesCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(EndsInsideALine, OnlyBytesAfterTheLastLineEnd)
+{
+    const std::pair<QByteArray, bool> cases[] = {
+        {"", false},    {"a", true},      {"a\r\n", false},    {"a\r", false},
+        {"a\n", false}, {"a\r\nb", true}, {"\r\n\r\n", false}, {QByteArray("a\r\n\0", 4), true},
+    };
+    for (const auto& [bytes, cut] : cases)
+        EXPECT_EQ(EndsInsideALine(bytes), cut) << bytes.toHex().toStdString();
+}
+
 TEST(JoinTextLines, EveryLineEndsWithCrLf)
 {
     EXPECT_EQ(JoinTextLines({"a", "", "b"}), QStringLiteral("a\r\n\r\nb\r\n"));
@@ -295,6 +306,50 @@ TEST_F(TextFileTest, BackupCopyKeepsTheBytesAndReplacesAnOlderCopy)
         ASSERT_TRUE(b.open(QIODevice::ReadOnly));
         EXPECT_EQ(b.readAll(), bytes);
     }
+}
+
+// A loader's damaged file: marked, named by the copy its first write keeps,
+// and written over only after that copy.
+TEST_F(TextFileTest, ADamagedFileIsNamedByItsCopyAndKeptByTheFirstWrite)
+{
+    const QString file = Path("Serial1.INI");
+    const QByteArray damaged("[SerialPort]\r\nBaudRate=fast\r\n");
+    WriteBytes(file, damaged);
+    ASSERT_FALSE(FileNotFullyUsed(file));
+
+    EXPECT_EQ(MarkDamagedFile(file), file + ".bak");
+    EXPECT_TRUE(FileNotFullyUsed(file));
+    EXPECT_FALSE(QFile::exists(file + ".bak")) << "marking copies nothing yet";
+
+    ASSERT_TRUE(WriteTextLines(file, {"[SerialPort]", "BaudRate=9600"}));
+    EXPECT_EQ(ReadBytes(file + ".bak"), damaged);
+    EXPECT_FALSE(FileNotFullyUsed(file));
+    // The next write keeps no copy: the user's file is the one kept.
+    ASSERT_TRUE(WriteTextLines(file, {"[SerialPort]", "BaudRate=4800"}));
+    EXPECT_EQ(ReadBytes(file + ".bak"), damaged);
+    EXPECT_EQ(ReadBytes(file), QByteArray("[SerialPort]\r\nBaudRate=4800\r\n"));
+}
+
+// The pictures run holds every write: a damaged file is neither copied nor
+// written over then, and its mark waits for a later write that is not held.
+TEST_F(TextFileTest, HeldWritesNeitherCopyNorWriteADamagedFile)
+{
+    const QString file = Path("DialParts.DEF");
+    const QByteArray damaged("100,\x01cut");
+    WriteBytes(file, damaged);
+    {
+        HoldFileWrites(true);
+        const TScopeExit release([] { HoldFileWrites(false); });
+        EXPECT_EQ(MarkDamagedFile(file), file + ".bak");
+        QString error;
+        EXPECT_TRUE(WriteTextLines(file, {"100,1"}, &error)) << error.toStdString();
+        EXPECT_EQ(ReadBytes(file), damaged);
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"DialParts.DEF"});
+        EXPECT_TRUE(FileNotFullyUsed(file));
+    }
+    ASSERT_TRUE(WriteTextLines(file, {"100,1"}));
+    EXPECT_EQ(ReadBytes(file + ".bak"), damaged);
+    EXPECT_EQ(ReadBytes(file), QByteArray("100,1\r\n"));
 }
 
 }   // namespace
