@@ -181,8 +181,9 @@ TPanelLayout LayOutPanel(const std::map<int, QRect>& places, const QList<int>& l
                     kept.push_back(&cell);
             if (kept.empty()) {
                 out.Dropped += QList<int>(group.Frame.begin(), group.Frame.end());
-                if (g + 1 < column.size() && before.isValid())
-                    up += groupBounds(column[g + 1]).top() - before.top();
+                if (const QRect next = g + 1 < column.size() ? groupBounds(column[g + 1]) : QRect();
+                    next.isValid() && before.isValid())
+                    up += next.top() - before.top();
                 continue;
             }
             QRect after = bounds(group.Frame);

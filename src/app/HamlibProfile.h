@@ -61,8 +61,8 @@ struct THamlibServer {
 // Writes the panel for model into folder (its six files and en/) from the
 // template, each file once: [Hamlib] Model (and the server when given), the
 // model's name as the title, and neither the parts caps lacks nor their
-// commands in the lists or the rigctld server's settings. False with error
-// naming the file.
+// commands in the lists or the rigctld server's settings; what stays closes
+// up over their places. False with error naming the file.
 bool WriteHamlibPanel(const QString& templateFolder, const THamlibModel& model, const THamlibCaps& caps,
                       const std::optional<THamlibServer>& server, const QString& folder, QString* error);
 
