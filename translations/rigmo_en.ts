@@ -597,70 +597,6 @@ Before saving, the original file is kept as %3.</translation>
         <source>[BandStack] の読めない項目を無視しました: %1</source>
         <translation>Unreadable [BandStack] items ignored: %1</translation>
     </message>
-    <message>
-        <source>ダイヤルパーツファイル %1 の一部を使えませんでした。ほかの行は使っています。
-%2
-保存の前に、元のファイルを %3 として残します。</source>
-        <translation>Part of the dial parts file %1 could not be used. The other lines are used.
-%2
-Before saving, the original file is kept as %3.</translation>
-    </message>
-    <message>
-        <source>値が足りません（切れた行）。足りない値は既定値です</source>
-        <translation>values are missing (a cut line); the missing ones are the defaults</translation>
-    </message>
-    <message>
-        <source>NUL バイトがあります。この行は使いません</source>
-        <translation>it holds NUL bytes; this line is not used</translation>
-    </message>
-    <message>
-        <source>パーツファイル %1 の一部を使えませんでした。ほかは使っています。
-%2
-保存の前に、元のファイルを %3 として残します。</source>
-        <translation>Part of the parts file %1 could not be used. The rest is used.
-%2
-Before saving, the original file is kept as %3.</translation>
-    </message>
-    <message>
-        <source>画像 %1 がありません。パーツは画像なしで表示します</source>
-        <translation>the picture %1 is missing; the part is shown without it</translation>
-    </message>
-    <message>
-        <source>行の途中で切れています。足りない値は今のままです</source>
-        <translation>the line is cut; the values it lacks stay as they are</translation>
-    </message>
-    <message>
-        <source>コマンドファイル %1 の一部を使えませんでした。ほかの行は使っています。
-%2
-保存の前に、元のファイルを %3 として残します。</source>
-        <translation>Part of the command file %1 could not be used. The other lines are used.
-%2
-Before saving, the original file is kept as %3.</translation>
-    </message>
-    <message>
-        <source>NUL バイトがあります。ここから後は読みません</source>
-        <translation>it holds a NUL byte; nothing after it is read</translation>
-    </message>
-    <message>
-        <source>行末がありません。この行は途中で切れているかもしれません</source>
-        <translation>it has no line end; this line may be cut</translation>
-    </message>
-    <message>
-        <source>行が長すぎます（%1 文字）。この行は使いません</source>
-        <translation>the line is too long (%1 characters); it is not used</translation>
-    </message>
-    <message>
-        <source>シリアル設定ファイルに問題があります。使えない所は既定値で動きます。書き換える前に元のファイルを %2 として残します。
-%1</source>
-        <translation>The serial settings file has problems. What cannot be used takes its default. Before it is written over, the original file is kept as %2.
-%1</translation>
-    </message>
-    <message>
-        <source>設定ファイルに問題があります。使えない所は既定値で動きます。書き換える前に元のファイルを %2 として残します。
-%1</source>
-        <translation>The settings file has problems. What cannot be used takes its default. Before it is written over, the original file is kept as %2.
-%1</translation>
-    </message>
 </context>
 <context>
     <name>RigProfiles</name>
@@ -2427,7 +2363,7 @@ Before saving, the original file is kept as %3.</translation>
     </message>
     <message>
         <source>保存したパネルのファイルを、この名前の自分のプロファイルにします:</source>
-        <translation>The panel's saved files become a profile of your own with this name:</translation>
+        <translation>The panel&apos;s saved files become a profile of your own with this name:</translation>
     </message>
     <message>
         <source>プロファイル %1 として %2 に保存しました</source>

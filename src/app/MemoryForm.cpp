@@ -271,11 +271,19 @@ void TMemoryForm::RecallClick()
     }
     QString text = tr("チャンネル %1 を呼び出しました").arg(c->Number);
     if (!c->Mode.isEmpty()) {
+        const std::string token = c->Mode.toStdString();
         const std::vector<std::string> modes = m_rig->Modes();
-        if (std::find(modes.begin(), modes.end(), c->Mode.toStdString()) == modes.end())
+        // A button already lit needs no command either.
+        const int modeCode = std::find(modes.begin(), modes.end(), token) == modes.end() ? RigctlError::NotAvailable
+                             : m_rig->ShowsMode(token)                                   ? RigctlError::Ok
+                                                                                         : m_rig->SetMode(token, -1);
+        // The dial was there already: only the mode was to go.
+        if (modeCode == RigctlError::Io) {
+            Status->setText(tr("リグに接続していないので呼び出せません"));
+            return;
+        }
+        if (modeCode == RigctlError::NotAvailable)
             text += u' ' + tr("(モード %1 のボタンがこのパネルにありません)").arg(c->Mode);
-        else if (m_rig->Mode() != c->Mode.toStdString())
-            m_rig->SetMode(c->Mode.toStdString(), -1);   // a button already lit needs no command either
     }
     Status->setText(text);
 }

@@ -10,6 +10,7 @@
 #include "ProfileSave.h"
 #include "RigProfiles.h"
 #include "RigmoMain.h"
+#include "ScopeGuard.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -77,6 +78,7 @@ TProfileChooser* TPanelStart::Chooser() const { return m_chooser.data(); }
 
 void TPanelStart::Start()
 {
+    m_started = true;
     if (!m_settings.Chooser || HomeHasPartsFile(m_home, m_settings.ProgramName))
         OpenPanel(m_home);
     else
@@ -85,6 +87,7 @@ void TPanelStart::Start()
 
 void TPanelStart::StartDemo(const QString& home)
 {
+    m_started = true;
     m_demo = std::make_unique<TDemoRig>(home, TDemoRig::FindSampleFolder(m_settings.ExecutableDir));
     QString error;
     if (!m_demo->Start(TDemoRig::FindRigsim(m_settings.ExecutableDir), &error)) {
@@ -98,6 +101,10 @@ void TPanelStart::StartDemo(const QString& home)
 void TPanelStart::RequestEnd()
 {
     m_ending = true;
+    // Nothing to end yet, or a panel still being made (inside one of its
+    // start's boxes): OpenPanel closes it once it is shown.
+    if (!m_started || m_opening)
+        return;
     const bool panelOpen = m_panel != nullptr;
     // The first run's cancel opens the panel, which closes as it opens. A
     // chooser already cancelled (it goes later) is not cancelled again: each
@@ -266,6 +273,7 @@ void TPanelStart::OpenPanel(const QString& home)
     TPanelTimings timings;
     if (m_settings.LinkTickMs > 0)
         timings.Link.TickMs = m_settings.LinkTickMs;
+    TFlagGuard opening(m_opening);
     m_panel = std::make_unique<TRigmoMainForm>(home, m_settings.ProgramName, nullptr, nullptr, timings);
     connect(m_panel.get(), &TRigmoMainForm::Closed, this, [this] {
         if (!m_restarting)

@@ -40,7 +40,8 @@ public:
     // --demo: the sample panel in home on the simulated transceiver.
     void StartDemo(const QString& home);
     // A termination signal: the chooser counts as cancelled and the panel
-    // closes through its exit sequence.
+    // closes through its exit sequence. Before the start, or while a panel
+    // is being made, it is remembered and the panel closes once shown.
     void RequestEnd();
 
     TRigmoMainForm* Panel() const { return m_panel.get(); }
@@ -83,6 +84,8 @@ private:
     QPointer<TProfileChooser> m_chooser;
     bool m_firstRun = false;
     bool m_ending = false;
+    bool m_started = false;
+    bool m_opening = false;   // a panel is being made and shown
     bool m_restarting = false;
 };
 

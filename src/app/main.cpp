@@ -179,15 +179,6 @@ int main(int argc, char** argv)
     if (!InstallTranslators(language))
         std::fprintf(stderr, "rigmo: no translations for '%s'; texts stay as written\n", qPrintable(language));
 
-    if (!profileFolder.isEmpty()) {
-        const TProfileCopyResult loaded = LoadProfileAtStart(profileFolder, home, language);
-        if (loaded.Outcome == TProfileCopyResult::TOutcome::Failed)
-            std::fprintf(stderr, "rigmo: %s\n", qPrintable(loaded.Error));
-        else if (loaded.Outcome == TProfileCopyResult::TOutcome::Refused)
-            std::fprintf(stderr, "rigmo: profile %s not loaded; the files stay as they were\n",
-                         qPrintable(options.Profile));
-    }
-
     TPanelStartSettings settings;
     settings.Home = home;
     settings.ProgramName = place.ProgramName;
@@ -209,6 +200,17 @@ int main(int argc, char** argv)
     // The first event handled (often inside the first start warning) tells
     // scripts that the program is up and reacts to signals.
     QTimer::singleShot(0, &app, [home] { std::fprintf(stderr, "rigmo: running in %s\n", qPrintable(home)); });
+    // Its question whether to replace the files is the first box; a signal
+    // there answers no, and the panel then closes as it opens.
+    if (!profileFolder.isEmpty()) {
+        const TProfileCopyResult loaded = LoadProfileAtStart(profileFolder, home, language);
+        if (loaded.Outcome == TProfileCopyResult::TOutcome::Failed)
+            std::fprintf(stderr, "rigmo: %s\n", qPrintable(loaded.Error));
+        else if (loaded.Outcome == TProfileCopyResult::TOutcome::Refused)
+            std::fprintf(stderr, "rigmo: profile %s not loaded; the files stay as they were\n",
+                         qPrintable(options.Profile));
+    }
+
     // The first panel's start is recorded, its boxes answered, and the
     // pictures taken; then the program ends.
     std::unique_ptr<TScreenshotRun> screenshots;

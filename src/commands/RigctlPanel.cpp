@@ -357,16 +357,49 @@ std::pair<long long, long long> TRigctlPanel::FrequencyRange()
     return {low, high};
 }
 
+const std::pair<std::string, int>* TRigctlPanel::LitMode()
+{
+    const auto& entries = m_settings.ModeButtons;
+    const auto isData = [](const std::string& token) { return token.starts_with("PKT"); };
+    const auto sharedWithVoice = [&](int number) {
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const auto& e) { return e.second == number && !isData(e.first); });
+    };
+    // A data mode with a button of its own (DATA-U, a DATA switch beside the
+    // voice keys) lit: the radio is in it. A data token that shares a voice
+    // mode's button (set through it) reads as the voice mode the radio shows,
+    // whichever of the two was written first.
+    const std::pair<std::string, int>* voice = nullptr;
+    const std::pair<std::string, int>* first = nullptr;
+    for (const auto& entry : entries) {
+        const TikButton* b = ButtonOf(m_parts, entry.second);
+        if (!b || !b->Push())
+            continue;
+        if (isData(entry.first) && !sharedWithVoice(entry.second))
+            return &entry;
+        if (!voice && !isData(entry.first))
+            voice = &entry;
+        if (!first)
+            first = &entry;
+    }
+    return voice ? voice : first;
+}
+
 std::optional<std::string> TRigctlPanel::Mode()
 {
     if (m_settings.ModeButtons.empty())
         return std::nullopt;
-    // The radio's mode is its lit button; a data token that shares a voice
-    // mode's button (set through it) reads as the voice mode the radio shows.
-    for (const auto& [token, number] : m_settings.ModeButtons)
-        if (const TikButton* b = ButtonOf(m_parts, number); b && b->Push())
-            return token;
-    return std::string();
+    const auto* lit = LitMode();
+    return lit ? lit->first : std::string();
+}
+
+bool TRigctlPanel::ShowsMode(const std::string& token)
+{
+    const auto* lit = LitMode();
+    if (!lit)
+        return false;
+    return std::any_of(m_settings.ModeButtons.begin(), m_settings.ModeButtons.end(),
+                       [&](const auto& e) { return e.first == token && e.second == lit->second; });
 }
 
 std::vector<std::string> TRigctlPanel::Modes()

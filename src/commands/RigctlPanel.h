@@ -118,6 +118,7 @@ public:
     std::pair<long long, long long> FrequencyRange() override;
     std::optional<std::string> Mode() override;
     std::vector<std::string> Modes() override;
+    bool ShowsMode(const std::string& token) override;
     int SetMode(const std::string& token, long passband) override;
     std::optional<long> Passband() override;
     std::optional<bool> Ptt() override;
@@ -142,6 +143,8 @@ private:
     int AwaitVerdict();
     void Decide(long ticket, int code);
     QWidget* Dial(TRigctlVfo vfo);
+    // The lit entry of the mode buttons that names the radio's mode; null when none is lit.
+    const std::pair<std::string, int>* LitMode();
     const TRigctlLevel* LevelOf(const std::string& token) const;
     // Sets a display part as a step of the user would, so its command goes out.
     bool StepDisplay(int number, int value);

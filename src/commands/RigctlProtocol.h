@@ -36,6 +36,9 @@ public:
     // The Hamlib token of the lit mode button ("" when none is lit).
     virtual std::optional<std::string> Mode() = 0;
     virtual std::vector<std::string> Modes() = 0;
+    // Whether the panel shows the radio in this mode already: a data token
+    // that shares a voice mode's lit button counts as shown.
+    virtual bool ShowsMode(const std::string& token) { return Mode() == token; }
     // passband: Hz, 0 the mode's normal width, -1 unchanged.
     virtual int SetMode(const std::string& token, long passband) = 0;
     // nullopt: no passband part.

@@ -5,7 +5,6 @@
 // saves) leaves the user's bytes either in place or in <name>.bak.
 #include "PartsCommaText.h"
 #include "PartsFields.h"
-#include "PollUntil.h"
 
 #include <QDir>
 #include <QFile>
@@ -217,19 +216,15 @@ TEST_P(DamagedFilesTest, IsNamedAndKeptAndThePicturesRunEndsByItself)
             err += p.readAllStandardError();
         ASSERT_TRUE(err.contains("rigmo: running in")) << err.toStdString();
     }
-    // A signal that comes while the window is still being made may find no
-    // panel to close yet: it is sent again until the program has ended.
+    // One signal is enough, even one that comes while the window is still
+    // being made (inside its first warning): the end waits for the panel.
+    for (auto& run : runs)
+        ::kill(static_cast<pid_t>(run->process->processId()), SIGTERM);
     for (auto& run : runs) {
         SCOPED_TRACE(run->damage);
-        QProcess& p = *run->process;
-        EXPECT_TRUE(PollUntil(
-            [&] {
-                if (p.state() == QProcess::NotRunning)
-                    return true;
-                ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
-                return p.waitForFinished(200);
-            },
-            std::chrono::milliseconds(kGenerousMs)));
+        EXPECT_TRUE(run->process->waitForFinished(kGenerousMs));
+        EXPECT_EQ(run->process->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run->process->exitCode(), 0);
     }
     for (auto& run : runs) {
         SCOPED_TRACE(run->damage);

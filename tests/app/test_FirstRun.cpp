@@ -347,6 +347,44 @@ TEST_F(FirstRunTest, RepeatedTerminationsWhileChoosingOpenOnePanelAndEnd)
     EXPECT_TRUE(first.isNull() || start->Panel() == first.data());
 }
 
+// A signal that comes inside a box the panel shows while it is being made
+// (a damaged settings file, say) finds no panel to close yet: the end waits
+// for it, and the program ends only after its exit sequence has saved.
+TEST_F(FirstRunTest, ATerminationWhileThePanelIsBeingMadeEndsAfterItsExitSequence)
+{
+    for (const QString& name : ProfilePanelFiles())
+        PutFile(home + "/" + name, FileBytes(Profile("fix", name)));
+    const QString ini = home + "/rigmo.ini";
+    ASSERT_EQ(WriteSettingString(ini, "Window", "Main_Width", "wide"), 0);
+    // Only the exit sequence writes it.
+    ASSERT_EQ(ReadSettingInt(ini, "Window", "Main_Top", -1), -1);
+    MessageBoxes::SetResponder([this](const QString& text, QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+        boxes << text;
+        if (boxes.size() == 1)
+            start->RequestEnd();
+        return QMessageBox::Ok;
+    });
+    int topWhenFinished = -2;
+    TPanelStartSettings s;
+    s.Home = home;
+    s.ProfileFolder = profiles;
+    s.Language = QStringLiteral("ja");
+    start = std::make_unique<TPanelStart>(s);
+    int finishedCount = 0;
+    QObject::connect(start.get(), &TPanelStart::Finished, [&] {
+        if (finishedCount++ == 0)
+            topWhenFinished = ReadSettingInt(ini, "Window", "Main_Top", -1);
+    });
+    start->Start();
+    ASSERT_NE(start->Panel(), nullptr);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_THAT(S(boxes[0]), HasSubstr("rigmo.ini"));
+    EXPECT_TRUE(PumpUntil([&] { return finishedCount > 0; }));
+    EXPECT_EQ(topWhenFinished, 0);
+    EXPECT_TRUE(QFileInfo::exists(ini + ".bak"));
+    EXPECT_EQ(finishedCount, 1);
+}
+
 TEST_F(FirstRunTest, ThePopupMenuStartsOverFromAnotherProfileAndKeepsTheSerialSettings)
 {
     TPtyPair pty;

@@ -10,6 +10,7 @@
 #include "MainMenu.h"
 #include "MemoryForm.h"
 #include "MessageBoxes.h"
+#include "MyutyFiles.h"
 #include "PartEditorDispatch.h"
 #include "PartRegistry.h"
 #include "PartTipsView.h"
@@ -212,7 +213,12 @@ TEST_F(OperatingWindowsTest, ARecallThatCannotBeDoneSendsNothing)
     ASSERT_TRUE(WriteFileBytes(Path("Memories.csv"), "Location,Name,Frequency,Mode,Comment\r\n"
                                                      "1,,7.030000,CW,\r\n"
                                                      "2,,1296.200000,USB,\r\n"
-                                                     "3,,7.040000,DV,\r\n"));
+                                                     "3,,7.040000,DV,\r\n"
+                                                     "4,,7.050000,AMS,\r\n"));
+    // A mode mapped to a part the panel does not have.
+    ASSERT_EQ(WriteSettingString(Path("rigmo.ini"), QStringLiteral("Rigctld"), QStringLiteral("ModeButtons"),
+                                 QStringLiteral("LSB:230,USB:231,CW:232,AMS:999")),
+              0);
     auto main = OpenPanel();
     TMemoryForm& memory = *main->Forms().MemoryForm;
     Tune(*main, 14200000, 231);
@@ -228,6 +234,13 @@ TEST_F(OperatingWindowsTest, ARecallThatCannotBeDoneSendsNothing)
     EXPECT_TRUE(port.Sent.isEmpty());
     EXPECT_EQ(main->Parts().Dial(100)->property("Frequency").toLongLong(), 14200000);
     EXPECT_THAT(S(memory.Status->text()), HasSubstr("接続していない"));
+    // The dial there already, the mode still to go: not recalled either.
+    Tune(*main, 7030000, 231);
+    memory.SelectNumber(1);
+    memory.RecallClick();
+    EXPECT_TRUE(port.Sent.isEmpty());
+    EXPECT_FALSE(main->Parts().Button(232)->Push());
+    EXPECT_THAT(S(memory.Status->text()), HasSubstr("接続していない"));
 
     // A mode the panel has no button for: the frequency goes, the mode is named.
     port.Open = true;
@@ -235,11 +248,54 @@ TEST_F(OperatingWindowsTest, ARecallThatCannotBeDoneSendsNothing)
     memory.RecallClick();
     EXPECT_THAT(port.Sent, ElementsAre("FA00007040000;"));
     EXPECT_THAT(S(memory.Status->text()), HasSubstr("DV"));
+    port.Sent.clear();
+    memory.SelectNumber(4);
+    memory.RecallClick();
+    EXPECT_THAT(port.Sent, ElementsAre("FA00007050000;"));
+    EXPECT_THAT(S(memory.Status->text()), HasSubstr("AMS"));
 
     memory.Table->clearSelection();
     port.Sent.clear();
     memory.RecallClick();
     EXPECT_TRUE(port.Sent.isEmpty());
+    main->Link().SetPortStandIn(nullptr, nullptr);
+}
+
+// The sample's data tokens share the voice keys (its radio has no data mode):
+// a data channel recalled over the lit USB key needs no mode command; over
+// LSB it selects USB; a channel stored there reads as the voice mode.
+TEST_F(OperatingWindowsTest, DataChannelsOnThePanelsVoiceKeys)
+{
+    ASSERT_TRUE(WriteFileBytes(Path("Memories.csv"), "Location,Name,Frequency,Mode,Comment\r\n"
+                                                     "1,FT8,14.074000,PKTUSB,\r\n"
+                                                     "2,FT8,7.074000,PKTUSB,\r\n"
+                                                     "3,APRS,144.640000,PKTFM,\r\n"));
+    auto main = OpenPanel();
+    TMemoryForm& memory = *main->Forms().MemoryForm;
+    struct Case {
+        int channel;
+        long long tunedHz;
+        int litKey;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {1, 14074000, 231, {}},  {1, 14074000, 230, {"MD2;"}},  {2, 14074000, 231, {"FA00007074000;"}},
+        {3, 144640000, 233, {}}, {3, 144640000, 231, {"MD4;"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.channel);
+        SCOPED_TRACE(c.litKey);
+        Tune(*main, c.tunedHz, c.litKey);
+        memory.SelectNumber(c.channel);
+        memory.RecallClick();
+        std::vector<std::string> sent;
+        for (const QString& s : port.Sent)
+            sent.push_back(S(s));
+        EXPECT_EQ(sent, c.sent);
+    }
+    Tune(*main, 14074000, 231);
+    memory.StoreClick();
+    EXPECT_EQ(S(memory.List().Channels().back().Mode), "USB");
     main->Link().SetPortStandIn(nullptr, nullptr);
 }
 

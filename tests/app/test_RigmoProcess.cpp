@@ -257,6 +257,49 @@ TEST(ProfileOptions, ProfileLoadsIntoTheHomeFolderAndKeepsTheSerialSettings)
               QStringLiteral("FX-100"));
 }
 
+// A signal while --profile asks whether to replace the user's files: the
+// question counts as answered no, and the panel on the user's own files ends
+// through its exit sequence, as after a start.
+TEST(ProfileOptions, ASignalWhileAskingToReplaceKeepsTheFilesAndEndsThroughTheExit)
+{
+    QTemporaryDir dir;
+    const QString profiles = dir.path() + QStringLiteral("/profiles");
+    MakeSampleProfile(profiles, QStringLiteral("fix"), QStringLiteral(RIGMO_DATA_DIR), QStringLiteral("FX-100"));
+    MakeSampleProfile(dir.path(), QStringLiteral("home"), QStringLiteral(RIGMO_DATA_DIR), QStringLiteral("Mine"));
+    const QString home = dir.path() + QStringLiteral("/home");
+    const QString ini = home + QStringLiteral("/rigmo.ini");
+    // The sample has no Main_Top: only the exit sequence writes it.
+    ASSERT_EQ(ReadSettingInt(ini, QStringLiteral("Window"), QStringLiteral("Main_Top"), -1), -1);
+    PutFile(home + QStringLiteral("/Serial1.INI"), "[SerialPort]\r\nPort=/nonexistent/ttyRIG\r\nBaudRate=4800\r\n");
+    const QByteArray parts = FileBytes(home + QStringLiteral("/MyParts.DEF"));
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("RIGMO_PROFILE_DIR"), profiles);
+    env.remove(QStringLiteral("RIGMO_HOME"));
+    p.setProcessEnvironment(env);
+    p.setReadChannel(QProcess::StandardError);
+    p.start(kExe, {QStringLiteral("--home"), home, QStringLiteral("--profile"), QStringLiteral("fix")});
+    ASSERT_TRUE(p.waitForStarted(kGenerousMs));
+    // The question is the first box: the program is up inside it.
+    QByteArray err;
+    while (!err.contains("rigmo: running")) {
+        ASSERT_TRUE(p.waitForReadyRead(kGenerousMs)) << err.toStdString();
+        err += p.readAllStandardError();
+    }
+    ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
+    ASSERT_TRUE(p.waitForFinished(kGenerousMs));
+    err += p.readAllStandardError();
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(err.contains("profile fix not loaded")) << err.toStdString();
+    EXPECT_EQ(ReadSettingString(ini, QStringLiteral("Machine"), QStringLiteral("name"), QString()),
+              QStringLiteral("Mine"));
+    EXPECT_EQ(FileBytes(home + QStringLiteral("/MyParts.DEF")), parts);
+    EXPECT_EQ(ReadSettingInt(ini, QStringLiteral("Window"), QStringLiteral("Main_Top"), -1), 0);
+}
+
 // Without --home and RIGMO_HOME the program's folder is its home only when it
 // already holds the settings (a portable install); a build tree's bin folder
 // is not, the user's configuration folder is.

@@ -614,6 +614,82 @@ TEST_F(RigctlPanelTest, DataModeOnItsOwnButton)
     EXPECT_EQ(panel->Mode(), "USB");
 }
 
+// Mode words on the panels there are: data keys of their own (a K3's DATA
+// and DATA-R, a Yaesu's DATA-U), data tokens on the voice keys (no data mode
+// to be had: the sample), the same written data first, and a DATA switch
+// beside the voice keys. The read names the radio's mode; "shown" is whether a
+// recall of the token needs no command; a set clicks the token's key.
+TEST(RigctlPanelModes, EachPanelReadsTheRadiosModeAndSetsThroughItsOwnKey)
+{
+    using TButtons = std::vector<std::pair<std::string, int>>;
+    const TButtons dataKeys = {{"LSB", 230}, {"USB", 231}, {"FM", 233}, {"PKTUSB", 235}, {"PKTLSB", 237}};
+    const TButtons sharedKeys = {{"LSB", 230},    {"USB", 231},    {"FM", 233},
+                                 {"PKTLSB", 230}, {"PKTUSB", 231}, {"PKTFM", 233}};
+    const TButtons sharedDataFirst = {{"PKTUSB", 231}, {"PKTLSB", 230}, {"LSB", 230}, {"USB", 231}};
+    const TButtons dataSwitch = {{"LSB", 230}, {"USB", 231}, {"PKTUSB", 245}};
+    struct Case {
+        const char* name;
+        const TButtons* panel;
+        std::vector<int> lit;
+        const char* reads;
+        const char* token;
+        bool shown;
+        int clicks;   // the key a set clicks; 0: the panel has none for it
+    };
+    const Case cases[] = {
+        {"data key: USB lit, PKTUSB asked", &dataKeys, {231}, "USB", "PKTUSB", false, 235},
+        {"data key: in data, reads PKTUSB", &dataKeys, {235}, "PKTUSB", "PKTUSB", true, 235},
+        {"data key: in data, USB asked", &dataKeys, {235}, "PKTUSB", "USB", false, 231},
+        {"data key: LSB lit, PKTLSB asked", &dataKeys, {230}, "LSB", "PKTLSB", false, 237},
+        {"data key: in PKTLSB", &dataKeys, {237}, "PKTLSB", "LSB", false, 230},
+        {"data key: FM lit, no PKTFM key", &dataKeys, {233}, "FM", "PKTFM", false, 0},
+        {"shared: USB lit, PKTUSB asked", &sharedKeys, {231}, "USB", "PKTUSB", true, 231},
+        {"shared: USB lit, USB asked", &sharedKeys, {231}, "USB", "USB", true, 231},
+        {"shared: LSB lit, PKTUSB asked", &sharedKeys, {230}, "LSB", "PKTUSB", false, 231},
+        {"shared: LSB lit, PKTLSB asked", &sharedKeys, {230}, "LSB", "PKTLSB", true, 230},
+        {"shared: FM lit, PKTFM asked", &sharedKeys, {233}, "FM", "PKTFM", true, 233},
+        {"shared: nothing lit", &sharedKeys, {}, "", "PKTUSB", false, 231},
+        {"shared, data first: reads the voice mode", &sharedDataFirst, {231}, "USB", "PKTUSB", true, 231},
+        {"shared, data first: LSB", &sharedDataFirst, {230}, "LSB", "USB", false, 231},
+        {"switch on beside USB: in data", &dataSwitch, {231, 245}, "PKTUSB", "PKTUSB", true, 245},
+        {"switch off: USB", &dataSwitch, {231}, "USB", "PKTUSB", false, 245},
+        {"switch on beside USB: USB asked", &dataSwitch, {231, 245}, "PKTUSB", "USB", false, 231},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget owner;
+        TStandInParts parts;
+        std::vector<std::string> calls;
+        for (int n : {230, 231, 233, 235, 237, 245}) {
+            auto* b = new TikButton(&owner);
+            b->SetOwner(&owner);
+            b->SetTag(n);
+            // The DATA switch is on/off on its own; the others are one group.
+            b->SetAlternative(n == 245);
+            if (n != 245)
+                b->SetGroupIndex(1);
+            parts.Parts[n] = b;
+            QObject::connect(b, &TikButton::OnClick, b, [&calls, b] { calls.push_back(std::to_string(b->Tag())); });
+        }
+        for (int n : c.lit)
+            qobject_cast<TikButton*>(parts.Parts[n])->SetPush(true);
+        TRecordingLink link(calls, parts.Parts);
+        TRigctlSettings settings;
+        settings.ModeButtons = *c.panel;
+        TRigctlPanel panel(link, parts, settings);
+        EXPECT_EQ(panel.Mode(), std::string(c.reads));
+        EXPECT_EQ(panel.ShowsMode(c.token), c.shown);
+        calls.clear();
+        if (c.clicks == 0) {
+            EXPECT_EQ(panel.SetMode(c.token, -1), RigctlError::NotAvailable);
+            EXPECT_TRUE(calls.empty());
+        } else {
+            EXPECT_EQ(panel.SetMode(c.token, -1), RigctlError::Pending);
+            EXPECT_EQ(calls, std::vector<std::string>{std::to_string(c.clicks)});
+        }
+    }
+}
+
 TEST_F(RigctlPanelTest, PassbandThroughTheWidthTable)
 {
     auto panel = Panel();

@@ -131,6 +131,19 @@ TEST(Catalogue, TranslationsKeepPlaceholdersAcceleratorsAndFilePatterns)
     }
 }
 
+// A merge that keeps both sides can write a text twice; the copies may then
+// carry different English, and the collection step silently keeps one.
+TEST(Catalogue, HoldsEachTextOnce)
+{
+    QSet<QString> seen;
+    for (const TMessage& m : ReadCatalogue(kCatalogue)) {
+        const QString key = m.Context + QChar(0) + m.Source + QChar(0) + m.Comment;
+        EXPECT_FALSE(seen.contains(key)) << m.Name() << " is in the catalogue twice";
+        seen.insert(key);
+    }
+    EXPECT_FALSE(seen.isEmpty());
+}
+
 // The forms' texts come in through uic under the form's class name.
 TEST(Catalogue, HasEveryFormAndTheFixedMessages)
 {
