@@ -9,9 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -91,27 +94,166 @@ bool CopyFile(const QString& from, const QString& to, QString* error)
     return true;
 }
 
-bool EditParts(const QString& file, const QList<int>& lacking, const QString& title, QString* error)
+// The template's parts as groups, so that what a model keeps closes up over
+// the holes of what it lacks. A group's cells (parts that belong together)
+// take the places of the group's first cells, in order; a group whose cells
+// all went takes its frame and labels with it; the groups below in a column
+// move up by the room the groups above gave up. The columns lie side by
+// side and every group stays below the title row, where the link's badge is.
+struct TLayoutGroup {
+    std::vector<int> Frame;   // goes with the last of its cells
+    std::vector<std::vector<int>> Cells;
+};
+
+const std::vector<std::vector<TLayoutGroup>>& LayoutColumns()
 {
-    QStringList lines;
-    if (!ReadTextLines(file, lines, error))
-        return false;
+    static const std::vector<std::vector<TLayoutGroup>> columns = {
+        {
+            {{}, {{205, 100}}},   // VFO A
+            {{203}, {{320}}},   // the S meter
+            {{201, 208}, {{230}, {231}, {232}, {233}, {234}, {235}, {236}, {237}}},
+            {{}, {{242}}},   // split
+        },
+        {
+            {{}, {{206, 101}, {241}}},   // VFO B, PTT beside it
+            {{}, {{200, 207, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 221}}},
+            {{202, 255}, {{250, 300}, {251, 301}, {254, 304}}},   // the levels
+        },
+    };
+    return columns;
+}
+
+// Where a parts line puts its part: the place fields come before any quoted text.
+std::optional<QRect> PartPlace(const QString& line)
+{
+    const QStringList f = line.section(u',', 0, 7).split(u',');
+    if (f.size() < 8)
+        return std::nullopt;
+    bool ok[4] = {};
+    const QRect place(f[4].toInt(&ok[0]), f[5].toInt(&ok[1]), f[6].toInt(&ok[2]), f[7].toInt(&ok[3]));
+    return ok[0] && ok[1] && ok[2] && ok[3] ? std::optional<QRect>(place) : std::nullopt;
+}
+
+QString WithPlace(const QString& line, const QRect& place)
+{
+    QStringList head = line.section(u',', 0, 7).split(u',');
+    head[4] = QString::number(place.x());
+    head[5] = QString::number(place.y());
+    head[6] = QString::number(place.width());
+    head[7] = QString::number(place.height());
+    const qsizetype rest = line.section(u',', 0, 7).size();
+    return head.join(u',') + line.mid(rest);
+}
+
+struct TPanelLayout {
+    QList<int> Dropped;   // frames and labels left empty
+    std::map<int, QPoint> Moves;   // by part
+    int HeightGiven = 0;   // what the panel gives up at its foot
+};
+
+TPanelLayout LayOutPanel(const std::map<int, QRect>& places, const QList<int>& lacking)
+{
+    TPanelLayout out;
+    const auto bounds = [&](const std::vector<int>& parts) {
+        QRect r;
+        for (int p : parts)
+            if (const auto it = places.find(p); it != places.end())
+                r |= it->second;
+        return r;
+    };
+    const auto groupBounds = [&](const TLayoutGroup& g) {
+        QRect r = bounds(g.Frame);
+        for (const auto& cell : g.Cells)
+            r |= bounds(cell);
+        return r;
+    };
+    const auto shown = [&](const std::vector<int>& cell) {
+        return std::any_of(cell.begin(), cell.end(), [&](int p) { return places.count(p) && !lacking.contains(p); });
+    };
+    for (const auto& column : LayoutColumns()) {
+        int up = 0;
+        for (size_t g = 0; g < column.size(); ++g) {
+            const TLayoutGroup& group = column[g];
+            const QRect before = groupBounds(group);
+            std::vector<const std::vector<int>*> kept;
+            for (const auto& cell : group.Cells)
+                if (shown(cell))
+                    kept.push_back(&cell);
+            if (kept.empty()) {
+                out.Dropped += QList<int>(group.Frame.begin(), group.Frame.end());
+                if (const QRect next = g + 1 < column.size() ? groupBounds(column[g + 1]) : QRect();
+                    next.isValid() && before.isValid())
+                    up += next.top() - before.top();
+                continue;
+            }
+            QRect after = bounds(group.Frame);
+            for (int p : group.Frame)
+                out.Moves[p] = QPoint(0, -up);
+            for (size_t k = 0; k < kept.size(); ++k) {
+                const QRect from = bounds(*kept[k]);
+                const QPoint shift = bounds(group.Cells[k]).topLeft() - from.topLeft();
+                for (int p : *kept[k])
+                    out.Moves[p] = shift - QPoint(0, up);
+                after |= from.translated(shift);
+            }
+            up += before.bottom() - after.bottom();
+        }
+    }
+    // The panel's foot follows its lowest part.
+    int lowest = 0, lowestKept = 0;
+    for (const auto& [part, place] : places) {
+        if (part == 0)
+            continue;
+        lowest = std::max(lowest, place.bottom());
+        if (!lacking.contains(part) && !out.Dropped.contains(part)) {
+            const auto move = out.Moves.find(part);
+            lowestKept =
+                std::max(lowestKept, place.translated(move == out.Moves.end() ? QPoint() : move->second).bottom());
+        }
+    }
+    out.HeightGiven = std::max(0, lowest - lowestKept);
+    return out;
+}
+
+// The template's parts lines without the parts lacking, the rest closed up.
+QStringList PanelLines(const QStringList& lines, const QList<int>& lacking, const QString& title, int* heightGiven)
+{
+    std::map<int, QRect> places;
+    for (const QString& line : lines) {
+        bool ok = false;
+        const int number = line.section(u',', 0, 0).toInt(&ok);
+        if (const auto place = PartPlace(line); ok && place)
+            places[number] = *place;
+    }
+    const TPanelLayout layout = LayOutPanel(places, lacking);
+    *heightGiven = layout.HeightGiven;
     QString quoted = title;
     quoted.replace(u'"', QStringLiteral("\"\""));
     QStringList out;
     for (QString line : lines) {
         bool ok = false;
         const int number = line.section(u',', 0, 0).toInt(&ok);
-        if (ok && lacking.contains(number))
+        if (ok && (lacking.contains(number) || layout.Dropped.contains(number)))
             continue;
+        if (ok && places.count(number)) {
+            QRect place = places[number];
+            if (const auto move = layout.Moves.find(number); move != layout.Moves.end())
+                place.translate(move->second);
+            if (number == 0)
+                place.setHeight(place.height() - layout.HeightGiven);
+            if (place != places[number])
+                line = WithPlace(line, place);
+        }
         line.replace(TemplateTitle, quoted);
         out << line;
     }
-    return WriteTextLines(file, out, error);
+    return out;
 }
 
-bool EditSettings(const QString& file, const THamlibModel& model, const THamlibCaps& caps, const QList<int>& lacking,
-                  QString* error)
+// The template's settings written to file for the model and server.
+bool WriteSettings(const QString& from, const QString& file, const THamlibModel& model, const THamlibCaps& caps,
+                   const QList<int>& lacking, int heightGiven, const std::optional<THamlibServer>& server,
+                   QString* error)
 {
     const auto keep = [&](const QString& title) {
         for (const TListNeed& need : ListNeeds()) {
@@ -124,50 +266,58 @@ bool EditSettings(const QString& file, const THamlibModel& model, const THamlibC
         }
         return true;
     };
-    return UpdateSettingsFile(
-        file,
-        [&](TIniDocument& doc) {
-            for (const auto& [section, prefix] :
-                 {std::pair{"Initial", "SendIniList"}, std::pair{"SKED Send", "Send Command"}}) {
-                QStringList kept;
-                for (const QString& title : doc.ReadList(QLatin1String(section), QLatin1String(prefix)))
-                    if (keep(title))
-                        kept << title;
-                doc.WriteList(QLatin1String(section), QLatin1String(prefix), kept);
-            }
-            const QString rigctld = QStringLiteral("Rigctld");
-            doc.SetValue(QStringLiteral("Hamlib"), QStringLiteral("Model"), QString::number(model.Number));
-            doc.SetValue(QStringLiteral("Machine"), QStringLiteral("name"), model.Title());
-            for (const char* key : {"VfoBDial", "PttButton", "SplitButton", "StrengthMeter"}) {
-                const int part = doc.Value(rigctld, QLatin1String(key)).value_or(QString()).toInt();
-                if (lacking.contains(part))
-                    doc.SetValue(rigctld, QLatin1String(key), QStringLiteral("0"));
-            }
-            // "TOKEN:part" and "TOKEN:part:low:high" entries of parts left out go.
-            for (const char* key : {"ModeButtons", "Levels"}) {
-                QStringList kept;
-                const QString value = doc.Value(rigctld, QLatin1String(key)).value_or(QString());
-                for (const QString& entry : value.split(u',', Qt::SkipEmptyParts)) {
-                    const QString token = entry.section(u':', 0, 0);
-                    const int part = entry.section(u':', 1, 1).toInt();
-                    const bool modeKnown =
-                        QLatin1String(key) != QLatin1String("ModeButtons") || caps.Modes.contains(token);
-                    if (!lacking.contains(part) && modeKnown)
-                        kept << entry;
-                }
-                doc.SetValue(rigctld, QLatin1String(key), kept.join(u','));
-            }
-            // The band stack remembers the mode by its buttons: only those shown.
-            const QString bandStack = QStringLiteral("BandStack");
-            if (const auto modes = doc.Value(bandStack, QStringLiteral("ModeButtons"))) {
-                QStringList kept;
-                for (const QString& entry : modes->split(u',', Qt::SkipEmptyParts))
-                    if (!lacking.contains(entry.trimmed().toInt()))
-                        kept << entry.trimmed();
-                doc.SetValue(bandStack, QStringLiteral("ModeButtons"), kept.join(u','));
-            }
-        },
-        error);
+    TIniDocument doc;
+    if (!doc.Load(from, error))
+        return false;
+    for (const auto& [section, prefix] :
+         {std::pair{"Initial", "SendIniList"}, std::pair{"SKED Send", "Send Command"}}) {
+        QStringList kept;
+        for (const QString& title : doc.ReadList(QLatin1String(section), QLatin1String(prefix)))
+            if (keep(title))
+                kept << title;
+        doc.WriteList(QLatin1String(section), QLatin1String(prefix), kept);
+    }
+    const QString rigctld = QStringLiteral("Rigctld");
+    doc.SetValue(QStringLiteral("Hamlib"), QStringLiteral("Model"), QString::number(model.Number));
+    doc.SetValue(QStringLiteral("Machine"), QStringLiteral("name"), model.Title());
+    for (const char* key : {"VfoBDial", "PttButton", "SplitButton", "StrengthMeter"}) {
+        const int part = doc.Value(rigctld, QLatin1String(key)).value_or(QString()).toInt();
+        if (lacking.contains(part))
+            doc.SetValue(rigctld, QLatin1String(key), QStringLiteral("0"));
+    }
+    // "TOKEN:part" and "TOKEN:part:low:high" entries of parts left out go.
+    for (const char* key : {"ModeButtons", "Levels"}) {
+        QStringList kept;
+        const QString value = doc.Value(rigctld, QLatin1String(key)).value_or(QString());
+        for (const QString& entry : value.split(u',', Qt::SkipEmptyParts)) {
+            const QString token = entry.section(u':', 0, 0);
+            const int part = entry.section(u':', 1, 1).toInt();
+            const bool modeKnown = QLatin1String(key) != QLatin1String("ModeButtons") || caps.Modes.contains(token);
+            if (!lacking.contains(part) && modeKnown)
+                kept << entry;
+        }
+        doc.SetValue(rigctld, QLatin1String(key), kept.join(u','));
+    }
+    // The band stack remembers the mode by its buttons: only those shown.
+    const QString bandStack = QStringLiteral("BandStack");
+    if (const auto modes = doc.Value(bandStack, QStringLiteral("ModeButtons"))) {
+        QStringList kept;
+        for (const QString& entry : modes->split(u',', Qt::SkipEmptyParts))
+            if (!lacking.contains(entry.trimmed().toInt()))
+                kept << entry.trimmed();
+        doc.SetValue(bandStack, QStringLiteral("ModeButtons"), kept.join(u','));
+    }
+    // The window as tall as the panel closed up.
+    const QString window = QStringLiteral("Window");
+    bool tall = false;
+    if (const int height = doc.Value(window, QStringLiteral("Main_Height")).value_or(QString()).toInt(&tall);
+        tall && heightGiven > 0)
+        doc.SetValue(window, QStringLiteral("Main_Height"), QString::number(height - heightGiven));
+    if (server) {
+        doc.SetValue(QStringLiteral("Hamlib"), QStringLiteral("Host"), server->Host);
+        doc.SetValue(QStringLiteral("Hamlib"), QStringLiteral("Port"), QString::number(server->Port));
+    }
+    return doc.Save(file, error);
 }
 }   // namespace
 
@@ -322,7 +472,7 @@ QString FindHamlibTemplate(const QString& profileFolder)
 }
 
 bool WriteHamlibPanel(const QString& templateFolder, const THamlibModel& model, const THamlibCaps& caps,
-                      const QString& folder, QString* error)
+                      const std::optional<THamlibServer>& server, const QString& folder, QString* error)
 {
     const QDir from(templateFolder);
     const QDir to(folder);
@@ -331,20 +481,21 @@ bool WriteHamlibPanel(const QString& templateFolder, const THamlibModel& model, 
             *error = folder;
         return false;
     }
+    const QString parts = QStringLiteral("MyParts.DEF");
+    const QString settings = QStringLiteral("rigmo.ini");
     for (const QString& name : ProfilePanelFiles())
-        if (!CopyFile(from.filePath(name), to.filePath(name), error))
+        if (name != parts && name != settings && !CopyFile(from.filePath(name), to.filePath(name), error))
             return false;
     const QList<int> lacking = HamlibPartsLacking(caps);
     for (const QString& sub : {QString(), QString::fromLatin1(kEnglishFolder)}) {
-        const QDir base(sub.isEmpty() ? folder : to.filePath(sub));
         const QDir source(sub.isEmpty() ? templateFolder : from.filePath(sub));
-        if (!sub.isEmpty())
-            for (const QString& name : {QStringLiteral("MyParts.DEF"), QStringLiteral("rigmo.ini")})
-                if (QFileInfo::exists(source.filePath(name)) &&
-                    !CopyFile(source.filePath(name), base.filePath(name), error))
-                    return false;
-        if (!EditParts(base.filePath(QStringLiteral("MyParts.DEF")), lacking, model.Title(), error) ||
-            !EditSettings(base.filePath(QStringLiteral("rigmo.ini")), model, caps, lacking, error))
+        const QDir base(sub.isEmpty() ? folder : to.filePath(sub));
+        QStringList lines;
+        int heightGiven = 0;
+        if (!ReadTextLines(source.filePath(parts), lines, error) ||
+            !WriteTextLines(base.filePath(parts), PanelLines(lines, lacking, model.Title(), &heightGiven), error) ||
+            !WriteSettings(source.filePath(settings), base.filePath(settings), model, caps, lacking, heightGiven,
+                           server, error))
             return false;
     }
     return true;
@@ -359,6 +510,19 @@ std::optional<int> HamlibProfileModel(const QString& id)
     return ok && model > 0 ? std::optional<int>(model) : std::nullopt;
 }
 
+std::optional<THamlibModel> FindHamlibModel(int number, QString* error, const QString& program)
+{
+    const auto models = ListHamlibModels(error, program);
+    if (!models)
+        return std::nullopt;
+    for (const THamlibModel& m : *models)
+        if (m.Number == number)
+            return m;
+    if (error)
+        *error = QCoreApplication::translate("HamlibProfile", "Hamlib に機種 %1 がありません").arg(number);
+    return std::nullopt;
+}
+
 bool WriteHamlibProfile(const THamlibProfileRequest& request, const QString& folder, QString* error)
 {
     if (request.Template.isEmpty()) {
@@ -367,34 +531,8 @@ bool WriteHamlibProfile(const THamlibProfileRequest& request, const QString& fol
                 QCoreApplication::translate("HamlibProfile", "Hamlib のパネルのひな形 (data/hamlib) が見つかりません");
         return false;
     }
-    const auto models = ListHamlibModels(error, request.Rigctl);
-    if (!models)
-        return false;
-    const auto it =
-        std::find_if(models->begin(), models->end(), [&](const THamlibModel& m) { return m.Number == request.Model; });
-    if (it == models->end()) {
-        if (error)
-            *error = QCoreApplication::translate("HamlibProfile", "Hamlib に機種 %1 がありません").arg(request.Model);
-        return false;
-    }
-    const auto caps = ReadHamlibCaps(request.Model, error, request.Rigctl);
-    if (!caps || !WriteHamlibPanel(request.Template, *it, *caps, folder, error))
-        return false;
-    if (request.Host.isEmpty())
-        return true;
-    for (const QString& ini :
-         {QDir(folder).filePath(QStringLiteral("rigmo.ini")), QDir(folder).filePath(QStringLiteral("en/rigmo.ini"))}) {
-        const bool written = UpdateSettingsFile(
-            ini,
-            [&](TIniDocument& doc) {
-                doc.SetValue(QStringLiteral("Hamlib"), QStringLiteral("Host"), request.Host);
-                doc.SetValue(QStringLiteral("Hamlib"), QStringLiteral("Port"), QString::number(request.Port));
-            },
-            error);
-        if (!written)
-            return false;
-    }
-    return true;
+    const auto caps = ReadHamlibCaps(request.Model.Number, error, request.Rigctl);
+    return caps && WriteHamlibPanel(request.Template, request.Model, *caps, request.Server, folder, error);
 }
 
 QString HamlibProfileListLine()

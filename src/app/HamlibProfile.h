@@ -52,20 +52,31 @@ std::optional<THamlibCaps> ReadHamlibCaps(int model, QString* error, const QStri
 // The Hamlib panel's template beside the profiles folder ("<profiles>/../hamlib").
 QString FindHamlibTemplate(const QString& profileFolder);
 
-// Writes the panel for model into folder (its six files and en/) from the
-// template: [Hamlib] Model, the model's name as the title, and neither the
-// parts caps lacks nor their commands in the lists or the rigctld server's
-// settings. False with error naming the file.
-bool WriteHamlibPanel(const QString& templateFolder, const THamlibModel& model, const THamlibCaps& caps,
-                      const QString& folder, QString* error);
+// The user's own rigctld, which Rigmo then does not start.
+struct THamlibServer {
+    QString Host;
+    int Port = 4532;
+};
 
-// A whole Hamlib profile for one model: its name and capabilities asked of
-// rigctl, the panel written, and the user's own rigctld when Host is set.
+// Writes the panel for model into folder (its six files and en/) from the
+// template, each file once: [Hamlib] Model (and the server when given), the
+// model's name as the title, and neither the parts caps lacks nor their
+// commands in the lists or the rigctld server's settings; what stays closes
+// up over their places. False with error naming the file.
+bool WriteHamlibPanel(const QString& templateFolder, const THamlibModel& model, const THamlibCaps& caps,
+                      const std::optional<THamlibServer>& server, const QString& folder, QString* error);
+
+// The model numbered number in `rigctl -l`; nullopt with error when rigctl
+// did not run or has no such model.
+std::optional<THamlibModel> FindHamlibModel(int number, QString* error,
+                                            const QString& program = QStringLiteral("rigctl"));
+
+// A whole Hamlib profile for one model (as `rigctl -l` lists it): its
+// capabilities asked of rigctl and the panel written.
 struct THamlibProfileRequest {
     QString Template;
-    int Model = 1;
-    QString Host;   // empty: Rigmo starts rigctld
-    int Port = 4532;
+    THamlibModel Model;
+    std::optional<THamlibServer> Server;   // none: Rigmo starts rigctld
     QString Rigctl = QStringLiteral("rigctl");
 };
 bool WriteHamlibProfile(const THamlibProfileRequest& request, const QString& folder, QString* error);

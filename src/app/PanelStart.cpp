@@ -181,11 +181,8 @@ bool TPanelStart::CopyChosenHamlib(TProfileCopyRequest& request, TProfileCopyHos
         return false;
     THamlibProfileRequest hamlib;
     hamlib.Template = FindHamlibTemplate(m_settings.ProfileFolder);
-    hamlib.Model = model->Number;
-    if (const auto server = m_chooser->ChosenHamlibServer()) {
-        hamlib.Host = server->Host;
-        hamlib.Port = server->Port;
-    }
+    hamlib.Model = *model;
+    hamlib.Server = m_chooser->ChosenHamlibServer();
     QTemporaryDir folder;
     QString error;
     if (!folder.isValid() || !WriteHamlibProfile(hamlib, folder.path(), &error)) {

@@ -254,7 +254,7 @@ std::optional<THamlibModel> TProfileChooser::ChosenHamlibModel() const
     return std::nullopt;
 }
 
-std::optional<TProfileChooser::THamlibServer> TProfileChooser::ChosenHamlibServer() const
+std::optional<THamlibServer> TProfileChooser::ChosenHamlibServer() const
 {
     if (!m_hamlibOwnCheck->isChecked())
         return std::nullopt;

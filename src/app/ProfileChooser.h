@@ -34,11 +34,6 @@ public:
         QList<THamlibModel> HamlibModels;
         QString HamlibProblem;
     };
-    // The user's own rigctld, in place of the one Rigmo starts.
-    struct THamlibServer {
-        QString Host;
-        int Port = 4532;
-    };
     TProfileChooser(const TProfileCatalogue& catalogue, const TOptions& options, QWidget* parent = nullptr);
 
     // The choice; valid once Chosen was emitted.

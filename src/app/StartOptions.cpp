@@ -54,18 +54,28 @@ TStartOptions ParseStartOptions(const QStringList& arguments)
         out.Text = QStringLiteral("rigmo 1.4\n");
         return out;
     }
-    if (parser.isSet(listProfiles)) {
-        out.Action = TStartOptions::TAction::ListProfiles;
-        return out;
-    }
+    // The list speaks the language of the folder and the option given with it.
     out.Home = parser.value(home);
-    out.Demo = parser.isSet(demo);
     if (parser.isSet(home) && out.Home.isEmpty()) {
         out.Action = TStartOptions::TAction::Error;
         out.Text = QStringLiteral("rigmo: --home needs a folder\n");
         out.ExitCode = 2;
         return out;
     }
+    if (parser.isSet(lang)) {
+        out.Language = NormalizeLanguageCode(parser.value(lang));
+        if (out.Language.isEmpty()) {
+            out.Action = TStartOptions::TAction::Error;
+            out.Text = QStringLiteral("rigmo: --lang takes ja or en, not '%1'\n").arg(parser.value(lang));
+            out.ExitCode = 2;
+            return out;
+        }
+    }
+    if (parser.isSet(listProfiles)) {
+        out.Action = TStartOptions::TAction::ListProfiles;
+        return out;
+    }
+    out.Demo = parser.isSet(demo);
     out.Profile = parser.value(profile).trimmed();
     if (parser.isSet(profile) && out.Profile.isEmpty()) {
         out.Action = TStartOptions::TAction::Error;
@@ -85,14 +95,6 @@ TStartOptions ParseStartOptions(const QStringList& arguments)
         out.Text = QStringLiteral("rigmo: --screenshots needs a folder\n");
         out.ExitCode = 2;
         return out;
-    }
-    if (parser.isSet(lang)) {
-        out.Language = NormalizeLanguageCode(parser.value(lang));
-        if (out.Language.isEmpty()) {
-            out.Action = TStartOptions::TAction::Error;
-            out.Text = QStringLiteral("rigmo: --lang takes ja or en, not '%1'\n").arg(parser.value(lang));
-            out.ExitCode = 2;
-        }
     }
     return out;
 }

@@ -35,7 +35,8 @@ QStringList Arguments(int argc, char** argv)
 }
 
 // Known before any application object exists.
-QString ExecutableDir() { return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path(); }
+QFileInfo Executable() { return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()); }
+QString ExecutableDir() { return Executable().path(); }
 
 QString ProfileFolder()
 {
@@ -61,6 +62,66 @@ int ListProfiles()
     return 0;
 }
 
+// Where the program keeps its files and the language it speaks, both known
+// before any application object, so the command line's own stage speaks it too.
+struct TStartPlace {
+    QString Home;
+    QString ProgramName;
+    QString SettingsFile;
+    QString Language;
+};
+
+TStartPlace ResolveStartPlace(const TStartOptions& options)
+{
+    TStartPlace place;
+    place.ProgramName = Executable().completeBaseName();
+    THomeFolderInputs in;
+    in.option = options.Demo ? DemoHomeFolder(options.Home, qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath())
+                             : options.Home;
+    in.environment = qEnvironmentVariable("RIGMO_HOME");
+    in.executableDir = ExecutableDir();
+    in.executableDirWritable = QFileInfo(in.executableDir).isWritable();
+    in.executableDirHasSettings =
+        QFileInfo::exists(TMainLifecycle::SettingsFileFor(in.executableDir + u'/', place.ProgramName));
+    in.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    in.userHome = QDir::homePath();
+    place.Home = ResolveHomeFolder(in);
+    place.SettingsFile =
+        TMainLifecycle::SettingsFileFor(place.Home.endsWith(u'/') ? place.Home : place.Home + u'/', place.ProgramName);
+    // --lang, else the home folder's setting, else the locale.
+    place.Language =
+        ChooseInterfaceLanguage(options.Language, LanguageSetting(place.SettingsFile), LanguageFromEnvironment());
+    return place;
+}
+
+// The profile --profile names: its folder, or a Hamlib one written into
+// hamlibFolder from rigctl's facts. An exit code when there is none.
+std::optional<int> FindStartProfile(const QString& id, const QTemporaryDir& hamlibFolder, QString& profileFolder)
+{
+    if (const auto model = HamlibProfileModel(id)) {
+        THamlibProfileRequest request;
+        request.Template = FindHamlibTemplate(ProfileFolder());
+        QString error;
+        const auto found = FindHamlibModel(*model, &error);
+        if (found)
+            request.Model = *found;
+        if (!found || !hamlibFolder.isValid() || !WriteHamlibProfile(request, hamlibFolder.path(), &error)) {
+            std::fprintf(stderr, "rigmo: no profile '%s': %s\n", qPrintable(id), qPrintable(error));
+            return 2;
+        }
+        profileFolder = hamlibFolder.path();
+        return std::nullopt;
+    }
+    const TProfileCatalogue catalogue = ReadProfileCatalogues(ProfileFolder(), OwnProfileFolder());
+    const TRigProfile* profile = catalogue.Find(id);
+    if (!profile) {
+        std::fprintf(stderr, "rigmo: no rig profile '%s'; 'rigmo --list-profiles' lists them\n", qPrintable(id));
+        return 2;
+    }
+    profileFolder = profile->Folder;
+    return std::nullopt;
+}
+
 }   // namespace
 
 int main(int argc, char** argv)
@@ -71,32 +132,25 @@ int main(int argc, char** argv)
     case TStartOptions::TAction::Help:
     case TStartOptions::TAction::Version: std::fputs(qPrintable(options.Text), stdout); return options.ExitCode;
     case TStartOptions::TAction::Error: std::fputs(qPrintable(options.Text), stderr); return options.ExitCode;
-    case TStartOptions::TAction::ListProfiles: return ListProfiles();
+    case TStartOptions::TAction::ListProfiles:
     case TStartOptions::TAction::Run: break;
     }
-    // An unknown profile is a wrong argument: no window for it either.
+    const TStartPlace place = ResolveStartPlace(options);
+
+    // The profile list and an unknown profile need no display either, and
+    // their reasons (a damaged profile, rigctl's failures) come in the user's
+    // language: a core application carries the translations for them, and
+    // goes before the window's application comes.
     QString profileFolder;
     // A Hamlib profile is written here from rigctl's facts, then loaded as any other.
     QTemporaryDir hamlibFolder;
-    if (const auto model = HamlibProfileModel(options.Profile)) {
-        THamlibProfileRequest request;
-        request.Template = FindHamlibTemplate(ProfileFolder());
-        request.Model = *model;
-        QString error;
-        if (!hamlibFolder.isValid() || !WriteHamlibProfile(request, hamlibFolder.path(), &error)) {
-            std::fprintf(stderr, "rigmo: no profile '%s': %s\n", qPrintable(options.Profile), qPrintable(error));
-            return 2;
-        }
-        profileFolder = hamlibFolder.path();
-    } else if (!options.Profile.isEmpty()) {
-        const TProfileCatalogue catalogue = ReadProfileCatalogues(ProfileFolder(), OwnProfileFolder());
-        const TRigProfile* profile = catalogue.Find(options.Profile);
-        if (!profile) {
-            std::fprintf(stderr, "rigmo: no rig profile '%s'; 'rigmo --list-profiles' lists them\n",
-                         qPrintable(options.Profile));
-            return 2;
-        }
-        profileFolder = profile->Folder;
+    if (options.Action == TStartOptions::TAction::ListProfiles || !options.Profile.isEmpty()) {
+        QCoreApplication commandLine(argc, argv);
+        InstallTranslators(place.Language);
+        if (options.Action == TStartOptions::TAction::ListProfiles)
+            return ListProfiles();
+        if (const auto exitCode = FindStartProfile(options.Profile, hamlibFolder, profileFolder))
+            return *exitCode;
     }
 
     // Relative to where the program was started; the home folder becomes the current one.
@@ -113,34 +167,21 @@ int main(int argc, char** argv)
     // the program without its exit sequence.
     TTerminationSignals termination;
 
-    const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    THomeFolderInputs in;
-    in.option = options.Demo ? DemoHomeFolder(options.Home, qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath())
-                             : options.Home;
-    in.environment = qEnvironmentVariable("RIGMO_HOME");
-    in.executableDir = QCoreApplication::applicationDirPath();
-    in.executableDirWritable = QFileInfo(in.executableDir).isWritable();
-    in.executableDirHasSettings =
-        QFileInfo::exists(TMainLifecycle::SettingsFileFor(in.executableDir + u'/', programName));
-    in.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    in.userHome = QDir::homePath();
-    const QString home = ResolveHomeFolder(in);
+    const QString home = place.Home;
     if (!QDir().mkpath(home) || !QDir::setCurrent(home)) {
         std::fprintf(stderr, "rigmo: cannot use the home folder %s\n", qPrintable(home));
         return 1;
     }
 
-    // Before the first text is made: --lang, else the home folder's setting, else the locale.
-    const QString settingsFile = TMainLifecycle::SettingsFileFor(home.endsWith(u'/') ? home : home + u'/', programName);
-    const QString language =
-        ChooseInterfaceLanguage(options.Language, LanguageSetting(settingsFile), LanguageFromEnvironment());
+    // Before the first text is made.
+    const QString language = place.Language;
     SetInterfaceLanguageCode(language);
     if (!InstallTranslators(language))
         std::fprintf(stderr, "rigmo: no translations for '%s'; texts stay as written\n", qPrintable(language));
 
     TPanelStartSettings settings;
     settings.Home = home;
-    settings.ProgramName = programName;
+    settings.ProgramName = place.ProgramName;
     settings.ProfileFolder = ProfileFolder();
     settings.UserProfileFolder = OwnProfileFolder();
     settings.DemoHome = DemoHomeFolder(QString(), qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());

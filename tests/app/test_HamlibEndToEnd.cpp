@@ -58,8 +58,10 @@ protected:
         home_ = dir_.path() + "/home";
         THamlibProfileRequest request;
         request.Template = QStringLiteral(RIGMO_DATA_DIR "/hamlib");
-        request.Model = radio.Model;
         QString error;
+        const auto model = FindHamlibModel(radio.Model, &error);
+        ASSERT_TRUE(model) << error.toStdString();
+        request.Model = *model;
         ASSERT_TRUE(WriteHamlibProfile(request, home_, &error)) << error.toStdString();
         FreeRigctldPort();
         if (radio.Rigsim) {
@@ -278,9 +280,8 @@ TEST(HamlibOwnRigctld, RefusedSetsKeepRigctldsCode)
     ASSERT_TRUE(rigctld.server.isListening());
     THamlibProfileRequest request;
     request.Template = QStringLiteral(RIGMO_DATA_DIR "/hamlib");
-    request.Model = 1;
-    request.Host = QStringLiteral("127.0.0.1");
-    request.Port = rigctld.server.serverPort();
+    request.Model = {1, QStringLiteral("Hamlib"), QStringLiteral("Dummy"), QStringLiteral("Stable")};
+    request.Server = THamlibServer{QStringLiteral("127.0.0.1"), rigctld.server.serverPort()};
     QString error;
     if (QStandardPaths::findExecutable(QStringLiteral("rigctl")).isEmpty())
         GTEST_SKIP() << "rigctl (Debian package libhamlib-utils) is not installed";

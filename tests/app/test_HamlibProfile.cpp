@@ -4,8 +4,10 @@
 
 #include "MyutyFiles.h"
 #include "TextFile.h"
+#include "support/FileSaves.h"
 
 #include <QDir>
+#include <QRect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -169,7 +171,7 @@ TEST(HamlibPanel, WrittenForTheModelWithoutWhatItLacks)
     THamlibModel model{9999, QStringLiteral("Acme"), QStringLiteral("Box \"2\""), QStringLiteral("Beta")};
     const THamlibCaps caps = ParseHamlibCaps(QString::fromLatin1(kCaps));
     QString error;
-    ASSERT_TRUE(WriteHamlibPanel(kTemplate, model, caps, out.path(), &error)) << error.toStdString();
+    ASSERT_TRUE(WriteHamlibPanel(kTemplate, model, caps, std::nullopt, out.path(), &error)) << error.toStdString();
 
     for (const QString& sub : {QString(), QStringLiteral("en/")}) {
         SCOPED_TRACE(sub.toStdString());
@@ -212,6 +214,214 @@ TEST(HamlibPanel, WrittenForTheModelWithoutWhatItLacks)
         EXPECT_EQ(Lines(out.filePath(name)), Lines(QDir(kTemplate).filePath(name))) << name;
 }
 
+// The user's own rigctld goes in with the rest, and every file is written
+// once, whole.
+TEST(HamlibPanel, EachFileWrittenOnceWithTheServer)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(QDir(out.path()).mkpath("en"));
+    std::vector<std::pair<QString, std::unique_ptr<TFileSaves>>> saves;
+    for (const char* name : {"rigmo.ini", "MyParts.DEF", "Serial1.INI", "DialParts.DEF", "SC_Rigmo.SCM", "RC_Rigmo.RCM",
+                             "en/rigmo.ini", "en/MyParts.DEF"}) {
+        saves.emplace_back(QLatin1String(name), std::make_unique<TFileSaves>(out.filePath(name)));
+        ASSERT_TRUE(saves.back().second->Watching());
+    }
+    const THamlibModel model{9999, QStringLiteral("Acme"), QStringLiteral("Box"), QStringLiteral("Beta")};
+    QString error;
+    ASSERT_TRUE(WriteHamlibPanel(kTemplate, model, ParseHamlibCaps(QString::fromLatin1(kCaps)),
+                                 THamlibServer{QStringLiteral("radio.local"), 4600}, out.path(), &error))
+        << error.toStdString();
+    for (const auto& [name, count] : saves)
+        EXPECT_EQ(count->Take(), 1) << name.toStdString();
+    for (const char* ini : {"rigmo.ini", "en/rigmo.ini"}) {
+        EXPECT_EQ(ReadSettingString(out.filePath(ini), "Hamlib", "Host", {}), QStringLiteral("radio.local")) << ini;
+        EXPECT_EQ(ReadSettingInt(out.filePath(ini), "Hamlib", "Port", 0), 4600) << ini;
+        EXPECT_EQ(ReadSettingInt(out.filePath(ini), "Hamlib", "Model", 0), 9999) << ini;
+    }
+    // Without a server Rigmo starts its own rigctld: no Host at all.
+    QTemporaryDir own;
+    ASSERT_TRUE(WriteHamlibPanel(kTemplate, model, {}, std::nullopt, own.path(), &error)) << error.toStdString();
+    EXPECT_EQ(ReadSettingString(own.filePath("rigmo.ini"), "Hamlib", "Host", "none"), QStringLiteral("none"));
+}
+
+// What a model can do, feature by feature, for the panel's layout.
+enum TFeature : unsigned {
+    kVfoB = 1,   // split frequency: VFO B's dial
+    kPtt = 2,   //
+    kSplit = 4,   // the split button
+    kStrength = 8,   // the S meter
+    kAfGain = 16,   //
+    kRfGain = 32,   //
+    kPower = 64,   //
+    kAll = 127,
+};
+
+THamlibCaps CapsWith(unsigned features, const QStringList& modes)
+{
+    THamlibCaps caps;
+    caps.Modes = modes;
+    caps.Can = QStringList{"get Frequency", "set Frequency", "get Mode", "set Mode", "get PTT"};
+    if (features & kVfoB)
+        caps.Can << "get Split Freq"
+                 << "set Split Freq";
+    if (features & kPtt)
+        caps.Can << "set PTT";
+    if (features & kSplit)
+        caps.Can << "set Split VFO"
+                 << "get Split VFO";
+    if (features & kStrength)
+        caps.GetLevels << "STRENGTH";
+    for (const auto& [feature, level] :
+         {std::pair{kAfGain, "AF"}, std::pair{kRfGain, "RF"}, std::pair{kPower, "RFPOWER"}})
+        if (features & feature) {
+            caps.GetLevels << level;
+            caps.SetLevels << level;
+        }
+    return caps;
+}
+
+const QStringList kEveryMode{"LSB", "USB", "CW", "FM", "AM", "RTTY", "CWR", "RTTYR"};
+
+struct TPlaced {
+    std::map<int, QRect> Parts;
+    int WindowHeight = 0;
+};
+
+// The parts and the window of a panel written for caps, in one of its folders.
+TPlaced WritePlaced(const THamlibCaps& caps, const QString& sub = QString())
+{
+    QTemporaryDir out;
+    QString error;
+    EXPECT_TRUE(WriteHamlibPanel(kTemplate, {9999, "Acme", "Box", "Beta"}, caps, std::nullopt, out.path(), &error))
+        << error.toStdString();
+    TPlaced placed;
+    for (const QString& line : Lines(out.filePath(sub + "MyParts.DEF"))) {
+        const QStringList f = line.section(u',', 0, 7).split(u',');
+        placed.Parts[f[0].toInt()] = QRect(f[4].toInt(), f[5].toInt(), f[6].toInt(), f[7].toInt());
+    }
+    placed.WindowHeight = ReadSettingInt(out.filePath(sub + "rigmo.ini"), "Window", "Main_Height", 0);
+    return placed;
+}
+
+// What a model keeps closes up over what it lacks: the rows of buttons, the
+// levels, the right column under VFO B and the left one under the S meter;
+// the panel gives up what stays empty at its foot.
+TEST(HamlibPanel, WhatAModelKeepsClosesUpOverWhatItLacks)
+{
+    const struct {
+        const char* Name;
+        unsigned Features;
+        QStringList Modes;
+        std::vector<std::tuple<int, int, int>> At;   // part, left, top
+        QList<int> Gone;
+        int Height;
+    } cases[] = {
+        {"everything",
+         kAll,
+         kEveryMode,
+         {{101, 400, 52},
+          {241, 710, 90},
+          {200, 400, 128},
+          {210, 406, 150},
+          {202, 400, 216},
+          {304, 558, 240},
+          {203, 10, 148},
+          {201, 10, 186},
+          {237, 338, 210},
+          {242, 10, 252}},
+         {},
+         300},
+        {"no split, no power",
+         kAll & ~kVfoB & ~kSplit & ~kPower,
+         kEveryMode,
+         {{241, 400, 32},
+          {200, 400, 68},
+          {207, 406, 71},
+          {210, 406, 90},
+          {221, 721, 118},
+          {202, 400, 156},
+          {250, 406, 160},
+          {300, 406, 180},
+          {251, 482, 160},
+          {301, 482, 180},
+          {255, 406, 210},
+          {201, 10, 186}},
+         {101, 206, 242, 254, 304},
+         254},
+        {"no S meter, no FM, no RTTY",
+         kAll & ~kStrength,
+         {"LSB", "USB", "CW", "AM", "CWR"},
+         {{201, 10, 148},
+          {208, 16, 151},
+          {230, 16, 172},
+          {232, 108, 172},
+          {234, 154, 172},
+          {236, 200, 172},
+          {242, 10, 214},
+          {202, 400, 216}},
+         {203, 320, 233, 235, 237},
+         300},
+        {"no AF gain",
+         kAll & ~kAfGain,
+         kEveryMode,
+         {{251, 406, 220}, {301, 406, 240}, {254, 482, 220}, {304, 482, 240}, {202, 400, 216}},
+         {250, 300},
+         300},
+        {"no VFO B, no PTT, no levels",
+         kStrength | kSplit,
+         {"USB"},
+         {{200, 400, 32}, {231, 16, 210}, {242, 10, 252}},
+         {101, 206, 241, 202, 255, 300, 301, 304, 250, 251, 254, 230},
+         292},
+        {"frequency and one mode",
+         0,
+         {"AM"},
+         {{100, 10, 52}, {201, 10, 148}, {234, 16, 172}, {200, 400, 32}, {0, 0, 0}},
+         {203, 320, 242, 101, 241, 202},
+         216},
+    };
+    for (const auto& c : cases) {
+        for (const QString& sub : {QString(), QStringLiteral("en/")}) {
+            SCOPED_TRACE(c.Name + sub.toStdString());
+            const TPlaced placed = WritePlaced(CapsWith(c.Features, c.Modes), sub);
+            for (const auto& [part, left, top] : c.At) {
+                ASSERT_TRUE(placed.Parts.count(part)) << part;
+                EXPECT_EQ(placed.Parts.at(part).topLeft(), QPoint(left, top)) << part;
+            }
+            for (int part : c.Gone)
+                EXPECT_FALSE(placed.Parts.count(part)) << part;
+            EXPECT_EQ(placed.Parts.at(0).height(), c.Height);
+            EXPECT_EQ(placed.WindowHeight, c.Height);
+        }
+    }
+}
+
+// Whatever a model lacks, the shown parts lie inside the panel and none on
+// another, but for the frames around their parts.
+TEST(HamlibPanel, NoPartCoversAnotherWhateverIsLacking)
+{
+    const QList<QStringList> modeSets{kEveryMode, {"USB"}, {"CW", "RTTYR"}, {}};
+    for (const QStringList& modes : modeSets) {
+        for (unsigned features = 0; features <= kAll; ++features) {
+            SCOPED_TRACE(modes.join(' ').toStdString() + " features " + std::to_string(features));
+            const TPlaced placed = WritePlaced(CapsWith(features, modes));
+            const QRect panel = placed.Parts.at(0);
+            for (const auto& [part, place] : placed.Parts) {
+                if (part == 0)
+                    continue;
+                EXPECT_TRUE(panel.contains(place)) << part;
+                for (const auto& [other, otherPlace] : placed.Parts) {
+                    if (other != 0 && other < part && place.intersects(otherPlace)) {
+                        EXPECT_TRUE(place.contains(otherPlace) || otherPlace.contains(place)) << part << " " << other;
+                    }
+                }
+            }
+            if (::testing::Test::HasFailure())
+                return;
+        }
+    }
+}
+
 TEST(HamlibPanel, EveryListTitleIsInTheSendTable)
 {
     // The template's own lists: each title must be an entry of its table.
@@ -234,9 +444,9 @@ TEST(HamlibPanel, AnUnwritableFolderFailsNamingIt)
     const QString file = out.filePath("file");
     ASSERT_TRUE(WriteFileBytes(file, "x"));
     QString error;
-    EXPECT_FALSE(WriteHamlibPanel(kTemplate, {}, {}, file + "/inside", &error));
+    EXPECT_FALSE(WriteHamlibPanel(kTemplate, {}, {}, std::nullopt, file + "/inside", &error));
     EXPECT_TRUE(error.contains(QStringLiteral("inside"))) << error.toStdString();
-    EXPECT_FALSE(WriteHamlibPanel(out.filePath("no-template"), {}, {}, out.filePath("panel"), &error));
+    EXPECT_FALSE(WriteHamlibPanel(out.filePath("no-template"), {}, {}, std::nullopt, out.filePath("panel"), &error));
     EXPECT_FALSE(error.isEmpty());
 }
 

@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iostream>
 
 namespace {
 
@@ -98,6 +100,119 @@ TEST(ProfileOptions, ListAndUnknownIdAnswerWithoutADisplay)
         EXPECT_EQ(unknown.exitCode, 2) << id;
         EXPECT_TRUE(unknown.err.contains(QLatin1String(id)) && unknown.err.contains(QStringLiteral("--list-profiles")))
             << unknown.err.toStdString();
+    }
+}
+
+// The command line's own reasons (a damaged profile in the list, rigctl
+// missing or without the model) come in the language the user chose: --lang,
+// else the home folder's setting, else the locale, as the windows do.
+TEST(ProfileOptions, ReasonsComeInTheUsersLanguage)
+{
+    QTemporaryDir dir;
+    const QString profiles = dir.path() + QStringLiteral("/profiles");
+    MakeFixtureProfile(profiles, QStringLiteral("k3"), ProfileIni("Elecraft", "K3"));
+    PutFile(profiles + QStringLiteral("/half/profile.ini"), ProfileIni("Yaesu", "FT-710"));
+    const QString noPrograms = dir.path() + QStringLiteral("/bin");
+    ASSERT_TRUE(QDir().mkpath(noPrograms));
+    const bool haveRigctl = !QStandardPaths::findExecutable(QStringLiteral("rigctl")).isEmpty();
+
+    enum TWhat { kList, kNoRigctl, kNoModel };
+    const struct {
+        const char* Name;
+        TWhat What;
+        const char* LcAll;
+        const char* Lang;
+        const char* HomeSetting;   // [Interface] Language of the home folder
+        QStringList Args;
+        const char* Says;
+        const char* NotSays;
+    } cases[] = {
+        {"list, English locale", kList, "", "en_US.UTF-8", "", {}, "Skipped the profile half", "飛ばしました"},
+        {"list, Japanese locale", kList, "", "ja_JP.UTF-8", "", {}, "プロファイル half を飛ばしました", "Skipped"},
+        {"list, --lang over the locale",
+         kList,
+         "",
+         "ja_JP.UTF-8",
+         "",
+         {"--lang", "en"},
+         "Skipped the profile half",
+         "飛ばしました"},
+        {"list, the home's setting over the locale",
+         kList,
+         "",
+         "en_US.UTF-8",
+         "ja",
+         {},
+         "プロファイル half を飛ばしました",
+         "Skipped"},
+        {"no rigctl, English locale", kNoRigctl, "", "en_US.UTF-8", "", {}, "Cannot start rigctl", "起動できません"},
+        {"no rigctl, LC_ALL over LANG", kNoRigctl, "C", "ja_JP.UTF-8", "", {}, "Cannot start rigctl", "起動できません"},
+        {"no rigctl, Japanese locale", kNoRigctl, "", "ja_JP.UTF-8", "", {}, "rigctl を起動できません", "Cannot"},
+        {"no rigctl, the home's setting",
+         kNoRigctl,
+         "",
+         "ja_JP.UTF-8",
+         "en",
+         {},
+         "Cannot start rigctl",
+         "起動できません"},
+        {"no such model, English locale",
+         kNoModel,
+         "",
+         "en_US.UTF-8",
+         "",
+         {},
+         "Hamlib has no model 987654",
+         "ありません"},
+        {"no such model, --lang ja",
+         kNoModel,
+         "",
+         "en_US.UTF-8",
+         "",
+         {"--lang", "ja"},
+         "Hamlib に機種 987654 がありません",
+         "has no"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.What == kNoModel && !haveRigctl) {
+            std::cout << "skipped (rigctl is not installed): " << c.Name << "\n";
+            continue;
+        }
+        const QString home = dir.path() + QStringLiteral("/home%1").arg(n++);
+        ASSERT_TRUE(QDir().mkpath(home));
+        if (*c.HomeSetting)
+            PutFile(home + QStringLiteral("/rigmo.ini"),
+                    QByteArray("[Interface]\r\nLanguage=") + c.HomeSetting + "\r\n");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE", "RIGMO_PROFILE_DIR"})
+            env.remove(QLatin1String(name));
+        if (*c.LcAll)
+            env.insert(QStringLiteral("LC_ALL"), QLatin1String(c.LcAll));
+        env.insert(QStringLiteral("LANG"), QLatin1String(c.Lang));
+        env.insert(QStringLiteral("RIGMO_HOME"), home);
+        QStringList args = c.Args;
+        if (c.What == kList) {
+            env.insert(QStringLiteral("RIGMO_PROFILE_DIR"), profiles);
+            args << QStringLiteral("--list-profiles");
+        } else {
+            if (c.What == kNoRigctl)
+                env.insert(QStringLiteral("PATH"), noPrograms);
+            args << QStringLiteral("--profile") << QLatin1String(c.What == kNoRigctl ? "hamlib:2014" : "hamlib:987654");
+        }
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(kExe, args);
+        ASSERT_TRUE(p.waitForFinished(kGenerousMs));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), c.What == kList ? 0 : 2);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.Says))) << err.toStdString();
+        EXPECT_FALSE(err.contains(QString::fromUtf8(c.NotSays))) << err.toStdString();
+        // Nothing was made in the home folder for a command-line answer.
+        EXPECT_EQ(QDir(home).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), *c.HomeSetting ? 1 : 0);
     }
 }
 

@@ -38,6 +38,8 @@ const Case kCases[] = {
     {"profile_with_demo", {"rigmo", "--demo", "--profile", "k3"}, A::Error, 2, "", true, "--demo", "k3"},
     {"list_profiles", {"rigmo", "--list-profiles"}, A::ListProfiles, 0, "", false, ""},
     {"list_profiles_wins_over_a_start", {"rigmo", "--demo", "--list-profiles"}, A::ListProfiles, 0, "", false, ""},
+    // The home folder's language setting counts for the list's texts.
+    {"list_profiles_of_a_home", {"rigmo", "--list-profiles", "--home", "/h"}, A::ListProfiles, 0, "/h", false, ""},
     {"help_names_the_profile_options", {"rigmo", "--help"}, A::Help, 0, "", false, "--list-profiles"},
 };
 
@@ -93,6 +95,8 @@ const LanguageOptionCase kLanguageCases[] = {
     {"language_without_value", {"rigmo", "--lang"}, A::Error, "", ""},
     {"screenshots", {"rigmo", "--screenshots", "shots", "--lang", "en"}, A::Run, "en", "shots"},
     {"screenshots_without_folder", {"rigmo", "--screenshots="}, A::Error, "", ""},
+    {"list_profiles_in_english", {"rigmo", "--list-profiles", "--lang", "en"}, A::ListProfiles, "en", ""},
+    {"list_profiles_in_an_unknown_language", {"rigmo", "--list-profiles", "--lang", "de"}, A::Error, "", ""},
 };
 
 class LanguageOptionTest : public ::testing::TestWithParam<LanguageOptionCase> {};
