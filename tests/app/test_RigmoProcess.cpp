@@ -77,6 +77,37 @@ TRun RunWithProfiles(const QString& profiles, const QStringList& args)
     return r;
 }
 
+// Reads the program's standard error until it holds `text` and the end of
+// that line; fails when the program ends or hangs first.
+::testing::AssertionResult ReadErrorsUntil(QProcess& p, QByteArray& err, const QByteArray& text)
+{
+    for (;;) {
+        const qsizetype at = err.indexOf(text);
+        if (at >= 0 && err.indexOf('\n', at) >= 0)
+            return ::testing::AssertionSuccess();
+        if (!p.waitForReadyRead(kGenerousMs))
+            return ::testing::AssertionFailure() << "no \"" << text.toStdString() << "\" in: " << err.toStdString();
+        err += p.readAllStandardError();
+    }
+}
+
+// `--home home --profile id` with RIGMO_PROFILE_DIR at profiles, offscreen,
+// read up to the program's "running" line.
+::testing::AssertionResult StartWithProfile(QProcess& p, QByteArray& err, const QString& profiles, const QString& home,
+                                            const QString& id)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("RIGMO_PROFILE_DIR"), profiles);
+    env.remove(QStringLiteral("RIGMO_HOME"));
+    p.setProcessEnvironment(env);
+    p.setReadChannel(QProcess::StandardError);
+    p.start(kExe, {QStringLiteral("--home"), home, QStringLiteral("--profile"), id});
+    if (!p.waitForStarted(kGenerousMs))
+        return ::testing::AssertionFailure() << "the program did not start";
+    return ReadErrorsUntil(p, err, "rigmo: running");
+}
+
 TEST(ProfileOptions, ListAndUnknownIdAnswerWithoutADisplay)
 {
     QTemporaryDir dir;
@@ -227,19 +258,8 @@ TEST(ProfileOptions, ProfileLoadsIntoTheHomeFolderAndKeepsTheSerialSettings)
     PutFile(home + QStringLiteral("/Serial1.INI"), serial);
 
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("RIGMO_PROFILE_DIR"), profiles);
-    env.remove(QStringLiteral("RIGMO_HOME"));
-    p.setProcessEnvironment(env);
-    p.setReadChannel(QProcess::StandardError);
-    p.start(kExe, {QStringLiteral("--home"), home, QStringLiteral("--profile"), QStringLiteral("fix")});
-    ASSERT_TRUE(p.waitForStarted(kGenerousMs));
     QByteArray err;
-    while (!err.contains("rigmo: running")) {
-        ASSERT_TRUE(p.waitForReadyRead(kGenerousMs)) << err.toStdString();
-        err += p.readAllStandardError();
-    }
+    ASSERT_TRUE(StartWithProfile(p, err, profiles, home, QStringLiteral("fix")));
     // Loaded before the panel started: the files are there while it runs.
     for (const char* name : {"MyParts.DEF", "DialParts.DEF", "SC_Rigmo.SCM", "RC_Rigmo.RCM"})
         EXPECT_EQ(FileBytes(home + u'/' + QLatin1String(name)),
@@ -273,21 +293,10 @@ TEST(ProfileOptions, ASignalWhileAskingToReplaceKeepsTheFilesAndEndsThroughTheEx
     PutFile(home + QStringLiteral("/Serial1.INI"), "[SerialPort]\r\nPort=/nonexistent/ttyRIG\r\nBaudRate=4800\r\n");
     const QByteArray parts = FileBytes(home + QStringLiteral("/MyParts.DEF"));
 
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("RIGMO_PROFILE_DIR"), profiles);
-    env.remove(QStringLiteral("RIGMO_HOME"));
-    p.setProcessEnvironment(env);
-    p.setReadChannel(QProcess::StandardError);
-    p.start(kExe, {QStringLiteral("--home"), home, QStringLiteral("--profile"), QStringLiteral("fix")});
-    ASSERT_TRUE(p.waitForStarted(kGenerousMs));
     // The question is the first box: the program is up inside it.
+    QProcess p;
     QByteArray err;
-    while (!err.contains("rigmo: running")) {
-        ASSERT_TRUE(p.waitForReadyRead(kGenerousMs)) << err.toStdString();
-        err += p.readAllStandardError();
-    }
+    ASSERT_TRUE(StartWithProfile(p, err, profiles, home, QStringLiteral("fix")));
     ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
     ASSERT_TRUE(p.waitForFinished(kGenerousMs));
     err += p.readAllStandardError();
@@ -334,10 +343,7 @@ TEST(HomeFolderOption, TheProgramsFolderIsHomeOnlyWhenItHoldsTheSettings)
         p.start(exe, {});
         ASSERT_TRUE(p.waitForStarted(kGenerousMs));
         QByteArray err;
-        while (!err.contains("rigmo: running in ") || !err.endsWith('\n')) {
-            ASSERT_TRUE(p.waitForReadyRead(kGenerousMs)) << err.toStdString();
-            err += p.readAllStandardError();
-        }
+        ASSERT_TRUE(ReadErrorsUntil(p, err, "rigmo: running in "));
         const QByteArray line = err.mid(err.indexOf("rigmo: running in "));
         EXPECT_EQ(line.mid(18, line.indexOf('\n') - 18).toStdString(), c.home.toStdString());
         ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
@@ -374,10 +380,7 @@ TEST_P(SignalExitTest, FirstRunEndsCleanlyAndLeavesTheDefaultSettings)
     ASSERT_TRUE(p.waitForStarted(kGenerousMs));
 
     QByteArray err;
-    while (!err.contains("rigmo: running")) {
-        ASSERT_TRUE(p.waitForReadyRead(kGenerousMs)) << err.toStdString();
-        err += p.readAllStandardError();
-    }
+    ASSERT_TRUE(ReadErrorsUntil(p, err, "rigmo: running"));
     ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), GetParam().signal), 0);
     ASSERT_TRUE(p.waitForFinished(kGenerousMs));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
