@@ -272,11 +272,9 @@ void TMemoryForm::RecallClick()
     QString text = tr("チャンネル %1 を呼び出しました").arg(c->Number);
     if (!c->Mode.isEmpty()) {
         const std::string token = c->Mode.toStdString();
-        const std::vector<std::string> modes = m_rig->Modes();
-        // A button already lit needs no command either.
-        const int modeCode = std::find(modes.begin(), modes.end(), token) == modes.end() ? RigctlError::NotAvailable
-                             : m_rig->ShowsMode(token)                                   ? RigctlError::Ok
-                                                                                         : m_rig->SetMode(token, -1);
+        // A button already lit needs no command either; a mode with no
+        // button the set itself answers as not available.
+        const int modeCode = m_rig->ShowsMode(token) ? RigctlError::Ok : m_rig->SetMode(token, -1);
         // The dial was there already: only the mode was to go.
         if (modeCode == RigctlError::Io) {
             Status->setText(tr("リグに接続していないので呼び出せません"));
