@@ -185,7 +185,7 @@ int main(int argc, char** argv)
     settings.ProfileFolder = ProfileFolder();
     settings.UserProfileFolder = OwnProfileFolder();
     settings.DemoHome = DemoHomeFolder(QString(), qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
-    settings.ExecutableDir = QCoreApplication::applicationDirPath();
+    settings.ExecutableDir = ExecutableDir();
     settings.Language = language;
     settings.Chooser = screenshotFolder.isEmpty();
     // Only the test runs set it: the user's link ticks every 3 s.
