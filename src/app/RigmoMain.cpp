@@ -57,6 +57,7 @@ public:
     QString FormatPartValue(int number, int digits) override { return m_registry.FormatPartValue(number, digits); }
     bool EditModeActive() override { return m_editMode.EditModeActive(); }
     void SendButtonCommand(int number, bool push) override { m_link.Engine().ButtonCommand(number, push); }
+    void SendDisplayCommand(int number, int value) override { m_link.Engine().DisplayCommand(number, value); }
 
 private:
     TPartRegistry& m_registry;
