@@ -96,15 +96,16 @@ public:
     }
     bool PressMode(const std::string& token) override
     {
-        // In edit mode a click selects the part: the mode is left as it is.
-        if (m_editMode.EditModeActive())
-            return false;
         for (const auto& [t, number] : m_modeButtons)
             if (t == token) {
                 TikButton* button = m_registry.Button(number);
                 if (!button)
                     return false;
-                PressToSend(*button, true);
+                // In edit mode a click selects the part: the command goes out alone.
+                if (m_editMode.EditModeActive())
+                    m_link.Engine().ButtonCommand(number, true);
+                else
+                    PressToSend(*button, true);
                 return true;
             }
         return false;
