@@ -57,6 +57,7 @@ public:
     QString FormatPartValue(int number, int digits) override { return m_registry.FormatPartValue(number, digits); }
     bool EditModeActive() override { return m_editMode.EditModeActive(); }
     void SendButtonCommand(int number, bool push) override { m_link.Engine().ButtonCommand(number, push); }
+    void SendDisplayCommand(int number, int value) override { m_link.Engine().DisplayCommand(number, value); }
 
 private:
     TPartRegistry& m_registry;
@@ -95,15 +96,16 @@ public:
     }
     bool PressMode(const std::string& token) override
     {
-        // In edit mode a click selects the part: the mode is left as it is.
-        if (m_editMode.EditModeActive())
-            return false;
         for (const auto& [t, number] : m_modeButtons)
             if (t == token) {
                 TikButton* button = m_registry.Button(number);
                 if (!button)
                     return false;
-                PressToSend(*button, true);
+                // In edit mode a click selects the part: the command goes out alone.
+                if (m_editMode.EditModeActive())
+                    m_link.Engine().ButtonCommand(number, true);
+                else
+                    PressToSend(*button, true);
                 return true;
             }
         return false;

@@ -144,7 +144,7 @@ QString TCommandEngine::EncodeCiv(const QString& value)
                                         static_cast<std::uint8_t>(m_state.CivControllerAddress)};
     const CivText::TEncoded encoded = CivText::Encode(value, addresses, [this](int part) -> std::optional<long long> {
         bool ok = false;
-        const long long v = m_parts.FormatPartValue(part, 1).trimmed().toLongLong(&ok);
+        const long long v = PartValue(part, 1).trimmed().toLongLong(&ok);
         return ok ? std::optional<long long>(v) : std::nullopt;
     });
     if (encoded.Error)
@@ -165,7 +165,7 @@ QString TCommandEngine::SubstitutePartValues(const QString& value)
         else if (ref->Part < 1)
             result += u' ';
         else
-            result += m_parts.FormatPartValue(ref->Part, ref->Digits);
+            result += PartValue(ref->Part, ref->Digits);
     }
     if (!m_terminatorChars.isEmpty() && !result.contains(m_terminatorChars))
         result += m_terminatorChars;
@@ -207,6 +207,23 @@ void TCommandEngine::EditorOnChange(int number)
     else if (d->SpinDirection == 2 && !d->DownCommand.isEmpty())
         ExecuteCommandText(d->DownCommand);
     m_parts.SetSpinDirection(number, 0);
+}
+
+void TCommandEngine::DisplayCommand(int number, long long value)
+{
+    const auto d = m_parts.DisplayCommands(number);
+    if (!d || d->UpCommand.isEmpty())
+        return;
+    m_valueInPlace = std::pair{number, value};
+    TScopeExit done([this] { m_valueInPlace.reset(); });
+    ExecuteCommandText(d->UpCommand);
+}
+
+QString TCommandEngine::PartValue(int number, int digits)
+{
+    if (m_valueInPlace && m_valueInPlace->first == number)
+        return FormatZeroPadded(m_valueInPlace->second, std::max(digits, 0));
+    return m_parts.FormatPartValue(number, digits);
 }
 
 void TCommandEngine::DialCommand(int number)

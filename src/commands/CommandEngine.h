@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 // What the engine needs of the parts, by part number. Numbers that name no
 // part of the asked kind are ignored (or give the empty answer).
@@ -93,6 +94,9 @@ public:
     // without the click (a set from outside the panel in edit mode).
     void ButtonCommand(int number, bool push);
     void EditorOnChange(int number);
+    // The up command an arrow step of a display to value would send, sent
+    // with that value in place of the one the display keeps showing.
+    void DisplayCommand(int number, long long value);
     void DispatchReply(const QString& reply);
     // The command a dial sends after a tuning step.
     void DialCommand(int number);
@@ -119,6 +123,8 @@ private:
                                     bool pendingCount, long long& n) const;
     void ApplyRules(const QString& param, const TReceiveRules::TEntry& entry);
     bool EditModeActive() const { return m_editors && m_editors->EditModeActive(); }
+    // A part's value for a command, or the value a DisplayCommand puts in its place.
+    QString PartValue(int number, int digits);
 
     TMainState& m_state;
     TLinkFlags& m_flags;
@@ -133,4 +139,5 @@ private:
     std::optional<TCommandList> m_list;
     int m_listItem = 0;
     TReceiveRules m_rules;
+    std::optional<std::pair<int, long long>> m_valueInPlace;
 };

@@ -433,7 +433,7 @@ int TRigctlPanel::SetMode(const std::string& token, long passband)
                     best = i;
             value = static_cast<int>(best);
         }
-        StepDisplay(m_settings.PassbandPart, value);
+        SetDisplay(m_settings.PassbandPart, value, false);
     }
     return AwaitVerdict();
 }
@@ -451,31 +451,29 @@ std::optional<long> TRigctlPanel::Passband()
     return widths[static_cast<std::size_t>(value)];
 }
 
-bool TRigctlPanel::StepDisplay(int number, int value)
+void TRigctlPanel::SetDisplay(int number, int value, bool resend)
 {
-    QWidget* part = m_parts.FindPartByNumber(number);
-    if (!IsDisplay(part))
-        return false;
-    const int low = part->property("MinValue").toInt();
-    const int high = part->property("MaxValue").toInt();
-    if (low < high)
-        value = std::clamp(value, low, high);
-    if (part->property("Value").toInt() == value)
-        return false;
-    // As an arrow step: the change sends the display's up command.
-    part->setProperty("SpinDirection", 1);
-    part->setProperty("Value", value);
-    return true;
-}
-
-void TRigctlPanel::ResendDisplay(int number)
-{
-    // The value it shows already: its up command goes out again with it.
     auto* display = qobject_cast<TDspEdit*>(m_parts.FindPartByNumber(number));
     if (!display)
         return;
+    const int low = display->MinValue();
+    const int high = display->MaxValue();
+    if (low < high)
+        value = std::clamp(value, low, high);
+    const bool shown = display->Value() == value;
+    if (shown && !resend)
+        return;
+    if (m_parts.EditModeActive()) {
+        m_parts.SendDisplayCommand(number, value);
+        return;
+    }
+    // As an arrow step: the change sends the display's up command; the value
+    // it shows already, its up command again with it.
     display->SetSpinDirection(1);
-    emit display->OnChange(display);
+    if (shown)
+        emit display->OnChange(display);
+    else
+        display->SetValue(value);
 }
 
 bool TRigctlPanel::Press(int number, TikButton& button, bool push)
@@ -633,8 +631,7 @@ int TRigctlPanel::SetLevel(const std::string& token, double value)
     }
     if (!m_link.PortOpen())
         return RigctlError::Io;
-    if (!StepDisplay(l->Part, raw))
-        ResendDisplay(l->Part);
+    SetDisplay(l->Part, raw, true);
     return AwaitVerdict();
 }
 

@@ -107,6 +107,8 @@ public:
     // it, so a set sends the button's command alone (SendButtonCommand).
     virtual bool EditModeActive() = 0;
     virtual void SendButtonCommand(int number, bool push) = 0;
+    // The same for a display: its up command with value in place of its own.
+    virtual void SendDisplayCommand(int number, int value) = 0;
 };
 
 // Answers from the parts and sets through the command path, as the user's
@@ -151,9 +153,11 @@ private:
     // The lit entry of the mode buttons that names the radio's mode; null when none is lit.
     const std::pair<std::string, int>* LitMode();
     const TRigctlLevel* LevelOf(const std::string& token) const;
-    // Sets a display part as a step of the user would, so its command goes out.
-    bool StepDisplay(int number, int value);
-    void ResendDisplay(int number);
+    // Sets a display part as an arrow step of the user would, so its up
+    // command goes out; a value it shows already goes out again only when
+    // resend. In edit mode the display is left as it is and its command goes
+    // out alone, with the value.
+    void SetDisplay(int number, int value, bool resend);
     // A mapped on/off button (PTT, power): its state, and a press to the state
     // asked; mustShow refuses the set when the button does not show it after.
     std::optional<bool> SwitchState(int number);

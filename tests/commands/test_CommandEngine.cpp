@@ -358,6 +358,25 @@ TEST_F(CommandEngineTest, DisplayChangesSendOnlyAfterAnArrowStep)
     EXPECT_EQ(parts.Displays[300].SpinDirection, 2);
 }
 
+// A set from outside the panel in edit mode: the up command with the value
+// asked in place of the display's, which stays for every other command.
+TEST_F(CommandEngineTest, ADisplaysCommandCarriesTheValueGivenInEditMode)
+{
+    state.SendTable << QStringLiteral("AF=AG,3[300],;") << QStringLiteral("AFNOW=AN,3[300],;");
+    editors.EditMode = true;
+    parts.Displays[300].UpCommand = "AF,AFNOW";
+    engine.DisplayCommand(300, 7);
+    engine.DisplayCommand(301, 7);   // no such display
+    EXPECT_EQ(port.Sent, (QStringList{"AG007;", "AN007;"}));
+    EXPECT_EQ(parts.Displays[300].Text, "42");
+    EXPECT_EQ(engine.ExecuteCommandText("AF"), 1);
+    EXPECT_EQ(port.Sent.back(), "AG042;");
+    port.Sent.clear();
+    parts.Displays[300].UpCommand.clear();
+    engine.DisplayCommand(300, 7);
+    EXPECT_TRUE(port.Sent.isEmpty());
+}
+
 // ---- Replies -------------------------------------------------------------
 
 class ReplyDispatchTest : public CommandEngineTest {

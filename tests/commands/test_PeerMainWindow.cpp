@@ -104,12 +104,20 @@ TEST(PeerMainWindow, TheProtocolChoosesTextOrTheDial)
     EXPECT_EQ(form.Parts().FindPartByNumber(100)->property("Frequency").toLongLong(), 14248500);
     EXPECT_TRUE(usbButton->Push()) << "the mode's button was pressed";
 
-    // In edit mode a press would select the button: the mode stays.
+    // In edit mode a press would select the button: its command goes out
+    // alone and the button stays as it is.
+    form.State().SendTable << QStringLiteral("USB=$FE$FE$RIG$PC$06$01,,$FD");
+    usbButton->SetActivate(true);
+    usbButton->SetOn_cmd(QStringLiteral("USB"));
     usbButton->SetPush(false);
     form.Menu().ModifyModeAction->trigger();
     ASSERT_TRUE(form.EditMode().Active());
+    port.Sent.clear();
     form.Peer().HandleMessage(kPeerTagTuning, PeerEncodeText(QStringLiteral("000534121")));
     form.Peer().SendPending();
+    EXPECT_EQ(port.Sent.size(), 1) << "the mode's command";
+    EXPECT_TRUE(port.Sent.value(0).endsWith(QChar(0x06) + QString(QChar(0x01)) + QChar(0xFD)))
+        << port.Sent.join(' ').toStdString();
     EXPECT_FALSE(usbButton->Push());
     EXPECT_EQ(form.Parts().FindPartByNumber(100)->property("Frequency").toLongLong(), 14348500);
     form.Menu().ModifyModeAction->trigger();

@@ -149,6 +149,10 @@ public:
     {
         Commands.push_back(std::to_string(number) + (push ? " on" : " off"));
     }
+    void SendDisplayCommand(int number, int value) override
+    {
+        Commands.push_back(std::to_string(number) + " = " + std::to_string(value));
+    }
 
     std::map<int, QWidget*> Parts;
     QString MeterValue = QStringLiteral("0020");
@@ -763,6 +767,41 @@ TEST_F(RigctlPanelTest, InEditModeASetSendsTheButtonsCommandWithoutAClick)
     buttons[241]->SetAlternative(false);
     EXPECT_EQ(panel->SetPtt(true), RigctlError::Rejected);
     EXPECT_EQ(parts.Commands.back(), "241 on");
+}
+
+// A level or a passband set in edit mode: the display's command goes out with
+// the value asked, the display keeps showing its own, and the radio's reply
+// is the verdict.
+TEST_F(RigctlPanelTest, InEditModeALevelOrPassbandSetSendsTheDisplaysCommandAlone)
+{
+    parts.EditMode = true;
+    settings.Levels.push_back({"CWPITCH", 303, 0, 0});
+    auto panel = Panel();
+    EXPECT_EQ(panel->SetLevel("AF", 0.5), RigctlError::Pending);
+    panel->RigReplied(QStringLiteral("?"));
+    ASSERT_TRUE(WaitVerdicts(1));
+    EXPECT_EQ(verdicts[0], std::make_pair(panel->LastTicket(), RigctlError::Rejected));
+
+    const struct {
+        const char* what;
+        std::function<int(TRigctlPanel&)> set;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {"level", [](TRigctlPanel& p) { return p.SetLevel("AF", 0.5); }, {"300 = 128"}},
+        {"level shown", [](TRigctlPanel& p) { return p.SetLevel("AF", 0.2); }, {"300 = 51"}},
+        {"level clamped", [](TRigctlPanel& p) { return p.SetLevel("CWPITCH", 900); }, {"303 = 11"}},
+        {"passband", [](TRigctlPanel& p) { return p.SetMode("USB", 2600); }, {"231 on", "303 = 6"}},
+        // As out of edit mode, a width the part shows sends the mode alone.
+        {"passband shown", [](TRigctlPanel& p) { return p.SetMode("USB", 2400); }, {"231 on"}},
+    };
+    for (const auto& c : cases) {
+        parts.Commands.clear();
+        EXPECT_EQ(c.set(*panel), RigctlError::Pending) << c.what;
+        EXPECT_EQ(parts.Commands, c.sent) << c.what;
+    }
+    EXPECT_TRUE(calls.empty()) << "no display changed, no button was clicked";
+    EXPECT_DOUBLE_EQ(*panel->Level("AF"), 51 / 255.0);
+    EXPECT_EQ(panel->Passband(), 2400);
 }
 
 TEST_F(RigctlPanelTest, SplitSwapAndPowerButtons)

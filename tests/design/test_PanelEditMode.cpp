@@ -1,5 +1,6 @@
 #include "Dial.h"
 #include "DialEdit.h"
+#include "DspEdit.h"
 #include "LinkControl.h"
 #include "MainForms.h"
 #include "MainMenu.h"
@@ -178,18 +179,27 @@ TEST_F(PanelEditModeTest, APressInEditModeChangesNoButtonsState)
     EXPECT_FALSE(pushed->Push());
 }
 
-// The panel's rigctld server on a free port, with a mode button and a PTT
-// toggle; the user has part 205 selected and its editor open.
+// The panel's rigctld server on a free port, with a mode button, a PTT
+// toggle and an AF display; the user has part 205 selected and its editor open.
 class RigctlInEditModeTest : public PanelEditModeTest {
 protected:
     void SetUp() override
     {
         const QString settings = dir.filePath(QStringLiteral("rigmo.ini"));
-        for (const auto& [key, value] :
-             {std::pair{"Enabled", "1"}, {"Port", "0"}, {"ModeButtons", "USB:231"}, {"PttButton", "241"}})
+        for (const auto& [key, value] : {std::pair{"Enabled", "1"},
+                                         {"Port", "0"},
+                                         {"ModeButtons", "USB:231"},
+                                         {"PttButton", "241"},
+                                         {"Levels", "AF:300:0:255"}})
             WriteSettingString(settings, QStringLiteral("Rigctld"), QLatin1String(key), QLatin1String(value));
         PanelEditModeTest::SetUp();
-        main->State().SendTable << QStringLiteral("USB=MD2;") << QStringLiteral("TX=TX1;") << QStringLiteral("RX=RX;");
+        main->State().SendTable << QStringLiteral("USB=MD2;") << QStringLiteral("TX=TX1;") << QStringLiteral("RX=RX;")
+                                << QStringLiteral("AF=AG0,3[300],;");
+        auto* af = qobject_cast<TDspEdit*>(main->Parts().Display(300));
+        ASSERT_NE(af, nullptr);
+        af->SetMaxValue(255);
+        af->SetValue(10);
+        af->SetUpCommand(QStringLiteral("AF"));
         for (auto [number, on, off] : {std::tuple{231, "USB", ""}, {241, "TX", "RX"}}) {
             TikButton* b = Button(number);
             b->SetActivate(true);
@@ -230,7 +240,8 @@ TEST_F(RigctlInEditModeTest, ASetReachesTheRadioWithoutTouchingTheSelectionOrThe
         const char* request;
         const char* sent;
     };
-    for (const Case& c : {Case{"T 1\n", "TX1;"}, Case{"M USB 0\n", "MD2;"}, Case{"T 0\n", "RX;"}}) {
+    for (const Case& c :
+         {Case{"T 1\n", "TX1;"}, Case{"M USB 0\n", "MD2;"}, Case{"T 0\n", "RX;"}, Case{"L AF 0.5\n", "AG0128;"}}) {
         Sent.clear();
         EXPECT_EQ(Ask(c.request), "RPRT 0") << c.request;
         // (The link's own opening may send its start-up list meanwhile.)
@@ -239,6 +250,7 @@ TEST_F(RigctlInEditModeTest, ASetReachesTheRadioWithoutTouchingTheSelectionOrThe
         EXPECT_TRUE(main->Forms().PartsEditForm->isVisible()) << c.request;
         EXPECT_EQ(main->Forms().PartsEditForm->EditedNumber(), 205) << c.request;
         EXPECT_FALSE(Button(241)->Push()) << c.request << ": the design's button is left as it is";
+        EXPECT_EQ(main->Parts().Display(300)->property("Value").toInt(), 10) << c.request << ": and its display";
     }
     // Out of edit mode the same set presses the button again.
     SetEditMode(false);
