@@ -49,12 +49,19 @@
 namespace {
 class TRegistryRigctlParts final : public TRigctlParts {
 public:
-    explicit TRegistryRigctlParts(TPartRegistry& registry) : m_registry(registry) {}
+    TRegistryRigctlParts(TPartRegistry& registry, TRigLink& link, const TEditModeView& editMode)
+        : m_registry(registry), m_link(link), m_editMode(editMode)
+    {
+    }
     QWidget* FindPartByNumber(int number) override { return m_registry.FindPartByNumber(number); }
     QString FormatPartValue(int number, int digits) override { return m_registry.FormatPartValue(number, digits); }
+    bool EditModeActive() override { return m_editMode.EditModeActive(); }
+    void SendButtonCommand(int number, bool push) override { m_link.Engine().ButtonCommand(number, push); }
 
 private:
     TPartRegistry& m_registry;
+    TRigLink& m_link;
+    const TEditModeView& m_editMode;
 };
 
 // The peer tunes the main dial, with the limits the parts file gave it; on
@@ -168,7 +175,7 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     // The peer link reads its watched presence and the peer's limit itself.
     connect(m_partKinds.get(), &TPartKindControls::DialFrequencyChanged, m_peer.get(),
             &TPeerLink::DialFrequencyChanged);
-    m_rigctlParts = std::make_unique<TRegistryRigctlParts>(*m_parts);
+    m_rigctlParts = std::make_unique<TRegistryRigctlParts>(*m_parts, *m_link, *m_editorRoute);
     m_rigctl = std::make_unique<TRigctlModule>(this, m_state.SettingsFileName, *m_link, *m_rigctlParts);
     connect(m_link.get(), &TRigLink::Replied, m_rigctl.get(), &TRigctlModule::RigReplied);
     connect(m_rigctl.get(), &TRigctlModule::ProblemFound, this,

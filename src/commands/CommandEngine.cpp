@@ -181,10 +181,18 @@ void TCommandEngine::ComponentClick(int number)
     }
     if (!PartNumbers::IsButton(number))
         return;
+    if (const auto b = m_parts.ButtonCommands(number))
+        ButtonCommand(number, b->Push);
+}
+
+void TCommandEngine::ButtonCommand(int number, bool push)
+{
+    if (!PartNumbers::IsButton(number))
+        return;
     const auto b = m_parts.ButtonCommands(number);
     if (!b || !b->Activate)
         return;
-    ExecuteCommandText(b->Alternative && !b->Push ? b->OffCmd : b->OnCmd);
+    ExecuteCommandText(b->Alternative && !push ? b->OffCmd : b->OnCmd);
 }
 
 void TCommandEngine::EditorOnChange(int number)

@@ -89,6 +89,9 @@ public:
     // no terminator added; a value that does not read gives nothing.
     QString SubstitutePartValues(const QString& value);
     void ComponentClick(int number);
+    // The command a click of a button would send once pressed to push, sent
+    // without the click (a set from outside the panel in edit mode).
+    void ButtonCommand(int number, bool push);
     void EditorOnChange(int number);
     void DispatchReply(const QString& reply);
     // The command a dial sends after a tuning step.

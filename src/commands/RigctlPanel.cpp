@@ -411,20 +411,15 @@ std::vector<std::string> TRigctlPanel::Modes()
 
 int TRigctlPanel::SetMode(const std::string& token, long passband)
 {
-    TikButton* button = nullptr;
-    for (const auto& [t, number] : m_settings.ModeButtons)
-        if (t == token) {
-            button = ButtonOf(m_parts, number);
-            if (!button)
-                return RigctlError::NotAvailable;
-            break;
-        }
+    const auto entry = std::find_if(m_settings.ModeButtons.begin(), m_settings.ModeButtons.end(),
+                                    [&](const auto& e) { return e.first == token; });
+    TikButton* button = entry == m_settings.ModeButtons.end() ? nullptr : ButtonOf(m_parts, entry->second);
     if (!button)
         return RigctlError::NotAvailable;
     if (!m_link.PortOpen())
         return RigctlError::Io;
     // Clicked even when lit: only the radio confirms the mode.
-    PressToSend(*button, true);
+    Press(entry->second, *button, true);
     if (passband > 0 && m_settings.PassbandPart > 0) {
         int value = static_cast<int>(std::min<long>(passband, 1000000));
         const auto& widths = m_settings.PassbandWidths;
@@ -481,6 +476,17 @@ void TRigctlPanel::ResendDisplay(int number)
     emit display->OnChange(display);
 }
 
+bool TRigctlPanel::Press(int number, TikButton& button, bool push)
+{
+    if (!m_parts.EditModeActive()) {
+        PressToSend(button, push);
+        return button.Push() == push;
+    }
+    m_parts.SendButtonCommand(number, push);
+    // A toggle would have taken the state asked; any other keeps its own.
+    return button.Alternative() || button.Push() == push;
+}
+
 std::optional<bool> TRigctlPanel::SwitchState(int number)
 {
     const TikButton* b = ButtonOf(m_parts, number);
@@ -496,8 +502,7 @@ int TRigctlPanel::SetSwitch(int number, bool on, bool mustShow)
         return RigctlError::NotAvailable;
     if (!m_link.PortOpen())
         return RigctlError::Io;
-    PressToSend(*b, on);
-    if (mustShow && b->Push() != on)
+    if (!Press(number, *b, on) && mustShow)
         return RigctlError::Rejected;
     return AwaitVerdict();
 }
@@ -525,7 +530,7 @@ int TRigctlPanel::SetSplit(bool on)
     if (!m_link.PortOpen())
         return RigctlError::Io;
     if (b) {
-        PressToSend(*b, on);
+        Press(m_settings.SplitButton, *b, on);
     } else {
         // No part shows the rig's split: the texts are sent every time.
         m_link.SendString(on ? m_settings.SplitOnText : m_settings.SplitOffText);
@@ -543,7 +548,8 @@ int TRigctlPanel::SwapVfos()
         return RigctlError::NotAvailable;
     if (!m_link.PortOpen())
         return RigctlError::Io;
-    b->Click();
+    // A click, whatever the button shows.
+    Press(m_settings.SwapButton, *b, b->Push());
     return AwaitVerdict();
 }
 

@@ -92,6 +92,7 @@ std::optional<int> VerdictCode(const QString& reply, const QString& head);
 int RigctlStrengthFromMeter(int value);
 
 class QWidget;
+class TikButton;
 
 // The parts the settings name, by part number: a dial is read and set through
 // its Frequency, MinFrequency and MaxFrequency properties, a display through
@@ -102,6 +103,10 @@ public:
     // Null when the number names no part.
     virtual QWidget* FindPartByNumber(int number) = 0;
     virtual QString FormatPartValue(int number, int digits) = 0;
+    // In edit mode a click selects the part and moves an open part editor to
+    // it, so a set sends the button's command alone (SendButtonCommand).
+    virtual bool EditModeActive() = 0;
+    virtual void SendButtonCommand(int number, bool push) = 0;
 };
 
 // Answers from the parts and sets through the command path, as the user's
@@ -152,6 +157,10 @@ private:
     // A mapped on/off button (PTT, power): its state, and a press to the state
     // asked; mustShow refuses the set when the button does not show it after.
     std::optional<bool> SwitchState(int number);
+    // A button pressed for a set, as PressToSend; in edit mode the button is
+    // left as it is and only its command goes out. Whether the button shows
+    // push after the press (in edit mode: would show).
+    bool Press(int number, TikButton& button, bool push);
     int SetSwitch(int number, bool on, bool mustShow);
 
     TLinkControl& m_link;

@@ -91,6 +91,19 @@ protected:
         const QString frame = ToRadio(body);
         return WaitForLog([&](const QString& line) { return line.startsWith("< ") && line.contains(frame); });
     }
+    // Frames sent one right after the other may reach rigsim in one read and
+    // share a log line: each line is looked at once, for all of them.
+    bool WaitForAllSent(const QList<QByteArray>& bodies)
+    {
+        QStringList frames;
+        for (const QByteArray& body : bodies)
+            frames << ToRadio(body);
+        return WaitForLog([&](const QString& line) {
+            if (line.startsWith("< "))
+                frames.removeIf([&](const QString& frame) { return line.contains(frame); });
+            return frames.isEmpty();
+        });
+    }
     // rigctl -m 2 against the panel's own rigctld server: its output, and its
     // error text in errors.
     QString Ask(const QStringList& command, QString& errors)
@@ -242,8 +255,7 @@ TEST_P(IcomPeerTuning, ReachesTheRadioAsCivFrames)
     std::reverse(text.begin(), text.end());
     window_->Peer().HandleMessage(kPeerTagTuning, PeerEncodeText(text + QStringLiteral("20")));
 
-    EXPECT_TRUE(WaitForSent("\x05" + Bcd5(7091500)));
-    EXPECT_TRUE(WaitForSent(QByteArray("\x06\x00", 2)));
+    EXPECT_TRUE(WaitForAllSent({"\x05" + Bcd5(7091500), QByteArray("\x06\x00", 2)}));
     EXPECT_TRUE(WaitForState("FA7091500;"));
     EXPECT_TRUE(WaitForState("MD00;"));
     EXPECT_TRUE(PumpUntil([&] { return Value(100) == "7091500" && Button(ModeButton("LSB"))->Push(); }));

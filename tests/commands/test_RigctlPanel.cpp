@@ -144,9 +144,16 @@ public:
         QWidget* part = FindPartByNumber(number);
         return part ? part->property("Value").toString() : QString();
     }
+    bool EditModeActive() override { return EditMode; }
+    void SendButtonCommand(int number, bool push) override
+    {
+        Commands.push_back(std::to_string(number) + (push ? " on" : " off"));
+    }
 
     std::map<int, QWidget*> Parts;
     QString MeterValue = QStringLiteral("0020");
+    bool EditMode = false;
+    std::vector<std::string> Commands;   // sent without a click, in edit mode
 };
 
 // The periodic pause and the dial command, with the frequency the dial had
@@ -735,6 +742,27 @@ TEST_F(RigctlPanelTest, MomentaryPttIsRefusedMomentaryPowerIsSent)
     EXPECT_EQ(panel->SetPower(true), RigctlError::Pending);
     EXPECT_EQ(panel->WaitingSets(), 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"click 241 off", "click 244 off"}));
+}
+
+// In edit mode a click selects the part: a set sends the button's command
+// alone and leaves the button showing what it showed.
+TEST_F(RigctlPanelTest, InEditModeASetSendsTheButtonsCommandWithoutAClick)
+{
+    parts.EditMode = true;
+    auto panel = Panel();
+    EXPECT_EQ(panel->SetMode("USB", 0), RigctlError::Pending);
+    EXPECT_EQ(panel->SetPtt(true), RigctlError::Pending);
+    EXPECT_EQ(panel->SetSplit(true), RigctlError::Pending);
+    EXPECT_EQ(panel->SwapVfos(), RigctlError::Pending);
+    EXPECT_EQ(panel->SetPower(false), RigctlError::Pending);
+    EXPECT_TRUE(calls.empty()) << "no button was clicked";
+    EXPECT_EQ(parts.Commands, (std::vector<std::string>{"231 on", "241 on", "242 on", "243 off", "244 off"}));
+    EXPECT_EQ(panel->Ptt(), false);
+    EXPECT_EQ(panel->Split(), false);
+    // A PTT button that cannot stay down is refused there too, its command sent.
+    buttons[241]->SetAlternative(false);
+    EXPECT_EQ(panel->SetPtt(true), RigctlError::Rejected);
+    EXPECT_EQ(parts.Commands.back(), "241 on");
 }
 
 TEST_F(RigctlPanelTest, SplitSwapAndPowerButtons)

@@ -4,16 +4,20 @@
 #include "MainForms.h"
 #include "MainMenu.h"
 #include "MessageBoxes.h"
+#include "MyutyFiles.h"
 #include "PanelEditMode.h"
 #include "PartEditorDispatch.h"
 #include "PartRegistry.h"
 #include "PartsEdit.h"
 #include "PartsFileModule.h"
 #include "RigLink.h"
+#include "RigctlPanel.h"
+#include "RigctlServer.h"
 #include "RigmoMain.h"
 #include "SendCmd.h"
 #include "ikButton.h"
 #include "support/EditorFakes.h"
+#include "support/PumpUntil.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -171,6 +176,76 @@ TEST_F(PanelEditModeTest, APressInEditModeChangesNoButtonsState)
     EXPECT_TRUE(button->Push());
     QTest::mouseClick(member, Qt::LeftButton, {}, QPoint(37, 13));
     EXPECT_FALSE(pushed->Push());
+}
+
+// The panel's rigctld server on a free port, with a mode button and a PTT
+// toggle; the user has part 205 selected and its editor open.
+class RigctlInEditModeTest : public PanelEditModeTest {
+protected:
+    void SetUp() override
+    {
+        const QString settings = dir.filePath(QStringLiteral("rigmo.ini"));
+        for (const auto& [key, value] :
+             {std::pair{"Enabled", "1"}, {"Port", "0"}, {"ModeButtons", "USB:231"}, {"PttButton", "241"}})
+            WriteSettingString(settings, QStringLiteral("Rigctld"), QLatin1String(key), QLatin1String(value));
+        PanelEditModeTest::SetUp();
+        main->State().SendTable << QStringLiteral("USB=MD2;") << QStringLiteral("TX=TX1;") << QStringLiteral("RX=RX;");
+        for (auto [number, on, off] : {std::tuple{231, "USB", ""}, {241, "TX", "RX"}}) {
+            TikButton* b = Button(number);
+            b->SetActivate(true);
+            b->SetAlternative(number == 241);
+            b->SetOn_cmd(QLatin1String(on));
+            b->SetOff_cmd(QLatin1String(off));
+        }
+        ASSERT_NE(main->Rigctl().Server(), nullptr) << main->Rigctl().Problem().toStdString();
+        SetEditMode(true);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(37, 13));
+        main->PartEditors().ShowPartEditor(205);
+        ASSERT_EQ(Edit().CurrentPart(), 205);
+        ASSERT_TRUE(main->Forms().PartsEditForm->isVisible());
+        ASSERT_EQ(main->Forms().PartsEditForm->EditedNumber(), 205);
+        Sent.clear();
+    }
+    std::string Ask(const char* request)
+    {
+        if (client.state() != QAbstractSocket::ConnectedState) {
+            client.connectToHost(QHostAddress::LocalHost, main->Rigctl().Server()->Port());
+            if (!client.waitForConnected(10000))
+                return "not connected";
+        }
+        client.write(request);
+        if (!PumpUntil([&] { return client.canReadLine(); }))
+            return "no answer";
+        return client.readLine().trimmed().toStdString();
+    }
+
+    QTcpSocket client;
+};
+
+// A client keying PTT or setting the mode while the user designs: the radio
+// gets the button's command, the selection and the open editor stay.
+TEST_F(RigctlInEditModeTest, ASetReachesTheRadioWithoutTouchingTheSelectionOrTheEditor)
+{
+    struct Case {
+        const char* request;
+        const char* sent;
+    };
+    for (const Case& c : {Case{"T 1\n", "TX1;"}, Case{"M USB 0\n", "MD2;"}, Case{"T 0\n", "RX;"}}) {
+        Sent.clear();
+        EXPECT_EQ(Ask(c.request), "RPRT 0") << c.request;
+        // (The link's own opening may send its start-up list meanwhile.)
+        EXPECT_TRUE(Sent.contains(QLatin1String(c.sent))) << c.request << " sent " << Sent.join(' ').toStdString();
+        EXPECT_EQ(Edit().CurrentPart(), 205) << c.request;
+        EXPECT_TRUE(main->Forms().PartsEditForm->isVisible()) << c.request;
+        EXPECT_EQ(main->Forms().PartsEditForm->EditedNumber(), 205) << c.request;
+        EXPECT_FALSE(Button(241)->Push()) << c.request << ": the design's button is left as it is";
+    }
+    // Out of edit mode the same set presses the button again.
+    SetEditMode(false);
+    Sent.clear();
+    EXPECT_EQ(Ask("T 1\n"), "RPRT 0");
+    EXPECT_TRUE(Sent.contains(QStringLiteral("TX1;"))) << Sent.join(' ').toStdString();
+    EXPECT_TRUE(Button(241)->Push());
 }
 
 TEST_F(PanelEditModeTest, ANewCommandSavedInTheSendEditorWorksAtOnceFromThePartItIsGivenTo)
