@@ -368,9 +368,9 @@ const std::pair<std::string, int>* TRigctlPanel::LitMode()
     // A data mode with a button of its own (DATA-U, a DATA switch beside the
     // voice keys) lit: the radio is in it. A data token that shares a voice
     // mode's button (set through it) reads as the voice mode the radio shows,
-    // whichever of the two was written first.
+    // whichever of the two was written first (that voice key is lit too, so a
+    // lit key always names a mode).
     const std::pair<std::string, int>* voice = nullptr;
-    const std::pair<std::string, int>* first = nullptr;
     for (const auto& entry : entries) {
         const TikButton* b = ButtonOf(m_parts, entry.second);
         if (!b || !b->Push())
@@ -379,10 +379,8 @@ const std::pair<std::string, int>* TRigctlPanel::LitMode()
             return &entry;
         if (!voice && !isData(entry.first))
             voice = &entry;
-        if (!first)
-            first = &entry;
     }
-    return voice ? voice : first;
+    return voice;
 }
 
 std::optional<std::string> TRigctlPanel::Mode()

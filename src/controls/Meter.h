@@ -30,7 +30,6 @@ public:
     void SetScales(const MeterScale::TScale& receive, const MeterScale::TScale& transmit);
     void SetTransmitting(bool transmitting);
     bool Transmitting() const { return m_transmitting; }
-    const MeterScale::TScale& ReceiveScale() const { return m_receiveScale; }
     // A reading in dB relative to S9 off the receive scale; none when its
     // labels carry no dB.
     std::optional<double> ReceiveStrengthDb(int raw) const { return MeterScale::StrengthDb(raw, m_receiveDb); }

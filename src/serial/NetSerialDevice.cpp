@@ -771,8 +771,7 @@ TSerialError TNetSerialDevice::ChangeConfig(Change change)
 TSerialError TNetSerialDevice::SetConfig(const TLineConfig& c)
 {
     // A closed port answers as vanished, before the values are looked at.
-    if (m_live && (c.BitRate <= 0 || c.CharSize < 5 || c.CharSize > 8 || c.Parity < 0 || c.Parity > 2 ||
-                   c.StopBits < 0 || c.StopBits > 2))
+    if (m_live && !c.Settable())
         return TSerialError::Unsupported;
     return ChangeConfig([&](TLineConfig& kept) { kept = c; });
 }

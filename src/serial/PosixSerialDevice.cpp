@@ -135,8 +135,7 @@ TSerialError TPosixSerialDevice::SetConfig(const TLineConfig& c)
 {
     if (m_fd < 0)
         return TSerialError::Vanished;
-    if (c.BitRate <= 0 || c.CharSize < 5 || c.CharSize > 8 || c.Parity < 0 || c.Parity > 2 || c.StopBits < 0 ||
-        c.StopBits > 2)
+    if (!c.Settable())
         return TSerialError::Unsupported;
     struct termios2 tio {};
     if (Ioctl(m_fd, TCGETS2, &tio) < 0)

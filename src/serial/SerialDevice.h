@@ -34,6 +34,12 @@ struct TLineConfig {
     bool RtsOn = true;
 
     bool operator==(const TLineConfig&) const = default;
+    // Values a line can be set to; a device refuses others as unsupported.
+    bool Settable() const
+    {
+        return BitRate > 0 && CharSize >= 5 && CharSize <= 8 && Parity >= 0 && Parity <= 2 && StopBits >= 0 &&
+               StopBits <= 2;
+    }
 };
 
 // Cumulative line event counts (TIOCGICOUNT).
