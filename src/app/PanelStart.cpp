@@ -161,6 +161,10 @@ void TPanelStart::ShowChooser(bool firstRun)
         // Cancelled: the panel starts as it always did on an empty folder.
         connect(m_chooser, &QDialog::rejected, this, [this] { OpenPanel(m_home); });
     m_chooser->show();
+    // An end asked for before the chooser was made cancels it, as one asked
+    // for while it shows does.
+    if (m_ending)
+        m_chooser->reject();
 }
 
 void TPanelStart::CloseChooser()

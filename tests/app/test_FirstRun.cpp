@@ -68,7 +68,8 @@ protected:
         QDir::setCurrent(oldCurrent);
     }
 
-    void Begin(const QString& exeDir = QString())
+    // endFirst: a termination signal came before the start.
+    void Begin(const QString& exeDir = QString(), bool endFirst = false)
     {
         TPanelStartSettings s;
         s.Home = home;
@@ -80,6 +81,8 @@ protected:
         s.DevRoot = dir.path() + "/dev";   // no devices: the port is typed
         start = std::make_unique<TPanelStart>(s);
         finished = std::make_unique<QSignalSpy>(start.get(), &TPanelStart::Finished);
+        if (endFirst)
+            start->RequestEnd();
         start->Start();
     }
     template <typename T>
@@ -326,6 +329,17 @@ TEST_F(FirstRunTest, ATerminationWhileChoosingRunsTheOldStartAndEnds)
     EXPECT_TRUE(PumpUntil([&] { return finished->count() == 1; }));
     EXPECT_EQ(boxes.size(), 3);
     // The exit sequence ran: the settings were written.
+    EXPECT_TRUE(QFileInfo::exists(home + "/rigmo.ini"));
+    EXPECT_FALSE(QFileInfo::exists(home + "/MyParts.DEF"));
+}
+
+// The signal may come after it is watched and before the start: the chooser
+// the start then opens is cancelled by it as one open already would be.
+TEST_F(FirstRunTest, ATerminationBeforeTheStartCancelsTheChooserItOpens)
+{
+    Begin(QString(), true);
+    EXPECT_TRUE(PumpUntil([&] { return finished->count() == 1; }));
+    EXPECT_EQ(boxes.size(), 3);
     EXPECT_TRUE(QFileInfo::exists(home + "/rigmo.ini"));
     EXPECT_FALSE(QFileInfo::exists(home + "/MyParts.DEF"));
 }
