@@ -16,12 +16,19 @@ if [ "${1:-}" = "--fix" ]; then
   exit 0
 fi
 bad=()
+first=""
 for f in "${existing[@]}"; do
-  "$CLANG_FORMAT" --dry-run -Werror "$f" >/dev/null 2>&1 || bad+=("$f")
+  if ! out=$("$CLANG_FORMAT" --dry-run -Werror "$f" 2>&1); then
+    bad+=("$f")
+    [ -n "$first" ] || first=$(printf '%s\n' "$out" | head -n 4)
+  fi
 done
 if [ ${#bad[@]} -ne 0 ]; then
   echo "format: ${#bad[@]} file(s) differ from .clang-format (scripts/check-format.sh --fix formats them):"
   printf '  %s\n' "${bad[@]}"
+  # A clang-format that could not run at all shows here, not as a difference.
+  echo "format: clang-format said of the first one:"
+  printf '%s\n' "$first"
   exit 1
 fi
 echo "format: ${#existing[@]} files follow .clang-format"
