@@ -58,6 +58,7 @@ public:
     bool EditModeActive() override { return m_editMode.EditModeActive(); }
     void SendButtonCommand(int number, bool push) override { m_link.Engine().ButtonCommand(number, push); }
     void SendDisplayCommand(int number, int value) override { m_link.Engine().DisplayCommand(number, value); }
+    bool DisplayHasCommand(int number) override { return m_link.Engine().DisplayHasCommand(number); }
 
 private:
     TPartRegistry& m_registry;

@@ -100,14 +100,22 @@ QString TCommandEngine::StaleKey(const QString& title, bool carriesValue) const
     return carriesValue ? title.toUpper() : QString();
 }
 
+std::optional<QString> TCommandEngine::ItemTitle(const QString& item)
+{
+    const auto choice = ParseIfItem(item);
+    if (!choice)
+        return item;
+    if (!PartNumbers::IsButton(choice->Part))
+        return std::nullopt;
+    return m_parts.ButtonPush(choice->Part) ? choice->OnTitle : choice->OffTitle;
+}
+
 bool TCommandEngine::ExecuteItem(const QString& item)
 {
-    QString title = item;
-    if (const auto choice = ParseIfItem(item)) {
-        if (!PartNumbers::IsButton(choice->Part))
-            return true;
-        title = m_parts.ButtonPush(choice->Part) ? choice->OnTitle : choice->OffTitle;
-    }
+    const std::optional<QString> chosen = ItemTitle(item);
+    if (!chosen)
+        return true;
+    const QString& title = *chosen;
     QString value = LookupCommandValue(m_state.SendTable, title);
     // A command that carries a part's value is made stale by a newer one of
     // the same title; others (a step up, a key press) each count.
@@ -217,6 +225,19 @@ void TCommandEngine::DisplayCommand(int number, long long value)
     m_valueInPlace = std::pair{number, value};
     TScopeExit done([this] { m_valueInPlace.reset(); });
     ExecuteCommandText(d->UpCommand);
+}
+
+bool TCommandEngine::DisplayHasCommand(int number)
+{
+    const auto d = m_parts.DisplayCommands(number);
+    if (!d || TrimBlanks(d->UpCommand).isEmpty())
+        return false;
+    QStringList items;
+    SplitCommaText(items, d->UpCommand);
+    return std::any_of(items.begin(), items.end(), [this](const QString& item) {
+        const std::optional<QString> title = ItemTitle(item);
+        return title && !LookupCommandValue(m_state.SendTable, *title).isEmpty();
+    });
 }
 
 QString TCommandEngine::PartValue(int number, int digits)

@@ -97,6 +97,9 @@ public:
     // The up command an arrow step of a display to value would send, sent
     // with that value in place of the one the display keeps showing.
     void DisplayCommand(int number, long long value);
+    // Whether that up command would send anything: it names at least one
+    // title the send table gives a command for.
+    bool DisplayHasCommand(int number);
     void DispatchReply(const QString& reply);
     // The command a dial sends after a tuning step.
     void DialCommand(int number);
@@ -112,6 +115,8 @@ private:
     }
     // One item of a command text; false on a send error.
     bool ExecuteItem(const QString& item);
+    // The send-table title an item stands for now; nullopt: nothing to send.
+    std::optional<QString> ItemTitle(const QString& item);
     // The key under which a newer command makes this one stale (empty: never).
     QString StaleKey(const QString& title, bool carriesValue) const;
     void PushFromReply(int number, bool push);

@@ -420,7 +420,9 @@ int TRigctlPanel::SetMode(const std::string& token, long passband)
         return RigctlError::Io;
     // Clicked even when lit: only the radio confirms the mode.
     Press(entry->second, *button, true);
-    if (passband > 0 && m_settings.PassbandPart > 0) {
+    // A width the panel cannot send is ignored, as rigctld does for a radio
+    // that cannot set one: the mode still goes and decides the verdict.
+    if (passband > 0 && m_settings.PassbandPart > 0 && m_parts.DisplayHasCommand(m_settings.PassbandPart)) {
         int value = static_cast<int>(std::min<long>(passband, 1000000));
         const auto& widths = m_settings.PassbandWidths;
         if (!widths.empty()) {
@@ -564,7 +566,8 @@ std::vector<std::string> TRigctlPanel::Levels(bool settable)
     std::vector<std::string> tokens;
     for (const TRigctlLevel& l : m_settings.Levels) {
         QWidget* part = m_parts.FindPartByNumber(l.Part);
-        if (part && (!settable || IsDisplay(part)) && std::find(tokens.begin(), tokens.end(), l.Token) == tokens.end())
+        if (part && (!settable || (IsDisplay(part) && m_parts.DisplayHasCommand(l.Part))) &&
+            std::find(tokens.begin(), tokens.end(), l.Token) == tokens.end())
             tokens.push_back(l.Token);
     }
     if (!settable && !LevelOf("STRENGTH") && m_settings.StrengthMeter > 0 &&
@@ -610,7 +613,7 @@ int TRigctlPanel::SetLevel(const std::string& token, double value)
 {
     const TRigctlLevel* l = LevelOf(token);
     QWidget* part = l ? m_parts.FindPartByNumber(l->Part) : nullptr;
-    if (!IsDisplay(part))
+    if (!IsDisplay(part) || !m_parts.DisplayHasCommand(l->Part))
         return RigctlError::NotAvailable;
     int raw = 0;
     if (RigctlLevelIsFloat(token)) {

@@ -109,6 +109,9 @@ public:
     virtual void SendButtonCommand(int number, bool push) = 0;
     // The same for a display: its up command with value in place of its own.
     virtual void SendDisplayCommand(int number, int value) = 0;
+    // Whether the display's up command sends anything at all; a set through
+    // one that does not could never reach the radio.
+    virtual bool DisplayHasCommand(int number) = 0;
 };
 
 // Answers from the parts and sets through the command path, as the user's

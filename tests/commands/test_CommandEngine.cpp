@@ -377,6 +377,38 @@ TEST_F(CommandEngineTest, ADisplaysCommandCarriesTheValueGivenInEditMode)
     EXPECT_TRUE(port.Sent.isEmpty());
 }
 
+// A display whose up command names no title the send table fills sends
+// nothing; a set through it is one the radio would never see.
+TEST_F(CommandEngineTest, ADisplayHasACommandOnlyWhereTheSendTableGivesOne)
+{
+    const struct {
+        const char* up;
+        bool push201;
+        bool has;
+    } cases[] = {
+        {"", false, false},
+        {"  ", false, false},
+        {"NOSUCH", false, false},
+        {"EMPTY", false, false},
+        {"NOSUCH,A", false, true},
+        {"a", false, true},   // titles match whatever their case
+        {"IF[201]A ELSE NOSUCH", true, true},
+        {"IF[201]A ELSE NOSUCH", false, false},
+        {"IF[150]A ELSE B", false, false},   // no button chooses
+    };
+    for (const auto& c : cases) {
+        parts.Displays[300].UpCommand = c.up;
+        parts.Buttons[201].Push = c.push201;
+        EXPECT_EQ(engine.DisplayHasCommand(300), c.has) << c.up << " " << c.push201;
+        // What it says is what an arrow step would do.
+        port.Sent.clear();
+        parts.Displays[300].SpinDirection = 1;
+        engine.EditorOnChange(300);
+        EXPECT_EQ(!port.Sent.isEmpty(), c.has) << c.up << " " << c.push201;
+    }
+    EXPECT_FALSE(engine.DisplayHasCommand(301));   // no such display
+}
+
 // ---- Replies -------------------------------------------------------------
 
 class ReplyDispatchTest : public CommandEngineTest {

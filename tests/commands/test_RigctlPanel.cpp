@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -153,11 +154,13 @@ public:
     {
         Commands.push_back(std::to_string(number) + " = " + std::to_string(value));
     }
+    bool DisplayHasCommand(int number) override { return !WithoutCommand.contains(number); }
 
     std::map<int, QWidget*> Parts;
     QString MeterValue = QStringLiteral("0020");
     bool EditMode = false;
     std::vector<std::string> Commands;   // sent without a click, in edit mode
+    std::set<int> WithoutCommand;   // displays whose up command sends nothing
 };
 
 // The periodic pause and the dial command, with the frequency the dial had
@@ -850,6 +853,70 @@ TEST_F(RigctlPanelTest, LevelsOnTheirScales)
     EXPECT_EQ(panel->SetLevel("AF", 1.5), RigctlError::Invalid);
     EXPECT_EQ(panel->SetLevel("RFPOWER", 0.5), RigctlError::NotAvailable);
     EXPECT_EQ(calls.size(), 1u);
+}
+
+// A display whose up command sends nothing cannot carry a set: a level set
+// through it is not available, a width through it is ignored while the mode
+// goes; in edit mode as out of it, and the display keeps what it shows.
+TEST_F(RigctlPanelTest, ADisplayWithoutACommandCarriesNoSet)
+{
+    const struct {
+        const char* what;
+        int display;
+        bool editMode;
+        std::function<int(TRigctlPanel&)> set;
+        int code;
+        std::vector<std::string> clicked;
+        std::vector<std::string> commands;
+    } cases[] = {
+        {"level", 300, false, [](TRigctlPanel& p) { return p.SetLevel("AF", 0.5); }, RigctlError::NotAvailable, {}, {}},
+        {"level shown",
+         300,
+         false,
+         [](TRigctlPanel& p) { return p.SetLevel("AF", 0.2); },
+         RigctlError::NotAvailable,
+         {},
+         {}},
+        {"level in edit mode",
+         300,
+         true,
+         [](TRigctlPanel& p) { return p.SetLevel("AF", 0.5); },
+         RigctlError::NotAvailable,
+         {},
+         {}},
+        {"passband",
+         303,
+         false,
+         [](TRigctlPanel& p) { return p.SetMode("USB", 2600); },
+         RigctlError::Pending,
+         {"click 231 on"},
+         {}},
+        {"passband in edit mode",
+         303,
+         true,
+         [](TRigctlPanel& p) { return p.SetMode("USB", 2600); },
+         RigctlError::Pending,
+         {},
+         {"231 on"}},
+    };
+    for (const auto& c : cases) {
+        parts.WithoutCommand = {c.display};
+        parts.EditMode = c.editMode;
+        auto panel = Panel();
+        buttons[231]->SetPush(true);
+        calls.clear();
+        parts.Commands.clear();
+        EXPECT_EQ(c.set(*panel), c.code) << c.what;
+        EXPECT_EQ(calls, c.clicked) << c.what;
+        EXPECT_EQ(parts.Commands, c.commands) << c.what;
+        EXPECT_EQ(panel->WaitingSets(), c.code == RigctlError::Pending ? 1 : 0) << c.what;
+        EXPECT_DOUBLE_EQ(*panel->Level("AF"), 51 / 255.0) << c.what;
+        EXPECT_EQ(panel->Passband(), 2400) << c.what;
+    }
+    // Nor is such a level offered as one to set.
+    parts.WithoutCommand = {300};
+    EXPECT_EQ(Panel()->Levels(true), std::vector<std::string>{});
+    EXPECT_EQ(Panel()->Levels(false), (std::vector<std::string>{"AF", "RFPOWER", "STRENGTH"}));
 }
 
 TEST_F(RigctlPanelTest, StrengthFromTheMeter)
