@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -23,7 +24,7 @@ extern "C" void OnTerminationSignal(int signalNumber)
 
 }   // namespace
 
-TTerminationSignals::TTerminationSignals(QObject* parent) : QObject(parent)
+TTerminationSignals::TTerminationSignals(QObject* parent, bool watch) : QObject(parent)
 {
     if (g_pipe[0] >= 0 || ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         qWarning("rigmo: cannot watch termination signals");
@@ -35,14 +36,30 @@ TTerminationSignals::TTerminationSignals(QObject* parent) : QObject(parent)
     action.sa_flags = SA_RESTART;
     for (int s : kSignals)
         ::sigaction(s, &action, nullptr);
+    m_caught = true;
+    if (watch)
+        Watch();
+}
 
+void TTerminationSignals::Watch()
+{
+    if (!m_caught || m_notifier)
+        return;
     m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TTerminationSignals::ReadPipe);
 }
 
+bool TTerminationSignals::Waiting() const
+{
+    if (!m_caught)
+        return false;
+    pollfd fd = {g_pipe[0], POLLIN, 0};
+    return ::poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN);
+}
+
 TTerminationSignals::~TTerminationSignals()
 {
-    if (!m_notifier)
+    if (!m_caught)
         return;
     struct sigaction action = {};
     action.sa_handler = SIG_DFL;

@@ -9,10 +9,16 @@ class QSocketNotifier;
 class TTerminationSignals : public QObject {
     Q_OBJECT
 public:
-    explicit TTerminationSignals(QObject* parent = nullptr);
+    // watch false: the signals are caught from here on but wait until
+    // Watch(), for the stage before the event loop's application exists.
+    explicit TTerminationSignals(QObject* parent = nullptr, bool watch = true);
     ~TTerminationSignals() override;
 
     bool Installed() const { return m_notifier != nullptr; }
+    // A signal caught before arrives as soon as the event loop runs.
+    void Watch();
+    // Whether a signal came that has not arrived as Received yet.
+    bool Waiting() const;
 
 signals:
     void Received(int signalNumber);
@@ -20,5 +26,6 @@ signals:
 private:
     void ReadPipe();
 
+    bool m_caught = false;
     QSocketNotifier* m_notifier = nullptr;
 };

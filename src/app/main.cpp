@@ -95,8 +95,10 @@ TStartPlace ResolveStartPlace(const TStartOptions& options)
 }
 
 // The profile --profile names: its folder, or a Hamlib one written into
-// hamlibFolder from rigctl's facts. An exit code when there is none.
-std::optional<int> FindStartProfile(const QString& id, const QTemporaryDir& hamlibFolder, QString& profileFolder)
+// hamlibFolder from rigctl's facts. An exit code when there is none, or when
+// a termination signal came while rigctl ran.
+std::optional<int> FindStartProfile(const QString& id, const QTemporaryDir& hamlibFolder,
+                                    const TTerminationSignals& termination, QString& profileFolder)
 {
     if (const auto model = HamlibProfileModel(id)) {
         THamlibProfileRequest request;
@@ -105,7 +107,14 @@ std::optional<int> FindStartProfile(const QString& id, const QTemporaryDir& haml
         const auto found = FindHamlibModel(*model, &error);
         if (found)
             request.Model = *found;
-        if (!found || !hamlibFolder.isValid() || !WriteHamlibProfile(request, hamlibFolder.path(), &error)) {
+        const bool written = found && !termination.Waiting() && hamlibFolder.isValid() &&
+                             WriteHamlibProfile(request, hamlibFolder.path(), &error);
+        // A rigctl a terminal's Ctrl-C ended too is no failure to tell.
+        if (termination.Waiting()) {
+            std::fprintf(stderr, "rigmo: ended by a signal; profile %s not loaded\n", qPrintable(id));
+            return 0;
+        }
+        if (!written) {
             std::fprintf(stderr, "rigmo: no profile '%s': %s\n", qPrintable(id), qPrintable(error));
             return 2;
         }
@@ -137,6 +146,11 @@ int main(int argc, char** argv)
     }
     const TStartPlace place = ResolveStartPlace(options);
 
+    // Caught from here on (rigctl may run for a while below), so none ends
+    // the program without its exit sequence; they arrive once the window's
+    // application runs.
+    TTerminationSignals termination(nullptr, false);
+
     // The profile list and an unknown profile need no display either, and
     // their reasons (a damaged profile, rigctl's failures) come in the user's
     // language: a core application carries the translations for them, and
@@ -149,7 +163,7 @@ int main(int argc, char** argv)
         InstallTranslators(place.Language);
         if (options.Action == TStartOptions::TAction::ListProfiles)
             return ListProfiles();
-        if (const auto exitCode = FindStartProfile(options.Profile, hamlibFolder, profileFolder))
+        if (const auto exitCode = FindStartProfile(options.Profile, hamlibFolder, termination, profileFolder))
             return *exitCode;
     }
 
@@ -163,9 +177,7 @@ int main(int argc, char** argv)
     // Closing the main window ends the program, whatever else is showing.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // Watch the signals before anything can take long, so none of them kills
-    // the program without its exit sequence.
-    TTerminationSignals termination;
+    termination.Watch();
 
     const QString home = place.Home;
     if (!QDir().mkpath(home) || !QDir::setCurrent(home)) {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -11,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -307,6 +311,65 @@ TEST(ProfileOptions, ASignalWhileAskingToReplaceKeepsTheFilesAndEndsThroughTheEx
               QStringLiteral("Mine"));
     EXPECT_EQ(FileBytes(home + QStringLiteral("/MyParts.DEF")), parts);
     EXPECT_EQ(ReadSettingInt(ini, QStringLiteral("Window"), QStringLiteral("Main_Top"), -1), 0);
+}
+
+// A signal while rigctl tells --profile hamlib:N its models: the program
+// ends there, through no crash, with nothing written into the home folder and
+// no temporary folder left behind.
+TEST(ProfileOptions, ASignalWhileRigctlRunsEndsWithoutWritingAnything)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString bin = dir.path() + QStringLiteral("/bin");
+    const QString tmp = dir.path() + QStringLiteral("/tmp");
+    const QString home = dir.path() + QStringLiteral("/home");
+    const QByteArray go = QFile::encodeName(dir.path() + QStringLiteral("/go"));
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(tmp));
+    ASSERT_EQ(::mkfifo(go.constData(), 0600), 0);
+    // It lists its models, says so on the program's own standard error, and
+    // waits for a line on the fifo (held open, so the test never blocks).
+    const QString rigctl = bin + QStringLiteral("/rigctl");
+    PutFile(rigctl, "#!/bin/sh\n"
+                    "exec 3<> '" +
+                        go +
+                        "'\n"
+                        "printf ' Rig #  Mfg     Model   Version     Status  Macro\\n'\n"
+                        "printf '     1  Hamlib  Dummy   20221128.0  Stable  RIG_MODEL_DUMMY\\n'\n"
+                        "echo \"fake rigctl: listing $*\" > /proc/$PPID/fd/2\n"
+                        "read line <&3\n");
+    ASSERT_TRUE(QFile::setPermissions(rigctl, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const auto release = [&] {
+        const int fd = ::open(go.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            [[maybe_unused]] const ssize_t n = ::write(fd, "\n", 1);
+            ::close(fd);
+        }
+    };
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("PATH"), bin);
+    env.insert(QStringLiteral("TMPDIR"), tmp);
+    env.remove(QStringLiteral("RIGMO_HOME"));
+    p.setProcessEnvironment(env);
+    p.setReadChannel(QProcess::StandardError);
+    p.start(kExe, {QStringLiteral("--home"), home, QStringLiteral("--profile"), QStringLiteral("hamlib:1")});
+    ASSERT_TRUE(p.waitForStarted(kGenerousMs));
+    QByteArray err;
+    const bool listing = ReadErrorsUntil(p, err, "fake rigctl: listing -l");
+    if (listing)
+        ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    release();
+    ASSERT_TRUE(listing) << err.toStdString();
+    ASSERT_TRUE(p.waitForFinished(kGenerousMs));
+    err += p.readAllStandardError();
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(err.contains("profile hamlib:1 not loaded")) << err.toStdString();
+    EXPECT_FALSE(err.contains("listing -m")) << "rigctl ran again: " << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(home));
+    EXPECT_EQ(QDir(tmp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).join(u' ').toStdString(), "");
 }
 
 // Without --home and RIGMO_HOME the program's folder is its home only when it

@@ -32,3 +32,20 @@ TEST(TerminationSignals, TwoSignalsInARowAreBothReported)
     EXPECT_EQ(spy.at(0).at(0).toInt(), SIGTERM);
     EXPECT_EQ(spy.at(1).at(0).toInt(), SIGHUP);
 }
+
+// Before the event loop's application exists the signals are caught and
+// wait: none ends the process, and each arrives once watched.
+TEST(TerminationSignals, CaughtBeforeWatchingArriveOnceWatched)
+{
+    TTerminationSignals watcher(nullptr, false);
+    EXPECT_FALSE(watcher.Installed());
+    EXPECT_FALSE(watcher.Waiting());
+    QSignalSpy spy(&watcher, &TTerminationSignals::Received);
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    EXPECT_TRUE(watcher.Waiting());
+    watcher.Watch();
+    ASSERT_TRUE(watcher.Installed());
+    ASSERT_TRUE(PumpUntil([&] { return spy.count() > 0; }));
+    EXPECT_EQ(spy.at(0).at(0).toInt(), SIGTERM);
+    EXPECT_FALSE(watcher.Waiting());
+}
