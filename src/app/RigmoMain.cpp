@@ -71,8 +71,8 @@ private:
 // the rigctld mapping, as the panel's own rigctld server does.
 class TRegistryPeerDial final : public TPeerDial {
 public:
-    TRegistryPeerDial(TPartRegistry& registry, TRigLink& link, const TMainState& state, const TEditModeView& editMode)
-        : m_registry(registry), m_link(link), m_state(state), m_editMode(editMode),
+    TRegistryPeerDial(TPartRegistry& registry, TRigLink& link, const TMainState& state, TRigctlParts& parts)
+        : m_registry(registry), m_link(link), m_state(state), m_parts(parts),
           m_modeButtons(ReadRigctlSettings(state.SettingsFileName).ModeButtons)
     {
     }
@@ -97,26 +97,19 @@ public:
     }
     bool PressMode(const std::string& token) override
     {
-        for (const auto& [t, number] : m_modeButtons)
-            if (t == token) {
-                TikButton* button = m_registry.Button(number);
-                if (!button)
-                    return false;
-                // In edit mode a click selects the part: the command goes out alone.
-                if (m_editMode.EditModeActive())
-                    m_link.Engine().ButtonCommand(number, true);
-                else
-                    PressToSend(*button, true);
-                return true;
-            }
-        return false;
+        const std::optional<int> number = MappedModeButton(m_modeButtons, token);
+        TikButton* button = number ? m_registry.Button(*number) : nullptr;
+        if (!button)
+            return false;
+        PressForSet(m_parts, *number, *button, true);
+        return true;
     }
 
 private:
     TPartRegistry& m_registry;
     TRigLink& m_link;
     const TMainState& m_state;
-    const TEditModeView& m_editMode;
+    TRigctlParts& m_parts;
     const std::vector<std::pair<std::string, int>> m_modeButtons;
 };
 }   // namespace
@@ -164,7 +157,8 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     m_partsFile->ConnectActions(m_menu->SavePartsAction, m_menu->SaveAsPartsAction, m_menu->LoadPartsAction);
     m_partsHost = std::make_unique<TPanelPartsHost>(*m_parts, m_partsFile->File());
     m_commands = std::make_unique<TCommandModule>(this, m_state, *m_link);
-    m_peerDial = std::make_unique<TRegistryPeerDial>(*m_parts, *m_link, m_state, *m_editorRoute);
+    m_rigctlParts = std::make_unique<TRegistryRigctlParts>(*m_parts, *m_link, *m_editorRoute);
+    m_peerDial = std::make_unique<TRegistryPeerDial>(*m_parts, *m_link, m_state, *m_rigctlParts);
     m_peer = std::make_unique<TPeerLink>(*m_link, QDBusConnection::sessionBus(), m_peerDial.get(), timings.Peer);
     m_bandStack = std::make_unique<TBandStackModule>(*m_parts, *m_link, *m_editorRoute, m_state.SettingsFileName,
                                                      m_state.HomeFolder + QStringLiteral("BandStack.ini"));
@@ -178,7 +172,6 @@ TRigmoMainForm::TRigmoMainForm(const QString& homeFolder, const QString& program
     // The peer link reads its watched presence and the peer's limit itself.
     connect(m_partKinds.get(), &TPartKindControls::DialFrequencyChanged, m_peer.get(),
             &TPeerLink::DialFrequencyChanged);
-    m_rigctlParts = std::make_unique<TRegistryRigctlParts>(*m_parts, *m_link, *m_editorRoute);
     m_rigctl = std::make_unique<TRigctlModule>(this, m_state.SettingsFileName, *m_link, *m_rigctlParts);
     connect(m_link.get(), &TRigLink::Replied, m_rigctl.get(), &TRigctlModule::RigReplied);
     connect(m_rigctl.get(), &TRigctlModule::ProblemFound, this,

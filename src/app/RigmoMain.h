@@ -114,9 +114,10 @@ private:
     std::unique_ptr<TPartsFileModule> m_partsFile;
     std::unique_ptr<TPanelPartsHost> m_partsHost;
     std::unique_ptr<TCommandModule> m_commands;
+    // The rigctld server's, the memory window's and the peer's way to the parts.
+    std::unique_ptr<TRigctlParts> m_rigctlParts;
     std::unique_ptr<TPeerDial> m_peerDial;
     std::unique_ptr<TPeerLink> m_peer;
-    std::unique_ptr<TRigctlParts> m_rigctlParts;
     std::unique_ptr<TRigctlModule> m_rigctl;
     // The memory window's way to the dial and the mode buttons, the server's own kind.
     std::unique_ptr<TRigctlPanel> m_memoryRig;

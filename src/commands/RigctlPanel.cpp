@@ -409,17 +409,24 @@ std::vector<std::string> TRigctlPanel::Modes()
     return tokens;
 }
 
+std::optional<int> MappedModeButton(const std::vector<std::pair<std::string, int>>& buttons, const std::string& token)
+{
+    const auto entry = std::find_if(buttons.begin(), buttons.end(), [&](const auto& e) { return e.first == token; });
+    if (entry == buttons.end())
+        return std::nullopt;
+    return entry->second;
+}
+
 int TRigctlPanel::SetMode(const std::string& token, long passband)
 {
-    const auto entry = std::find_if(m_settings.ModeButtons.begin(), m_settings.ModeButtons.end(),
-                                    [&](const auto& e) { return e.first == token; });
-    TikButton* button = entry == m_settings.ModeButtons.end() ? nullptr : ButtonOf(m_parts, entry->second);
+    const std::optional<int> number = MappedModeButton(m_settings.ModeButtons, token);
+    TikButton* button = number ? ButtonOf(m_parts, *number) : nullptr;
     if (!button)
         return RigctlError::NotAvailable;
     if (!m_link.PortOpen())
         return RigctlError::Io;
     // Clicked even when lit: only the radio confirms the mode.
-    Press(entry->second, *button, true);
+    PressForSet(m_parts, *number, *button, true);
     // A width the panel cannot send is ignored, as rigctld does for a radio
     // that cannot set one: the mode still goes and decides the verdict.
     if (passband > 0 && m_settings.PassbandPart > 0 && m_parts.DisplayHasCommand(m_settings.PassbandPart)) {
@@ -476,13 +483,13 @@ void TRigctlPanel::SetDisplay(int number, int value, bool resend)
         display->SetValue(value);
 }
 
-bool TRigctlPanel::Press(int number, TikButton& button, bool push)
+bool PressForSet(TRigctlParts& parts, int number, TikButton& button, bool push)
 {
-    if (!m_parts.EditModeActive()) {
+    if (!parts.EditModeActive()) {
         PressToSend(button, push);
         return button.Push() == push;
     }
-    m_parts.SendButtonCommand(number, push);
+    parts.SendButtonCommand(number, push);
     // A toggle would have taken the state asked; any other keeps its own.
     return button.Alternative() || button.Push() == push;
 }
@@ -502,7 +509,7 @@ int TRigctlPanel::SetSwitch(int number, bool on, bool mustShow)
         return RigctlError::NotAvailable;
     if (!m_link.PortOpen())
         return RigctlError::Io;
-    if (!Press(number, *b, on) && mustShow)
+    if (!PressForSet(m_parts, number, *b, on) && mustShow)
         return RigctlError::Rejected;
     return AwaitVerdict();
 }
@@ -530,7 +537,7 @@ int TRigctlPanel::SetSplit(bool on)
     if (!m_link.PortOpen())
         return RigctlError::Io;
     if (b) {
-        Press(m_settings.SplitButton, *b, on);
+        PressForSet(m_parts, m_settings.SplitButton, *b, on);
     } else {
         // No part shows the rig's split: the texts are sent every time.
         m_link.SendString(on ? m_settings.SplitOnText : m_settings.SplitOffText);
@@ -549,7 +556,7 @@ int TRigctlPanel::SwapVfos()
     if (!m_link.PortOpen())
         return RigctlError::Io;
     // A click, whatever the button shows.
-    Press(m_settings.SwapButton, *b, b->Push());
+    PressForSet(m_parts, m_settings.SwapButton, *b, b->Push());
     return AwaitVerdict();
 }
 

@@ -114,6 +114,14 @@ public:
     virtual bool DisplayHasCommand(int number) = 0;
 };
 
+// A button pressed for a set from outside the panel (a rigctld client, the
+// peer program): as PressToSend, but in edit mode the button is left as it is
+// and only its command goes out. Whether the button shows push after the
+// press (in edit mode: would show).
+bool PressForSet(TRigctlParts& parts, int number, TikButton& button, bool push);
+// The button the first entry for token maps to; nullopt when none does.
+std::optional<int> MappedModeButton(const std::vector<std::pair<std::string, int>>& buttons, const std::string& token);
+
 // Answers from the parts and sets through the command path, as the user's
 // own tuning and clicks would. A set that sent something answers Pending;
 // its verdict follows from the radio's replies (RigReplied).
@@ -164,10 +172,6 @@ private:
     // A mapped on/off button (PTT, power): its state, and a press to the state
     // asked; mustShow refuses the set when the button does not show it after.
     std::optional<bool> SwitchState(int number);
-    // A button pressed for a set, as PressToSend; in edit mode the button is
-    // left as it is and only its command goes out. Whether the button shows
-    // push after the press (in edit mode: would show).
-    bool Press(int number, TikButton& button, bool push);
     int SetSwitch(int number, bool on, bool mustShow);
 
     TLinkControl& m_link;
